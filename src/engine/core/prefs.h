@@ -1,0 +1,65 @@
+#pragma once
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// A key-value store of text, integer and float values kept as one JSON object file.
+// Changes stay in memory until Flush, which replaces the file atomically.
+class PrefsStore {
+ public:
+  // An in-memory store that never touches the disk.
+  PrefsStore() = default;
+  // A store backed by `file`. A file that cannot be read is moved aside and the store starts empty.
+  explicit PrefsStore(std::filesystem::path file);
+
+  void SetString(const std::string& key, const std::string& value);
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  void SetInt(const std::string& key, int value);
+  int GetInt(const std::string& key, int fallback = 0) const;
+  void SetFloat(const std::string& key, float value);
+  float GetFloat(const std::string& key, float fallback = 0.0f) const;
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes the store: temporary file, flush to disk, rename over the old one. On failure the
+  // old file stays whole and the answer is false.
+  bool Flush();
+
+  const std::filesystem::path& file() const { return file_; }
+  // Where an unreadable file was moved at load, if one was.
+  const std::optional<std::filesystem::path>& setAsideFile() const { return setAside_; }
+
+ private:
+  void Load();
+
+  std::filesystem::path file_;
+  nlohmann::json values_ = nlohmann::json::object();
+  std::optional<std::filesystem::path> setAside_;
+};
+
+// The preferences of the running app: a facade over the store the engine binds at start-up.
+// With no store bound, an in-memory one serves, so nothing fails for want of a file.
+class Prefs {
+ public:
+  static void Bind(PrefsStore* store);
+  static PrefsStore& Store();
+
+  static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+  static std::string GetString(const std::string& key, const std::string& fallback = "") {
+    return Store().GetString(key, fallback);
+  }
+  static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+  static int GetInt(const std::string& key, int fallback = 0) { return Store().GetInt(key, fallback); }
+  static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+  static float GetFloat(const std::string& key, float fallback = 0.0f) { return Store().GetFloat(key, fallback); }
+  static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+  static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+  static void DeleteAll() { Store().DeleteAll(); }
+  static bool Save() { return Store().Flush(); }
+};
+
+}  // namespace engine
