@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// The clocks of one running engine.
+struct TimeState {
+  float deltaTime = 0;          // scaled
+  float unscaledDeltaTime = 0;
+  float smoothDeltaTime = 0;    // scaled, smoothed over recent frames
+  double time = 0;              // scaled seconds since start
+  double unscaledTime = 0;
+  double realtimeSinceStartup = 0;
+  float timeScale = 1;
+  int64_t frameCount = 0;
+  int targetFrameRate = -1;     // -1: as fast as the display allows
+
+  // Moves the clocks on by one frame of `unscaled` seconds, `real` seconds of wall time.
+  void Advance(float unscaled, double real);
+};
+
+// Read access to the clocks of the running engine, in the names game code expects.
+class Time {
+ public:
+  static float deltaTime() { return state().deltaTime; }
+  static float unscaledDeltaTime() { return state().unscaledDeltaTime; }
+  static float smoothDeltaTime() { return state().smoothDeltaTime; }
+  static float time() { return static_cast<float>(state().time); }
+  static float unscaledTime() { return static_cast<float>(state().unscaledTime); }
+  static double timeAsDouble() { return state().time; }
+  static double unscaledTimeAsDouble() { return state().unscaledTime; }
+  static float realtimeSinceStartup() { return static_cast<float>(state().realtimeSinceStartup); }
+  static double realtimeAsDouble() { return state().realtimeSinceStartup; }
+  static float timeScale() { return state().timeScale; }
+  static void SetTimeScale(float scale) { state().timeScale = scale < 0 ? 0 : scale; }
+  static int64_t frameCount() { return state().frameCount; }
+  static int targetFrameRate() { return state().targetFrameRate; }
+  static void SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
+
+  static void Bind(TimeState* state) { bound_ = state; }
+  static TimeState& state();
+
+ private:
+  static inline TimeState* bound_ = nullptr;
+};
+
+}  // namespace engine
