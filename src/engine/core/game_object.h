@@ -100,7 +100,8 @@ class GameObject : public Object {
   friend class World;
   friend class Transform;
   friend class Component;
-  friend class TemplateInstancer;
+  friend class TemplateBuilder;
+  friend GameObject* Instantiate(const class Template&, GameObject*);
 
   GameObject(World* world, std::string name);
   void Attach(std::unique_ptr<Component> c);

@@ -29,7 +29,7 @@ class Transform {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling() { SetSiblingIndex(childCount()); }
+  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p);

@@ -1,0 +1,110 @@
+#include "engine/core/engine.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+Engine*& Current() {
+  static Engine* current = nullptr;
+  return current;
+}
+double WallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      prefs_(options_.dataDir.empty() ? PrefsStore() : PrefsStore(options_.dataDir / "prefs.json")),
+      resources_(options_.resourceRoots),
+      world_(),
+      scenes_(world_),
+      previous_(Current()) {
+  Current() = this;
+  Time::Bind(&time_);
+  Prefs::Bind(&prefs_);
+  MainThread::Bind(&actions_);
+}
+
+Engine::~Engine() {
+  world_.Clear();
+  MainThread::Bind(nullptr);
+  Prefs::Bind(nullptr);
+  Time::Bind(nullptr);
+  if (Current() == this) Current() = previous_;
+}
+
+Engine* Engine::current() { return Current(); }
+
+void Engine::Step(float dt) {
+  time_.Advance(dt, dt);
+  scenes_.ProcessLoads();
+  if (onInput) onInput();
+  actions_.Drain();
+  world_.RunStarts();
+  world_.RunUpdates();
+  routines_.RunFramePhase();
+  tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
+  world_.RunLateUpdates();
+  world_.FlushDestroyed();
+  if (onRender) onRender();
+  routines_.RunEndOfFramePhase();
+}
+
+void Engine::StepRealtime() {
+  const int fps = time_.targetFrameRate;
+  double now = WallSeconds();
+  if (lastFrame_ >= 0 && fps > 0) {
+    const double due = lastFrame_ + 1.0 / fps;
+    if (now < due) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+      now = WallSeconds();
+    }
+  }
+  // A long stall (a debugger, a suspended laptop) must not turn into one giant frame.
+  const float dt = lastFrame_ < 0 ? 1.0f / 60 : static_cast<float>(std::min(now - lastFrame_, 0.25));
+  lastFrame_ = now;
+  Step(dt);
+}
+
+bool Engine::Idle() const {
+  return routines_.pending() == 0 && tweens_.pending() == 0 && !scenes_.loading() && actions_.size() == 0;
+}
+
+void Engine::Quit() {
+  if (quitDone_) return;
+  quitDone_ = true;
+  quitRequested_ = true;
+  world_.BroadcastQuit();
+  prefs_.Flush();
+}
+
+void Application::Quit() {
+  if (Engine* e = Engine::current()) e->RequestQuit();
+}
+
+std::string Application::persistentDataPath() {
+  Engine* e = Engine::current();
+  return e ? e->options().dataDir.string() : std::string();
+}
+
+bool Application::isHeadless() {
+  Engine* e = Engine::current();
+  return !e || e->options().headless;
+}
+
+std::filesystem::path ResolveDataDir(const std::optional<std::string>& fromCommandLine) {
+  if (fromCommandLine && !fromCommandLine->empty()) return *fromCommandLine;
+  if (const char* env = std::getenv("CARDSTEAD_DATA"); env && *env) return env;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "cardstead";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "cardstead";
+  return std::filesystem::current_path() / "cardstead-data";
+}
+
+}  // namespace engine

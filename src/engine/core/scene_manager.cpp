@@ -1,0 +1,86 @@
+#include "engine/core/scene_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+SceneManager*& Current() {
+  static SceneManager* current = nullptr;
+  return current;
+}
+}  // namespace
+
+SceneManager::SceneManager(World& world) : world_(world), previous_(Current()) { Current() = this; }
+SceneManager::~SceneManager() {
+  if (Current() == this) Current() = previous_;
+}
+SceneManager* SceneManager::current() { return Current(); }
+
+void SceneManager::RegisterScene(int buildIndex, std::string name, std::function<void(Scene&)> build) {
+  scenes_[buildIndex] = Entry{std::move(name), std::move(build)};
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) const {
+  for (auto& [index, entry] : scenes_)
+    if (entry.name == name) return index;
+  return -1;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+  SceneManager* self = Current();
+  if (!self || !self->HasScene(buildIndex)) {
+    Log::Error("no scene with build index " + std::to_string(buildIndex));
+    return nullptr;
+  }
+  auto op = std::make_shared<AsyncOperation>();
+  op->buildIndex_ = buildIndex;
+  self->pending_.push_back(op);
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+  SceneManager* self = Current();
+  return LoadSceneAsync(self ? self->BuildIndexOf(name) : -1);
+}
+
+bool SceneManager::LoadScene(int buildIndex) {
+  auto op = LoadSceneAsync(buildIndex);
+  if (op) op->immediate_ = true;
+  return op != nullptr;
+}
+bool SceneManager::LoadScene(const std::string& name) { return LoadSceneAsync(name) != nullptr; }
+
+Scene& SceneManager::GetActiveScene() { return World::current()->activeScene(); }
+
+void SceneManager::LoadNow(int buildIndex) {
+  auto it = scenes_.find(buildIndex);
+  if (it == scenes_.end()) {
+    Log::Error("no scene with build index " + std::to_string(buildIndex));
+    return;
+  }
+  Scene& scene = world_.ReplaceScenes(buildIndex, it->second.name);
+  it->second.build(scene);
+  if (sceneLoaded) sceneLoaded(scene);
+}
+
+void SceneManager::ProcessLoads() {
+  // One load at a time, in the order asked for. Reading the scene takes one frame; activation
+  // waits for permission.
+  while (!pending_.empty()) {
+    auto op = pending_.front();
+    if (op->progress_ < 0.9f && !op->immediate_) {
+      op->progress_ = 0.9f;
+      return;
+    }
+    if (!op->allow_) return;
+    pending_.erase(pending_.begin());
+    LoadNow(op->buildIndex_);
+    op->progress_ = 1.0f;
+    op->done_ = true;
+    if (op->completed) op->completed(*op);
+    return;
+  }
+}
+
+}  // namespace engine

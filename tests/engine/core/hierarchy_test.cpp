@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/component.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using testing_support::TestEngine;
+
+namespace {
+
+struct Marker : Component {};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(Hierarchy, WorldPositionFollowsParentMoveRotationAndScale) {
+  TestEngine engine;
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent);
+  parent->transform().SetLocalPosition({10, 0, 0});
+  parent->transform().SetLocalEulerAngles({0, 0, 90});
+  parent->transform().SetLocalScale({2, 2, 1});
+  child->transform().SetLocalPosition({1, 0, 0});
+  ExpectNear(child->transform().position(), {10, 2, 0});
+  child->transform().SetPosition({0, 0, 0});
+  ExpectNear(child->transform().localPosition(), {0, 5, 0});
+  ExpectNear(child->transform().InverseTransformPoint(child->transform().TransformPoint({3, 4, 0})), {3, 4, 0});
+}
+
+TEST(Hierarchy, ReparentKeepsWorldPlacementOnlyWhenAsked) {
+  TestEngine engine;
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  GameObject* item = GameObject::Create("item");
+  a->transform().SetLocalPosition({5, 5, 0});
+  b->transform().SetLocalScale({2, 2, 1});
+  item->transform().SetLocalPosition({1, 1, 0});
+  item->transform().SetParent(&a->transform(), true);
+  ExpectNear(item->transform().position(), {1, 1, 0});
+  ExpectNear(item->transform().localPosition(), {-4, -4, 0});
+  item->transform().SetParent(&b->transform(), false);
+  ExpectNear(item->transform().position(), {-8, -8, 0});
+  EXPECT_EQ(item->transform().parent(), &b->transform());
+  EXPECT_EQ(a->transform().childCount(), 0);
+  // A cycle is refused.
+  b->transform().SetParent(&item->transform());
+  EXPECT_EQ(b->transform().parent(), nullptr);
+}
+
+TEST(Hierarchy, FindsByNameAndPathWithInactiveObjectsAsAsked) {
+  TestEngine engine;
+  GameObject* root = GameObject::Create("UI Root");
+  GameObject* bg = GameObject::Create("ui_bg", root);
+  GameObject* close = GameObject::Create("btn_close", bg);
+  close->AddComponent<Marker>();
+  bg->SetActive(false);
+
+  EXPECT_EQ(root->transform().Find("ui_bg/btn_close"), &close->transform()) << "child paths include inactive";
+  EXPECT_EQ(root->transform().Find("ui_bg/missing"), nullptr);
+  EXPECT_EQ(GameObject::Find("btn_close"), nullptr) << "global find sees active objects only";
+  EXPECT_EQ(GameObject::Find("UI Root/ui_bg/btn_close"), nullptr);
+  EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<Marker>(true), close->GetComponent<Marker>());
+  EXPECT_EQ(root->GetComponentInChildren<Marker>(true), close->GetComponent<Marker>());
+  EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
+
+  bg->SetActive(true);
+  EXPECT_EQ(GameObject::Find("btn_close"), close);
+  EXPECT_EQ(GameObject::Find("UI Root/ui_bg/btn_close"), close);
+  EXPECT_EQ(GameObject::Find("/UI Root"), root);
+}
+
+TEST(Hierarchy, SiblingOrderCanBeChanged) {
+  TestEngine engine;
+  GameObject* p = GameObject::Create("p");
+  GameObject* a = GameObject::Create("a", p);
+  GameObject* b = GameObject::Create("b", p);
+  GameObject* c = GameObject::Create("c", p);
+  c->transform().SetAsFirstSibling();
+  a->transform().SetAsLastSibling();
+  EXPECT_EQ(p->transform().GetChild(0)->gameObject(), c);
+  EXPECT_EQ(p->transform().GetChild(1)->gameObject(), b);
+  EXPECT_EQ(p->transform().GetChild(2)->gameObject(), a);
+  EXPECT_EQ(a->transform().GetSiblingIndex(), 2);
+}
+
+}  // namespace
