@@ -66,10 +66,10 @@ struct IsRef<Ref<T>> : std::true_type {
   using Target = T;
 };
 template <class T>
-struct IsVector : std::false_type {};
+struct IsRefVector : std::false_type {};
 template <class T>
-struct IsVector<std::vector<T>> : std::true_type {
-  using Item = T;
+struct IsRefVector<std::vector<Ref<T>>> : std::true_type {
+  using Target = T;
 };
 // Resolves a path relative to the template root ("" or "." is the root) to an object or component.
 GameObject* ResolvePath(GameObject* root, const std::string& path);
@@ -100,8 +100,8 @@ class TypeRegistration {
         ctx.deferred->push_back([&self, member, path = j.get<std::string>(), root = ctx.root] {
           self.*member = detail::ResolveAs<Target>(detail::ResolvePath(root, path));
         });
-      } else if constexpr (detail::IsVector<M>::value && detail::IsRef<typename detail::IsVector<M>::Item>::value) {
-        using Target = typename detail::IsRef<typename detail::IsVector<M>::Item>::Target;
+      } else if constexpr (detail::IsRefVector<M>::value) {
+        using Target = typename detail::IsRefVector<M>::Target;
         if (!j.is_array() || !ctx.deferred) return;
         ctx.deferred->push_back([&self, member, j, root = ctx.root] {
           (self.*member).clear();

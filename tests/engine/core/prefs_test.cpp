@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/prefs.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(Prefs, ValuesSurviveAReloadWithTheirTypes) {
+  TempDir dir;
+  {
+    PrefsStore store(dir.path() / "prefs.json");
+    store.SetString("name", "Ada \xea\xb0\x80");
+    store.SetInt("coins", -42);
+    store.SetFloat("volume", 0.25f);
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+    ASSERT_TRUE(store.Flush());
+  }
+  PrefsStore again(dir.path() / "prefs.json");
+  EXPECT_EQ(again.GetString("name"), "Ada \xea\xb0\x80");
+  EXPECT_EQ(again.GetInt("coins"), -42);
+  EXPECT_FLOAT_EQ(again.GetFloat("volume"), 0.25f);
+  EXPECT_FALSE(again.HasKey("gone"));
+  // A value of another type reads as the fallback.
+  EXPECT_EQ(again.GetInt("name", 7), 7);
+  EXPECT_EQ(again.GetInt("volume", 7), 7);
+  EXPECT_EQ(again.GetString("coins", "x"), "x");
+  EXPECT_FLOAT_EQ(again.GetFloat("coins"), -42.0f);
+}
+
+TEST(Prefs, AFailedWriteLeavesTheOldFileWhole) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.json";
+  PrefsStore store(file);
+  store.SetInt("coins", 1);
+  ASSERT_TRUE(store.Flush());
+  const std::string before = Slurp(file);
+
+  LogCapture log;
+  fs::create_directory(dir.path() / "prefs.json.tmp");  // the temporary cannot be written
+  store.SetInt("coins", 2);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(Slurp(file), before);
+  EXPECT_GE(log.Count(LogLevel::Error, "not saved"), 1);
+
+  fs::remove(dir.path() / "prefs.json.tmp");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(PrefsStore(file).GetInt("coins"), 2);
+  EXPECT_FALSE(fs::exists(dir.path() / "prefs.json.tmp"));
+}
+
+TEST(Prefs, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+  for (const std::string bad : {"{\"coins\": 5", "[1, 2]", "\x00\x01garbage"}) {
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.json";
+    std::ofstream(file, std::ios::binary) << bad;
+    LogCapture log;
+    PrefsStore store(file);
+    EXPECT_FALSE(store.HasKey("coins"));
+    ASSERT_TRUE(store.setAsideFile().has_value()) << bad;
+    EXPECT_EQ(Slurp(*store.setAsideFile()), bad) << "the player's old file is kept";
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "cannot be read"), 1);
+    store.SetInt("coins", 1);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Slurp(*store.setAsideFile()), bad);
+  }
+}
+
+TEST(Prefs, TheFacadeUsesTheEnginesStore) {
+  TempDir dir;
+  {
+    testing_support::TestEngine engine(dir.path());
+    Prefs::SetInt("level", 3);
+    EXPECT_TRUE(Prefs::Save());
+  }
+  EXPECT_EQ(PrefsStore(dir.path() / "prefs.json").GetInt("level"), 3);
+}
+
+}  // namespace
