@@ -8,7 +8,7 @@
 
 namespace {
 
-int Run(const std::string& args) {
+int RunGame(const std::string& args) {
   const std::string cmd = std::string(CARDSTEAD_EXE) + " " + args + " >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -16,13 +16,13 @@ int Run(const std::string& args) {
 
 TEST(Headless, RunsTheGivenFramesAndSavesPreferencesOnExit) {
   testing_support::TempDir dir;
-  EXPECT_EQ(Run("--headless --frames 30 --data-dir " + dir.path().string()), 0);
+  EXPECT_EQ(RunGame("--headless --frames 30 --data-dir " + dir.path().string()), 0);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json"));
 }
 
 TEST(Headless, RejectsUnknownArguments) {
-  EXPECT_EQ(Run("--headless --frames"), 2);
-  EXPECT_EQ(Run("--no-such-flag"), 2);
+  EXPECT_EQ(RunGame("--headless --frames"), 2);
+  EXPECT_EQ(RunGame("--no-such-flag"), 2);
 }
 
 }  // namespace
