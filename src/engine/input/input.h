@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// A finger or the mouse; positions in screen pixels, origin top left, y down.
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;
+  Vector2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Back, Space, Enter, F1, F2, F3, F4, D, R, S };
+
+// This frame's input, fed by the window's events or by a test script.
+class Input {
+ public:
+  static const std::vector<Touch>& touches();
+  static int touchCount() { return static_cast<int>(touches().size()); }
+  static bool GetKeyDown(Key key);
+  static bool backKeyDown() { return GetKeyDown(Key::Back); }
+
+  // Feeding side: called once per frame before the updates.
+  static void BeginFrame();
+  static void PressTouch(int fingerId, Vector2 position);
+  static void MoveTouch(int fingerId, Vector2 position);
+  static void ReleaseTouch(int fingerId, Vector2 position);
+  static void PressKey(Key key);
+};
+
+}  // namespace engine

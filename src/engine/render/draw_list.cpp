@@ -1,0 +1,44 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawList::AddQuad(const Texture* texture, const Vertex (&c)[4], int64_t sortKey) {
+  const Vertex tris[6] = {c[0], c[1], c[2], c[0], c[2], c[3]};
+  AddTriangles(texture, tris, sortKey);
+}
+
+void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> triangles, int64_t sortKey) {
+  if (triangles.empty()) return;
+  DrawCommand cmd;
+  cmd.texture = texture;
+  cmd.firstVertex = static_cast<uint32_t>(vertices.size());
+  cmd.vertexCount = static_cast<uint32_t>(triangles.size());
+  cmd.sortKey = sortKey;
+  vertices.insert(vertices.end(), triangles.begin(), triangles.end());
+  commands.push_back(cmd);
+}
+
+void DrawList::Sort() {
+  std::stable_sort(commands.begin(), commands.end(),
+                   [](const DrawCommand& a, const DrawCommand& b) { return a.sortKey < b.sortKey; });
+  // Re-lay the vertices in draw order so neighbours with one texture become one command.
+  std::vector<Vertex> ordered;
+  ordered.reserve(vertices.size());
+  std::vector<DrawCommand> merged;
+  for (const DrawCommand& cmd : commands) {
+    const auto first = static_cast<uint32_t>(ordered.size());
+    ordered.insert(ordered.end(), vertices.begin() + cmd.firstVertex,
+                   vertices.begin() + cmd.firstVertex + cmd.vertexCount);
+    if (!merged.empty() && merged.back().texture == cmd.texture) {
+      merged.back().vertexCount += cmd.vertexCount;
+    } else {
+      merged.push_back({cmd.texture, first, cmd.vertexCount, cmd.sortKey});
+    }
+  }
+  vertices = std::move(ordered);
+  commands = std::move(merged);
+}
+
+}  // namespace engine

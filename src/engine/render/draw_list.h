@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture;
+
+// One vertex in screen pixels (origin top left, y down), texture coordinates in 0..1 and a
+// straight (not premultiplied) colour that multiplies the texel.
+struct Vertex {
+  float x = 0, y = 0;
+  float u = 0, v = 0;
+  Color color;
+};
+
+// A run of triangles with one texture (null draws flat colour). Commands draw in ascending
+// sort key; equal keys keep the order they were added in.
+struct DrawCommand {
+  const Texture* texture = nullptr;
+  uint32_t firstVertex = 0;
+  uint32_t vertexCount = 0;  // a multiple of 3
+  int64_t sortKey = 0;
+};
+
+// What one frame draws. Producers (sprites, the UI toolkit) add geometry already clipped and
+// placed in screen pixels; the render device sorts and batches it by texture.
+class DrawList {
+ public:
+  void Clear() {
+    vertices.clear();
+    commands.clear();
+  }
+  // Corners in order top-left, top-right, bottom-right, bottom-left.
+  void AddQuad(const Texture* texture, const Vertex (&corners)[4], int64_t sortKey);
+  void AddTriangles(const Texture* texture, std::span<const Vertex> triangles, int64_t sortKey);
+  // Stable sort by key, then merges neighbours that share a texture.
+  void Sort();
+
+  std::vector<Vertex> vertices;
+  std::vector<DrawCommand> commands;
+};
+
+// Sort key bands: the world draws below the UI.
+namespace SortBand {
+inline constexpr int64_t World = 0;
+inline constexpr int64_t UI = int64_t{1} << 60;
+}  // namespace SortBand
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Resources;
+
+// An image: a CPU copy of its RGBA pixels, uploaded to the render device when drawn.
+class Texture {
+ public:
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // "Cards/Card1001" loads Cards/Card1001.png from the resource roots.
+  static std::shared_ptr<Texture> LoadResource(Resources& resources, std::string_view path);
+  // Straight RGBA bytes, 4 per pixel, rows top to bottom.
+  static std::shared_ptr<Texture> FromRGBA(int width, int height, const uint8_t* rgba);
+  static std::shared_ptr<Texture> Blank(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color PixelAt(int x, int y) const;
+  // Replaces a rectangle of pixels (glyph pages grow this way); the device re-uploads.
+  void Update(int x, int y, int w, int h, const uint8_t* rgba);
+  // Bumped by every change of the pixels.
+  uint64_t version() const { return version_; }
+  SDL_Surface* surface() const { return surface_; }
+
+  // Cache slot for the render device's copy.
+  mutable void* deviceTexture = nullptr;
+  mutable uint64_t deviceVersion = 0;
+  mutable void* deviceOwner = nullptr;
+
+ private:
+  Texture() = default;
+  SDL_Surface* surface_ = nullptr;
+  int width_ = 0, height_ = 0;
+  uint64_t version_ = 1;
+};
+
+}  // namespace engine
