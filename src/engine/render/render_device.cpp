@@ -67,7 +67,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
   }
   device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!device->renderer_) {
-    Log::Warning(std::string("render: no accelerated renderer, drawing in software: ") + SDL_GetError());
+    Log::Info(std::string("render: no accelerated renderer, drawing in software: ") + SDL_GetError());
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!device->renderer_) {

@@ -160,3 +160,29 @@ TEST(RenderDevice, SavesTheFrameAsPng) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window path, on SDL's dummy driver so no display is needed.
+TEST(RenderDevice, WindowedModeIsPortraitAndCapturesFramesOnRequest) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  auto device = RenderDevice::CreateWindowed("Cardstead test");
+  unsetenv("SDL_VIDEODRIVER");
+  ASSERT_TRUE(device);
+  EXPECT_FALSE(device->headless());
+  EXPECT_GT(device->pixelHeight(), device->pixelWidth());
+  EXPECT_NEAR(static_cast<float>(device->pixelWidth()) / device->pixelHeight(), 640.0f / 1136, 0.01f);
+  EXPECT_FLOAT_EQ(device->pixelScaleX(), 1);
+
+  DrawList list;
+  Quad(list, nullptr, {0, 0, 10, 10}, {1, 0, 0, 1}, 0);
+  device->Present(list, {0, 0, 1, 1});
+  testing_support::LogCapture log;
+  EXPECT_FALSE(device->SavePNG("/nonexistent/never.png"));  // nothing captured yet
+  device->SetCapture(true);
+  device->Present(list, {0, 0, 1, 1});
+  ExpectColor(device->ReadPixel(5, 5), {1, 0, 0, 1});
+  ExpectColor(device->ReadPixel(50, 50), {0, 0, 1, 1});
+}
+
+}  // namespace
