@@ -77,6 +77,12 @@ TEST_F(SpriteTest, DrawsAtItsTransformThroughTheCameraAndMirrors) {
   sprite->transform().SetLocalEulerAngles({0, 0, 90});
   engine.Step();
   ExpectColor(device->ReadPixel(332, 456), {0, 1, 0});
+  // At 45 degrees it is a diamond: the centre is drawn, the box's corners are not.
+  sprite->transform().SetLocalEulerAngles({0, 0, 45});
+  engine.Step();
+  ExpectColor(device->ReadPixel(420, 368), {1, 0, 0});
+  ExpectColor(device->ReadPixel(420, 240), {1, 0, 0});
+  ExpectColor(device->ReadPixel(330, 278), {0, 0, 0});
 
   sprite->SetColor({0, 0, 1, 1});
   sprite->transform().SetLocalEulerAngles({0, 0, 0});
