@@ -124,7 +124,10 @@ void SpriteRenderer::AppendGeometry(const Camera& camera, std::vector<Vertex>& o
       for (int col = 0; col < columns; ++col) {
         const float tx = col * tileW, ty = row * tileH;
         const float cw = std::min(tileW, w - tx), ch = std::min(tileH, h - ty);
-        cell(x0 + tx, y0 + ty, x0 + tx + cw, y0 + ty + ch, 0, 0, cw / pixelsToLocal, ch / pixelsToLocal);
+        // Half a texel in from the tile's edges, so filtering never reaches past the tile and
+        // the joins stay invisible.
+        cell(x0 + tx, y0 + ty, x0 + tx + cw, y0 + ty + ch, 0.5f, 0.5f, std::max(0.5f, cw / pixelsToLocal - 0.5f),
+             std::max(0.5f, ch / pixelsToLocal - 0.5f));
       }
   } else {
     cell(x0, y0, x0 + w, y0 + h, 0, 0, sp.rect.width, sp.rect.height);

@@ -84,6 +84,17 @@ TEST(RenderDevice, LaterSortKeyCoversEarlierWhateverTheOrderAdded) {
   ExpectColor(device->ReadPixel(75, 75), {0, 1, 0, 1});
 }
 
+TEST(RenderDevice, QuadsSharingAFractionalEdgeLeaveNoGap) {
+  auto device = RenderDevice::CreateHeadless(64, 16);
+  ASSERT_TRUE(device);
+  auto white = Texture::FromRGBA(1, 1, std::vector<uint8_t>{255, 255, 255, 255}.data());
+  DrawList list;
+  for (int i = 0; i < 6; ++i) Quad(list, white.get(), {i * 10.4f, 0.3f, 10.4f, 10.4f}, Color::white(), 0);
+  device->Present(list, Color::black());
+  for (int x = 0; x < 62; ++x) ExpectColor(device->ReadPixel(x, 5), Color::white());
+  for (int y = 1; y < 10; ++y) ExpectColor(device->ReadPixel(31, y), Color::white());
+}
+
 TEST(RenderDevice, UploadsOnceAndAgainAfterUpdate) {
   auto device = RenderDevice::CreateHeadless(64, 64);
   ASSERT_TRUE(device);
