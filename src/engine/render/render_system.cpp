@@ -200,9 +200,22 @@ void RenderSystem::BuildFrame(DrawList& list, int pixelWidth, int pixelHeight) {
 
 void RenderSystem::RenderFrame() {
   BuildFrame(frame_, frameWidth(), frameHeight());
-  if (!device_) return;
   const auto cameras = Camera::allCameras();
-  device_->Present(frame_, cameras.empty() ? Color::black() : cameras.front()->backgroundColor());
+  clear_ = cameras.empty() ? Color::black() : cameras.front()->backgroundColor();
+  stale_ = true;
+  if (presentEveryFrame_) PresentNow();
+}
+
+void RenderSystem::PresentNow() {
+  if (!device_ || !stale_) return;
+  device_->Present(frame_, clear_);
+  stale_ = false;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  if (!device_) return false;
+  PresentNow();
+  return device_->SavePNG(path);
 }
 
 }  // namespace engine

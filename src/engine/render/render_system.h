@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
@@ -39,6 +40,15 @@ class RenderSystem {
   // Builds a frame of that size into `list` (cleared first and sorted after).
   static void BuildFrame(DrawList& list, int pixelWidth, int pixelHeight);
 
+  // Headless runs that only need a picture now and then can skip drawing the frames between
+  // (drawing a phone-sized frame in software costs milliseconds); the frame is still built.
+  void SetPresentEveryFrame(bool every) { presentEveryFrame_ = every; }
+  bool presentEveryFrame() const { return presentEveryFrame_; }
+  // Draws the last built frame now if it has not been drawn yet.
+  void PresentNow();
+  // Draws the last built frame if needed and saves it; false without a device or on failure.
+  bool SaveScreenshot(const std::string& path);
+
   const DrawList& lastFrame() const { return frame_; }
   RenderDevice* device() const { return device_; }
   void SetFrameSize(int pixelWidth, int pixelHeight);
@@ -51,6 +61,9 @@ class RenderSystem {
   Engine& engine_;
   RenderDevice* device_;
   DrawList frame_;
+  Color clear_ = Color::black();
+  bool presentEveryFrame_ = true;
+  bool stale_ = false;  // built but not drawn
   int width_ = 640, height_ = 1136;
   std::map<long long, int> fingers_;  // SDL finger ids to ours (1 and up; 0 is the mouse)
   std::function<void()> previousInput_, previousRender_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/core/game_object.h"
@@ -192,6 +193,20 @@ TEST_F(SpriteTest, LayerProducersDrawAfterTheWorldAndInputIsFed) {
   engine.Step();
   EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Stationary);
   EXPECT_FALSE(Input::backKeyDown());
+}
+
+TEST_F(SpriteTest, FramesCanBeDrawnOnlyWhenAPictureIsWanted) {
+  SpriteRenderer* sprite = Sprite("card", {0, 0, 0});
+  engine.Step();
+  ExpectColor(device->ReadPixel(320, 568), {1, 0, 0});
+  system->SetPresentEveryFrame(false);
+  sprite->SetColor({0, 0, 0, 1});
+  engine.Step(3);
+  ExpectColor(device->ReadPixel(320, 568), {1, 0, 0});  // not drawn since
+  testing_support::TempDir dir;
+  ASSERT_TRUE(system->SaveScreenshot((dir.path() / "shot.png").string()));
+  ExpectColor(device->ReadPixel(320, 568), {0, 0, 0});
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "shot.png"));
 }
 
 TEST_F(SpriteTest, TemplatesNameCamerasAndSprites) {
