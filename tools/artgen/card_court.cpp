@@ -53,12 +53,12 @@ struct Figure {
 
   // Drawn in half-card space: origin at the frame centre, the figure rising to y = -92.
   void draw() const {
-    heldItemBack();
     cairo_save(cr);
     aboutNeck();
     if (number == 12) hairBehind();
     cairo_restore(cr);
     body();
+    heldItem();
     cairo_save(cr);
     aboutNeck();
     head();
@@ -75,23 +75,40 @@ struct Figure {
   }
 
   void body() const {
-    cairo_new_path(cr);
-    cairo_move_to(cr, -50, 2);
-    cairo_line_to(cr, -50, -20);
-    cairo_curve_to(cr, -48, -36, -34, -42, -12, -46);
-    cairo_line_to(cr, 12, -46);
-    cairo_curve_to(cr, 34, -42, 48, -36, 50, -20);
-    cairo_line_to(cr, 50, 2);
-    cairo_close_path(cr);
+    // Shoulders run out of the frame, so the frame cuts the bust off straight.
+    auto robePath = [&] {
+      cairo_new_path(cr);
+      cairo_move_to(cr, -62, 2);
+      cairo_line_to(cr, -62, -26);
+      cairo_curve_to(cr, -50, -38, -32, -42, -12, -46);
+      cairo_line_to(cr, 12, -46);
+      cairo_curve_to(cr, 32, -42, 50, -38, 62, -26);
+      cairo_line_to(cr, 62, 2);
+      cairo_close_path(cr);
+    };
+    robePath();
     setVerticalGradient(cr, -46, 0, robe().mix(hex(0xFFFFFF), 0.12), robe());
     cairo_fill_preserve(cr);
     setColor(cr, outline());
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
+    // Brocade: a lattice of small gold dots over the cloth.
+    cairo_save(cr);
+    robePath();
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int row = 0; row < 7; ++row)
+      for (int col = -8; col <= 8; ++col) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, col * 7.0 + (row % 2 ? 3.5 : 0), -44 + row * 7.0, 0.9, 0, 2 * M_PI);
+      }
+    setColor(cr, st.palette.gold.withAlpha(0.55));
+    cairo_fill(cr);
+    cairo_restore(cr);
     // A sash in the second colour, trimmed with gold.
     cairo_new_path(cr);
-    cairo_move_to(cr, -38, -38);
-    cairo_line_to(cr, -26, -43);
+    cairo_move_to(cr, -42, -37);
+    cairo_line_to(cr, -28, -42);
     cairo_line_to(cr, 40, 2);
     cairo_line_to(cr, 20, 2);
     cairo_close_path(cr);
@@ -259,7 +276,7 @@ struct Figure {
     }
   }
 
-  void heldItemBack() const {
+  void heldItem() const {
     const Rgba gold = st.palette.gold;
     if (number == 13) {
       line(cr, 34, -4, 38, -84, 3, gold.mix(hex(0), 0.3));

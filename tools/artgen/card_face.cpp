@@ -36,7 +36,7 @@ const FrontStyle& modernStyle() {
       1002, hex(0xFFFFFF), hex(0xFFFFFF), hex(0xA9B1BF), false, hex(0),
       hex(0xE0393E), hex(0x1F2433),
       Font::SansBold, 36, 24, 28, 26, 150, 28, 0.7,
-      29, 100, 25, 58, false, CourtKind::Monogram, warmPalette()};
+      28, 100, 29, 45, false, CourtKind::Monogram, warmPalette()};
   return s;
 }
 

@@ -153,27 +153,32 @@ void hint(cairo_t* cr) {
 
 void undo(cairo_t* cr) {
   const double c = kIcon / 2.0;
-  auto shape = [&] {
+  // The band and the head are filled one by one so their overlap never cancels.
+  auto band = [&] {
     cairo_new_path(cr);
     cairo_arc(cr, c + 4, c + 8, 38, -0.5 * M_PI, 0.72 * M_PI);
     cairo_arc_negative(cr, c + 4, c + 8, 20, 0.72 * M_PI, -0.5 * M_PI);
-    cairo_line_to(cr, c + 4, c - 12 + 4);
-    cairo_line_to(cr, c + 4, c - 10 - 20);
     cairo_close_path(cr);
-    // Arrow head pointing left from the top of the arc.
+  };
+  auto head = [&] {
+    cairo_new_path(cr);
     cairo_move_to(cr, c - 34, c - 21);
     cairo_line_to(cr, c + 8, c - 54);
     cairo_line_to(cr, c + 8, c + 12);
     cairo_close_path(cr);
   };
-  shape();
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColor(cr, hex(0x1D5FA8));
   cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  shape();
-  setVerticalGradient(cr, c - 54, c + 46, hex(0x7CC4FF), hex(0x2F86E0));
-  cairo_fill(cr);
+  for (auto& part : {std::function<void()>(band), std::function<void()>(head)}) {
+    part();
+    setColor(cr, hex(0x1D5FA8));
+    cairo_stroke(cr);
+  }
+  for (auto& part : {std::function<void()>(band), std::function<void()>(head)}) {
+    part();
+    setVerticalGradient(cr, c - 54, c + 46, hex(0x7CC4FF), hex(0x2F86E0));
+    cairo_fill(cr);
+  }
 }
 
 void sparkle(cairo_t* cr, double x, double y, double r, const Rgba& col) {
