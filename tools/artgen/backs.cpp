@@ -46,19 +46,18 @@ void lattice(cairo_t* cr, const BackDesign& d) {
   cairo_fill(cr);
 }
 
-void quatrefoils(cairo_t* cr, const BackDesign& d) {
-  const double step = 20;
-  for (int row = 0; row * step < kCardH + step; ++row)
+// Staggered rows of small diamonds with a dot between each pair.
+void diamonds(cairo_t* cr, const BackDesign& d) {
+  const double step = 14;
+  for (int row = 0; row * step / 2 < kCardH + step; ++row)
     for (int col = 0; col * step < kCardW + step; ++col) {
-      const double x = col * step + (row % 2 ? step / 2 : 0) - 2, y = row * step - 2;
-      for (int i = 0; i < 4; ++i) {
-        const double a = i * M_PI / 2 + M_PI / 4;
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + 3.6 * std::cos(a), y + 3.6 * std::sin(a), 3.4, 0, 2 * M_PI);
-      }
+      const double x = col * step + (row % 2 ? step / 2 : 0), y = row * step / 2;
+      fillSuit(cr, Suit::Diamond, x, y, 9, d.line);
+      cairo_new_path(cr);
+      cairo_arc(cr, x + step / 2, y, 1.1, 0, 2 * M_PI);
+      setColor(cr, d.accent.withAlpha(0.4));
+      cairo_fill(cr);
     }
-  setColor(cr, d.line);
-  cairo_fill(cr);
 }
 
 void sunburst(cairo_t* cr, const BackDesign& d) {
@@ -238,7 +237,7 @@ Image glow(const Rgba& c) {
 Atlas makeCardBacks() {
   const BackDesign designs[] = {
       {2001, hex(0x2C5BA8), hex(0x173A78), hex(0xFFFFFF, 0.16), hex(0xE9C46A), lattice, suitsEmblem},
-      {2002, hex(0xC23B3B), hex(0x8A1F27), hex(0xFFFFFF, 0.14), hex(0xF3D58A), quatrefoils, rosetteEmblem},
+      {2002, hex(0xC23B3B), hex(0x8A1F27), hex(0xFFFFFF, 0.13), hex(0xF3D58A), diamonds, rosetteEmblem},
       {2003, hex(0x2F8A5B), hex(0x175238), hex(0xFFFFFF, 0.09), hex(0xF0D98C), sunburst, leafEmblem},
       {2004, hex(0x4A3A8C), hex(0x221A4E), hex(0xFFFFFF, 0.1), hex(0xF5E3A1), starfield, moonEmblem},
   };

@@ -183,7 +183,10 @@ void drawAce(cairo_t* cr, const FrontStyle& st, Suit s) {
     setColor(cr, ink.withAlpha(0.07));
     cairo_fill(cr);
   }
-  drawPip(cr, st, s, cx, cy, st.aceSize, false);
+  if (st.outlinedPips)
+    drawPip(cr, st, s, cx, cy, st.aceSize, false);
+  else
+    fillSuitShaded(cr, s, cx, cy, st.aceSize, ink.mix(hex(0xFFFFFF), 0.14), ink.mix(hex(0), 0.08));
 }
 
 }  // namespace artgen

@@ -103,6 +103,18 @@ void fillSuit(cairo_t* cr, Suit s, double cx, double cy, double size, const Rgba
   cairo_restore(cr);
 }
 
+void fillSuitShaded(cairo_t* cr, Suit s, double cx, double cy, double size, const Rgba& top,
+                    const Rgba& bottom) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  placeUnit(cr, cx, cy, size, false);
+  forEachPart(cr, s, [&] {
+    setVerticalGradient(cr, -0.5, 0.5, top, bottom);
+    cairo_fill(cr);
+  });
+  cairo_restore(cr);
+}
+
 void fillSuitOutlined(cairo_t* cr, Suit s, double cx, double cy, double size, const Rgba& fill,
                       const Rgba& outline, double line, bool flipped) {
   cairo_save(cr);
