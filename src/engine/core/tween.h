@@ -108,7 +108,8 @@ class Tween {
 
 // Tweens played one after another or side by side on one timeline. Its children are driven by
 // it alone; a child captures its start value when the playhead first reaches it. Children are
-// added before the sequence starts; their delay, duration and loops are read when added.
+// added before the sequence starts; their delay, duration and loops are read when added, and
+// one that loops forever plays once. Incremental loops of a sequence replay like Restart.
 class Sequence : public Tween {
  public:
   Sequence() = default;
