@@ -69,9 +69,13 @@ TEST_F(EncryptedPrefsTest, MissingEntryReadsAsNoneAndDeleteRemoves) {
 TEST_F(EncryptedPrefsTest, UnreadableEntriesGiveErrorsAndStayAsTheyWere) {
   const std::string key = EncryptedPrefs::StoredKey("UserInfo");
   auto good = CryptUtil::AesEncrypt(ToBytes("hello"), GameSettings::Current().CryptDataKey, 128);
+  ASSERT_TRUE(good);
+  ASSERT_EQ(good->size(), 16u);
   Bytes shortBlock(good->begin(), good->begin() + 8);
-  Bytes badPadding = good.value();
-  badPadding.back() ^= 0x5a;
+  // The first block alone of a 16-byte text: whole blocks, but it deciphers to "...f", not padding.
+  auto twoBlocks = CryptUtil::AesEncrypt(ToBytes("0123456789abcdef"), GameSettings::Current().CryptDataKey, 128);
+  ASSERT_TRUE(twoBlocks);
+  const Bytes badPadding(twoBlocks->begin(), twoBlocks->begin() + 16);
   const std::string badJson = *CryptUtil::AesEncryptBase64(std::string("{not json"), GameSettings::Current().CryptDataKey);
   struct Case {
     const char* what;
