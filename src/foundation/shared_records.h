@@ -37,9 +37,13 @@ struct CError {
 };
 
 // A bundle of granted items handed to the reward popups.
-class CRecieveItem {
- public:
+struct CRecieveItem {
   REWARD_KIND rewardKind = REWARD_KIND::REWARD;
+  int _hint = 0, _magic = 0, _undo = 0;
+  int _star = 0, _coin = 0;
+  int _cardId = 0, _tableId = 0;  // 0 = none
+  int _eventCoin = 0;
+  int _superLuckyTicket = 0;
 
   void Init() { _hint = _magic = _undo = _star = _coin = _cardId = _tableId = 0; }
   void SetHint(int count) { _hint += count; }
@@ -52,16 +56,6 @@ class CRecieveItem {
   void SetCardID(int card_id) { _cardId = card_id; }
   void SetTableID(int table_id) { _tableId = table_id; }
 
-  int hint() const { return _hint; }
-  int magic() const { return _magic; }
-  int undo() const { return _undo; }
-  int star() const { return _star; }
-  int coin() const { return _coin; }
-  int cardId() const { return _cardId; }
-  int tableId() const { return _tableId; }
-  int eventCoin() const { return _eventCoin; }
-  int superLuckyTicket() const { return _superLuckyTicket; }
-
   // Anything at all to grant (the design ids count as amounts here).
   bool _canReward() const {
     const int64_t sum = int64_t{_hint} + _magic + _undo + _star + _coin + _cardId + _tableId + _eventCoin +
@@ -69,10 +63,6 @@ class CRecieveItem {
     return sum > 0;
   }
   bool _hasItemRewad() const { return int64_t{_hint} + _magic + _undo > 0; }
-
- private:
-  int _hint = 0, _magic = 0, _undo = 0, _star = 0, _coin = 0;
-  int _cardId = 0, _tableId = 0, _eventCoin = 0, _superLuckyTicket = 0;
 };
 
 template <class TKey, class TValue>

@@ -32,11 +32,11 @@ TEST(CRecieveItem, AmountsAddAndDesignsReplace) {
   EXPECT_FALSE(r._hasItemRewad());
   r.SetHint(2);
   r.SetHint(2);
-  EXPECT_EQ(r.hint(), 4);
+  EXPECT_EQ(r._hint, 4);
   EXPECT_TRUE(r._hasItemRewad());
   r.SetCardID(1001);
   r.SetCardID(1002);
-  EXPECT_EQ(r.cardId(), 1002);
+  EXPECT_EQ(r._cardId, 1002);
 }
 
 TEST(Dimension, ArithmeticTruncatesTowardZero) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "engine/core/random.h"
 #include "foundation/encrypted_prefs.h"
+#include "foundation/win_streak_range.h"
 #include "test_prefs.h"
 
 using namespace cardstead;
@@ -137,4 +139,31 @@ TEST(UserInfoData, CreateUserIdAndVersion) {
     info.version = text;
     EXPECT_EQ(info.GetVersion(), parts) << text.value_or("(none)");
   }
+}
+
+TEST(UserInfoData, OddFieldsOfAStoredRecordCostOnlyThemselves) {
+  auto back = JsonHelper::DeserializeObject<UserInfoData>(
+      R"({"US0":"S1","US1":"many","U1":{"I0":"lots","I2":3,"I5":[1001,"x",1002]},"U3":[1],"U7":null,)"
+      R"("U92":{"Reward":{"NAP01":2,"NAP03":"not a date"},"Nope":{}},"U99":{"UF0":12}})");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->uid, std::optional<std::string>("S1"));
+  EXPECT_EQ(back->sid, 0);
+  EXPECT_EQ(back->item.coins, 0);
+  EXPECT_EQ(back->item.hint, 3);
+  EXPECT_EQ(back->item.frontOwnDeck, (std::vector<int32_t>{1001, 0, 1002}));
+  EXPECT_EQ(back->userGrade._klondikeLevelId, 0);
+  EXPECT_EQ(back->userFarm.lastBuildID, 12);
+  ASSERT_EQ(back->dictNoAdsPass.size(), 1u);
+  EXPECT_EQ(back->dictNoAdsPass.Get(NoAdsType::Reward)->endDate, DateTime::MinValue());
+  for (const char* bad : {"", "{", "[]", "\"S1\"", "{\"US0\":\"S1\""}) {
+    EXPECT_FALSE(JsonHelper::DeserializeObject<UserInfoData>(bad)) << bad;
+  }
+}
+
+TEST(WinStreakRange, ThirtyNineRisingThresholds) {
+  EXPECT_EQ(kWinningStreakRange.front(), 0);
+  EXPECT_EQ(kWinningStreakRange[19], 850);
+  EXPECT_EQ(kWinningStreakRange[20], 1000);
+  EXPECT_EQ(kWinningStreakRange.back(), 10000);
+  EXPECT_TRUE(std::is_sorted(kWinningStreakRange.begin(), kWinningStreakRange.end()));
 }
