@@ -9,7 +9,7 @@ namespace cardstead {
 enum class AppLanguage : int32_t { KOR = 0, ENG, JPN, CHI, TAI, SPA, GER, THA, VNM, IDN, PRT, FRA, MAX };
 inline constexpr int kLanguageCount = static_cast<int>(AppLanguage::MAX);
 
-enum class GAME_MODE : int32_t { NONE = -1, KLONDIKE = 0, SPIDER = 1, PYRAMID = 2, FREECELL = 3 };
+enum class GAME_MODE : int32_t { NONE = -1, KLONDIKE = 0, SPIDER = 1, PYRAMID = 2, FREECELL = 3, MAX = 4 };
 CARDSTEAD_ENUM_NAMES(GAME_MODE, {GAME_MODE::NONE, "NONE"}, {GAME_MODE::KLONDIKE, "KLONDIKE"},
                      {GAME_MODE::SPIDER, "SPIDER"}, {GAME_MODE::PYRAMID, "PYRAMID"},
                      {GAME_MODE::FREECELL, "FREECELL"});

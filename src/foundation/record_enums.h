@@ -22,7 +22,7 @@ enum class CHALLENGE_GROUP : int32_t { CLASSIC = 0, SPECIAL = 1, ROTATION = 2, M
 enum class CHALLENGE_GROUP_STATE : int32_t { LOCK = 0, UNLOCK = 1, JOIN = 2, COMPLETE = 3, NONE = 4 };
 enum class CHALLENGE_GAME_STATE : int32_t { LOCK = 0, UNLOCK = 1, COMPLETE = 2 };
 enum class CHALLENGE_GAME_LEVEL : int32_t { EASY = 0, NORMAL = 1, HARD = 2 };
-enum class GAME_LEVEL : int32_t { EASY = 0, HARD = 1, MASTER = 2 };
+enum class GAME_LEVEL : int32_t { NONE = 0, EASY = 1, HARD = 2, MASTER = 3 };
 enum class CHALLENGE_MISSION_TYPE : int32_t { NONE = 0, GAME_WIN_COUNT = 1, GET_POINT_COUNT = 2, CHALLENGE1_CLEAR = 3 };
 enum class IS_NEW_GET_GOLDCARD : int32_t { NONE = 0, NEW = 1, CHECK = 2 };
 enum class AnimalType : int32_t { NONE = 0, HORSE = 1, CHICKEN = 2, SHEEP = 3, COW = 4 };
