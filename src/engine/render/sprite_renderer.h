@@ -7,14 +7,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/tween.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
-
-// The tween system's header comes with easing.h; with it, colour tweens drive sprites.
-#if __has_include("engine/core/easing.h")
-#include "engine/core/tween.h"
-#define CARDSTEAD_SPRITE_TWEEN_COLOR 1
-#endif
 
 namespace engine {
 
@@ -24,11 +19,8 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
 // Draws one atlas sprite in the world at its object's transform, tinted, optionally mirrored,
 // whole (simple), nine-sliced or tiled to a size. World size is the sprite's UI size / 100.
-class SpriteRenderer : public Component
-#ifdef CARDSTEAD_SPRITE_TWEEN_COLOR
-    , public TweenColorTarget
-#endif
-{
+// Colour and fade tweens drive its colour.
+class SpriteRenderer : public Component, public TweenColorTarget {
  public:
   ~SpriteRenderer() override;
 
@@ -57,10 +49,8 @@ class SpriteRenderer : public Component
   // The drawn rectangle in local space (pivot at the origin, y up), before mirroring.
   Rect localBounds() const;
 
-#ifdef CARDSTEAD_SPRITE_TWEEN_COLOR
   Color TweenColor() const override { return color_; }
   void SetTweenColor(Color color) override { color_ = color; }
-#endif
 
   // Triangles in the camera's screen pixels; nothing when there is no sprite or it is out of view.
   void AppendGeometry(const Camera& camera, std::vector<Vertex>& out) const;

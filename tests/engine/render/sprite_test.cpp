@@ -94,6 +94,13 @@ TEST_F(SpriteTest, DrawsAtItsTransformThroughTheCameraAndMirrors) {
   engine.Step();
   ExpectColor(device->ReadPixel(420, 368), {0.5f, 0, 0});
 
+  // Fade tweens drive the colour.
+  Tweens::DOFade(*sprite, 0, 0.5f);
+  engine.Step(40);
+  EXPECT_FLOAT_EQ(sprite->color().a, 0);
+  ExpectColor(device->ReadPixel(420, 368), {0, 0, 0});
+  sprite->SetColor(Color::white());
+
   sprite->gameObject()->SetActive(false);
   engine.Step();
   ExpectColor(device->ReadPixel(420, 368), {0, 0, 0});
