@@ -70,11 +70,13 @@ TEST_F(SingletonTest, AServiceAlreadyInTheSceneIsFoundAndADestroyedOneIsRemade) 
   EXPECT_EQ(PersistentService::inits, 1) << "waking initialised it";
   EXPECT_EQ(PersistentService::Instance(), s);
   EXPECT_EQ(PersistentService::inits, 1);
+  Ref<PersistentService> old(s);
   DestroyImmediate(placed);
+  EXPECT_FALSE(old);
   PersistentService* fresh = PersistentService::Instance();
   ASSERT_NE(fresh, nullptr);
-  EXPECT_NE(static_cast<void*>(fresh), static_cast<void*>(s));
-  EXPECT_EQ(PersistentService::inits, 2);
+  EXPECT_EQ(fresh->gameObject()->name(), "PersistentService");
+  EXPECT_EQ(PersistentService::inits, 2) << "a new instance is initialised again";
 }
 
 TEST_F(SingletonTest, SceneServiceIsRemadeInTheNextScene) {
