@@ -66,6 +66,12 @@ const AnimationClip* Animation::GetClip(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<std::string> Animation::clipNames() const {
+  std::vector<std::string> names;
+  for (auto& s : states_) names.push_back(s->name);
+  return names;
+}
+
 const AnimationClip* Animation::clip() const { return GetClip(defaultClip_); }
 
 bool Animation::Play() { return Play(defaultClip_); }

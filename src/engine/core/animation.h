@@ -49,6 +49,8 @@ class Animation : public Component {
   const AnimationClip* clip() const;
   const AnimationClip* GetClip(std::string_view name) const;
   int GetClipCount() const { return static_cast<int>(states_.size()); }
+  // In the order they were added.
+  std::vector<std::string> clipNames() const;
   AnimationState* GetState(std::string_view name);
 
   // Starts the clip from its beginning (a playing clip restarts), posed at once; others stop.

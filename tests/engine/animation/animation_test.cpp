@@ -4,6 +4,7 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/registry.h"
+#include "engine/core/template.h"
 #include "engine/core/tween.h"
 #include "support/test_engine.h"
 
@@ -82,6 +83,24 @@ TEST(Animation, ClipFromResourcesMovesAChildAndFiresItsEventOnce) {
   EXPECT_EQ(log->calls["OnHalf"], 2);
   engine.Step(4, kDt);
   EXPECT_EQ(log->calls["OnHalf"], 2);
+}
+
+TEST(Animation, TemplateNamesClipsAndPlaysTheDefaultOnEnable) {
+  TestEngine engine;
+  engine->resources().AddRoot(std::filesystem::path(CARDSTEAD_TEST_FIXTURES) / "Animation");
+  auto tpl = Template::Parse(R"({"components": [{"type": "Animation", "clips": ["card_pop", "missing"], "clip": "card_pop",
+      "wrapMode": "Loop", "speed": "fast"}], "children": [{"name": "ui_sprite"}]})", "card");
+  ASSERT_TRUE(tpl);
+  LogCapture warnings;
+  GameObject* card = Instantiate(*tpl);
+  auto* anim = card->GetComponent<Animation>();
+  EXPECT_EQ(anim->clipNames(), (std::vector<std::string>{"card_pop"}));
+  EXPECT_EQ(warnings.Count(LogLevel::Warning, "missing"), 1);
+  EXPECT_EQ(anim->speed, 1);  // a bad value keeps the default
+  EXPECT_TRUE(anim->IsPlaying("card_pop"));
+  engine.Step(10, kDt);  // loops from the component's mode
+  EXPECT_TRUE(anim->isPlaying());
+  EXPECT_FLOAT_EQ(card->transform().Find("ui_sprite")->localPosition().x, 2.5f);
 }
 
 TEST(Animation, EventsFireOncePerCrossingInEveryWrapMode) {
