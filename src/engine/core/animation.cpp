@@ -26,7 +26,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
   if (name.empty()) name = clip->name;
   if (AnimationState* existing = GetState(name)) {
     existing->clip = std::move(clip);
-    existing->time = 0;
+    existing->time_ = 0;
     return;
   }
   auto state = std::make_unique<AnimationState>();
@@ -83,8 +83,10 @@ bool Animation::Play(std::string_view name) {
     return false;
   }
   playing_ = s;
-  s->time = 0;
+  s->time_ = 0;
   s->localTime_ = 0;
+  s->cycle_ = 0;
+  s->cyclePos_ = 0;
   freshStart_ = true;
   ++playSerial_;
   Sample();
@@ -92,7 +94,7 @@ bool Animation::Play(std::string_view name) {
 }
 
 void Animation::Stop() {
-  if (playing_) playing_->time = 0;
+  if (playing_) playing_->time_ = 0;
   playing_ = nullptr;
 }
 
@@ -129,14 +131,10 @@ void Animation::Update() {
   std::vector<Crossing> crossed;
   bool inclusive = freshStart_;
   freshStart_ = false;
-  double pos = s->time;  // in the current cycle, 0..length
-  long long cycle = 0;
-  if (cycles) {
-    cycle = static_cast<long long>(std::floor(s->time / length));
-    pos = s->time - static_cast<double>(cycle) * length;
-  }
+  double pos = s->cyclePos_;  // in the current cycle, 0..length
+  long long cycle = s->cycle_;
   double remaining = dt;
-  s->time += dt;
+  s->time_ += dt;
   bool finished = false;
   if (!cycles) {
     const double end = std::min(pos + remaining, length);
@@ -171,6 +169,8 @@ void Animation::Update() {
     const bool back = mode == WrapMode::PingPong && (cycle % 2) != 0;
     s->localTime_ = static_cast<float>(back ? length - pos : pos);
   }
+  s->cycle_ = cycle;
+  s->cyclePos_ = pos;
 
   s->clip->SampleAnimation(*gameObject(), s->localTime_);
   Ref<Animation> alive(this);

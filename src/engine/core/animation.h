@@ -13,17 +13,22 @@ namespace engine {
 struct AnimationState {
   std::string name;
   std::shared_ptr<const AnimationClip> clip;
-  double time = 0;  // seconds since the clip started, loops included
   float speed = 1;  // 0 or more
   WrapMode wrapMode = WrapMode::Default;  // Default: the clip's mode, else the component's
 
   float length() const { return clip ? clip->length : 0.0f; }
+  // Seconds since the clip started, loops included.
+  double time() const { return time_; }
   // The time within the clip as last sampled, 0..length.
   float localTime() const { return localTime_; }
 
  private:
   friend class Animation;
+  double time_ = 0;
   float localTime_ = 0;
+  // The walk itself, kept apart from `time` so rounding can never re-cross a loop's end.
+  long long cycle_ = 0;
+  double cyclePos_ = 0;
 };
 
 // Plays named clips on its object and children, one at a time. Update moves the playhead by

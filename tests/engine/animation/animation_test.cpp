@@ -106,15 +106,19 @@ TEST(Animation, TemplateNamesClipsAndPlaysTheDefaultOnEnable) {
 TEST(Animation, EventsFireOncePerCrossingInEveryWrapMode) {
   struct Case {
     WrapMode mode;
+    int frames;
+    float dt;
     int begin, mid, end;
     bool playingAfter;
   };
-  // 2.5 s of a 1 s clip with events at its start, middle and end.
+  // A 1 s clip with events at its start, middle and end, played 2.5 s in quarters (and once
+  // 3.25 s in sixtieths, whose sums are never exact).
   const Case cases[] = {
-      {WrapMode::Once, 1, 1, 1, false},
-      {WrapMode::ClampForever, 1, 1, 1, true},
-      {WrapMode::Loop, 3, 3, 2, true},
-      {WrapMode::PingPong, 2, 3, 1, true},
+      {WrapMode::Once, 10, 0.25f, 1, 1, 1, false},
+      {WrapMode::ClampForever, 10, 0.25f, 1, 1, 1, true},
+      {WrapMode::Loop, 10, 0.25f, 3, 3, 2, true},
+      {WrapMode::Loop, 195, 1.0f / 60, 4, 3, 3, true},
+      {WrapMode::PingPong, 10, 0.25f, 2, 3, 1, true},
   };
   auto clip = Clip(R"({"length": 1, "events": [{"time": 1, "function": "End"}, {"time": 0, "function": "Begin"},
                                                {"time": 0.5, "function": "Mid"}]})");
@@ -126,7 +130,7 @@ TEST(Animation, EventsFireOncePerCrossingInEveryWrapMode) {
     anim->AddClip(clip);
     anim->GetState("clip")->wrapMode = c.mode;
     anim->Play("clip");
-    engine.Step(10, 0.25f);
+    engine.Step(c.frames, c.dt);
     const int mode = static_cast<int>(c.mode);
     EXPECT_EQ(log->calls["Begin"], c.begin) << mode;
     EXPECT_EQ(log->calls["Mid"], c.mid) << mode;
