@@ -19,18 +19,71 @@ namespace {
 
 constexpr float kDt = 0.125f;
 
-// A mono 16-bit WAV of a quiet tone.
-std::vector<uint8_t> Wav(float seconds, int rate = 8000) {
+// A 16-bit WAV of a quiet tone.
+std::vector<uint8_t> Wav(float seconds, int rate = 8000, uint16_t channels = 1) {
   const uint32_t samples = static_cast<uint32_t>(seconds * rate);
+  const uint16_t block = static_cast<uint16_t>(2 * channels);
   std::vector<uint8_t> b;
   auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
   auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
   auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-  tag("RIFF"); u32(36 + samples * 2); tag("WAVE");
-  tag("fmt "); u32(16); u16(1); u16(1); u32(static_cast<uint32_t>(rate)); u32(static_cast<uint32_t>(rate) * 2); u16(2); u16(16);
-  tag("data"); u32(samples * 2);
-  for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.3))));
+  tag("RIFF"); u32(36 + samples * block); tag("WAVE");
+  tag("fmt "); u32(16); u16(1); u16(channels); u32(static_cast<uint32_t>(rate)); u32(static_cast<uint32_t>(rate) * block); u16(block); u16(16);
+  tag("data"); u32(samples * block);
+  for (uint32_t i = 0; i < samples * channels; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.3))));
   return b;
+}
+
+// The pages of an Ogg Vorbis stream that give its rate and length, without the sound itself.
+std::vector<uint8_t> OggHeaders(uint32_t rate, uint8_t channels, uint64_t samples) {
+  std::vector<uint8_t> b;
+  auto page = [&](uint64_t granule, std::vector<uint8_t> body) {
+    const char* capture = "OggS";
+    b.insert(b.end(), capture, capture + 4);
+    b.push_back(0);  // version
+    b.push_back(0);
+    for (int i = 0; i < 8; ++i) b.push_back(static_cast<uint8_t>(granule >> (8 * i)));
+    b.insert(b.end(), 12, 0);  // serial, sequence, checksum
+    b.push_back(body.empty() ? 0 : 1);
+    if (!body.empty()) b.push_back(static_cast<uint8_t>(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+  };
+  std::vector<uint8_t> id{1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, channels};
+  for (int i = 0; i < 4; ++i) id.push_back(static_cast<uint8_t>(rate >> (8 * i)));
+  id.insert(id.end(), 14, 0);
+  page(0, id);
+  page(samples, {});
+  return b;
+}
+
+TEST(AudioClip, LengthComesFromTheFileHeaders) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    float length;  // negative: refused
+  };
+  std::vector<uint8_t> truncated = Wav(1);
+  truncated.resize(truncated.size() / 2);
+  const Case cases[] = {
+      {"mono wav", Wav(0.5f), 0.5f},
+      {"stereo wav", Wav(1, 22050, 2), 1},
+      {"cut short wav", truncated, (16044 / 2 - 44) / 2 / 8000.0f},  // the samples that are there
+      {"ogg", OggHeaders(44100, 2, 88200), 2},
+      {"ogg of something else", [] { auto b = OggHeaders(44100, 2, 1); b[29] = 'X'; return b; }(), -1},
+      {"wav without data", [] { auto b = Wav(0); b.resize(36); return b; }(), -1},
+      {"text", {'h', 'i'}, -1},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto clip = AudioClip::FromBytes(c.what, c.bytes, &error);
+    if (c.length < 0) {
+      EXPECT_EQ(clip, nullptr) << c.what;
+      EXPECT_FALSE(error.empty()) << c.what;
+    } else {
+      ASSERT_TRUE(clip) << c.what << ": " << error;
+      EXPECT_NEAR(clip->length(), c.length, 1e-3f) << c.what;
+    }
+  }
 }
 
 void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
