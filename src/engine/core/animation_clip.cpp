@@ -12,10 +12,6 @@
 
 namespace engine {
 
-// Renderers and widgets take colour through the tween system's colour target. Until that
-// interface is defined the colour curves are read and kept but drive nothing.
-class TweenColorTarget;
-
 namespace {
 using nlohmann::json;
 
@@ -67,24 +63,20 @@ ClipCurve ReadCurve(const json& j) {
   return curve;
 }
 
-// Colour through the tween colour target, when the engine has one.
-template <class Target = TweenColorTarget>
-void ApplyColorChannel([[maybe_unused]] GameObject& go, [[maybe_unused]] ClipProperty channel,
-                       [[maybe_unused]] float value) {
-  if constexpr (requires { sizeof(Target); }) {
-    for (auto& c : go.components()) {
-      auto* target = dynamic_cast<Target*>(c.get());
-      if (!target) continue;
-      Color color = target->TweenColor();
-      switch (channel) {
-        case ClipProperty::ColorR: color.r = value; break;
-        case ClipProperty::ColorG: color.g = value; break;
-        case ClipProperty::ColorB: color.b = value; break;
-        default: color.a = value; break;
-      }
-      target->SetTweenColor(color);
-      return;
+// Renderers and widgets take colour through the tween system's colour target.
+void ApplyColorChannel(GameObject& go, ClipProperty channel, float value) {
+  for (auto& c : go.components()) {
+    auto* target = dynamic_cast<TweenColorTarget*>(c.get());
+    if (!target) continue;
+    Color color = target->TweenColor();
+    switch (channel) {
+      case ClipProperty::ColorR: color.r = value; break;
+      case ClipProperty::ColorG: color.g = value; break;
+      case ClipProperty::ColorB: color.b = value; break;
+      default: color.a = value; break;
     }
+    target->SetTweenColor(color);
+    return;
   }
 }
 

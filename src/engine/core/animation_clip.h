@@ -56,7 +56,7 @@ struct ClipEvent {
 //                "keys": [[0, 1], [0.25, 1.2, "stepped"], {"time": 0.5, "value": 1}]}],
 //    "events": [{"time": 0.25, "function": "AniMathodCall"}]}
 // Properties: localPosition.x/y/z, localScale.x/y/z, localEulerAngles.z (or rotation), color.r/g/b/a
-// (or alpha), active. The length defaults to the last key or event. A curve or event that cannot
+// (or alpha; through the object's first TweenColorTarget), active. The length defaults to the last key or event. A curve or event that cannot
 // be read is reported and left out; the rest of the clip still plays.
 class AnimationClip {
  public:

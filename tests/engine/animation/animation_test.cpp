@@ -12,10 +12,6 @@ using namespace engine;
 using testing_support::LogCapture;
 using testing_support::TestEngine;
 
-namespace engine {
-class TweenColorTarget;  // defined by the tween system once it is in
-}
-
 namespace {
 
 constexpr float kDt = 0.125f;
@@ -185,31 +181,24 @@ TEST(Animation, BadClipsAreRefusedOrTrimmed) {
   EXPECT_FALSE(anim->Play());
 }
 
-// Runs once the tween system defines the colour target that renderers implement.
-template <class Target = TweenColorTarget>
-void CheckColourCurves() {
-  if constexpr (requires { sizeof(Target); }) {
-    struct Tinted : Component, Target {
-      Color color = Color::white();
-      Color TweenColor() const override { return color; }
-      void SetTweenColor(Color c) override { color = c; }
-    };
-    TestEngine engine;
-    GameObject* go = GameObject::Create("tinted");
-    auto* tinted = go->AddComponent<Tinted>();
-    auto* anim = go->AddComponent<Animation>();
-    anim->AddClip(Clip(R"({"curves": [{"property": "alpha", "keys": [[0, 1], [1, 0]]},
-                                     {"property": "color.g", "keys": [[0, 0.5]]}]})"));
-    anim->Play();
-    engine.Step(2, kDt);
-    EXPECT_FLOAT_EQ(tinted->color.a, 0.75f);
-    EXPECT_FLOAT_EQ(tinted->color.g, 0.5f);
-    EXPECT_FLOAT_EQ(tinted->color.r, 1);
-  } else {
-    GTEST_SKIP() << "no colour target in this engine yet";
-  }
-}
+struct Tinted : Component, TweenColorTarget {
+  Color color = Color::white();
+  Color TweenColor() const override { return color; }
+  void SetTweenColor(Color c) override { color = c; }
+};
 
-TEST(Animation, ColourCurvesDriveTheColourTarget) { CheckColourCurves(); }
+TEST(Animation, ColourCurvesDriveTheColourTarget) {
+  TestEngine engine;
+  GameObject* go = GameObject::Create("tinted");
+  auto* tinted = go->AddComponent<Tinted>();
+  auto* anim = go->AddComponent<Animation>();
+  anim->AddClip(Clip(R"({"curves": [{"property": "alpha", "keys": [[0, 1], [1, 0]]},
+                                   {"property": "color.g", "keys": [[0, 0.5]]}]})"));
+  anim->Play();
+  engine.Step(2, kDt);
+  EXPECT_FLOAT_EQ(tinted->color.a, 0.75f);
+  EXPECT_FLOAT_EQ(tinted->color.g, 0.5f);
+  EXPECT_FLOAT_EQ(tinted->color.r, 1);
+}
 
 }  // namespace
