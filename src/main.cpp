@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_system.h"
 #include "game/game.h"
 
 namespace {
@@ -14,15 +17,17 @@ struct Args {
   long frames = -1;
   std::optional<std::string> dataDir;
   std::optional<std::string> resources;
+  std::optional<std::string> screenshot;
 };
 
 void Usage() {
   std::puts(
-      "usage: cardstead [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-      "  --headless      run without a window\n"
-      "  --frames N      stop after N frames\n"
-      "  --data-dir DIR  where the player's data is kept\n"
-      "  --resources DIR the built-in resources folder");
+      "usage: cardstead [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--resources DIR]\n"
+      "  --headless           run without a window\n"
+      "  --frames N           stop after N frames\n"
+      "  --screenshot FILE    save the last frame as a PNG\n"
+      "  --data-dir DIR       where the player's data is kept\n"
+      "  --resources DIR      the built-in resources folder");
 }
 
 bool Parse(int argc, char** argv, Args& args) {
@@ -40,6 +45,10 @@ bool Parse(int argc, char** argv, Args& args) {
       const char* v = value();
       if (!v) return false;
       args.dataDir = v;
+    } else if (a == "--screenshot") {
+      const char* v = value();
+      if (!v) return false;
+      args.screenshot = v;
     } else if (a == "--resources") {
       const char* v = value();
       if (!v) return false;
@@ -59,12 +68,6 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  if (!args.headless) {
-    std::fputs("cardstead: this build has no window yet; running headless\n", stderr);
-    args.headless = true;
-    if (args.frames < 0) args.frames = 120;
-  }
-
   engine::EngineOptions options;
   options.headless = args.headless;
   options.dataDir = engine::ResolveDataDir(args.dataDir);
@@ -75,12 +78,36 @@ int main(int argc, char** argv) {
     options.resourceRoots.push_back(CARDSTEAD_GENERATED_RESOURCES);
   }
   engine::Engine engine(std::move(options));
+
+  std::unique_ptr<engine::RenderDevice> device;
+  if (!args.headless) {
+    device = engine::RenderDevice::CreateWindowed("Cardstead");
+    if (!device) {
+      engine::Log::Warning("no window could be opened; running headless");
+      args.headless = true;
+    }
+  }
+  if (args.headless) device = engine::RenderDevice::CreateHeadless(1080, 1920);
+  engine::RenderSystem render(engine, device.get());
+  // A headless run draws only the frames it saves: a phone-sized software frame is costly.
+  render.SetPresentEveryFrame(!args.headless);
+
   game::RegisterScenes(engine);
   engine.scenes().LoadNow(game::Intro);
 
-  // Headless frames run on game time at the target rate, as fast as the machine allows.
+  // Headless frames run on game time at 60 per second, as fast as the machine allows.
   const float dt = 1.0f / 60.0f;
-  for (long frame = 0; (args.frames < 0 || frame < args.frames) && !engine.quitRequested(); ++frame) engine.Step(dt);
+  for (long frame = 0; (args.frames < 0 || frame < args.frames) && !engine.quitRequested(); ++frame) {
+    if (args.headless)
+      engine.Step(dt);
+    else
+      engine.StepRealtime();
+  }
+  int status = 0;
+  if (args.screenshot && !render.SaveScreenshot(*args.screenshot)) {
+    engine::Log::Error("cannot save the screenshot " + *args.screenshot);
+    status = 1;
+  }
   engine.Quit();
-  return 0;
+  return status;
 }
