@@ -5,6 +5,13 @@
 
 namespace soundgen {
 
+namespace {
+
+// FM voices thin out towards the top so their sidebands stay well below the Nyquist limit.
+double brightnessAt(double f, double corner) { return std::clamp(corner / f, 0.25, 1.0); }
+
+}  // namespace
+
 namespace inst {
 
 void piano(Buffer& b, double at, double len, double f, double vel, uint64_t seed) {
@@ -28,7 +35,7 @@ void bell(Buffer& b, double at, double len, double f, double vel, uint64_t seed)
   const double ring = std::max(len, 1.2);
   render(b, {.at = at, .hold = ring, .freq = f, .gain = 0.3 * vel, .attack = 0.001,
              .decay = ring * 0.45, .sustain = 0, .release = 0.2,
-             .fmRatio = 3.5, .fmIndex = 3, .fmIndexEnd = 0.2, .seed = seed});
+             .fmRatio = 3.5, .fmIndex = 3 * brightnessAt(f, 500), .fmIndexEnd = 0.2, .seed = seed});
 }
 
 void musicBox(Buffer& b, double at, double, double f, double vel, uint64_t seed) {
@@ -41,7 +48,7 @@ void musicBox(Buffer& b, double at, double, double f, double vel, uint64_t seed)
 void celesta(Buffer& b, double at, double len, double f, double vel, uint64_t seed) {
   render(b, {.at = at, .hold = std::max(len, 0.7), .freq = f, .gain = 0.28 * vel, .attack = 0.001,
              .decay = 0.4, .sustain = 0, .release = 0.15,
-             .fmRatio = 4, .fmIndex = 1.4, .fmIndexEnd = 0, .seed = seed});
+             .fmRatio = 4, .fmIndex = 1.4 * brightnessAt(f, 700), .fmIndexEnd = 0, .seed = seed});
 }
 
 void marimba(Buffer& b, double at, double, double f, double vel, uint64_t seed) {

@@ -48,13 +48,13 @@ void challengeFail(Buffer& b, Rng&) {
   seq.hit(drum::tom, 2.25, 0.5);
 }
 
-// Two bars that come round again: the tails of the last notes ring into the first.
+// Two bars that come round again; the last eighth is left open so the seam falls in a breath.
 void farmingPopup(Buffer& b, Rng&) {
   Sequencer seq(b, 120, 0.05);
   const int tune[] = {79, 83, 86, 83, 81, 84, 88, 84, 79, 83, 86, 91, 88, 84, 81, 78};
-  for (int i = 0; i < 16; ++i) seq.note(kalimba, i * 0.5, 0.45, tune[i], i % 2 ? 0.7 : 0.9);
+  for (int i = 0; i < 15; ++i) seq.note(kalimba, i * 0.5, 0.45, tune[i], i % 2 ? 0.7 : 0.9);
   const int bass[] = {43, 50, 45, 38};
-  for (int i = 0; i < 4; ++i) seq.note(pluckBass, i * 2, 1.8, bass[i], 0.8);
+  for (int i = 0; i < 4; ++i) seq.note(pluckBass, i * 2, i == 3 ? 1.2 : 1.8, bass[i], 0.8);
   for (int e = 0; e < 16; ++e) seq.hit(drum::shaker, e * 0.5, e % 2 ? 0.5 : 0.7);
   for (int q = 0; q < 8; q += 2) seq.hit(drum::kick, q, 0.4);
 }
@@ -77,7 +77,7 @@ Buffer renderJingle(const Clip& c, uint64_t seed) {
   c.make(b, rng);
   reverb(b, 0.25, 0.5);
   removeDc(b);
-  if (!loops) fadeEdges(b, 0.002, std::min(0.4, c.seconds * 0.2));
+  fadeEdges(b, loops ? 0.01 : 0.002, loops ? 0.08 : std::min(0.4, c.seconds * 0.2));
   normalise(b, -3);
   return b;
 }

@@ -123,8 +123,10 @@ std::vector<MelodyNote> writePhrase(const Style& s, const std::vector<int>& chor
   return out;
 }
 
-void accompany(Sequencer& seq, const Style& s, const Key& k, double bar0, int root) {
+// closing: the loop's last bar, whose held chords let go early so the seam falls in a breath.
+void accompany(Sequencer& seq, const Style& s, const Key& k, double bar0, int root, bool closing) {
   const int beats = s.beatsPerBar;
+  const double held = closing ? beats - 1 : beats;
   const auto chord = voicing(k, root, s.sevenths, k.tonic - 2);
   const double v = 0.55;
   switch (s.compStyle) {
@@ -165,20 +167,21 @@ void accompany(Sequencer& seq, const Style& s, const Key& k, double bar0, int ro
           for (int m : chord) seq.note(s.comp, bar0 + h, 0.6, m, v * 0.7);
       break;
     case Comp::Sustain:
-      for (int m : chord) seq.note(s.comp, bar0, beats - 0.1, m, v * 0.8);
+      for (int m : chord) seq.note(s.comp, bar0, held - 0.1, m, v * 0.8);
       break;
   }
   if (s.pad)
-    for (int m : voicing(k, root, s.sevenths, k.tonic - 5)) seq.note(s.pad, bar0, beats, m, 0.5);
+    for (int m : voicing(k, root, s.sevenths, k.tonic - 5)) seq.note(s.pad, bar0, held, m, 0.5);
 }
 
-void bassBar(Sequencer& seq, const Style& s, const Key& k, double bar0, int root, int nextRoot) {
+void bassBar(Sequencer& seq, const Style& s, const Key& k, double bar0, int root, int nextRoot,
+             bool closing) {
   const int r = bassNote(k, root), fifth = bassNote(k, root + 4);
   const int beats = s.beatsPerBar;
   const double v = 0.8;
   switch (s.bassLine) {
     case BassLine::Roots:
-      seq.note(s.bass, bar0, beats - 0.2, r, v);
+      seq.note(s.bass, bar0, closing ? beats - 1 : beats - 0.2, r, v);
       break;
     case BassLine::RootFifth:
       seq.note(s.bass, bar0, beats == 4 ? 1.8 : 0.9, r, v);
@@ -276,8 +279,13 @@ void drumBar(Sequencer& seq, const Style& s, double bar0, bool fill) {
   }
   if (fill) {
     // A short run into the next phrase.
-    const Drum d = s.groove == Groove::Spooky || s.groove == Groove::Hand ? drum::conga : drum::snare;
-    for (int q = 0; q < 4; ++q) seq.hit(d, bar0 + beats - 1 + q * 0.25, (0.3 + 0.1 * q) * L);
+    Drum d = drum::snare;
+    switch (s.groove) {
+      case Groove::Spooky: case Groove::Hand: case Groove::Island: d = drum::conga; break;
+      case Groove::Soft: case Groove::Waltz: case Groove::Bossa: case Groove::Swing: d = drum::brush; break;
+      default: break;
+    }
+    for (int q = 0; q < 4; ++q) seq.hit(d, bar0 + beats - 1 + q * 0.25, (0.25 + 0.1 * q) * L);
   }
 }
 
@@ -325,13 +333,16 @@ Buffer composeTrack(const Style& s) {
       const int root = chords[size_t(bar)];
       const auto& nextChords = form[(p + (bar + 1) / phraseBars) % 4] == 'B' ? chordsB : chordsA;
       const int nextRoot = nextChords[size_t((bar + 1) % phraseBars)];
-      accompany(seq, s, k, bar0, root);
-      bassBar(seq, s, k, bar0, root, nextRoot);
+      const bool closing = p == 3 && bar == phraseBars - 1;
+      accompany(seq, s, k, bar0, root, closing);
+      bassBar(seq, s, k, bar0, root, nextRoot, closing);
       drumBar(seq, s, bar0, bar == phraseBars - 1);
     }
   }
   reverb(b, s.room, 0.6);
   removeDc(b);
+  // The loop's ends meet at silence, so it also starts and stops cleanly when not looped.
+  fadeEdges(b, 0.01, 0.08);
   normalise(b, -3);
   return b;
 }

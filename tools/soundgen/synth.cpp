@@ -34,20 +34,19 @@ double polyBlep(double t, double dt) {
   return 0;
 }
 
-double oscillator(Wave w, double phase, double inc, double width, Rng& rng) {
-  switch (w) {
-    case Wave::Sine: return fastSin(phase);
-    case Wave::Triangle: return 4 * std::abs(phase - 0.5) - 1;
-    case Wave::Saw: return 2 * phase - 1 - polyBlep(phase, inc);
-    case Wave::Square: {
-      double s = phase < width ? 1 : -1;
-      s += polyBlep(phase, inc);
-      double shifted = phase + 1 - width;
-      s -= polyBlep(shifted - std::floor(shifted), inc);
-      return s;
-    }
-    case Wave::Noise: return rng.uniform() * 2 - 1;
+template <Wave W>
+double oscillator(double phase, double inc, double width, Rng& rng) {
+  if constexpr (W == Wave::Sine) return fastSin(phase);
+  if constexpr (W == Wave::Triangle) return 4 * std::abs(phase - 0.5) - 1;
+  if constexpr (W == Wave::Saw) return 2 * phase - 1 - polyBlep(phase, inc);
+  if constexpr (W == Wave::Square) {
+    double s = phase < width ? 1 : -1;
+    s += polyBlep(phase, inc);
+    double shifted = phase + 1 - width;
+    s -= polyBlep(shifted - std::floor(shifted), inc);
+    return s;
   }
+  if constexpr (W == Wave::Noise) return rng.uniform() * 2 - 1;
   return 0;
 }
 
@@ -96,13 +95,19 @@ double hz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12);
 
 double fastSin(double phase) {
   const auto& t = sineTable();
-  const double x = (phase - std::floor(phase)) * kTableSize;
-  const int i = int(x);
+  double p = phase - double(long(phase));  // cheaper than floor, and phases are small
+  if (p < 0) p += 1;
+  const double x = p * kTableSize;
+  const int i = std::min(int(x), kTableSize - 1);
   const double f = x - i;
   return t[size_t(i)] + (t[size_t(i) + 1] - t[size_t(i)]) * f;
 }
 
-void render(Buffer& b, const Tone& t) {
+namespace {
+
+// The voice loop, compiled once per waveform so the oscillator choice costs nothing per sample.
+template <Wave W>
+void renderWave(Buffer& b, const Tone& t) {
   const double sr = b.rate;
   const long start = b.index(t.at);
   const long holdN = std::max(1L, std::lround(t.hold * sr));
@@ -116,6 +121,7 @@ void render(Buffer& b, const Tone& t) {
     const double cents = voices > 1 ? t.detuneCents * (2.0 * u / (voices - 1) - 1) : 0;
     spread[size_t(u)] = std::pow(2.0, cents / 1200);
   }
+  const double unisonScale = 1 / std::sqrt(double(voices));
   double modPhase = 0, vibPhase = 0, tremPhase = 0;
   const double glideN = std::max(1.0, (t.glideTime > 0 ? t.glideTime : t.hold) * sr);
   const double glideStep = t.freqEnd > 0 ? std::pow(t.freqEnd / t.freq, 1.0 / glideN) : 1;
@@ -141,9 +147,11 @@ void render(Buffer& b, const Tone& t) {
       else {
         decaying *= decayK;
         level = t.sustain + decaying;
+        if (t.sustain == 0 && level < 1e-4) break;  // below hearing; the rest is silence
       }
       releaseFrom = level;
     } else {
+      if (releaseFrom < 1e-4) break;
       level = releaseFrom * (1 - double(i - holdN) / releaseN);
     }
 
@@ -166,11 +174,11 @@ void render(Buffer& b, const Tone& t) {
     } else {
       for (int u = 0; u < voices; ++u) {
         const double vi = inc * spread[size_t(u)];
-        s += oscillator(t.wave, phase[size_t(u)], vi, t.width, rng);
+        s += oscillator<W>(phase[size_t(u)], vi, t.width, rng);
         phase[size_t(u)] += vi;
-        if (phase[size_t(u)] >= 1) phase[size_t(u)] -= std::floor(phase[size_t(u)]);
+        if (phase[size_t(u)] >= 1) phase[size_t(u)] -= 1;
       }
-      if (voices > 1) s /= std::sqrt(double(voices));
+      s *= unisonScale;
     }
     if (filtered) {
       if (cutoffStep != 1 && (i & 31) == 0) svf.set(cutoff, t.q, b.rate);
@@ -183,6 +191,18 @@ void render(Buffer& b, const Tone& t) {
     }
     if (i < glideN) freq *= glideStep;
     b.add(start + i, float(s * level * t.gain));
+  }
+}
+
+}  // namespace
+
+void render(Buffer& b, const Tone& t) {
+  switch (t.wave) {
+    case Wave::Sine: return renderWave<Wave::Sine>(b, t);
+    case Wave::Triangle: return renderWave<Wave::Triangle>(b, t);
+    case Wave::Saw: return renderWave<Wave::Saw>(b, t);
+    case Wave::Square: return renderWave<Wave::Square>(b, t);
+    case Wave::Noise: return renderWave<Wave::Noise>(b, t);
   }
 }
 
@@ -222,7 +242,7 @@ void pluck(Buffer& b, double at, double freq, double seconds, double gain, doubl
     apIn = avg;
     ap = out;
     line[pos] = out * feedback;
-    pos = (pos + 1) % line.size();
+    if (++pos == line.size()) pos = 0;
     double env = 1;
     if (i < 32) env = i / 32.0;
     if (i > n - fade) env = double(n - i) / double(fade);
@@ -306,7 +326,7 @@ struct Comb {
     const double out = line[pos];
     store = out * (1 - damp) + store * damp;
     line[pos] = in + store * feedback;
-    pos = (pos + 1) % line.size();
+    if (++pos == line.size()) pos = 0;
     return out;
   }
 };
@@ -317,7 +337,7 @@ struct AllPass {
   double run(double in) {
     const double buffered = line[pos];
     line[pos] = in + buffered * 0.5;
-    pos = (pos + 1) % line.size();
+    if (++pos == line.size()) pos = 0;
     return buffered - in;
   }
 };
@@ -334,17 +354,19 @@ void reverb(Buffer& b, double wet, double size) {
   for (size_t k = 0; k < 2; ++k) passes[k].line.assign(size_t(passLengths[k] * scale), 0);
   const double feedback = 0.7 + 0.28 * size;
   const size_t n = b.samples.size();
-  const int rounds = b.wrap ? 2 : 1;
   std::vector<float> out(n);
-  for (int r = 0; r < rounds; ++r) {
-    for (size_t i = 0; i < n; ++i) {
+  auto run = [&](size_t from) {
+    for (size_t i = from; i < n; ++i) {
       const double in = b.samples[i] * 0.2;
       double s = 0;
       for (auto& c : combs) s += c.run(in, feedback, 0.3);
       for (auto& p : passes) s = p.run(s);
       out[i] = float(s);
     }
-  }
+  };
+  // On a loop, the last few seconds first fill the room, whose tail then carries into the start.
+  if (b.wrap) run(n - std::min(n, size_t(4 * b.rate)));
+  run(0);
   for (size_t i = 0; i < n; ++i) b.samples[i] += float(wet) * out[i];
 }
 
@@ -353,14 +375,16 @@ void removeDc(Buffer& b) {
   double x1 = 0, y1 = 0;
   const size_t n = b.samples.size();
   std::vector<float> out(n);
-  for (int round = 0; round < (b.wrap ? 2 : 1); ++round) {
-    for (size_t i = 0; i < n; ++i) {
+  auto run = [&](size_t from) {
+    for (size_t i = from; i < n; ++i) {
       const double x = b.samples[i];
       y1 = x - x1 + r * y1;
       x1 = x;
       out[i] = float(y1);
     }
-  }
+  };
+  if (b.wrap) run(n - std::min(n, size_t(b.rate)));
+  run(0);
   b.samples = std::move(out);
 }
 

@@ -94,10 +94,10 @@ void vocal(Buffer& b, const Vocal& v);
 void fadeEdges(Buffer& b, double inSeconds, double outSeconds);
 void normalise(Buffer& b, double peakDbfs);
 float peak(const Buffer& b);
-// A small room (parallel combs into all-passes). On a loop it runs twice round the circle so
-// that the tail at the end carries on into the start.
+// A small room (parallel combs into all-passes). On a loop the tail of the end carries on
+// into the start.
 void reverb(Buffer& b, double wet, double size);
-// One-pole high-pass to remove any DC the mix picked up; loops are run twice like reverb.
+// One-pole high-pass to remove any DC the mix picked up; seamless on loops like reverb.
 void removeDc(Buffer& b);
 
 }  // namespace soundgen
