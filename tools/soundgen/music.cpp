@@ -86,14 +86,27 @@ struct MelodyNote {
   int degree;
 };
 
-// Writes one phrase of melody over its chords. Bars alternate statement and answer so the
-// phrase has a recognisable motif; the last bar holds a long chord tone.
-std::vector<MelodyNote> writePhrase(const Style& s, const std::vector<int>& chords, Rng& rng,
-                                    int& degree) {
+// The bars of a phrase: a statement heard twice, an answer, and a closing bar.
+struct PhraseMotifs {
+  Motif main, answer, tail;
+};
+
+PhraseMotifs makeMotifs(const Style& s, Rng& rng) {
   const int slots = 2 * s.beatsPerBar;
-  const Motif main = makeMotif(rng, slots, s.density);
-  const Motif answer = makeMotif(rng, slots, s.density);
-  const Motif tail = makeMotif(rng, slots, s.density * 0.7);
+  Motif main = makeMotif(rng, slots, s.density);
+  Motif answer = makeMotif(rng, slots, s.density);
+  return {std::move(main), std::move(answer), makeMotif(rng, slots, s.density * 0.7)};
+}
+
+// Writes one phrase of melody over its chords; the last bar of every four holds a long chord
+// tone. Downbeats and every note of a beat or longer sit on chord tones; short notes between
+// them walk freely through the scale.
+std::vector<MelodyNote> writePhrase(const Style& s, const std::vector<int>& chords,
+                                    const PhraseMotifs& motifs, int degree) {
+  const int slots = 2 * s.beatsPerBar;
+  const Motif& main = motifs.main;
+  const Motif& answer = motifs.answer;
+  const Motif& tail = motifs.tail;
   std::vector<MelodyNote> out;
   const int bars = int(chords.size());
   for (int bar = 0; bar < bars; ++bar) {
@@ -108,7 +121,7 @@ std::vector<MelodyNote> writePhrase(const Style& s, const std::vector<int>& chor
         len = slots - slot - 1;  // hold to near the bar's end, leaving a breath
       int next = degree + m.steps[i];
       if (next > 11 || next < -2) next = degree - m.steps[i];
-      const bool strong = slot % s.beatsPerBar == 0 || slot == 0 || cadence;
+      const bool strong = slot == 0 || len >= 2 || cadence;
       if (strong) {
         // Settle on the nearest chord tone, preferring to keep the direction of motion.
         for (int d = 0; d < 4; ++d) {
@@ -307,10 +320,13 @@ Buffer composeTrack(const Style& s) {
     return c;
   };
   const std::vector<int> chordsA = chordsOf(s.partA), chordsB = chordsOf(s.partB);
-  int degree = 4;
   Rng rngA(s.seed * 31 + 1), rngB(s.seed * 31 + 2);
-  const auto melodyA = writePhrase(s, chordsA, rngA, degree);
-  const auto melodyB = writePhrase(s, chordsB, rngB, degree);
+  const PhraseMotifs motifsA = makeMotifs(s, rngA);
+  PhraseMotifs motifsA2 = motifsA;  // the second A closes differently
+  motifsA2.tail = makeMotif(rngA, 2 * s.beatsPerBar, s.density * 0.5);
+  const auto melodyA = writePhrase(s, chordsA, motifsA, 4);
+  const auto melodyA2 = writePhrase(s, chordsA, motifsA2, 4);
+  const auto melodyB = writePhrase(s, chordsB, makeMotifs(s, rngB), 2);
 
   const char form[4] = {'A', 'A', 'B', 'A'};
   const int leadShift = 12 + 12 * s.leadOctave;
@@ -318,7 +334,7 @@ Buffer composeTrack(const Style& s) {
     const double phrase0 = p * phraseBars * s.beatsPerBar;
     const bool isB = form[p] == 'B';
     const auto& chords = isB ? chordsB : chordsA;
-    const auto& melody = isB ? melodyB : melodyA;
+    const auto& melody = isB ? melodyB : p == 1 ? melodyA2 : melodyA;
     for (const auto& n : melody) {
       const double vel = 0.85 + 0.15 * rng.uniform();
       const int midi = k.midi(n.degree) + leadShift - 12;
