@@ -141,7 +141,7 @@ void accompany(Sequencer& seq, const Style& s, const Key& k, double bar0, int ro
   const int beats = s.beatsPerBar;
   const double held = closing ? beats - 1 : beats;
   const auto chord = voicing(k, root, s.sevenths, k.tonic - 2);
-  const double v = 0.55;
+  const double v = 0.45;  // under the melody
   switch (s.compStyle) {
     case Comp::Arpeggio: {
       std::vector<int> up = chord;
@@ -336,7 +336,7 @@ Buffer composeTrack(const Style& s) {
     const auto& chords = isB ? chordsB : chordsA;
     const auto& melody = isB ? melodyB : p == 1 ? melodyA2 : melodyA;
     for (const auto& n : melody) {
-      const double vel = 0.85 + 0.15 * rng.uniform();
+      const double vel = 1.1 + 0.15 * rng.uniform();  // the melody sits on top of the mix
       const int midi = k.midi(n.degree) + leadShift - 12;
       seq.note(isB ? s.lead2 : s.lead, phrase0 + n.beat, n.beats * 0.95, midi, vel);
       // The second A is answered by the second voice a third below.
