@@ -359,7 +359,7 @@ Buffer composeTrack(const Style& s) {
   removeDc(b);
   // The loop's ends meet at silence, so it also starts and stops cleanly when not looped.
   fadeEdges(b, 0.01, 0.08);
-  normalise(b, -3);
+  levelLoudness(b, -17, -3);
   return b;
 }
 

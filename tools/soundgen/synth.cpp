@@ -316,6 +316,32 @@ void normalise(Buffer& b, double peakDbfs) {
   for (float& s : b.samples) s *= scale;
 }
 
+void levelLoudness(Buffer& b, double rmsDbfs, double peakDbfs) {
+  const size_t n = b.samples.size();
+  if (n == 0) return;
+  double sum = 0;
+  for (float x : b.samples) sum += double(x) * x;
+  const double rms = std::sqrt(sum / double(n));
+  if (rms <= 0) return;
+  const double gain = std::pow(10.0, rmsDbfs / 20) / rms;
+  const double ceiling = std::pow(10.0, peakDbfs / 20);
+  std::vector<double> g(n);
+  for (size_t i = 0; i < n; ++i)
+    g[i] = std::min(1.0, ceiling / std::max(1e-12, gain * std::abs(b.samples[i])));
+  // Backwards the gain eases down ahead of each peak, forwards it recovers after it. Each pass
+  // only lowers the gain, so every sample stays under the ceiling. A loop goes round twice so
+  // the seam is treated like any other point.
+  const double ahead = std::exp(-1 / (0.002 * b.rate)), after = std::exp(-1 / (0.06 * b.rate));
+  const int rounds = b.wrap ? 2 : 1;
+  double held = 1;
+  for (int r = 0; r < rounds; ++r)
+    for (size_t k = n; k-- > 0;) g[k] = held = std::min(g[k], 1 - (1 - held) * ahead);
+  held = 1;
+  for (int r = 0; r < rounds; ++r)
+    for (size_t k = 0; k < n; ++k) g[k] = held = std::min(g[k], 1 - (1 - held) * after);
+  for (size_t i = 0; i < n; ++i) b.samples[i] = float(b.samples[i] * gain * g[i]);
+}
+
 namespace {
 
 struct Comb {

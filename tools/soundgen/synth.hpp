@@ -94,6 +94,10 @@ void vocal(Buffer& b, const Vocal& v);
 void fadeEdges(Buffer& b, double inSeconds, double outSeconds);
 void normalise(Buffer& b, double peakDbfs);
 float peak(const Buffer& b);
+// Brings the whole clip to an RMS level, holding peaks under a ceiling with a smooth gain dip
+// (a few ms ahead of a peak, recovering over 60 ms). Tracks played one after another then sound
+// equally loud whatever their drums do.
+void levelLoudness(Buffer& b, double rmsDbfs, double peakDbfs);
 // A small room (parallel combs into all-passes). On a loop the tail of the end carries on
 // into the start.
 void reverb(Buffer& b, double wet, double size);

@@ -130,7 +130,7 @@ const std::vector<Group> kGroups = {
 
 }  // namespace
 
-TEST(Soundgen, EveryClipIsAWavOfSaneLengthNormalisedAndAudible) {
+TEST(Soundgen, EveryClipIsAWavOfSaneLengthAndLevel) {
   ASSERT_EQ(kEffects.size(), 98u);
   ASSERT_EQ(kMusic.size(), 28u);
   for (const Group& g : kGroups) {
@@ -140,8 +140,16 @@ TEST(Soundgen, EveryClipIsAWavOfSaneLengthNormalisedAndAudible) {
       ASSERT_EQ(w.error, "");
       EXPECT_GE(w.seconds(), g.minSeconds);
       EXPECT_LE(w.seconds(), g.maxSeconds);
-      EXPECT_NEAR(dbfs(peakOf(w)), -3, 0.5);
-      EXPECT_GT(dbfs(rmsOf(w.samples, 0, w.samples.size())), -35) << "nearly silent";
+      const double peak = dbfs(peakOf(w)), rms = dbfs(rmsOf(w.samples, 0, w.samples.size()));
+      if (g.folder == "BGM") {
+        // Tracks follow one another in a playlist, so they match in loudness, peaks held down.
+        EXPECT_NEAR(rms, -17, 1);
+        EXPECT_LE(peak, -2.9);
+        EXPECT_GE(peak, -6);
+      } else {
+        EXPECT_NEAR(peak, -3, 0.5);
+        EXPECT_GT(rms, -35) << "nearly silent";
+      }
     }
   }
 }
