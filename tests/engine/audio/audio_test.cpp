@@ -149,11 +149,11 @@ TEST(AudioMixer, GroupsFormATreeWithExposedLevels) {
 
 TEST(AudioSource, PlaysStopsLoopsAndPausesWithoutADevice) {
   TempDir dir;
-  WriteFile(dir.path() / "EFFECT" / "POPUP_OPEN.wav", Wav(0.5f));
+  WriteFile(dir.path() / "EFFECT" / "TEST_TONE.wav", Wav(0.5f));
   WriteFile(dir.path() / "EFFECT" / "BROKEN.wav", {'R', 'I', 'F', 'F', 1, 2});
   TestEngine engine;
   engine->resources().AddRoot(dir.path());
-  auto clip = engine->resources().Load<AudioClip>("EFFECT/POPUP_OPEN");
+  auto clip = engine->resources().Load<AudioClip>("EFFECT/TEST_TONE");
   ASSERT_TRUE(clip);
   EXPECT_FLOAT_EQ(clip->length(), 0.5f);
   EXPECT_EQ(engine->resources().Load<AudioClip>("EFFECT/MISSING"), nullptr);
