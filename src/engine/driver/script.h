@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+class GameObject;
+
+// What a script needs from the running game's screen.
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  // Where an object shows on screen, in pixels (origin top left); none when it is not shown.
+  virtual std::optional<Vector2> ScreenPointOf(GameObject& object) = 0;
+  virtual bool Screenshot(const std::string& file) = 0;
+  // Adds what the screen knows of an object (widget size, label text) to its dump entry.
+  virtual void Describe(GameObject& /*object*/, nlohmann::json& /*entry*/) {}
+};
+
+// A small driver language for tests and people, one command a line:
+//   wait SECONDS | frames N | tap PATH | tap X,Y | drag X,Y X,Y SECONDS | key back
+//   shot FILE.png | dump FILE.json | quit        (# starts a comment)
+// Paths are slash paths from a root object, as GameObject::Find takes them.
+class Script {
+ public:
+  struct Command {
+    enum Kind { Wait, Frames, TapPath, TapPoint, Drag, KeyPress, Shot, Dump, Quit } kind;
+    int line = 0;
+    std::string text;  // path or file
+    float seconds = 0;
+    int frames = 0;
+    Vector2 from, to;
+    Key key = Key::Back;
+  };
+
+  // Null, with the reason in `error`, when a line cannot be read.
+  static std::unique_ptr<Script> Parse(const std::string& source, std::string* error);
+  static std::unique_ptr<Script> Load(const std::string& file, std::string* error);
+
+  // Runs at the input phase of every frame: feeds input and moves through the commands.
+  void Tick(ScriptHost& host);
+  bool finished() const { return finished_; }
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+  const std::vector<Command>& commands() const { return commands_; }
+
+  // The object tree as JSON: names, active flags, world positions, and what the host adds.
+  static nlohmann::json DumpTree(ScriptHost* host);
+
+ private:
+  void Fail(const Command& c, const std::string& why);
+  void Next();
+
+  std::vector<Command> commands_;
+  size_t at_ = 0;
+  int step_ = 0;        // progress within the current command
+  double started_ = 0;  // game time the current command began
+  bool finished_ = false;
+  std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/component.h"
+#include "engine/driver/script.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+using testing_support::TestEngine;
+
+namespace {
+
+struct FakeHost : ScriptHost {
+  std::vector<std::string> shots;
+  std::optional<Vector2> ScreenPointOf(GameObject& object) override {
+    if (object.name() == "offscreen") return std::nullopt;
+    return Vector2(object.transform().position().x, object.transform().position().y);
+  }
+  bool Screenshot(const std::string& file) override {
+    shots.push_back(file);
+    return true;
+  }
+  void Describe(GameObject& object, nlohmann::json& entry) override {
+    if (object.name() == "label") entry["text"] = "hello";
+  }
+};
+
+// Records the touches each frame sees.
+struct TouchLog : Component {
+  std::vector<std::pair<TouchPhase, Vector2>> seen;
+  int backKeys = 0;
+  void Update() override {
+    for (const Touch& t : Input::touches()) seen.emplace_back(t.phase, t.position);
+    if (Input::backKeyDown()) ++backKeys;
+  }
+};
+
+class ScriptTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Script> Run(const std::string& source, int maxFrames = 600) {
+    std::string error;
+    auto script = Script::Parse(source, &error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return nullptr;
+    engine->onInput = [&] {
+      script->Tick(host);
+      Input::BeginFrame();
+    };
+    for (int i = 0; i < maxFrames && !script->finished(); ++i) engine.Step();
+    engine->onInput = nullptr;
+    return script;
+  }
+  void SetUp() override { Input::Reset(); }
+  void TearDown() override { Input::Reset(); }
+  TestEngine engine;
+  FakeHost host;
+};
+
+TEST_F(ScriptTest, RejectsLinesItCannotReadWithTheirNumber) {
+  for (const char* bad : {"wiat 1", "wait", "wait -1", "frames x", "drag 1,2 3,4", "drag 1,2 3 1", "key home", "quit now"}) {
+    std::string error;
+    EXPECT_EQ(Script::Parse(std::string("# header\n") + bad, &error), nullptr) << bad;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  }
+  std::string error;
+  auto ok = Script::Parse("wait 0.5  # comment\n\nframes 3\ntap UI Root/btn ok\ntap 10,20\nkey back\nquit\n", &error);
+  ASSERT_TRUE(ok) << error;
+  ASSERT_EQ(ok->commands().size(), 6u);
+  EXPECT_EQ(ok->commands()[2].text, "UI Root/btn ok");
+  EXPECT_EQ(ok->commands()[3].kind, Script::Command::TapPoint);
+}
+
+TEST_F(ScriptTest, TapsAnObjectByPathAsPressThenRelease) {
+  GameObject* root = GameObject::Create("UI Root");
+  GameObject* button = GameObject::Create("btn", root);
+  button->transform().SetPosition({100, 200, 0});
+  auto* log = root->AddComponent<TouchLog>();
+  auto script = Run("tap UI Root/btn\nkey back\nframes 2\n");
+  ASSERT_TRUE(script->finished());
+  EXPECT_FALSE(script->failed()) << script->error();
+  ASSERT_FALSE(log->seen.empty());
+  EXPECT_EQ(log->seen.front().first, TouchPhase::Began);
+  EXPECT_EQ(log->seen.front().second, Vector2(100, 200));
+  EXPECT_EQ(std::count_if(log->seen.begin(), log->seen.end(), [](auto& s) { return s.first == TouchPhase::Ended; }), 1);
+  EXPECT_EQ(log->backKeys, 1);
+}
+
+TEST_F(ScriptTest, DragMovesTheTouchOverTime) {
+  auto* log = GameObject::Create("watcher")->AddComponent<TouchLog>();
+  auto script = Run("drag 0,0 100,0 0.5\n");
+  EXPECT_FALSE(script->failed());
+  ASSERT_GE(log->seen.size(), 20u);
+  EXPECT_EQ(log->seen.front().first, TouchPhase::Began);
+  EXPECT_EQ(log->seen.back().first, TouchPhase::Ended);
+  EXPECT_EQ(log->seen.back().second, Vector2(100, 0));
+  const auto mid = log->seen[log->seen.size() / 2];
+  EXPECT_GT(mid.second.x, 20);
+  EXPECT_LT(mid.second.x, 80);
+}
+
+TEST_F(ScriptTest, WaitsInGameTimeAndFrames) {
+  const int64_t start = Time::frameCount();
+  Run("wait 1\nframes 10\n");
+  EXPECT_NEAR(static_cast<double>(Time::frameCount() - start), 70, 2);
+}
+
+TEST_F(ScriptTest, FailsClearlyOnAMissingOrHiddenObject) {
+  LogCapture log;
+  GameObject::Create("offscreen");
+  auto missing = Run("tap nothing/here\nquit\n");
+  EXPECT_TRUE(missing->failed());
+  EXPECT_NE(missing->error().find("line 1"), std::string::npos);
+  auto hidden = Run("wait 0.1\ntap offscreen\n");
+  EXPECT_TRUE(hidden->failed());
+  EXPECT_NE(hidden->error().find("line 2"), std::string::npos);
+}
+
+TEST_F(ScriptTest, ShotsAndDumpsWriteWhatTheScreenShows) {
+  TempDir dir;
+  GameObject* root = GameObject::Create("root");
+  GameObject* label = GameObject::Create("label", root);
+  label->SetActive(false);
+  const std::string dump = (dir.path() / "tree.json").string();
+  auto script = Run("shot " + (dir.path() / "a.png").string() + "\ndump " + dump + "\n");
+  EXPECT_FALSE(script->failed());
+  EXPECT_EQ(host.shots.size(), 1u);
+  std::ifstream in(dump);
+  auto tree = nlohmann::json::parse(in);
+  auto& first = tree["objects"][0];
+  EXPECT_EQ(first["name"], "root");
+  EXPECT_EQ(first["children"][0]["name"], "label");
+  EXPECT_EQ(first["children"][0]["active"], false);
+  EXPECT_EQ(first["children"][0]["text"], "hello");
+}
+
+}  // namespace
