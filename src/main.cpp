@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/driver/screen_host.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "game/game.h"
@@ -18,12 +19,15 @@ struct Args {
   std::optional<std::string> dataDir;
   std::optional<std::string> resources;
   std::optional<std::string> screenshot;
+  std::optional<std::string> script;
 };
 
 void Usage() {
   std::puts(
-      "usage: cardstead [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--resources DIR]\n"
+      "usage: cardstead [--headless] [--frames N] [--script FILE] [--screenshot FILE.png]\n"
+      "                 [--data-dir DIR] [--resources DIR]\n"
       "  --headless           run without a window\n"
+      "  --script FILE        drive the game with a script (docs/driver-script.md); quits when it ends\n"
       "  --frames N           stop after N frames\n"
       "  --screenshot FILE    save the last frame as a PNG\n"
       "  --data-dir DIR       where the player's data is kept\n"
@@ -45,6 +49,10 @@ bool Parse(int argc, char** argv, Args& args) {
       const char* v = value();
       if (!v) return false;
       args.dataDir = v;
+    } else if (a == "--script") {
+      const char* v = value();
+      if (!v) return false;
+      args.script = v;
     } else if (a == "--screenshot") {
       const char* v = value();
       if (!v) return false;
@@ -92,18 +100,39 @@ int main(int argc, char** argv) {
   // A headless run draws only the frames it saves: a phone-sized software frame is costly.
   render.SetPresentEveryFrame(!args.headless);
 
+  std::unique_ptr<engine::Script> script;
+  engine::ScreenScriptHost host;
+  if (args.script) {
+    std::string error;
+    script = engine::Script::Load(*args.script, &error);
+    if (!script) {
+      std::fprintf(stderr, "cardstead: %s\n", error.c_str());
+      return 2;
+    }
+    // The script feeds its input before the window's events start the frame's input.
+    engine.onInput = [&, pump = engine.onInput] {
+      script->Tick(host);
+      if (pump) pump();
+    };
+  }
+
   game::RegisterScenes(engine);
   engine.scenes().LoadNow(game::Intro);
 
   // Headless frames run on game time at 60 per second, as fast as the machine allows.
   const float dt = 1.0f / 60.0f;
-  for (long frame = 0; (args.frames < 0 || frame < args.frames) && !engine.quitRequested(); ++frame) {
+  auto running = [&](long frame) {
+    if (engine.quitRequested()) return false;
+    if (script && script->finished()) return false;
+    return args.frames < 0 || frame < args.frames;
+  };
+  for (long frame = 0; running(frame); ++frame) {
     if (args.headless)
       engine.Step(dt);
     else
       engine.StepRealtime();
   }
-  int status = 0;
+  int status = script && script->failed() ? 1 : 0;
   if (args.screenshot && !render.SaveScreenshot(*args.screenshot)) {
     engine::Log::Error("cannot save the screenshot " + *args.screenshot);
     status = 1;
