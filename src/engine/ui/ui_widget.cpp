@@ -41,6 +41,10 @@ void UIWidget::SetDimensions(int w, int h) {
   height_ = std::max(h, 0);
 }
 
+void UIWidget::SetTweenSize(Vector2 size) {
+  SetDimensions(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+}
+
 namespace {
 // The nearest enabled widget or panel strictly above `t` (or on the same object for a panel).
 template <class F>

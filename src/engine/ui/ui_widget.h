@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/tween.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ enum class UIAnchorUpdate { OnEnable, OnUpdate, OnStart };
 
 // Something drawn by the UI: a rectangle of width x height around its pivot with a colour.
 // Alpha multiplies down through parent widgets and the panel.
-class UIWidget : public Component {
+class UIWidget : public Component, public TweenColorTarget, public TweenSizeTarget {
  public:
   UIWidget();
 
@@ -67,6 +68,12 @@ class UIWidget : public Component {
   float finalAlpha() const;
   // The colour drawn: colour with the final alpha.
   Color finalColor() const;
+
+  // Colour, fade and size tweens (Tweens::DOColor, DOFade, DOSize) drive these.
+  Color TweenColor() const override { return color; }
+  void SetTweenColor(Color c) override { color = c; }
+  Vector2 TweenSize() const override { return localSize(); }
+  void SetTweenSize(Vector2 size) override;
 
   // Pivot as a fraction of the size: (0, 0) bottom left, (1, 1) top right.
   Vector2 pivotOffset() const;
