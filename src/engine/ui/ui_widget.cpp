@@ -74,7 +74,9 @@ Color UIWidget::finalColor() const {
   return c;
 }
 
-Vector2 UIWidget::pivotOffset() const {
+Vector2 UIWidget::pivotOffset() const { return PivotOffset(pivot); }
+
+Vector2 PivotOffset(UIPivot pivot) {
   switch (pivot) {
     case UIPivot::TopLeft: return {0, 1};
     case UIPivot::Top: return {0.5f, 1};

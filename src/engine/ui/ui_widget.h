@@ -115,6 +115,9 @@ class UIWidget : public Component, public TweenColorTarget, public TweenSizeTarg
   uint64_t creation_;
 };
 
+// A pivot as a fraction of a size: (0, 0) bottom left, (1, 1) top right.
+Vector2 PivotOffset(UIPivot pivot);
+
 // Widget draw order within one panel: depth, then creation.
 bool WidgetDrawsBefore(const UIWidget& a, const UIWidget& b);
 
