@@ -208,7 +208,7 @@ CARDSTEAD_REGISTER(Register<UISprite>("UISprite")
                        .Field("sprite", [](UISprite& s, const nlohmann::json& j) {
                          if (j.is_string()) s.SetSprite(j.get<std::string>());
                        })
-                       .Field("type", [](UISprite& s, const nlohmann::json& j) {
+                       .Field("spriteType", [](UISprite& s, const nlohmann::json& j) {
                          ui_json::ReadEnum(j, s.type, {"Simple", "Sliced", "Tiled", "Filled"});
                        })
                        .Field("fillDirection", [](UISprite& s, const nlohmann::json& j) {
