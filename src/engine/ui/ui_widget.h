@@ -99,6 +99,12 @@ class UIWidget : public Component, public TweenColorTarget, public TweenSizeTarg
   virtual void OnFill(UIGeometry& geometry);
   uint64_t creationIndex() const { return creation_; }
 
+  // The sort key this widget drew with in the last frame (-1 before it was first drawn). Keys
+  // of neighbouring widgets lie kSortKeyStep apart.
+  static constexpr int64_t kSortKeyStep = 4;
+  int64_t drawSortKey() const { return drawSortKey_; }
+  void SetDrawSortKey(int64_t key) { drawSortKey_ = key; }  // the root, while drawing
+
   // Drawn already clipped by this widget's panel? Widgets with a look override OnFill.
   virtual bool drawsSomething() const { return false; }
 
@@ -113,6 +119,7 @@ class UIWidget : public Component, public TweenColorTarget, public TweenSizeTarg
 
  private:
   uint64_t creation_;
+  int64_t drawSortKey_ = -1;
 };
 
 // A pivot as a fraction of a size: (0, 0) bottom left, (1, 1) top right.

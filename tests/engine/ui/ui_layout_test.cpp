@@ -190,3 +190,35 @@ TEST(UITemplates, ComponentsAndFieldsComeFromTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIDrawOrder, FlipsShortenEdgeOnAndEveryWidgetHoldsASortKey) {
+  UIScene ui;
+  UIPanel* panel = ui.Panel("p", 0);
+  auto* card = GameObject::Create("card", panel->gameObject());
+  card->transform().SetLocalPosition({100, 0, 0});
+  UISprite* face = ui.Sprite("face", card, 5);
+  face->SetDimensions(102, 138);
+  // Turned 60 degrees about the vertical axis: half as wide, around the card's own centre.
+  card->transform().SetLocalEulerAngles({0, 60, 0});
+  DrawList list = ui.Draw();
+  float minX = 1e9f, maxX = -1e9f;
+  for (const Vertex& v : list.vertices) {
+    minX = std::min(minX, v.x);
+    maxX = std::max(maxX, v.x);
+  }
+  EXPECT_NEAR(maxX - minX, 51, 1e-3f);
+  EXPECT_NEAR((maxX + minX) / 2, 320 + 100, 1e-3f);
+
+  // A bare widget draws nothing but still gets a key between its neighbours.
+  auto* marker = GameObject::Create("marker", panel->gameObject())->AddComponent<UIWidget>();
+  marker->depth = 6;
+  ui.Sprite("top", panel->gameObject(), 7);
+  list = ui.Draw();
+  EXPECT_GT(marker->drawSortKey(), face->drawSortKey());
+  EXPECT_EQ(list.commands.size(), 2u);
+  EXPECT_EQ(list.commands[1].sortKey - marker->drawSortKey(), UIWidget::kSortKeyStep);
+}
+
+}  // namespace
