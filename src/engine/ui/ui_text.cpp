@@ -78,6 +78,15 @@ bool ApplyTag(std::u32string_view tag, StyledChar& style, std::vector<Color>& co
 
 std::vector<StyledChar> ParseMarkup(std::string_view text, bool supportEncoding) {
   const std::u32string cps = DecodeUtf8(text);
+  // Byte offsets of the code points in the source; a malformed byte decodes as one character.
+  std::vector<size_t> offsets;
+  offsets.reserve(cps.size() + 1);
+  size_t at = 0;
+  for (char32_t c : cps) {
+    offsets.push_back(at);
+    const bool replaced = c == 0xFFFD && text.substr(at, 3) != "\xEF\xBF\xBD";
+    at += replaced ? 1 : c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  }
   std::vector<StyledChar> out;
   out.reserve(cps.size());
   StyledChar style;
@@ -96,6 +105,7 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, bool supportEncoding)
     }
     StyledChar c = style;
     c.cp = cps[i];
+    c.sourceOffset = offsets[i];
     out.push_back(c);
   }
   return out;

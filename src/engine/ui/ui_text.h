@@ -19,6 +19,7 @@ struct StyledChar {
   bool ignoreTint = false;  // inside [c]...[/c]: the label's colour does not tint it
   bool bold = false, italic = false, underline = false, strike = false;
   int8_t script = 0;  // -1 subscript, 1 superscript
+  size_t sourceOffset = 0;  // byte offset of the character in the marked-up text
 };
 
 // Code points to UTF-8 (decoding is the font's DecodeUtf8).
