@@ -36,7 +36,10 @@ void BM_FrameStep(benchmark::State& state) {
     auto* w = all[static_cast<size_t>(i)]->AddComponent<Waiter>();
     w->StartRoutine(w->Wait());
   }
-  (void)tweens;
+  for (int i = 0; i < tweens; ++i) {
+    Transform& t = all[static_cast<size_t>(i)]->transform();
+    Tweens::DOMove(t, Vector3(100, 50, 0), 1.0f).SetLoops(-1, LoopType::Yoyo);
+  }
   engine.Step();
   for (auto _ : state) engine.Step();
   state.counters["objects"] = objects;

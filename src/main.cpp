@@ -68,7 +68,12 @@ int main(int argc, char** argv) {
   engine::EngineOptions options;
   options.headless = args.headless;
   options.dataDir = engine::ResolveDataDir(args.dataDir);
-  options.resourceRoots.push_back(args.resources ? *args.resources : CARDSTEAD_DEFAULT_RESOURCES);
+  if (args.resources) {
+    options.resourceRoots.push_back(*args.resources);
+  } else {
+    options.resourceRoots.push_back(CARDSTEAD_DEFAULT_RESOURCES);
+    options.resourceRoots.push_back(CARDSTEAD_GENERATED_RESOURCES);
+  }
   engine::Engine engine(std::move(options));
   game::RegisterScenes(engine);
   engine.scenes().LoadNow(game::Intro);

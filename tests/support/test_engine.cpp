@@ -41,7 +41,7 @@ engine::EngineOptions Options(fs::path dataDir) {
   engine::EngineOptions o;
   o.headless = true;
   o.dataDir = std::move(dataDir);
-  o.resourceRoots = {CARDSTEAD_TEST_RESOURCES, CARDSTEAD_TEST_FIXTURES};
+  o.resourceRoots = {CARDSTEAD_TEST_RESOURCES, CARDSTEAD_TEST_GENERATED, CARDSTEAD_TEST_FIXTURES};
   return o;
 }
 }  // namespace

@@ -27,15 +27,40 @@ int SceneManager::BuildIndexOf(const std::string& name) const {
   return -1;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-  SceneManager* self = Current();
-  if (!self || !self->HasScene(buildIndex)) {
-    Log::Error("no scene with build index " + std::to_string(buildIndex));
+std::shared_ptr<AsyncOperation> SceneManager::Queue(int buildIndex, AsyncOperation::Mode mode) {
+  const bool known = mode == AsyncOperation::Mode::Unload ? world_.FindScene(buildIndex) != nullptr : HasScene(buildIndex);
+  if (!known) {
+    Log::Error("no scene with build index " + std::to_string(buildIndex) +
+               (mode == AsyncOperation::Mode::Unload ? " is loaded" : ""));
     return nullptr;
   }
   auto op = std::make_shared<AsyncOperation>();
   op->buildIndex_ = buildIndex;
-  self->pending_.push_back(op);
+  op->mode_ = mode;
+  pending_.push_back(op);
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+  SceneManager* self = Current();
+  return self ? self->Queue(buildIndex, AsyncOperation::Mode::Replace) : nullptr;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAddAsync(int buildIndex) {
+  SceneManager* self = Current();
+  return self ? self->Queue(buildIndex, AsyncOperation::Mode::Additive) : nullptr;
+}
+
+bool SceneManager::LoadSceneAdd(int buildIndex) {
+  auto op = LoadSceneAddAsync(buildIndex);
+  if (op) op->immediate_ = true;
+  return op != nullptr;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadScene(int buildIndex) {
+  SceneManager* self = Current();
+  auto op = self ? self->Queue(buildIndex, AsyncOperation::Mode::Unload) : nullptr;
+  if (op) op->immediate_ = true;
   return op;
 }
 
@@ -53,14 +78,24 @@ bool SceneManager::LoadScene(const std::string& name) { return LoadSceneAsync(na
 
 Scene& SceneManager::GetActiveScene() { return World::current()->activeScene(); }
 
-void SceneManager::LoadNow(int buildIndex) {
+void SceneManager::LoadNow(int buildIndex, bool additive) {
   auto it = scenes_.find(buildIndex);
   if (it == scenes_.end()) {
     Log::Error("no scene with build index " + std::to_string(buildIndex));
     return;
   }
-  Scene& scene = world_.ReplaceScenes(buildIndex, it->second.name);
+  if (!additive) {
+    Scene& scene = world_.ReplaceScenes(buildIndex, it->second.name);
+    it->second.build(scene);
+    if (sceneLoaded) sceneLoaded(scene);
+    return;
+  }
+  // The builder's objects belong to the added scene; the active one stays active.
+  Scene& active = world_.activeScene();
+  Scene& scene = world_.AddScene(buildIndex, it->second.name);
+  world_.SetActiveScene(scene);
   it->second.build(scene);
+  world_.SetActiveScene(active);
   if (sceneLoaded) sceneLoaded(scene);
 }
 
@@ -75,7 +110,10 @@ void SceneManager::ProcessLoads() {
     }
     if (!op->allow_) return;
     pending_.erase(pending_.begin());
-    LoadNow(op->buildIndex_);
+    if (op->mode_ == AsyncOperation::Mode::Unload)
+      world_.UnloadScene(op->buildIndex_);
+    else
+      LoadNow(op->buildIndex_, op->mode_ == AsyncOperation::Mode::Additive);
     op->progress_ = 1.0f;
     op->done_ = true;
     if (op->completed) op->completed(*op);

@@ -23,8 +23,10 @@ class AsyncOperation {
   friend class SceneManager;
   float progress_ = 0;
   bool done_ = false;
+  enum class Mode { Replace, Additive, Unload };
   bool allow_ = true;
   bool immediate_ = false;
+  Mode mode_ = Mode::Replace;
   int buildIndex_ = -1;
 };
 
@@ -46,12 +48,17 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   static Scene& GetActiveScene();
+  // Additive loads keep the loaded scenes and the active one.
+  static bool LoadSceneAdd(int buildIndex);
+  static std::shared_ptr<AsyncOperation> LoadSceneAddAsync(int buildIndex);
+  // Unloads at the start of the next frame; null when that scene is not loaded.
+  static std::shared_ptr<AsyncOperation> UnloadScene(int buildIndex);
 
   // Frame loop: moves pending loads on.
   void ProcessLoads();
   bool loading() const { return !pending_.empty(); }
   // Loads a scene now (start-up, tests).
-  void LoadNow(int buildIndex);
+  void LoadNow(int buildIndex, bool additive = false);
 
   std::function<void(Scene&)> sceneLoaded;
 
@@ -62,6 +69,7 @@ class SceneManager {
   };
   World& world_;
   std::map<int, Entry> scenes_;
+  std::shared_ptr<AsyncOperation> Queue(int buildIndex, AsyncOperation::Mode mode);
   std::vector<std::shared_ptr<AsyncOperation>> pending_;
   SceneManager* previous_;
 };

@@ -259,6 +259,36 @@ Scene& World::ReplaceScenes(int buildIndex, std::string name) {
   return *active_;
 }
 
+Scene& World::AddScene(int buildIndex, std::string name) {
+  auto scene = std::make_unique<Scene>();
+  scene->buildIndex_ = buildIndex;
+  scene->name_ = std::move(name);
+  Scene* made = scene.get();
+  scenes_.insert(scenes_.end() - 1, std::move(scene));  // the persistent scene stays last
+  return *made;
+}
+
+Scene* World::FindScene(int buildIndex) const {
+  for (auto& s : scenes_)
+    if (s.get() != persistent_ && s->buildIndex_ == buildIndex) return s.get();
+  return nullptr;
+}
+
+bool World::UnloadScene(int buildIndex) {
+  Scene* scene = FindScene(buildIndex);
+  if (!scene) return false;
+  scene->loaded_ = false;
+  while (!scene->roots_.empty()) DestroyNow(scene->roots_.front());
+  std::erase_if(scenes_, [scene](auto& s) { return s.get() == scene; });
+  if (active_ == scene) {
+    if (scenes_.front().get() != persistent_)
+      active_ = scenes_.front().get();
+    else
+      ReplaceScenes(-1, "");
+  }
+  return true;
+}
+
 void World::Clear() {
   for (auto& s : scenes_)
     while (!s->roots_.empty()) DestroyNow(s->roots_.front());

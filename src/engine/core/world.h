@@ -81,6 +81,13 @@ class World {
 
   // Replaces every loaded scene (persistent objects stay) with a new, empty active one.
   Scene& ReplaceScenes(int buildIndex, std::string name);
+  // Adds an empty scene beside the loaded ones; the active scene stays.
+  Scene& AddScene(int buildIndex, std::string name);
+  // Destroys the objects of the loaded scene with that build index; false when none is loaded.
+  bool UnloadScene(int buildIndex);
+  // New root objects go to the active scene.
+  void SetActiveScene(Scene& scene) { active_ = &scene; }
+  Scene* FindScene(int buildIndex) const;
   // Destroys everything, persistent objects included.
   void Clear();
 

@@ -61,4 +61,20 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
 }
 
+TEST_F(SceneTest, AdditiveLoadKeepsTheActiveSceneAndUnloadRemovesOnlyItsObjects) {
+  ASSERT_TRUE(SceneManager::LoadSceneAdd(1));
+  engine.Step();
+  GameObject* mainObj = GameObject::Find("main_obj");
+  ASSERT_NE(mainObj, nullptr);
+  EXPECT_EQ(mainObj->scene()->buildIndex(), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
+  EXPECT_NE(GameObject::Find("intro_obj"), nullptr);
+
+  ASSERT_TRUE(SceneManager::UnloadScene(1));
+  EXPECT_FALSE(SceneManager::UnloadScene(5));
+  engine.Step();
+  EXPECT_EQ(GameObject::Find("main_obj"), nullptr);
+  EXPECT_NE(GameObject::Find("intro_obj"), nullptr);
+}
+
 }  // namespace

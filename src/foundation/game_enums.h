@@ -1,0 +1,148 @@
+#pragma once
+#include <cstdint>
+
+#include "foundation/json_helper.h"
+
+namespace cardstead {
+
+// UI languages; texts hold one entry per value in this order.
+enum class AppLanguage : int32_t { KOR = 0, ENG, JPN, CHI, TAI, SPA, GER, THA, VNM, IDN, PRT, FRA, MAX };
+inline constexpr int kLanguageCount = static_cast<int>(AppLanguage::MAX);
+
+enum class GAME_MODE : int32_t { NONE = -1, KLONDIKE = 0, SPIDER = 1, PYRAMID = 2, FREECELL = 3, MAX = 4 };
+CARDSTEAD_ENUM_NAMES(GAME_MODE, {GAME_MODE::NONE, "NONE"}, {GAME_MODE::KLONDIKE, "KLONDIKE"},
+                     {GAME_MODE::SPIDER, "SPIDER"}, {GAME_MODE::PYRAMID, "PYRAMID"},
+                     {GAME_MODE::FREECELL, "FREECELL"});
+
+enum class ITEM_TYPE : int32_t {
+  NONE = 0,
+  COIN = 1,
+  STAR = 2,
+  MOON = 3,
+  TABLE = 8,
+  FRONT_CARD = 9,
+  BACK_CARD = 10,
+  ITEM_SET = 20,
+  HINT = 21,
+  UNDO = 22,
+  MAGIC = 23,
+  HINTTIME = 31,
+  UNDOTIME = 32,
+  MAGICTIME = 33,
+  FARM_SKIN = 50,
+  FARM_CONSTRUCT = 60,
+  SUPERLUCKYTICKET = 100,
+  PET = 150,
+  EVENTCOIN = 500,
+  CHALLENGE_POINT = 1000,
+  CARD_SET = 2000,
+  FEED_HORSE = 3000,
+  FEED_CHICKEN = 3001,
+  DELIVERY_TOMATO = 3010,
+  DELIVERY_POTATO = 3011,
+  DELIVERY_CARROT = 3012,
+  DELIVERY_LETTUCE = 3013,
+};
+
+enum class NoAdsType : int32_t { Base = 0, BannerInter = 1, Reward = 2 };
+CARDSTEAD_ENUM_NAMES(NoAdsType, {NoAdsType::Base, "Base"}, {NoAdsType::BannerInter, "BannerInter"},
+                     {NoAdsType::Reward, "Reward"});
+
+enum class PLATFORM_KIND : int32_t { NONE = 0, FACEBOOK = 1, GoogleGames = 2, GameCenter = 3, Apple = 4 };
+enum class KLONDIKE_DRAW_MODE : int32_t { One = 0, Three = 1 };
+enum class SPIDER_DRAW_MODE : int32_t { One = 0, Two = 1 };
+enum class TABLE_LAYOUT_POSITION : int32_t { Right = 0, Left = 1 };
+enum class CARD_DATA_KIND : int32_t { ALL = 0, FRONT = 1, BACK = 2 };
+enum class REWARD_KIND : int32_t { REWARD = 0, PRESENT = 1, ERROR = 2, COMPENSATION = 3 };
+
+enum class SEASON_EVENT_TYPE : int32_t {
+  NONE = -1,
+  VALENTINES = 0,
+  SPRING = 1,
+  FESTIVAL = 2,
+  VACANCE = 3,
+  HALLOWEEN = 4,
+  CHRISTMAS = 5,
+  MOON = 99,
+};
+
+enum class BGM_KIND : int32_t { LOBBY = 0, INGAME = 1, BOTH = 2 };
+enum class BGM_ITS_NEW : int32_t { OLD = 0, NEW = 1 };
+
+// Music tracks; each value's clip is the built-in resource "BGM/<name>".
+enum class BGM : int32_t {
+  MAIN_THEME = 0,
+  MAIN_THEME2,
+  KLONDIKE,
+  SPIDER,
+  PYRAMID,
+  FREECELL,
+  MAIN_THEME_HOLLWEEN,
+  MAIN_THEME_CHRISTMAS,
+  MAIN_THEME_CHRISTMAS2,
+  MAIN_THEME_CHRISTMAS3,
+  MAIN_THEME_VALENTINE1,
+  MAIN_THEME_VALENTINE2,
+  MAIN_THEME_VALENTINE3,
+  MAIN_THEME_VALENTINE4,
+  MAIN_THEME_SPRING1,
+  MAIN_THEME_SPRING2,
+  MAIN_THEME_SPRING3,
+  MAIN_THEME_SPRING4,
+  MAIN_THEME_FESTIVAL1,
+  MAIN_THEME_FESTIVAL2,
+  MAIN_THEME_FESTIVAL3,
+  MAIN_THEME_FESTIVAL4,
+  MAIN_THEME_VACANCE1,
+  MAIN_THEME_VACANCE2,
+  MAIN_THEME_VACANCE3,
+  MAIN_THEME_VACANCE4,
+  MAIN_THEME3,
+  MAIN_THEME4,
+};
+
+// Achievement kinds the wallet reports.
+enum class ACHIEVE_TYPE : int32_t {
+  COLLECT_CARD_FRONT = 15,
+  COLLECT_CARD_BACK = 16,
+  COLLECT_TABLE = 35,
+  COLLECT_CARD_COLLECTION = 38,
+};
+
+// Delivery inventory and reward kinds; inventory maps are keyed by these names.
+enum class DELIVERY_REWARD_KIND : int32_t {
+  COIN = -1,
+  DELIVERY_TOMATO = 0,
+  DELIVERY_POTATO = 1,
+  DELIVERY_CARROT = 2,
+  DELIVERY_LETTUCE = 3,
+  EVENT_COIN = 4,
+  STAR = 5,
+  SLB_TICKET = 6,
+  ITEMSET = 7,
+  DELIVERY_MILK = 8,
+  DELIVERY_CHEESE = 9,
+  DELIVERY_EMERALD = 10,
+  CARD_BACK = 11,
+  CARD_TABLE = 12,
+  CARD_FRONT = 13,
+  FEED_HORSE = 14,
+  FEED_CHICKEN = 15,
+};
+CARDSTEAD_ENUM_NAMES(DELIVERY_REWARD_KIND, {DELIVERY_REWARD_KIND::COIN, "COIN"},
+                     {DELIVERY_REWARD_KIND::DELIVERY_TOMATO, "DELIVERY_TOMATO"},
+                     {DELIVERY_REWARD_KIND::DELIVERY_POTATO, "DELIVERY_POTATO"},
+                     {DELIVERY_REWARD_KIND::DELIVERY_CARROT, "DELIVERY_CARROT"},
+                     {DELIVERY_REWARD_KIND::DELIVERY_LETTUCE, "DELIVERY_LETTUCE"},
+                     {DELIVERY_REWARD_KIND::EVENT_COIN, "EVENT_COIN"}, {DELIVERY_REWARD_KIND::STAR, "STAR"},
+                     {DELIVERY_REWARD_KIND::SLB_TICKET, "SLB_TICKET"}, {DELIVERY_REWARD_KIND::ITEMSET, "ITEMSET"},
+                     {DELIVERY_REWARD_KIND::DELIVERY_MILK, "DELIVERY_MILK"},
+                     {DELIVERY_REWARD_KIND::DELIVERY_CHEESE, "DELIVERY_CHEESE"},
+                     {DELIVERY_REWARD_KIND::DELIVERY_EMERALD, "DELIVERY_EMERALD"},
+                     {DELIVERY_REWARD_KIND::CARD_BACK, "CARD_BACK"},
+                     {DELIVERY_REWARD_KIND::CARD_TABLE, "CARD_TABLE"},
+                     {DELIVERY_REWARD_KIND::CARD_FRONT, "CARD_FRONT"},
+                     {DELIVERY_REWARD_KIND::FEED_HORSE, "FEED_HORSE"},
+                     {DELIVERY_REWARD_KIND::FEED_CHICKEN, "FEED_CHICKEN"});
+
+}  // namespace cardstead

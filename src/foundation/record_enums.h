@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+
+// Enumerations that the saved records of later features hold. They are stored as numbers; the
+// features that own them add the rest of their values here.
+namespace cardstead {
+
+enum class DAILYMISSION_TYPE : int32_t { NONE = 0, USE_HINT = 8 };
+enum class PASS_STATE : int32_t { NONE = 0, READY = 1, START = 2, PLAY = 3, SETTLE = 4, END = 5 };
+enum class PASS_MISSION : int32_t { NONE = 0, USE_ITEM_HINT = 3, USE_ITEM_UNDO = 4, USE_ITEM_MAGIC = 5, USE_ITEM_ANY = 6 };
+enum class SEASON_ROUND_STATE : int32_t { NONE = 0, JOIN = 1, WAIT_REWARD = 2, REWARDED = 3 };
+enum class SEASON_GIFT_MISSION_TYPE : int32_t {
+  FREE = 0,
+  DELIVERY = 1,
+  DAILY_MISSION = 2,
+  CHALLENGE = 3,
+  BUY_SEASON_ITEM = 4,
+  INAPP = 5,
+  GET_FARM_PRODUCT = 6,
+};
+enum class CHALLENGE_GROUP : int32_t { CLASSIC = 0, SPECIAL = 1, ROTATION = 2, MASTER = 3 };
+enum class CHALLENGE_GROUP_STATE : int32_t { LOCK = 0, UNLOCK = 1, JOIN = 2, COMPLETE = 3, NONE = 4 };
+enum class CHALLENGE_GAME_STATE : int32_t { LOCK = 0, UNLOCK = 1, COMPLETE = 2 };
+enum class CHALLENGE_GAME_LEVEL : int32_t { EASY = 0, NORMAL = 1, HARD = 2 };
+enum class GAME_LEVEL : int32_t { NONE = 0, EASY = 1, HARD = 2, MASTER = 3 };
+enum class CHALLENGE_MISSION_TYPE : int32_t { NONE = 0, GAME_WIN_COUNT = 1, GET_POINT_COUNT = 2, CHALLENGE1_CLEAR = 3 };
+enum class IS_NEW_GET_GOLDCARD : int32_t { NONE = 0, NEW = 1, CHECK = 2 };
+enum class AnimalType : int32_t { NONE = 0, HORSE = 1, CHICKEN = 2, SHEEP = 3, COW = 4 };
+enum class AlbumEventState : int32_t { NONE = 0, READY = 1, PLAY = 2, SETTLE = 3, END = 4 };
+enum class START_FLOW_STEP : int32_t {
+  FINISH = 0,
+  FIRST_TUTORIAL_END = 1,
+  FOUR_GAME_TUTORIAL_END = 2,
+  FIVE_GAME_END = 3,
+};
+enum class DeliveryRewardState : int32_t { NONE = 0, IN_DELIVERY = 1, GET_REWARD = 2, ADD_ORDER = 3 };
+enum class DELIVERY_REWARD_SEASON : int32_t { ALL = 0, SEASON = 1, NONE_SEASON = 2 };
+
+}  // namespace cardstead

@@ -1,0 +1,213 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/date_time.h"
+#include "foundation/game_enums.h"
+#include "foundation/json_helper.h"
+#include "foundation/record_enums.h"
+
+// Saved records of attendance, the timed events, the season event, the album and the attribution
+// milestones.
+namespace cardstead {
+
+struct UserAttendanceData {
+  static constexpr int ATTEND_COUNT_MAX = 15;
+  int32_t attendGroupID = 0;
+  int32_t attendCount = 0;
+  int32_t attendLastDay = 0;
+  int32_t continueAttendDay = 0;
+  int32_t continueAttendMax = 0;
+
+  static constexpr auto JsonFields() {
+    using T = UserAttendanceData;
+    return std::make_tuple(Field("AT1", &T::attendGroupID), Field("AT2", &T::attendCount),
+                           Field("AT3", &T::attendLastDay), Field("AT4", &T::continueAttendDay),
+                           Field("AT5", &T::continueAttendMax));
+  }
+};
+
+struct UserAttendEvent {
+  int32_t eventID = 0;
+  int32_t attendCount = 0;
+  int32_t attendLastDay = 0;
+
+  static constexpr auto JsonFields() {
+    using T = UserAttendEvent;
+    return std::make_tuple(Field("AE1", &T::eventID), Field("AT2", &T::attendCount), Field("AT3", &T::attendLastDay));
+  }
+};
+
+struct WeekendEventData {
+  int64_t startTicks = 0;
+  int64_t endTicks = 0;
+  OrderedMap<int32_t, int32_t> combination1, combination2, combination3, combination4;
+  bool getReward1 = false, getReward2 = false, getReward3 = false, getReward4 = false;
+  int32_t addedK = 0, addedS = 0, addedP = 0, addedF = 0;
+  std::vector<std::vector<IS_NEW_GET_GOLDCARD>> isNewGetCardList;
+
+  static constexpr auto JsonFields() {
+    using T = WeekendEventData;
+    return std::make_tuple(Field("startTicks", &T::startTicks), Field("endTicks", &T::endTicks),
+                           Field("combination1", &T::combination1), Field("combination2", &T::combination2),
+                           Field("combination3", &T::combination3), Field("combination4", &T::combination4),
+                           Field("getReward1", &T::getReward1), Field("getReward2", &T::getReward2),
+                           Field("getReward3", &T::getReward3), Field("getReward4", &T::getReward4),
+                           Field("addedK", &T::addedK), Field("addedS", &T::addedS), Field("addedP", &T::addedP),
+                           Field("addedF", &T::addedF), Field("isNewGetCardList", &T::isNewGetCardList));
+  }
+};
+
+struct UserWeekendEvent {
+  WeekendEventData firstData;
+  WeekendEventData secondData;
+  int32_t currentDataIndex = 0;
+  int64_t noRecievePresentTime = 0;
+  bool isInit = false;
+
+  static constexpr auto JsonFields() {
+    using T = UserWeekendEvent;
+    return std::make_tuple(Field("WE1", &T::firstData), Field("WE2", &T::secondData),
+                           Field("WE3", &T::currentDataIndex), Field("WE4", &T::noRecievePresentTime),
+                           Field("WE9", &T::isInit));
+  }
+};
+
+struct UserHolidayEvent {
+  static constexpr int STRING_LENGTH = 13;
+  int64_t startTick = 0;
+  int64_t endTick = 0;
+  OrderedMap<int32_t, bool> ownText;
+  std::vector<int32_t> getStringCount;
+  int32_t eventId = 0;
+  bool isGetReward = false;
+  bool IsPercent100 = false;
+  int32_t IsPercent100Count = 0;
+  float appearTime = 0.0f;
+  bool IsGetStringThisGame = false;
+  bool isNoti = false;
+
+  static constexpr auto JsonFields() {
+    using T = UserHolidayEvent;
+    return std::make_tuple(Field("WH1", &T::startTick), Field("WH2", &T::endTick), Field("WH3", &T::ownText),
+                           Field("WH4", &T::getStringCount), Field("WH5", &T::eventId), Field("WH6", &T::isGetReward),
+                           Field("WH7", &T::IsPercent100), Field("WH8", &T::IsPercent100Count),
+                           Field("WH9", &T::appearTime), Field("WH11", &T::IsGetStringThisGame),
+                           Field("WH12", &T::isNoti));
+  }
+};
+
+struct SeasonRoundData {
+  int32_t addEventMoney = 0;
+  int32_t totalUserCount = 0;
+  int32_t myRank = 0;
+  int32_t myScore = 0;
+  int32_t group = -1;
+  SEASON_ROUND_STATE state = SEASON_ROUND_STATE::NONE;
+  int64_t endTime = 0;
+  int64_t startTime = 0;
+  int32_t roundNum = -1;
+  std::string boardID;
+
+  static constexpr auto JsonFields() {
+    using T = SeasonRoundData;
+    return std::make_tuple(Field("addEventMoney", &T::addEventMoney), Field("totalUserCount", &T::totalUserCount),
+                           Field("myRank", &T::myRank), Field("myScore", &T::myScore), Field("group", &T::group),
+                           Field("state", &T::state), Field("endTime", &T::endTime), Field("startTime", &T::startTime),
+                           Field("roundNum", &T::roundNum), Field("boardID", &T::boardID));
+  }
+};
+
+struct SeasonEventGiftItem {
+  int32_t id = 0;
+  SEASON_GIFT_MISSION_TYPE missionType = SEASON_GIFT_MISSION_TYPE::FREE;
+  int32_t count = 0;
+  std::vector<ITEM_TYPE> rewardTypeList;
+  std::vector<int32_t> rewardAmount;
+  int32_t round = 0;
+  int32_t curCount = 0;
+  bool isReceive = false;
+
+  static constexpr auto JsonFields() {
+    using T = SeasonEventGiftItem;
+    return std::make_tuple(Field("id", &T::id), Field("missionType", &T::missionType), Field("count", &T::count),
+                           Field("rewardTypeList", &T::rewardTypeList), Field("rewardAmount", &T::rewardAmount),
+                           Field("round", &T::round), Field("curCount", &T::curCount),
+                           Field("isReceive", &T::isReceive));
+  }
+};
+
+struct UserSeasonEvent {
+  SEASON_EVENT_TYPE type = SEASON_EVENT_TYPE::VALENTINES;
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  int32_t eventMoney = 0;
+  bool isEventInit = false;
+  OrderedMap<int32_t, bool> isItemReward;
+  bool isSkinTutorial = false;
+  std::vector<bool> isItemRewardList;
+  OrderedMap<GAME_MODE, int32_t> eventCoinPercent;
+  int32_t limitEventCoinCount = 5;
+  int32_t getEventMoney = 0;
+  int32_t lastCoinCount = 0;
+  std::vector<SeasonRoundData> roundData;
+  std::vector<SeasonEventGiftItem> giftMissionList;
+  int32_t lastCheckGiftRound = 0;
+  int32_t RankingSeasonCount = 5;
+  int32_t CurrentRankingSeason = 0;
+
+  static constexpr auto JsonFields() {
+    using T = UserSeasonEvent;
+    return std::make_tuple(
+        Field("SE1", &T::type), Field("SE2", &T::startTime), Field("SE3", &T::endTime), Field("SE4", &T::eventMoney),
+        Field("SE5", &T::isEventInit), Field("SE6", &T::isItemReward), Field("SE7", &T::isSkinTutorial),
+        Field("SE8", &T::isItemRewardList), Field("SE9", &T::eventCoinPercent), Field("SE10", &T::limitEventCoinCount),
+        Field("SE16", &T::getEventMoney), Field("SE17", &T::lastCoinCount), Field("SE20", &T::roundData),
+        Field("SE30", &T::giftMissionList), Field("SE31", &T::lastCheckGiftRound),
+        Field("SE32", &T::RankingSeasonCount), Field("SE33", &T::CurrentRankingSeason));
+  }
+};
+
+struct UserAlbumData {
+  int32_t curAlbumOrder = 1;
+  std::vector<int32_t> earnPieceID;
+  std::vector<int32_t> unrewardedAlbum;
+  int32_t sId = 0;
+  DateTime startDate;
+  DateTime settleDate;
+  DateTime endDate;
+  AlbumEventState albumEventState = AlbumEventState::NONE;
+  OrderedMap<int32_t, int32_t> seasonRecords;
+
+  static constexpr auto JsonFields() {
+    using T = UserAlbumData;
+    return std::make_tuple(Field("AL0", &T::curAlbumOrder), Field("AL1", &T::earnPieceID),
+                           Field("AL2", &T::unrewardedAlbum), Field("AL4", &T::sId), Field("AL5", &T::startDate),
+                           Field("AL6", &T::settleDate), Field("AL7", &T::endDate), Field("AL8", &T::albumEventState),
+                           Field("AL9", &T::seasonRecords));
+  }
+};
+
+struct UserAppsFlyerLog {
+  int64_t startTime = 0;
+  int32_t playCount = 0;
+  int32_t clearCount = 0;
+  int64_t dayOne = 0;    // not saved
+  int64_t daySeven = 0;  // not saved
+
+  // Recomputes the seven-day window from the stored start. Recording the first start and sending
+  // the first-open event belong to the attribution service.
+  void Init() {
+    dayOne = startTime + kTicksPerDay;
+    daySeven = startTime + 7 * kTicksPerDay;
+  }
+
+  static constexpr auto JsonFields() {
+    using T = UserAppsFlyerLog;
+    return std::make_tuple(Field("AFL1", &T::startTime), Field("AFL2", &T::playCount), Field("AFL3", &T::clearCount));
+  }
+};
+
+}  // namespace cardstead

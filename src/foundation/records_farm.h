@@ -1,0 +1,247 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/game_enums.h"
+#include "foundation/json_helper.h"
+#include "foundation/record_enums.h"
+
+// Saved records of the farm, the garden, deliveries, the animal farms and pets.
+namespace cardstead {
+
+struct UserObjectInfo {
+  int32_t oid = 0;
+  int32_t step = 0;
+  int64_t btime = 0;  // UTC ticks
+  int32_t ctime = 0;  // minutes
+  int32_t ccount = 0;
+
+  static constexpr auto JsonFields() {
+    using T = UserObjectInfo;
+    return std::make_tuple(Field("UFS0", &T::oid), Field("UFS1", &T::step), Field("UFS2", &T::btime),
+                           Field("UFS3", &T::ctime), Field("UFS4", &T::ccount));
+  }
+};
+
+struct UserObjectSkin {
+  int32_t oid = 0;
+  int32_t skinId = 0;
+  static constexpr auto JsonFields() {
+    return std::make_tuple(Field("UOS1", &UserObjectSkin::oid), Field("UOS2", &UserObjectSkin::skinId));
+  }
+};
+
+struct UserFarmData {
+  int32_t lastBuildID = 0;
+  OrderedMap<int32_t, UserObjectInfo> objInfoData;
+  std::vector<UserObjectInfo> objInfoList;
+  std::vector<int32_t> petList;
+  int32_t scenarioID = 0;
+  std::vector<UserObjectSkin> objSkinList;
+  std::vector<int32_t> hasSkinList;
+  std::vector<int32_t> hasNewYearObjList;
+
+  // Farm repair run by the root record's repair; owned by the farm feature.
+  void VersionCheck() {}
+
+  static constexpr auto JsonFields() {
+    using T = UserFarmData;
+    return std::make_tuple(Field("UF0", &T::lastBuildID), Field("UF1", &T::objInfoData), Field("UF2", &T::objInfoList),
+                           Field("UF3", &T::petList), Field("UF4", &T::scenarioID), Field("UF5", &T::objSkinList),
+                           Field("UF6", &T::hasSkinList), Field("UF7", &T::hasNewYearObjList));
+  }
+};
+
+struct UserFarmingData {
+  bool _isShowScenario = false;
+  bool _isCanReceive = true;
+  int32_t _cropsType = -1;
+  int32_t _todayCardBonus = -1;
+  float _todayPetBonus = -1.0f;
+  int32_t _rewardCount = 0;
+
+  static constexpr auto JsonFields() {
+    using T = UserFarmingData;
+    return std::make_tuple(Field("F1", &T::_isShowScenario), Field("F2", &T::_isCanReceive),
+                           Field("F3", &T::_cropsType), Field("F4", &T::_todayCardBonus),
+                           Field("F5", &T::_todayPetBonus), Field("F6", &T::_rewardCount));
+  }
+};
+
+struct ExportDeliveryReward {
+  int32_t id = 0;
+  DELIVERY_REWARD_KIND itemtype = DELIVERY_REWARD_KIND::DELIVERY_TOMATO;
+  int32_t tier = 0;
+  DELIVERY_REWARD_SEASON seasontype = DELIVERY_REWARD_SEASON::ALL;
+  std::optional<std::vector<int32_t>> amount;
+  float value = 0.0f;
+  std::optional<std::string> npcid;
+
+  static constexpr auto JsonFields() {
+    using T = ExportDeliveryReward;
+    return std::make_tuple(Field("id", &T::id), Field("itemtype", &T::itemtype), Field("tier", &T::tier),
+                           Field("seasontype", &T::seasontype), Field("amount", &T::amount), Field("value", &T::value),
+                           Field("npcid", &T::npcid));
+  }
+};
+
+struct FarmDeliveryRewardData {
+  int32_t tier = 0;
+  int32_t amount = 0;
+  std::optional<ExportDeliveryReward> rewardData;
+  std::vector<DELIVERY_REWARD_KIND> materialIDs;
+  std::vector<int32_t> materialAmount;
+  int64_t finishTime = -1;
+  DeliveryRewardState curState = DeliveryRewardState::NONE;
+  bool refreshItem = false;
+  bool isBigDealItem = false;
+
+  static constexpr auto JsonFields() {
+    using T = FarmDeliveryRewardData;
+    return std::make_tuple(Field("tier", &T::tier), Field("amount", &T::amount), Field("rewardData", &T::rewardData),
+                           Field("materialIDs", &T::materialIDs), Field("materialAmount", &T::materialAmount),
+                           Field("finishTime", &T::finishTime), Field("curState", &T::curState),
+                           Field("refreshItem", &T::refreshItem), Field("isBigDealItem", &T::isBigDealItem));
+  }
+};
+
+struct UserFarmDelivery {
+  static constexpr int NOW_VERSION = 3;
+  static constexpr int DELIVERY_OPEN_ID = 16;
+  static constexpr int ITEM_COUNT = 8;
+
+  int32_t myCard = 0;
+  int64_t refreshTime = 0;
+  OrderedMap<DELIVERY_REWARD_KIND, int32_t> cropsInventory;
+  std::array<int32_t, 4> playCost{};
+  bool setPlayCost = false;
+  std::vector<FarmDeliveryRewardData> rewardList;
+  bool setReward = false;
+  int32_t quinnDeliveryIndex = -1;
+  bool isAniShow = false;
+  bool isFirstClick = false;
+  bool isShowTutorial = false;
+  OrderedMap<int32_t, int32_t> tierRewardEarnData;
+  int32_t bigDealCount = 0;
+  bool setNewReward = false;
+  std::vector<DELIVERY_REWARD_KIND> rewardSeq;
+  int32_t versionCount = 0;
+
+  // Adds to the day's cards (the crop card game's lives) when a design is gained or lost.
+  void AddCardCount(int count) { myCard += count; }
+  // Initialisation and upgrade run by the root record's repair; owned by the delivery feature.
+  void VersionCheck() {}
+
+  static constexpr auto JsonFields() {
+    using T = UserFarmDelivery;
+    return std::make_tuple(
+        Field("FD1", &T::myCard), Field("FD2", &T::refreshTime), Field("FD3", &T::cropsInventory),
+        Field("FD4", &T::playCost), Field("FD5", &T::setPlayCost), Field("FD66", &T::rewardList),
+        Field("FD7", &T::setReward), Field("FD8", &T::quinnDeliveryIndex), Field("FD9", &T::isAniShow),
+        Field("FD10", &T::isFirstClick), Field("FD11", &T::isShowTutorial), Field("FD12", &T::tierRewardEarnData),
+        Field("FD13", &T::bigDealCount), Field("FD14", &T::setNewReward), Field("FD99", &T::rewardSeq),
+        Field("FD98", &T::versionCount));
+  }
+};
+
+struct ZooData {
+  std::vector<int32_t> missionID;
+  std::vector<int32_t> missionValue;
+  int32_t babyExp = 0;
+  int32_t expMax = 300;
+  int32_t adoptCount = 0;
+  int32_t babyType = -1;
+  std::vector<int32_t> outSlot;
+  OrderedMap<int32_t, int32_t> adultAnimalDic;
+  AnimalType aType = AnimalType::NONE;
+  std::vector<int32_t> newAnimalList;
+  bool isFirstAdopt = true;
+  std::optional<std::string> npcID;
+  int32_t lastAdultID = -1;
+  int32_t feedingCount = 0;
+
+  static constexpr auto JsonFields() {
+    using T = ZooData;
+    return std::make_tuple(Field("missionID", &T::missionID), Field("missionValue", &T::missionValue),
+                           Field("babyExp", &T::babyExp), Field("expMax", &T::expMax),
+                           Field("adoptCount", &T::adoptCount), Field("babyType", &T::babyType),
+                           Field("outSlot", &T::outSlot), Field("adultAnimalDic", &T::adultAnimalDic),
+                           Field("aType", &T::aType), Field("newAnimalList", &T::newAnimalList),
+                           Field("isFirstAdopt", &T::isFirstAdopt), Field("npcID", &T::npcID),
+                           Field("lastAdultID", &T::lastAdultID), Field("feedingCount", &T::feedingCount));
+  }
+};
+
+struct UserFarmZoo {
+  std::vector<ZooData> zooDataList;
+  bool isPlayForceTutorial = false;
+
+  // Initialisation run by the root record's repair; owned by the zoo feature.
+  void Init() {}
+
+  static constexpr auto JsonFields() {
+    return std::make_tuple(Field("zooDataList", &UserFarmZoo::zooDataList),
+                           Field("isPlayForceTutorial", &UserFarmZoo::isPlayForceTutorial));
+  }
+};
+
+struct UserPetMissionData {
+  int32_t gid = 0;
+  int32_t num = 0;
+  std::optional<std::vector<int32_t>> data;
+  bool complete = false;
+  bool scenario = false;
+  bool is_view = false;
+  int32_t k_winStreakCount = 0, s_winStreakCount = 0, p_winStreakCount = 0, f_winStreakCount = 0;
+  int32_t k_bestWinStreak = 0, s_bestWinStreak = 0, p_bestWinStreak = 0, f_bestWinStreak = 0;
+
+  // Chain and position 0 are repaired to 1; answers whether anything changed.
+  bool VersionCheck() {
+    const bool changed = gid == 0 || num == 0;
+    if (gid == 0) gid = 1;
+    if (num == 0) num = 1;
+    return changed;
+  }
+  void Init() { VersionCheck(); }
+
+  static constexpr auto JsonFields() {
+    using T = UserPetMissionData;
+    return std::make_tuple(Field("gid", &T::gid), Field("num", &T::num), Field("data", &T::data),
+                           Field("complete", &T::complete), Field("scenario", &T::scenario),
+                           Field("is_view", &T::is_view), Field("k_winStreakCount", &T::k_winStreakCount),
+                           Field("s_winStreakCount", &T::s_winStreakCount),
+                           Field("p_winStreakCount", &T::p_winStreakCount),
+                           Field("f_winStreakCount", &T::f_winStreakCount), Field("k_bestWinStreak", &T::k_bestWinStreak),
+                           Field("s_bestWinStreak", &T::s_bestWinStreak), Field("p_bestWinStreak", &T::p_bestWinStreak),
+                           Field("f_bestWinStreak", &T::f_bestWinStreak));
+  }
+};
+
+struct UserPetCollectionDetail {
+  int32_t petID = 0;
+  int32_t val = 0;
+  bool isComplete = false;
+  static constexpr auto JsonFields() {
+    using T = UserPetCollectionDetail;
+    return std::make_tuple(Field("petID", &T::petID), Field("val", &T::val), Field("isComplete", &T::isComplete));
+  }
+};
+
+struct UserPetCollectionData {
+  static constexpr const char* NEW_PET_COUNT_KEY = "newpetcount";
+  OrderedMap<int32_t, UserPetCollectionDetail> detailData;
+  std::vector<int32_t> latestCompletedPets;  // a set in insertion order
+
+  // Repair against the farm, run by the root record's repair; owned by the pets feature.
+  void DataCheck() {}
+
+  static constexpr auto JsonFields() {
+    return std::make_tuple(Field("detailData", &UserPetCollectionData::detailData),
+                           Field("latestCompletedPets", &UserPetCollectionData::latestCompletedPets));
+  }
+};
+
+}  // namespace cardstead

@@ -1,0 +1,225 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/game_enums.h"
+#include "foundation/json_helper.h"
+#include "foundation/record_enums.h"
+
+// Saved records of grades, tutorials and the challenge mode.
+namespace cardstead {
+
+struct UserGrade {
+  int32_t _klondikeLevelId = 0;
+  int32_t _spiderLevelId = 0;
+  int32_t _pyramidLevelId = 0;
+  int32_t _freecellLevelId = 0;
+  int32_t _klondikeExp = 0;
+  int32_t _spiderExp = 0;
+  int32_t _pyramidExp = 0;
+  int32_t _freecellExp = 0;
+
+  // A new player's grades: every game at level id 1.
+  void Init() { _klondikeLevelId = _spiderLevelId = _pyramidLevelId = _freecellLevelId = 1; }
+
+  static constexpr auto JsonFields() {
+    using T = UserGrade;
+    return std::make_tuple(Field("_klondikeLevelId", &T::_klondikeLevelId), Field("_spiderLevelId", &T::_spiderLevelId),
+                           Field("_pyramidLevelId", &T::_pyramidLevelId), Field("_freecellLevelId", &T::_freecellLevelId),
+                           Field("_klondikeExp", &T::_klondikeExp), Field("_spiderExp", &T::_spiderExp),
+                           Field("_pyramidExp", &T::_pyramidExp), Field("_freecellExp", &T::_freecellExp));
+  }
+};
+
+struct UserTutorialInfo {
+  std::vector<bool> _kIngame, _sIngame, _pIngame, _fIngame;
+  bool _statistics = false;
+  bool _cards = false;
+  bool _start = false;
+  bool _backup = false;
+  bool _petCollection = false;
+  bool _treasureBox = false;
+  bool _winStreak = false;
+  bool _useItem = false;
+  bool _luckyBonus = false;
+  bool _shopBonus = false;
+  bool _isShowPlayMsg = false;
+  bool _kGamePlay = false, _sGamePlay = false, _pGamePlay = false, _fGamePlay = false;
+  int32_t _kDeckOne = 0, _kDeckThree = 0, _sDeckOne = 0, _sDeckThree = 0;
+  int32_t _pDeckOne = 0, _pDeckThree = 0, _fDeckOne = 0, _fDeckThree = 0;
+  bool _agree = false;
+  int32_t _onboardingStep = -1;
+  START_FLOW_STEP startFlow = START_FLOW_STEP::FINISH;
+
+  // Repair from grades, pets, purchases and the farm, run by the root record's repair; owned by
+  // the in-game screen feature.
+  void VersionCheck() {}
+
+  static constexpr auto JsonFields() {
+    using T = UserTutorialInfo;
+    return std::make_tuple(
+        Field("_kIngame", &T::_kIngame), Field("_sIngame", &T::_sIngame), Field("_pIngame", &T::_pIngame),
+        Field("_fIngame", &T::_fIngame), Field("_statistics", &T::_statistics), Field("_cards", &T::_cards),
+        Field("_start", &T::_start), Field("_backup", &T::_backup), Field("_petCollection", &T::_petCollection),
+        Field("_treasureBox", &T::_treasureBox), Field("_winStreak", &T::_winStreak), Field("_useItem", &T::_useItem),
+        Field("_luckyBonus", &T::_luckyBonus), Field("_shopBonus", &T::_shopBonus),
+        Field("_isShowPlayMsg", &T::_isShowPlayMsg), Field("_kGamePlay", &T::_kGamePlay),
+        Field("_sGamePlay", &T::_sGamePlay), Field("_pGamePlay", &T::_pGamePlay), Field("_fGamePlay", &T::_fGamePlay),
+        Field("_kDeckOne", &T::_kDeckOne), Field("_kDeckThree", &T::_kDeckThree), Field("_sDeckOne", &T::_sDeckOne),
+        Field("_sDeckThree", &T::_sDeckThree), Field("_pDeckOne", &T::_pDeckOne), Field("_pDeckThree", &T::_pDeckThree),
+        Field("_fDeckOne", &T::_fDeckOne), Field("_fDeckThree", &T::_fDeckThree), Field("_agree", &T::_agree),
+        Field("_onboardingStep", &T::_onboardingStep), Field("startFlow", &T::startFlow));
+  }
+};
+
+struct CChallengeGameData {
+  GAME_MODE gameMode = GAME_MODE::KLONDIKE;
+  bool isGetReward = false;
+  int32_t index = 0;
+  int32_t gameNo = 0;
+  int32_t rewardPoint = 0;
+  bool isStageGame = false;
+  CHALLENGE_GAME_LEVEL gameLevel = CHALLENGE_GAME_LEVEL::EASY;
+  GAME_LEVEL draw_mode = GAME_LEVEL::EASY;
+  int32_t winRate = 0;
+  int32_t cost = 0;
+  CHALLENGE_GAME_STATE state = CHALLENGE_GAME_STATE::LOCK;
+
+  static constexpr auto JsonFields() {
+    using T = CChallengeGameData;
+    return std::make_tuple(Field("gameMode", &T::gameMode), Field("isGetReward", &T::isGetReward),
+                           Field("index", &T::index), Field("gameNo", &T::gameNo), Field("rewardPoint", &T::rewardPoint),
+                           Field("isStageGame", &T::isStageGame), Field("gameLevel", &T::gameLevel),
+                           Field("draw_mode", &T::draw_mode), Field("winRate", &T::winRate), Field("cost", &T::cost),
+                           Field("state", &T::state));
+  }
+};
+
+struct CChallengeGroup {
+  int32_t idx = 0;
+  CHALLENGE_GROUP group = CHALLENGE_GROUP::CLASSIC;
+  CHALLENGE_GROUP_STATE state = CHALLENGE_GROUP_STATE::LOCK;
+  std::vector<CChallengeGameData> gameList;
+  // `unlockTarget` is derived after every load and not saved.
+
+  static constexpr auto JsonFields() {
+    using T = CChallengeGroup;
+    return std::make_tuple(Field("idx", &T::idx), Field("group", &T::group), Field("state", &T::state),
+                           Field("gameList", &T::gameList));
+  }
+};
+
+struct CChallengeMissionValue {
+  int32_t id = 0;
+  CHALLENGE_MISSION_TYPE type = CHALLENGE_MISSION_TYPE::NONE;
+  int32_t val = 0;
+  int32_t valMax = 0;
+  bool complete = false;
+  bool reward = false;
+  int32_t rewardCount = 0;
+
+  static constexpr auto JsonFields() {
+    using T = CChallengeMissionValue;
+    return std::make_tuple(Field("id", &T::id), Field("type", &T::type), Field("val", &T::val),
+                           Field("valMax", &T::valMax), Field("complete", &T::complete), Field("reward", &T::reward),
+                           Field("rewardCount", &T::rewardCount));
+  }
+};
+
+struct CChallengeData {
+  static constexpr int CHALLENGE_VERSION = 3;
+  int32_t version = 0;
+  std::vector<CChallengeGroup> groupList;
+  int32_t totalGetStagePoint = 0;
+  int32_t totalGetStageCount = 0;
+  int32_t totalGetSpecialStagePoint = 0;
+  int32_t totalGetSpecialStageCount = 0;
+  int32_t totalUserCount = 0;
+  int32_t myRank = 0;
+  std::vector<CChallengeMissionValue> missionList;
+  // Kept empty in rounds of this version (they serve a group kind these rounds do not have).
+  std::optional<CChallengeGameData> specialStageData;
+  Json winInfo;  // always null
+  bool isRewardStageGaugeBonus = false;
+  bool IsShowSpecialGenAnimation = false;
+
+  // Layout upgrade and mission creation after a load; owned by the challenge feature.
+  bool VersionCheck(int /*round*/) { return true; }
+
+  static constexpr auto JsonFields() {
+    using T = CChallengeData;
+    return std::make_tuple(
+        Field("version", &T::version), Field("groupList", &T::groupList),
+        Field("totalGetStagePoint", &T::totalGetStagePoint), Field("totalGetStageCount", &T::totalGetStageCount),
+        Field("totalGetSpecialStagePoint", &T::totalGetSpecialStagePoint),
+        Field("totalGetSpecialStageCount", &T::totalGetSpecialStageCount), Field("totalUserCount", &T::totalUserCount),
+        Field("myRank", &T::myRank), Field("missionList", &T::missionList),
+        Field("specialStageData", &T::specialStageData), Field("winInfo", &T::winInfo),
+        Field("isRewardStageGaugeBonus", &T::isRewardStageGaugeBonus),
+        Field("IsShowSpecialGenAnimation", &T::IsShowSpecialGenAnimation));
+  }
+};
+
+struct UserChallenge {
+  int32_t gameRound = 0;
+  CChallengeData firstData;
+  CChallengeData secondData;
+  int32_t currentDataIndex = 0;
+  int32_t challengePoint = 0;
+  int32_t totalPoints = 0;
+  int32_t bestWeekGetPoints = 0;
+  int32_t totalWeekClear = 0;
+  int32_t totalDailyClear = 0;
+  int32_t k_totalPlayCount = 0, s_totalPlayCount = 0, p_totalPlayCount = 0, f_totalPlayCount = 0;
+  int32_t k_totalWinCount = 0, s_totalWinCount = 0, p_totalWinCount = 0, f_totalWinCount = 0;
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  bool isTutorialStart = false;
+  bool isTutorialClear = false;
+  bool isShowScenario = false;
+  bool isShowHelpPopup = false;
+  int32_t showAdsCount = 0;
+  int64_t nextInitAdsTime = 0;
+  bool isShowFirstAppearDirection = false;
+  bool isCanJoinChallengeFirstTimeChecked = false;
+  int64_t isExistRewardFxTime = 0;
+  std::optional<std::string> myBoardId;
+  std::optional<std::string> userId;
+  int32_t lastTotalUser = 0, lastMyRank = 0, lastMyGetPoint = 0;
+  int32_t topRanking = 0;
+  bool isJoinComplete = false;
+  bool isExistRewardFx = false;
+  int32_t bestWeekRank = 0;
+  bool isShowSelectEffect = false;
+  bool isInit = false;
+  int32_t shopSummary = -1;
+
+  static constexpr auto JsonFields() {
+    using T = UserChallenge;
+    return std::make_tuple(
+        Field("gameRound", &T::gameRound), Field("firstData", &T::firstData), Field("secondData", &T::secondData),
+        Field("currentDataIndex", &T::currentDataIndex), Field("challengePoint", &T::challengePoint),
+        Field("totalPoints", &T::totalPoints), Field("bestWeekGetPoints", &T::bestWeekGetPoints),
+        Field("totalWeekClear", &T::totalWeekClear), Field("totalDailyClear", &T::totalDailyClear),
+        Field("k_totalPlayCount", &T::k_totalPlayCount), Field("s_totalPlayCount", &T::s_totalPlayCount),
+        Field("p_totalPlayCount", &T::p_totalPlayCount), Field("f_totalPlayCount", &T::f_totalPlayCount),
+        Field("k_totalWinCount", &T::k_totalWinCount), Field("s_totalWinCount", &T::s_totalWinCount),
+        Field("p_totalWinCount", &T::p_totalWinCount), Field("f_totalWinCount", &T::f_totalWinCount),
+        Field("startTime", &T::startTime), Field("endTime", &T::endTime), Field("isTutorialStart", &T::isTutorialStart),
+        Field("isTutorialClear", &T::isTutorialClear), Field("isShowScenario", &T::isShowScenario),
+        Field("isShowHelpPopup", &T::isShowHelpPopup), Field("showAdsCount", &T::showAdsCount),
+        Field("nextInitAdsTime", &T::nextInitAdsTime),
+        Field("isShowFirstAppearDirection", &T::isShowFirstAppearDirection),
+        Field("isCanJoinChallengeFirstTimeChecked", &T::isCanJoinChallengeFirstTimeChecked),
+        Field("isExistRewardFxTime", &T::isExistRewardFxTime), Field("myBoardId", &T::myBoardId),
+        Field("userId", &T::userId), Field("lastTotalUser", &T::lastTotalUser), Field("lastMyRank", &T::lastMyRank),
+        Field("lastMyGetPoint", &T::lastMyGetPoint), Field("topRanking", &T::topRanking),
+        Field("isJoinComplete", &T::isJoinComplete), Field("isExistRewardFx", &T::isExistRewardFx),
+        Field("bestWeekRank", &T::bestWeekRank), Field("isShowSelectEffect", &T::isShowSelectEffect),
+        Field("isInit", &T::isInit), Field("shopSummary", &T::shopSummary));
+  }
+};
+
+}  // namespace cardstead

@@ -1,0 +1,151 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/date_time.h"
+#include "foundation/game_enums.h"
+#include "foundation/json_helper.h"
+
+// Saved records of the reward boxes. Their rules belong to the reward features; these are the
+// stored shapes, complete from the first save.
+namespace cardstead {
+
+struct SuperLuckyPrizeRate {
+  ITEM_TYPE type = ITEM_TYPE::NONE;
+  int32_t count = 0;
+  int32_t rate = 0;
+  static constexpr auto JsonFields() {
+    return std::make_tuple(Field("type", &SuperLuckyPrizeRate::type), Field("count", &SuperLuckyPrizeRate::count),
+                           Field("rate", &SuperLuckyPrizeRate::rate));
+  }
+};
+
+struct UserLuckyBonus {
+  int64_t _resetTime = 0;
+  int32_t _bonusCount = 0;
+  ITEM_TYPE _itemType = ITEM_TYPE::NONE;
+  GAME_MODE _gameMode = GAME_MODE::KLONDIKE;
+  bool _isComplete = false;
+  bool _isReceive = false;
+  int32_t _receiveCount = 0;
+  int32_t _superLuckyCount = 0;
+  bool _isSuperLucky = false;
+  bool _isFirstTimeThirdSuperLucky = false;
+  int32_t _receiveCountCheck4SuperLucky = 0;
+  std::vector<SuperLuckyPrizeRate> _superLuckyPrize;
+  bool _isSaveResetTime = false;
+  bool _isNormalLucky = false;
+
+  static constexpr auto JsonFields() {
+    using T = UserLuckyBonus;
+    return std::make_tuple(Field("L1", &T::_resetTime), Field("L2", &T::_bonusCount), Field("L3", &T::_itemType),
+                           Field("L4", &T::_gameMode), Field("L5", &T::_isComplete), Field("L6", &T::_isReceive),
+                           Field("L7", &T::_receiveCount), Field("L8", &T::_superLuckyCount),
+                           Field("L9", &T::_isSuperLucky), Field("L10", &T::_isFirstTimeThirdSuperLucky),
+                           Field("L11", &T::_receiveCountCheck4SuperLucky), Field("L12", &T::_superLuckyPrize),
+                           Field("L13", &T::_isSaveResetTime), Field("L14", &T::_isNormalLucky));
+  }
+};
+
+struct StarBankReward {
+  int32_t id = 0;
+  bool inapp = false;
+  ITEM_TYPE itemType = ITEM_TYPE::NONE;
+  int32_t itemCount = 0;
+  int32_t starValue = 0;
+  int32_t inappID = 0;
+  int32_t parentTier = 0;
+  bool isPlayActive = false;
+  bool isPlayUnlock = false;
+  bool isPlayCheck = false;
+  bool isSetActive = false;
+  bool isSetUnlock = false;
+  bool isSetCheck = false;
+
+  static constexpr auto JsonFields() {
+    using T = StarBankReward;
+    return std::make_tuple(Field("id", &T::id), Field("inapp", &T::inapp), Field("itemType", &T::itemType),
+                           Field("itemCount", &T::itemCount), Field("starValue", &T::starValue),
+                           Field("inappID", &T::inappID), Field("parentTier", &T::parentTier),
+                           Field("isPlayActive", &T::isPlayActive), Field("isPlayUnlock", &T::isPlayUnlock),
+                           Field("isPlayCheck", &T::isPlayCheck), Field("isSetActive", &T::isSetActive),
+                           Field("isSetUnlock", &T::isSetUnlock), Field("isSetCheck", &T::isSetCheck));
+  }
+};
+
+struct UserStarBank {
+  static constexpr int MAX_STAR = 1000;
+  static constexpr int MAX_TIER_INDEX = 7;
+
+  int32_t saveStar = 0;
+  int32_t lastStarAdd = 0;
+  int32_t lastStarGage = 0;
+  bool isView = false;
+  bool isOn = true;
+  int64_t startDate = 0;
+  int64_t endDate = 0;
+  int64_t buyEndDate = 0;
+  int32_t startDay = 3;
+  int32_t progressDay = 4;
+  int32_t buyableDay = 2;
+  int32_t hotTimeStart = 18;
+  int32_t hotTimeEnd = 24;
+  int64_t resetTime = 0;
+  int64_t chargeEndTime = 0;
+  bool isBuyableTime = false;
+  bool openMaxStar = false;
+  std::optional<std::vector<StarBankReward>> rewardList;  // none until the bank builds its rows
+  std::array<bool, 3> forceOpenTier{};
+  int32_t buyTier = -1;
+  int32_t currentTier = 0;
+  bool editorHotTime = false;  // not saved
+  bool CanSaveStar = true;     // not saved
+
+  // Start-up initialisation run by the root record's repair; the bank feature fills it in.
+  void Init() {}
+
+  static constexpr auto JsonFields() {
+    using T = UserStarBank;
+    return std::make_tuple(
+        Field("SB1", &T::saveStar), Field("SB2", &T::lastStarAdd), Field("SB3", &T::lastStarGage),
+        Field("SB11", &T::isView), Field("SB12", &T::isOn), Field("SB13", &T::startDate), Field("SB14", &T::endDate),
+        Field("SB15", &T::buyEndDate), Field("SB21", &T::startDay), Field("SB22", &T::progressDay),
+        Field("SB23", &T::buyableDay), Field("SB24", &T::hotTimeStart), Field("SB25", &T::hotTimeEnd),
+        Field("SB26", &T::resetTime), Field("SB27", &T::chargeEndTime), Field("SB28", &T::isBuyableTime),
+        Field("SB29", &T::openMaxStar), Field("SB100", &T::rewardList), Field("SB96", &T::forceOpenTier),
+        Field("SB98", &T::buyTier), Field("SB99", &T::currentTier));
+  }
+};
+
+struct UserWinBoxData {
+  int32_t winningStreak = 0;
+  int32_t pre_winningStreak = 0;
+  bool restoratChance = false;
+  DateTime hintEndDateTime;
+  DateTime undoEndDateTime;
+  DateTime magicEndDateTime;
+  bool itemHintOn = false;
+  bool winboxOn = false;
+
+  static constexpr auto JsonFields() {
+    using T = UserWinBoxData;
+    return std::make_tuple(Field("WBD01", &T::winningStreak), Field("WBD02", &T::pre_winningStreak),
+                           Field("WBD03", &T::restoratChance), Field("WBD11", &T::hintEndDateTime),
+                           Field("WBD12", &T::undoEndDateTime), Field("WBD13", &T::magicEndDateTime),
+                           Field("WBD42", &T::itemHintOn), Field("WBD43", &T::winboxOn));
+  }
+};
+
+struct UserRandomBox {
+  int32_t _clearCount = 0;
+  int64_t _nextOpenTick = -1;
+  bool _isShowScenario = false;
+
+  static constexpr auto JsonFields() {
+    return std::make_tuple(Field("RB1", &UserRandomBox::_clearCount), Field("RB2", &UserRandomBox::_nextOpenTick),
+                           Field("RB3", &UserRandomBox::_isShowScenario));
+  }
+};
+
+}  // namespace cardstead

@@ -1,0 +1,138 @@
+#include "foundation/encrypted_prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/prefs.h"
+#include "foundation/game_settings.h"
+#include "test_prefs.h"
+
+using namespace cardstead;
+
+namespace {
+
+struct Sample {
+  int a = 0;
+  std::string b = "x";
+  static constexpr auto JsonFields() { return std::make_tuple(Field("a", &Sample::a), Field("b", &Sample::b)); }
+};
+
+class EncryptedPrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { GameSettings::SetCurrent(GameSettings{}); }
+  ScopedMemoryPrefs prefs;
+};
+
+}  // namespace
+
+TEST_F(EncryptedPrefsTest, StoredKeyIsMd5HexOfTheLogicalNameWhichIsStoredNowhere) {
+  const std::string key = EncryptedPrefs::StoredKey("UserInfo");
+  EXPECT_EQ(key, "21d23644baa10e1eba75fdd29e179288");
+  EXPECT_NE(key, EncryptedPrefs::StoredKey("UserSystem"));
+  ASSERT_TRUE(EncryptedPrefs::SetPrefsDataString("UserInfo", std::string(R"({"a":1})")));
+  EXPECT_TRUE(prefs.store().HasKey(key));
+  EXPECT_FALSE(prefs.store().HasKey("UserInfo"));
+}
+
+TEST_F(EncryptedPrefsTest, ValueIsBase64OfAes128CbcAndRepeatable) {
+  const std::string sixteen = "0123456789abcdef";
+  ASSERT_TRUE(EncryptedPrefs::SetPrefsDataString("UserInfo", sixteen));
+  const std::string first = prefs.store().GetString(EncryptedPrefs::StoredKey("UserInfo"));
+  EXPECT_EQ(first.size(), 44u);  // 16 bytes + a full padding block
+  EXPECT_EQ(first, "B8nboZbqeNU0Jd1X8op0mtYrv1htVJoya/aZveE2qLo=");
+  ASSERT_TRUE(EncryptedPrefs::SetPrefsDataString("UserInfo", sixteen));
+  EXPECT_EQ(prefs.store().GetString(EncryptedPrefs::StoredKey("UserInfo")), first);
+
+  auto back = EncryptedPrefs::GetPrefsDataString("UserInfo");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back.value(), std::optional<std::string>(sixteen));
+}
+
+TEST_F(EncryptedPrefsTest, AbsentOrEmptyTextLeavesTheEntry) {
+  ASSERT_TRUE(EncryptedPrefs::SetPrefsDataString("UserInfo", std::string("keep")));
+  EXPECT_FALSE(EncryptedPrefs::SetPrefsDataString("UserInfo", std::string()));
+  EXPECT_FALSE(EncryptedPrefs::SetPrefsDataString("UserInfo", std::nullopt));
+  EXPECT_EQ(EncryptedPrefs::GetPrefsDataString("UserInfo").value(), std::optional<std::string>("keep"));
+}
+
+TEST_F(EncryptedPrefsTest, MissingEntryReadsAsNoneAndDeleteRemoves) {
+  auto none = EncryptedPrefs::GetPrefsDataString("GameControl");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none.value());
+  ASSERT_TRUE(EncryptedPrefs::SetPrefsDataString("GameControl", std::string("x")));
+  EncryptedPrefs::DeletePrefsData("GameControl");
+  EXPECT_FALSE(EncryptedPrefs::GetPrefsDataString("GameControl").value());
+}
+
+TEST_F(EncryptedPrefsTest, UnreadableEntriesGiveErrorsAndStayAsTheyWere) {
+  const std::string key = EncryptedPrefs::StoredKey("UserInfo");
+  auto good = CryptUtil::AesEncrypt(ToBytes("hello"), GameSettings::Current().CryptDataKey, 128);
+  ASSERT_TRUE(good);
+  ASSERT_EQ(good->size(), 16u);
+  Bytes shortBlock(good->begin(), good->begin() + 8);
+  // The first block alone of a 16-byte text: whole blocks, but it deciphers to "...f", not padding.
+  auto twoBlocks = CryptUtil::AesEncrypt(ToBytes("0123456789abcdef"), GameSettings::Current().CryptDataKey, 128);
+  ASSERT_TRUE(twoBlocks);
+  const Bytes badPadding(twoBlocks->begin(), twoBlocks->begin() + 16);
+  const std::string badJson = *CryptUtil::AesEncryptBase64(std::string("{not json"), GameSettings::Current().CryptDataKey);
+  struct Case {
+    const char* what;
+    std::string stored;
+  } cases[] = {
+      {"not Base64", "%%%not-base64%%%"},
+      {"Base64 with bad padding", "Zg="},
+      {"not whole blocks", CryptUtil::Base64Encode(shortBlock)},
+      {"bad PKCS7 padding", CryptUtil::Base64Encode(badPadding)},
+  };
+  for (const auto& c : cases) {
+    prefs.store().SetString(key, c.stored);
+    auto read = EncryptedPrefs::GetPrefsDataString("UserInfo");
+    EXPECT_FALSE(read) << c.what;
+    EXPECT_FALSE(read.error().empty()) << c.what;
+    EXPECT_EQ(prefs.store().GetString(key), c.stored) << c.what;
+    EXPECT_FALSE(EncryptedPrefs::LoadRecord<Sample>("UserInfo")) << c.what;
+  }
+  prefs.store().SetString(key, badJson);
+  auto record = EncryptedPrefs::LoadRecord<Sample>("UserInfo");
+  ASSERT_FALSE(record);
+  EXPECT_NE(record.error().find("JSON"), std::string::npos);
+  EXPECT_EQ(prefs.store().GetString(key), badJson);
+}
+
+TEST_F(EncryptedPrefsTest, RecordsRoundTrip) {
+  Sample s;
+  s.a = 7;
+  s.b = "héllo";
+  ASSERT_TRUE(EncryptedPrefs::SaveRecord("UserSystem", s));
+  auto back = EncryptedPrefs::LoadRecord<Sample>("UserSystem");
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(back.value());
+  EXPECT_EQ(back.value()->a, 7);
+  EXPECT_EQ(back.value()->b, "héllo");
+}
+
+TEST(GameSettings, ShippedFileHoldsTheBuiltInDefaults) {
+  std::ifstream in(std::string(CARDSTEAD_TEST_RESOURCES) + "/Settings/GameSettings.json");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto loaded = GameSettings::LoadFromText(text.str());
+  ASSERT_TRUE(loaded);
+  const GameSettings defaults;
+  EXPECT_EQ(loaded->CryptDataKey, defaults.CryptDataKey);
+  EXPECT_EQ(loaded->IntPrefsCheckKeys, defaults.IntPrefsCheckKeys);
+  EXPECT_EQ(defaults.CryptDataKey, "8Rbe&*3Pqowut^?%");
+}
+
+TEST(GameSettings, UnusableValuesKeepDefaultsAndBadJsonIsAnError) {
+  auto odd = GameSettings::LoadFromText(R"({"CryptDataKey":"short","IntPrefsCheckKeys":[], "Other": 1})");
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(odd->CryptDataKey, GameSettings{}.CryptDataKey);
+  EXPECT_EQ(odd->IntPrefsCheckKeys, GameSettings{}.IntPrefsCheckKeys);
+  auto custom = GameSettings::LoadFromText(R"({"CryptDataKey":"0123456789abcdefFEDCBA9876543210"})");
+  ASSERT_TRUE(custom);
+  EXPECT_EQ(custom->CryptDataKey.size(), 32u);
+  EXPECT_FALSE(GameSettings::LoadFromText("{oops"));
+}

@@ -1,0 +1,133 @@
+// The generated atlases: well-formed descriptions, complete card sets, byte-identical reruns.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kAtlases = {
+    "Cards/Card1001", "Cards/Card1002", "Cards/Card1003", "Cards/CardSupport",
+    "Cards/CardBack", "Tables/Table_1", "UI/Common",      "UI/Icons"};
+
+std::string readBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Width and height from the PNG header, or {0, 0} when the file is no PNG.
+std::pair<uint32_t, uint32_t> pngSize(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+      bytes.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  return {be32(16), be32(20)};
+}
+
+nlohmann::json loadAtlas(const std::string& resource) {
+  return nlohmann::json::parse(readBytes(fs::path(ARTGEN_GENERATED_DIR) / (resource + ".json")));
+}
+
+fs::path runGenerator(const std::string& tag) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("artgen_test_" + tag + "_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const std::string cmd = std::string("'") + ARTGEN_EXE + "' '" + dir.string() + "' > /dev/null";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  return dir;
+}
+
+}  // namespace
+
+TEST(ArtgenAtlas, DescriptionsMatchTheirImagesAndSpritesFitWithoutOverlap) {
+  for (const auto& resource : kAtlases) {
+    SCOPED_TRACE(resource);
+    const nlohmann::json j = loadAtlas(resource);
+    const fs::path png = fs::path(ARTGEN_GENERATED_DIR) / resource;
+    ASSERT_EQ(j.at("image").get<std::string>(), png.filename().string() + ".png");
+    const auto [pw, ph] = pngSize(readBytes(png.parent_path() / j.at("image").get<std::string>()));
+    ASSERT_EQ(j.at("width").get<uint32_t>(), pw);
+    ASSERT_EQ(j.at("height").get<uint32_t>(), ph);
+    EXPECT_GT(j.at("pixelsPerUnit").get<double>(), 0);
+
+    struct Rect { int x, y, w, h; std::string name; };
+    std::vector<Rect> rects;
+    ASSERT_FALSE(j.at("sprites").empty());
+    for (const auto& [name, s] : j.at("sprites").items()) {
+      SCOPED_TRACE(name);
+      const Rect r{s.at("x"), s.at("y"), s.at("w"), s.at("h"), name};
+      EXPECT_GE(r.x, 0);
+      EXPECT_GE(r.y, 0);
+      EXPECT_GT(r.w, 0);
+      EXPECT_GT(r.h, 0);
+      EXPECT_LE(r.x + r.w, int(pw));
+      EXPECT_LE(r.y + r.h, int(ph));
+      const auto& pivot = s.at("pivot");
+      ASSERT_EQ(pivot.size(), 2u);
+      for (double v : pivot) EXPECT_TRUE(v >= 0 && v <= 1);
+      if (s.contains("border")) {
+        const auto& b = s.at("border");  // left, bottom, right, top
+        ASSERT_EQ(b.size(), 4u);
+        EXPECT_LT(b[0].get<int>() + b[2].get<int>(), r.w);
+        EXPECT_LT(b[1].get<int>() + b[3].get<int>(), r.h);
+      }
+      for (const Rect& o : rects)
+        EXPECT_TRUE(r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y)
+            << name << " overlaps " << o.name;
+      rects.push_back(r);
+    }
+  }
+}
+
+TEST(ArtgenAtlas, EveryFrontHoldsTheWholeDeckAndItsLayers) {
+  for (const std::string id : {"1001", "1002", "1003"}) {
+    SCOPED_TRACE(id);
+    const nlohmann::json sprites = loadAtlas("Cards/Card" + id).at("sprites");
+    EXPECT_TRUE(sprites.contains(id + "_front"));
+    for (const char suit : {'C', 'D', 'H', 'S'}) {
+      EXPECT_TRUE(sprites.contains(id + "_" + suit));
+      for (int n = 1; n <= 13; ++n) EXPECT_TRUE(sprites.contains(id + "_" + suit + "_" + std::to_string(n)));
+    }
+    for (int n = 1; n <= 13; ++n) EXPECT_TRUE(sprites.contains(id + "_" + std::to_string(n)));
+    // All faces share one size so any face can stand in for another.
+    EXPECT_EQ(sprites.at(id + "_S_1").at("w"), sprites.at(id + "_H_13").at("w"));
+    EXPECT_EQ(sprites.at(id + "_S_1").at("h"), sprites.at(id + "_H_13").at("h"));
+  }
+  const nlohmann::json backs = loadAtlas("Cards/CardBack").at("sprites");
+  for (const char* name : {"2001", "2002", "2003", "2004", "card_shadow"}) EXPECT_TRUE(backs.contains(name)) << name;
+  const nlohmann::json table = loadAtlas("Tables/Table_1").at("sprites");
+  for (const char* name : {"1_pattern", "1_A", "1_k", "1_card", "1_refresh", "1_spider", "1_small"})
+    EXPECT_TRUE(table.contains(name)) << name;
+  const nlohmann::json support = loadAtlas("Cards/CardSupport").at("sprites");
+  for (int n = 1; n <= 13; ++n) EXPECT_TRUE(support.contains(std::to_string(n)));
+}
+
+TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
+  const fs::path a = runGenerator("a"), b = runGenerator("b");
+  size_t files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(a)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path rel = fs::relative(entry.path(), a);
+    SCOPED_TRACE(rel.string());
+    ASSERT_TRUE(fs::exists(b / rel));
+    EXPECT_TRUE(readBytes(entry.path()) == readBytes(b / rel));
+    ++files;
+  }
+  EXPECT_EQ(files, 2 * kAtlases.size());
+  fs::remove_all(a);
+  fs::remove_all(b);
+}

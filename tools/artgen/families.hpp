@@ -1,0 +1,22 @@
+// Every atlas the game ships, one maker per family.
+#pragma once
+
+#include "atlas.hpp"
+
+#include <vector>
+
+namespace artgen {
+
+// Card sprites are drawn at 1.7 pixels per UI unit: a 102 x 138 card is 174 x 236 pixels.
+constexpr double kCardPixelsPerUnit = 1.7;
+constexpr int kCardW = 174, kCardH = 236;
+constexpr double kCardRadius = 11;
+
+std::vector<Atlas> makeCardFronts();  // Cards/Card1001, Card1002, Card1003
+Atlas makeCardSupport();              // Cards/CardSupport
+Atlas makeCardBacks();                // Cards/CardBack
+Atlas makeTable1();                   // Tables/Table_1
+Atlas makeUiCommon();                 // UI/Common
+Atlas makeUiIcons();                  // UI/Icons
+
+}  // namespace artgen

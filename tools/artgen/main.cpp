@@ -1,0 +1,71 @@
+// artgen OUTPUT_DIR [--contact-sheet FILE.png]
+// Draws every atlas of the game into OUTPUT_DIR, laid out by resource path.
+#include "contact_sheet.hpp"
+#include "families.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+// artgen --crop IN.png OUT.png X Y W H [ZOOM]: a close-up of a preview, for looking at details.
+int crop(int argc, char** argv) {
+  if (argc < 8) return 2;
+  cairo_surface_t* in = cairo_image_surface_create_from_png(argv[2]);
+  const double zoom = argc > 8 ? std::stod(argv[8]) : 1.0;
+  const int w = std::stoi(argv[6]), h = std::stoi(argv[7]);
+  artgen::Image out(int(w * zoom), int(h * zoom));
+  cairo_scale(out.cr(), zoom, zoom);
+  cairo_set_source_surface(out.cr(), in, -std::stod(argv[4]), -std::stod(argv[5]));
+  cairo_pattern_set_filter(cairo_get_source(out.cr()), CAIRO_FILTER_NEAREST);
+  cairo_paint(out.cr());
+  cairo_surface_destroy(in);
+  return cairo_surface_write_to_png(out.surface(), argv[3]) == CAIRO_STATUS_SUCCESS ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace artgen;
+  if (argc > 1 && std::string(argv[1]) == "--crop") return crop(argc, argv);
+  std::string outDir, sheet;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--contact-sheet" && i + 1 < argc)
+      sheet = argv[++i];
+    else if (outDir.empty() && arg.rfind("--", 0) != 0)
+      outDir = arg;
+    else {
+      std::fprintf(stderr, "usage: artgen OUTPUT_DIR [--contact-sheet FILE.png]\n");
+      return 2;
+    }
+  }
+  if (outDir.empty()) {
+    std::fprintf(stderr, "usage: artgen OUTPUT_DIR [--contact-sheet FILE.png]\n");
+    return 2;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  int status = 0;
+  try {
+    std::vector<Atlas> atlases = makeCardFronts();
+    atlases.push_back(makeCardSupport());
+    atlases.push_back(makeCardBacks());
+    atlases.push_back(makeTable1());
+    atlases.push_back(makeUiCommon());
+    atlases.push_back(makeUiIcons());
+    for (auto& a : atlases) a.write(outDir);
+    if (!sheet.empty()) writeContactSheet(atlases, sheet);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start).count();
+    std::printf("artgen: %zu atlases in %s (%lld ms)\n", atlases.size(), outDir.c_str(),
+                static_cast<long long>(ms));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "artgen: %s\n", e.what());
+    status = 1;
+  }
+  releaseFonts();
+  return status;
+}

@@ -1,0 +1,129 @@
+// Table design 1: a green felt tile and the pile placeholders drawn on it.
+#include "families.hpp"
+#include "suits.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace artgen {
+
+namespace {
+
+constexpr int kTile = 256;
+
+uint32_t hash2(int x, int y, uint32_t seed) {
+  uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return h ^ (h >> 16);
+}
+
+double unit(uint32_t h) { return (h & 0xffffff) / double(0xffffff); }
+
+// Value noise on a lattice that wraps at the tile edge, so the tile repeats seamlessly.
+double periodicNoise(double x, double y, int cells, uint32_t seed) {
+  const double fx = x * cells / kTile, fy = y * cells / kTile;
+  const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+  const double tx = fx - x0, ty = fy - y0;
+  auto corner = [&](int cx, int cy) {
+    return unit(hash2(((cx % cells) + cells) % cells, ((cy % cells) + cells) % cells, seed));
+  };
+  auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+  const double a = corner(x0, y0), b = corner(x0 + 1, y0), c = corner(x0, y0 + 1),
+               d = corner(x0 + 1, y0 + 1);
+  const double sx = smooth(tx), sy = smooth(ty);
+  return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
+}
+
+Image felt() {
+  Image img(kTile, kTile);
+  cairo_surface_t* s = img.surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const Rgba base = hex(0x2D7A4E);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const double cloud = periodicNoise(x, y, 4, 1) * 0.5 + periodicNoise(x, y, 8, 2) * 0.3 +
+                           periodicNoise(x, y, 32, 3) * 0.2;
+      const double grain = unit(hash2(x, y, 9)) - 0.5;
+      // Fine diagonal weave, periodic in 256 (period 4 pixels).
+      const double weave = ((x + y) % 4 < 2 ? 0.5 : -0.5) * 0.012;
+      const double shade = 0.9 + 0.16 * (cloud - 0.5) + 0.05 * grain + weave;
+      auto channel = [&](double c) {
+        return uint32_t(std::lround(std::clamp(c * shade, 0.0, 1.0) * 255));
+      };
+      reinterpret_cast<uint32_t*>(data + y * stride)[x] =
+          0xff000000u | channel(base.r) << 16 | channel(base.g) << 8 | channel(base.b);
+    }
+  cairo_surface_mark_dirty(s);
+  return img;
+}
+
+const Rgba kMark = hex(0xFFFFFF, 0.32);
+
+Image slot() {
+  Image img(kCardW, kCardH);
+  cairo_t* cr = img.cr();
+  roundedRect(cr, 2, 2, kCardW - 4, kCardH - 4, kCardRadius);
+  setColor(cr, hex(0x000000, 0.12));
+  cairo_fill_preserve(cr);
+  setColor(cr, kMark);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  return img;
+}
+
+Image letterSlot(const char* letter) {
+  Image img = slot();
+  drawText(img.cr(), Font::SansBold, letter, kCardW / 2.0, kCardH / 2.0, 64, kMark);
+  return img;
+}
+
+Image refreshSlot() {
+  Image img = slot();
+  cairo_t* cr = img.cr();
+  const double cx = kCardW / 2.0, cy = kCardH / 2.0, r = 34;
+  cairo_set_line_width(cr, 9);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setColor(cr, kMark);
+  cairo_arc(cr, cx, cy, r, -0.35 * M_PI, 1.35 * M_PI);
+  cairo_stroke(cr);
+  // Arrow head at the open end, pointing along the circle.
+  const double a = -0.35 * M_PI, hx = cx + r * std::cos(a), hy = cy + r * std::sin(a);
+  cairo_move_to(cr, hx + 14, hy + 2);
+  cairo_line_to(cr, hx - 8, hy - 14);
+  cairo_line_to(cr, hx - 6, hy + 14);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  return img;
+}
+
+Image spiderSlot() {
+  Image img = slot();
+  fillSuit(img.cr(), Suit::Spade, kCardW / 2.0, kCardH / 2.0, 70, kMark);
+  return img;
+}
+
+Image smallMark() {
+  Image img(72, 72);
+  fillSuit(img.cr(), Suit::Diamond, 36, 36, 44, kMark);
+  return img;
+}
+
+}  // namespace
+
+Atlas makeTable1() {
+  Atlas atlas("Tables/Table_1", kCardPixelsPerUnit);
+  atlas.add("1_pattern", felt());
+  atlas.add("1_A", letterSlot("A"));
+  atlas.add("1_k", letterSlot("K"));
+  atlas.add("1_card", slot());
+  atlas.add("1_refresh", refreshSlot());
+  atlas.add("1_spider", spiderSlot());
+  atlas.add("1_small", smallMark());
+  return atlas;
+}
+
+}  // namespace artgen
