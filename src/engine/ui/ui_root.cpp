@@ -6,6 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_widget.h"
@@ -17,7 +19,6 @@ std::vector<UIRoot*>& Roots() {
   static std::vector<UIRoot*> roots;
   return roots;
 }
-Vector2 g_screen{UIRoot::kDesignWidth, UIRoot::kDesignHeight};
 
 struct DrawItem {
   UIPanel* panel;  // null: the root's own implicit panel
@@ -151,27 +152,35 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
 const std::vector<UIRoot*>& UIRoot::list() { return Roots(); }
 
 void UIRoot::SetScreenSize(int pixelW, int pixelH) {
-  g_screen = {static_cast<float>(std::max(pixelW, 1)), static_cast<float>(std::max(pixelH, 1))};
+  if (pixelW != Screen::width() || pixelH != Screen::height()) Screen::SetSize(std::max(pixelW, 1), std::max(pixelH, 1));
 }
 
-Vector2 UIRoot::screenSize() { return g_screen; }
+Vector2 UIRoot::screenSize() {
+  return {static_cast<float>(std::max(Screen::width(), 1)), static_cast<float>(std::max(Screen::height(), 1))};
+}
+
+int UIRoot::InstallLayerProducer() {
+  return RenderSystem::AddLayerProducer([](DrawList& list, int w, int h) { CollectAll(list, w, h); });
+}
 
 float UIRoot::GetPixelSizeAdjustment(int screenHeight) {
   return static_cast<float>(kDesignHeight) / static_cast<float>(std::max(screenHeight, 1));
 }
 
-float UIRoot::pixelSizeAdjustment() const { return GetPixelSizeAdjustment(static_cast<int>(g_screen.y)); }
+float UIRoot::pixelSizeAdjustment() const { return GetPixelSizeAdjustment(static_cast<int>(screenSize().y)); }
 
-Vector2 UIRoot::activeSize() const { return g_screen * pixelSizeAdjustment(); }
+Vector2 UIRoot::activeSize() const { return screenSize() * pixelSizeAdjustment(); }
 
 Vector2 UIRoot::UIToScreen(Vector2 ui) const {
   const float adj = pixelSizeAdjustment();
-  return {ui.x / adj + g_screen.x / 2, g_screen.y / 2 - ui.y / adj};
+  const Vector2 screen = screenSize();
+  return {ui.x / adj + screen.x / 2, screen.y / 2 - ui.y / adj};
 }
 
 Vector2 UIRoot::ScreenToUI(Vector2 pixel) const {
   const float adj = pixelSizeAdjustment();
-  return {(pixel.x - g_screen.x / 2) * adj, (g_screen.y / 2 - pixel.y) * adj};
+  const Vector2 screen = screenSize();
+  return {(pixel.x - screen.x / 2) * adj, (screen.y / 2 - pixel.y) * adj};
 }
 
 Vector2 UIRoot::WorldToScreen(Vector3 world) const {

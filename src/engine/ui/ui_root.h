@@ -24,7 +24,7 @@ class UIRoot : public Component {
 
   // Every enabled root, oldest first.
   static const std::vector<UIRoot*>& list();
-  // The screen the UI is laid out for; Collect keeps it current.
+  // The screen the UI is laid out for (the render layer's Screen); Collect keeps it current.
   static void SetScreenSize(int pixelW, int pixelH);
   static Vector2 screenSize();
 
@@ -44,6 +44,8 @@ class UIRoot : public Component {
   void Collect(DrawList& list, int pixelW, int pixelH);
   // All roots at once, their panels sorted together.
   static void CollectAll(DrawList& list, int pixelW, int pixelH);
+  // Draws every root after the world, each frame; answers the render system's producer id.
+  static int InstallLayerProducer();
 
   // The root above an object, or the first root when it has none.
   static UIRoot* Find(GameObject* go);

@@ -222,3 +222,23 @@ TEST(UIDrawOrder, FlipsShortenEdgeOnAndEveryWidgetHoldsASortKey) {
 }
 
 }  // namespace
+
+#include "engine/render/render_system.h"
+
+namespace {
+
+TEST(UIRender, TheLayerProducerDrawsEveryRootInTheFrame) {
+  UIScene ui;
+  RenderSystem render(*ui.engine, nullptr);
+  const int id = UIRoot::InstallLayerProducer();
+  ui.Sprite("s", ui.Panel("p", 0)->gameObject(), 0);
+  DrawList list;
+  RenderSystem::BuildFrame(list, 1080, 1920);
+  RenderSystem::RemoveLayerProducer(id);
+  ASSERT_EQ(list.commands.size(), 1u);
+  EXPECT_GE(list.commands[0].sortKey, SortBand::UI);
+  EXPECT_EQ(UIRoot::screenSize(), Vector2(1080, 1920));
+  EXPECT_NEAR(list.vertices[0].x, 540 - 10 * 1920 / 1136.0f, 1e-3f);
+}
+
+}  // namespace
