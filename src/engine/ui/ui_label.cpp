@@ -212,6 +212,7 @@ void UILabel::AddGlyphs(UIGeometry& g, Vector2 offset, const Color* effect) {
 void UILabel::OnFill(UIGeometry& g) {
   ProcessText();
   if (!font() || layout_.chars.empty() || finalAlpha() <= 0) return;
+  g.snapToPixels = true;
   const float dx = effectDistance.x, dy = effectDistance.y;
   switch (effectStyle) {
     case Effect::None: break;

@@ -56,7 +56,20 @@ std::vector<Vector3> UIPanel::worldCorners() const {
 void UIPanel::SetClipOffset(Vector2 offset) {
   if (offset == clipOffset) return;
   clipOffset = offset;
+  Ref<UIPanel> self(this);
   if (onClipMove) onClipMove(*this);
+  auto listeners = clipListeners_;  // a listener may remove itself
+  for (auto& [id, f] : listeners)
+    if (self && f) f(*this);
+}
+
+int UIPanel::AddClipMoveListener(std::function<void(UIPanel&)> listener) {
+  clipListeners_.emplace_back(++nextListener_, std::move(listener));
+  return nextListener_;
+}
+
+void UIPanel::RemoveClipMoveListener(int id) {
+  std::erase_if(clipListeners_, [id](const auto& l) { return l.first == id; });
 }
 
 bool UIPanel::IsVisible(Vector3 world) const {

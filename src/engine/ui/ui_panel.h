@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/tween.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ enum class UIClipping { None, SoftClip, ConstrainButDontClip };
 // A group of widgets drawn together. Every widget belongs to the nearest panel above it.
 // Panels draw by depth, then sorting order, then creation; the widgets of a panel by their
 // own depth, so a panel's widgets never mix with another panel's.
-class UIPanel : public Component {
+class UIPanel : public Component, public TweenColorTarget {
  public:
   UIPanel();
 
@@ -30,8 +31,11 @@ class UIPanel : public Component {
   Vector2 clipSoftness;  // width of the alpha falloff inside each edge, UI units
   Vector2 clipOffset;    // moves the clip region against the panel's position (scrolling)
 
-  // Told whenever the clip offset moves (scroll views and springs move it).
+  // Told whenever the clip offset moves (scroll views and springs move it): the one owner's
+  // callback, then every added listener.
   std::function<void(UIPanel&)> onClipMove;
+  int AddClipMoveListener(std::function<void(UIPanel&)> listener);
+  void RemoveClipMoveListener(int id);
 
   // Alpha times the parent panels' alpha.
   float finalAlpha() const;
@@ -51,6 +55,10 @@ class UIPanel : public Component {
   // Widgets find their panel when drawn; re-parenting needs no further call.
   static void ParentChanged(GameObject*) {}
 
+  // Fade tweens drive the panel's alpha (the colour is white).
+  Color TweenColor() const override { return {1, 1, 1, alpha}; }
+  void SetTweenColor(Color c) override { alpha = c.a; }
+
   // Draw order among panels.
   uint64_t creationIndex() const { return creation_; }
   static const std::vector<UIPanel*>& list();
@@ -62,6 +70,8 @@ class UIPanel : public Component {
  private:
   uint64_t creation_;
   bool dirty_ = true;
+  std::vector<std::pair<int, std::function<void(UIPanel&)>>> clipListeners_;
+  int nextListener_ = 0;
 };
 
 // Draw order of two panels: depth, then sorting order, then creation.

@@ -139,8 +139,18 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
       haveClip = true;
     }
     const ScreenAffine affine = AffineFor(*o.root, o.item.widget->transform());
+    const bool snap = geometry.snapToPixels && affine.b == 0 && affine.c == 0;
     for (auto& batch : geometry.batches) {
       for (Vertex& v : batch.triangles) affine.Apply(v);
+      if (snap)
+        for (size_t q = 0; q + 5 < batch.triangles.size(); q += 6) {
+          const float dx = std::round(batch.triangles[q].x) - batch.triangles[q].x;
+          const float dy = std::round(batch.triangles[q].y) - batch.triangles[q].y;
+          for (size_t k = q; k < q + 6; ++k) {
+            batch.triangles[k].x += dx;
+            batch.triangles[k].y += dy;
+          }
+        }
       clipped.clear();
       ClipTriangles(batch.triangles, clip, clipped);
       if (!clipped.empty()) list.AddTriangles(batch.texture, clipped, key);

@@ -21,11 +21,16 @@ struct UIGeometry {
     std::vector<Vertex> triangles;
   };
   std::vector<Batch> batches;
+  // Moves each quad onto whole screen pixels when drawn upright (crisp text).
+  bool snapToPixels = false;
 
   // Corners bottom left, top left, top right, bottom right.
   void AddQuad(const Texture* texture, const Vertex (&corners)[4]);
   void AddQuad(const Texture* texture, Rect pos, Rect uv, Color color);
-  void Clear() { batches.clear(); }
+  void Clear() {
+    batches.clear();
+    snapToPixels = false;
+  }
   size_t vertexCount() const;
 };
 

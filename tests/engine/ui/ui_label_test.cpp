@@ -230,6 +230,15 @@ TEST(UILabelDraw, GlyphQuadsSitOnTheBaselineWithTheirPageCoordinates) {
   EXPECT_NEAR(t[2].u, 28 / 64.0f, 1e-6f);
   EXPECT_NEAR(t[6 + 1].x, -99.5f + 20, 1e-4f);  // "b" after "a" and the space
   EXPECT_TRUE(font->sizesAsked.count(40));
+
+  // Drawn at a fraction of a pixel, glyphs land on whole pixels.
+  l->transform().SetLocalPosition({0.3f, 0.2f, 0});
+  DrawList list = ui.Draw();
+  ASSERT_FALSE(list.vertices.empty());
+  for (const Vertex& v : list.vertices) {
+    EXPECT_EQ(v.x, std::round(v.x));
+    EXPECT_EQ(v.y, std::round(v.y));
+  }
 }
 
 }  // namespace

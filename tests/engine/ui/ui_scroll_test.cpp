@@ -72,6 +72,8 @@ TEST(UIGridLayout, RepositionsByLineSkippingHiddenAndSorting) {
 
 TEST(UIScrollViewBounds, DragAmountsMapToTheContentEnds) {
   ScrollScene ui(UIScrollView::Movement::Vertical);
+  int moves = 0;
+  const int listener = ui.panel->AddClipMoveListener([&](UIPanel&) { ++moves; });
   const UIBounds b = ui.view->bounds();
   EXPECT_FLOAT_EQ(b.top, 150);
   EXPECT_FLOAT_EQ(b.bottom, -850);
@@ -83,6 +85,8 @@ TEST(UIScrollViewBounds, DragAmountsMapToTheContentEnds) {
   EXPECT_NEAR(ui.view->dragAmount().y, 1, 1e-5f);
   ui.view->ResetPosition();
   EXPECT_NEAR(ui.panelY(), 0, 1e-3f);
+  EXPECT_EQ(moves, 2);
+  ui.panel->RemoveClipMoveListener(listener);
   // Moved past the end, the constraint says how far back; an instant restrict applies it.
   ui.view->MoveRelative({0, 900, 0});
   EXPECT_NEAR(ui.view->CalculateConstrainOffset().y, -200, 1e-3f);

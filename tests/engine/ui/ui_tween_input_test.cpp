@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_label.h"
@@ -61,6 +62,12 @@ TEST(UITweens, LoopingStylesAndCurves) {
   tint->PlayForward();
   ui.engine.Step(60);
   EXPECT_NEAR(tint->tweenFactor(), 0.5f, 0.02f);
+
+  // The engine's fade tweens drive panels as well as widgets.
+  UIPanel* panel = s->panel();
+  Tweens::DOFade(*panel, 0.25f, 0.2f);
+  ui.engine.Step(20);
+  EXPECT_NEAR(panel->alpha, 0.25f, 1e-4f);
 
   // A curve shapes the factor: this one ends halfway. (The colour tween would set alpha too.)
   tint->SetEnabled(false);
