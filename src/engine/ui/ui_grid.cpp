@@ -85,6 +85,8 @@ void UIGrid::Update() {
 void UICenterOnChild::OnEnable() {
   for (Transform* t = transform().parent(); t; t = t->parent())
     if (auto* sv = t->gameObject()->GetComponent<UIScrollView>()) {
+      if (hookedView_.get() == sv) break;
+      hookedView_ = sv;
       auto previous = sv->onDragFinished;
       sv->onDragFinished = [self = Ref<UICenterOnChild>(this), previous] {
         if (previous) previous();

@@ -51,6 +51,7 @@ class UICenterOnChild : public Component {
 
  private:
   Ref<GameObject> centered_;
+  Ref<Component> hookedView_;  // the scroll view whose drag end already calls Recenter
 };
 
 }  // namespace engine

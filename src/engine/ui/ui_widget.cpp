@@ -150,8 +150,45 @@ Edges TargetEdges(GameObject* target, Transform* parent) {
 }
 }  // namespace
 
+namespace {
+GameObject* ResolveAnchorPath(GameObject* self, std::string_view path) {
+  if (path == "root") {
+    UIRoot* root = UIRoot::Find(self);
+    return root ? root->gameObject() : nullptr;
+  }
+  Transform* at = &self->transform();
+  if (path.empty()) path = "..";
+  while (!path.empty() && at) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    at = part == ".." ? at->parent() : at->Find(part);
+  }
+  return at ? at->gameObject() : nullptr;
+}
+
+void ResolveTemplateAnchor(GameObject* self, UIAnchor& a) {
+  if (!a.fromTemplate || a.target) return;
+  a.target = ResolveAnchorPath(self, a.targetPath);
+  a.fromTemplate = false;
+}
+
+// {"target": "..", "relative": 1, "absolute": -10}; every key optional.
+void ReadAnchor(UIAnchor& a, const nlohmann::json& j, float defaultRelative) {
+  if (!j.is_object()) return;
+  a.fromTemplate = true;
+  a.relative = defaultRelative;
+  if (auto t = j.find("target"); t != j.end() && t->is_string()) a.targetPath = t->get<std::string>();
+  if (auto r = j.find("relative"); r != j.end() && r->is_number()) a.relative = r->get<float>();
+  if (auto v = j.find("absolute"); v != j.end() && v->is_number()) a.absolute = v->get<float>();
+}
+}  // namespace
+
 bool UIWidget::isAnchored() const {
-  return leftAnchor.target || rightAnchor.target || bottomAnchor.target || topAnchor.target;
+  for (const UIAnchor* a : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor})
+    if (a->target || a->fromTemplate) return true;
+  return false;
 }
 
 void UIWidget::SetAnchor(GameObject* target, float left, float bottom, float right, float top) {
@@ -177,6 +214,7 @@ void UIWidget::SetAnchor(GameObject* target) {
 
 void UIWidget::ResetAndUpdateAnchors() {
   if (!isAnchored()) return;
+  for (UIAnchor* a : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor}) ResolveTemplateAnchor(gameObject(), *a);
   Transform* parent = transform().parent();
   const Vector3 pos = transform().localPosition();
   Vector3 s = transform().localScale();
@@ -240,5 +278,9 @@ CARDSTEAD_REGISTER(Register<UIWidget>("UIWidget")
                        .Field("updateAnchors", [](UIWidget& w, const nlohmann::json& j) {
                          ui_json::ReadEnum(j, w.updateAnchors, {"OnEnable", "OnUpdate", "OnStart"});
                        })
+                       .Field("leftAnchor", [](UIWidget& w, const nlohmann::json& j) { ReadAnchor(w.leftAnchor, j, 0); })
+                       .Field("rightAnchor", [](UIWidget& w, const nlohmann::json& j) { ReadAnchor(w.rightAnchor, j, 1); })
+                       .Field("bottomAnchor", [](UIWidget& w, const nlohmann::json& j) { ReadAnchor(w.bottomAnchor, j, 0); })
+                       .Field("topAnchor", [](UIWidget& w, const nlohmann::json& j) { ReadAnchor(w.topAnchor, j, 1); })
                        .Method("ResetAndUpdateAnchors", &UIWidget::ResetAndUpdateAnchors));
 }  // namespace engine

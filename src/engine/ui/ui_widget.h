@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -41,6 +42,10 @@ struct UIAnchor {
   Ref<GameObject> target;  // a widget, a panel, or a root (the screen)
   float relative = 0;      // 0 = target's left or bottom edge, 1 = right or top
   float absolute = 0;      // UI units added
+  // Templates name the target from the widget: ".." (the parent, also when empty), "../bg",
+  // "root" (the UI root: the screen); resolved when the anchors are first applied.
+  std::string targetPath;
+  bool fromTemplate = false;
 };
 
 enum class UIAnchorUpdate { OnEnable, OnUpdate, OnStart };

@@ -182,6 +182,9 @@ TEST(UITemplates, ComponentsAndFieldsComeFromTemplates) {
   EXPECT_EQ(title->overflow, UILabel::Overflow::ResizeHeight);
   EXPECT_EQ(title->effectStyle, UILabel::Effect::Outline8);
   EXPECT_EQ(title->font(), nullptr);  // the shared slot is empty until the game fills it
+  ui.engine.Step();  // anchors named by path resolve when first applied
+  EXPECT_EQ(title->leftAnchor.target.get(), bg->gameObject());
+  EXPECT_EQ(title->width(), 180);
   EXPECT_EQ(popup->transform().Find("grid")->gameObject()->GetComponent<UIGrid>()->maxPerLine, 4);
 
   // Drawn: nine slices of the frame, clipped by the panel.
