@@ -100,6 +100,15 @@ TEST(UILabelLayout, WrapsAtWordsAndBetweenCjkCharacters) {
   EXPECT_FALSE(l->layout().fits);
   l->SetText("a\nb");
   EXPECT_EQ(Lines(l), (std::vector<std::string>{"a", "b"}));
+  l->SetText("");
+  EXPECT_EQ(l->printedSize(), Vector2(0, 0));
+  l->SetFont(nullptr);  // no font: nothing laid out or drawn, no failure
+  l->SetText("x");
+  UIGeometry none;
+  l->OnFill(none);
+  EXPECT_TRUE(none.batches.empty());
+  l->SetFont(ui.font);
+  l->SetText("a\nb");
   l->multiLine = false;
   l->MarkAsChanged();
   EXPECT_EQ(Lines(l), (std::vector<std::string>{"ab"}));
