@@ -170,3 +170,8 @@ CARDSTEAD_REGISTER(Register<UIEventSystem>("UIEventSystem")
                        .Field("dragThreshold", &UIEventSystem::dragThreshold));
 
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiEventSystem() {}
+}  // namespace engine

@@ -162,3 +162,8 @@ CARDSTEAD_REGISTER(Register<UICenterOnChild>("UICenterOnChild")
                        .Method("Recenter", &UICenterOnChild::Recenter));
 
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiGrid() {}
+}  // namespace engine

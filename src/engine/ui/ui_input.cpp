@@ -116,3 +116,8 @@ CARDSTEAD_REGISTER(Register<UIInput>("UIInput")
                        .Method("Submit", &UIInput::Submit));
 
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiInput() {}
+}  // namespace engine

@@ -256,3 +256,8 @@ CARDSTEAD_REGISTER(Register<UILabel>("UILabel")
                        }));
 
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiLabel() {}
+}  // namespace engine

@@ -109,3 +109,8 @@ CARDSTEAD_REGISTER(Register<UIPanel>("UIPanel")
                        })
                        .Method("SetDirty", &UIPanel::SetDirty));
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiPanel() {}
+}  // namespace engine

@@ -14,7 +14,33 @@
 
 namespace engine {
 
+// Component registrations live beside each class; a static library links a file only when
+// something in it is used, so the root (which every UI has) pulls them all in.
+void LinkUiWidget();
+void LinkUiPanel();
+void LinkUiSprite();
+void LinkUiLabel();
+void LinkUiEventSystem();
+void LinkUiScrollView();
+void LinkUiScrollBar();
+void LinkUiGrid();
+void LinkUiInput();
+void LinkUiTweens();
+
 namespace {
+void LinkToolkit() {
+  LinkUiWidget();
+  LinkUiPanel();
+  LinkUiSprite();
+  LinkUiLabel();
+  LinkUiEventSystem();
+  LinkUiScrollView();
+  LinkUiScrollBar();
+  LinkUiGrid();
+  LinkUiInput();
+  LinkUiTweens();
+}
+
 std::vector<UIRoot*>& Roots() {
   static std::vector<UIRoot*> roots;
   return roots;
@@ -209,7 +235,10 @@ UIRoot* UIRoot::Find(GameObject* go) {
   return Roots().empty() ? nullptr : Roots().front();
 }
 
-void UIRoot::OnEnable() { Roots().push_back(this); }
+void UIRoot::OnEnable() {
+  LinkToolkit();
+  Roots().push_back(this);
+}
 
 void UIRoot::OnDisable() { std::erase(Roots(), this); }
 

@@ -62,3 +62,8 @@ CARDSTEAD_REGISTER(Register<UIScrollBar>("UIScrollBar")
                        .Field("value", [](UIScrollBar& b, const nlohmann::json& j) { if (j.is_number()) b.SetValue(j.get<float>(), false); }));
 
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiScrollBar() {}
+}  // namespace engine

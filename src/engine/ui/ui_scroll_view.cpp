@@ -303,3 +303,8 @@ CARDSTEAD_REGISTER(Register<SpringPanel>("SpringPanel")
                        .Method("Finish", &SpringPanel::Finish));
 
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiScrollView() {}
+}  // namespace engine

@@ -230,3 +230,8 @@ CARDSTEAD_REGISTER(Register<UITexture>("UITexture")
                        })
                        .Method("MakePixelPerfect", &UITexture::MakePixelPerfect));
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiSprite() {}
+}  // namespace engine

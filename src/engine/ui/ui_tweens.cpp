@@ -166,3 +166,8 @@ CARDSTEAD_REGISTER(RegisterTweener<TweenPosition>("TweenPosition", [](auto& r) {
 }));
 
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiTweens() {}
+}  // namespace engine

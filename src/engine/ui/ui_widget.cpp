@@ -284,3 +284,8 @@ CARDSTEAD_REGISTER(Register<UIWidget>("UIWidget")
                        .Field("topAnchor", [](UIWidget& w, const nlohmann::json& j) { ReadAnchor(w.topAnchor, j, 1); })
                        .Method("ResetAndUpdateAnchors", &UIWidget::ResetAndUpdateAnchors));
 }  // namespace engine
+
+namespace engine {
+// Referenced from the root so this file's registrations are linked wherever the UI is.
+void LinkUiWidget() {}
+}  // namespace engine
