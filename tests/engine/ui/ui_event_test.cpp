@@ -117,3 +117,35 @@ TEST(UIEvents, PressClickAndDragReachTheHandlers) {
 }
 
 }  // namespace
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/ui_inspect.h"
+#include "engine/ui/ui_label.h"
+
+namespace {
+
+TEST(UIInspect, ScriptsFindWidgetsOnScreenAndDumpsDescribeThem) {
+  EventScene ui;
+  UISprite* button = ui.Button("ok", ui.Panel("p", 5), 3, {50, -100}, false);
+  button->pivot = UIPivot::BottomLeft;
+  const auto point = UIScreenPointOf(*button->gameObject());
+  ASSERT_TRUE(point.has_value());
+  EXPECT_EQ(*point, ui.Px({100, -50}));  // the rectangle's centre
+  EXPECT_EQ(ui.events->Raycast(*point), button->gameObject());
+  GameObject* loose = GameObject::Create("loose");
+  EXPECT_FALSE(UIScreenPointOf(*loose).has_value());
+
+  auto* label = button->gameObject()->AddComponent<UILabel>();
+  label->SetText("OK");
+  nlohmann::json entry = nlohmann::json::object();
+  DescribeUIObject(*button->gameObject(), entry);
+  EXPECT_EQ(entry["widget"]["width"], 100);
+  EXPECT_EQ(entry["widget"]["depth"], 3);
+  EXPECT_EQ(entry["text"], "OK");
+  nlohmann::json none = nlohmann::json::object();
+  DescribeUIObject(*loose, none);
+  EXPECT_TRUE(none.empty());
+}
+
+}  // namespace
