@@ -63,9 +63,9 @@ void UILabel::ProcessText() {
   Font* f = font();
   UIRoot* root = UIRoot::Find(gameObject());
   const float adj = root ? root->pixelSizeAdjustment() : 1.0f;
-  if (!dirty_ && made_.font == f && made_.fontVersion == UIFont::version() && made_.adjustment == adj &&
-      made_.width == width_ && made_.height == height_)
-    return;
+  const Made wanted{f, UIFont::version(), adj, width_, height_, overflow, maxLineCount, multiLine, supportEncoding,
+                    spacingX, spacingY};
+  if (!dirty_ && made_ == wanted) return;
   chars_ = ParseMarkup(text_, supportEncoding);
   layout_ = TextLayout{};
   if (f) {
@@ -101,7 +101,8 @@ void UILabel::ProcessText() {
     if (overflow == Overflow::ResizeHeight)
       UIWidget::SetDimensions(width_, static_cast<int>(std::ceil(layout_.printedSize.y)));
   }
-  made_ = {f, UIFont::version(), adj, width_, height_};
+  made_ = {f, UIFont::version(), adj, width_, height_, overflow, maxLineCount, multiLine, supportEncoding,
+           spacingX, spacingY};
   dirty_ = false;
 }
 

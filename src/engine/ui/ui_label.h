@@ -63,7 +63,8 @@ class UILabel : public UIWidget {
   const std::vector<StyledChar>& styledChars();
   // Where the top left of the text block sits in local space.
   Vector2 textOrigin();
-  // Asks for a new layout; setters call it, so only direct field changes need it.
+  // Asks for a new layout. Setters and field changes are noticed; kept for callers that
+  // changed something the label cannot see (a font's glyphs).
   void MarkAsChanged() { dirty_ = true; }
 
   // Wraps `text` into this label's area as the label would (size, spacing, line limit); true
@@ -93,6 +94,11 @@ class UILabel : public UIWidget {
     uint64_t fontVersion = 0;
     float adjustment = 0;
     int width = -1, height = -1;
+    Overflow overflow = Overflow::ShrinkContent;
+    int maxLines = 0;
+    bool multiLine = true, supportEncoding = true;
+    float spacingX = 0, spacingY = 0;
+    bool operator==(const Made&) const = default;
   } made_;
 };
 

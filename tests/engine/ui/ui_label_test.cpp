@@ -90,7 +90,6 @@ TEST(UILabelLayout, WrapsAtWordsAndBetweenCjkCharacters) {
   EXPECT_EQ(l->layout().lineWidths, (std::vector<float>{50, 50, 50}));
   EXPECT_EQ(l->printedSize().y, 60);
   l->spacingY = 4;
-  l->MarkAsChanged();
   EXPECT_EQ(l->printedSize().y, 68);
 
   l->SetText("日本語のテキスト。");  // 20 units each: five fit in 100; "。" may not start a line
@@ -110,7 +109,6 @@ TEST(UILabelLayout, WrapsAtWordsAndBetweenCjkCharacters) {
   l->SetFont(ui.font);
   l->SetText("a\nb");
   l->multiLine = false;
-  l->MarkAsChanged();
   EXPECT_EQ(Lines(l), (std::vector<std::string>{"ab"}));
 }
 
@@ -125,7 +123,6 @@ TEST(UILabelLayout, OverflowModes) {
   UILabel* clamp = ui.Label("hello world again", 100, 45, UILabel::Overflow::ClampContent);
   EXPECT_EQ(Lines(clamp), (std::vector<std::string>{"hello", "world"}));
   clamp->maxLineCount = 1;
-  clamp->MarkAsChanged();
   EXPECT_EQ(Shown(clamp), "hello");
 
   UILabel* freely = ui.Label("hello world", 10, 10, UILabel::Overflow::ResizeFreely);
