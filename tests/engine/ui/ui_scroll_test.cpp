@@ -170,3 +170,56 @@ TEST(UIScrollViewCentre, SnapsToTheNearestChildAndDrivesTheScrollBar) {
 }
 
 }  // namespace
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_event_system.h"
+
+namespace {
+
+struct ClickCounter : Component, UIEventHandler {
+  int clicks = 0;
+  void OnClick() override { ++clicks; }
+};
+
+TEST(UIScrollViewDrag, TouchesOnItemsScrollTheListAndTapsStillClick) {
+  ScrollScene ui(UIScrollView::Movement::Vertical);
+  Input::Reset();
+  ui.engine->onInput = [] { Input::BeginFrame(); };
+  ui.rootObject->AddComponent<UIEventSystem>();
+  UISprite* item = ui.items[1];
+  item->hasCollider = true;
+  item->gameObject()->AddComponent<UIDragScrollView>();
+  auto* counter = item->gameObject()->AddComponent<ClickCounter>();
+  const Vector2 at = ui.root->WorldToScreen(item->transform().position());
+
+  Input::PressTouch(0, at);
+  ui.engine.Step();
+  for (int i = 1; i <= 5; ++i) {
+    Input::MoveTouch(0, at - Vector2{0, 30.0f * i});  // finger moves up the screen
+    ui.engine.Step();
+  }
+  Input::ReleaseTouch(0, at - Vector2{0, 150});
+  ui.engine.Step(2);
+  EXPECT_GT(ui.panelY(), 100);  // the content followed the finger up
+  EXPECT_EQ(counter->clicks, 0);
+  ui.engine.Step(300);
+  EXPECT_NEAR(ui.view->CalculateConstrainOffset().y, 0, 0.05f);
+
+  // Scrolled out of the view it no longer takes taps; scrolled back in, a tap clicks it.
+  const Vector2 now = ui.root->WorldToScreen(item->transform().position());
+  auto tap = [&](Vector2 p) {
+    Input::PressTouch(0, p);
+    ui.engine.Step();
+    Input::ReleaseTouch(0, p);
+    ui.engine.Step(2);
+  };
+  ASSERT_GT(item->transform().position().y, 150);
+  tap(now);
+  EXPECT_EQ(counter->clicks, 0);
+  ui.view->ResetPosition();
+  tap(ui.root->WorldToScreen(item->transform().position()));
+  EXPECT_EQ(counter->clicks, 1);
+  Input::Reset();
+}
+
+}  // namespace
