@@ -28,6 +28,22 @@ void UITweener::Sample(float factor, bool isFinished) {
   OnUpdate(shaped, isFinished);
 }
 
+void UITweener::JumpToEnd() {
+  factor_ = forward() ? 1.0f : 0.0f;
+  Sample(factor_, true);
+  started_ = false;
+  SetEnabled(false);
+}
+
+namespace {
+TweenColorTarget* ColorTargetOn(const GameObject* go) {
+  if (auto* w = go->GetComponent<UIWidget>()) return w;
+  for (auto& c : go->components())
+    if (auto* t = dynamic_cast<TweenColorTarget*>(c.get()); t && !dynamic_cast<UIPanel*>(c.get())) return t;
+  return nullptr;
+}
+}  // namespace
+
 void UITweener::Update() {
   const float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
   if (!started_) {
@@ -69,36 +85,44 @@ void UITweener::Update() {
 float TweenAlpha::value() const {
   if (auto* w = GetComponent<UIWidget>()) return w->alpha();
   if (auto* p = GetComponent<UIPanel>()) return p->alpha;
+  if (auto* t = ColorTargetOn(gameObject())) return t->TweenColor().a;
   return 1;
 }
 
 void TweenAlpha::SetValue(float a) {
-  if (auto* w = GetComponent<UIWidget>()) w->SetAlpha(a);
-  else if (auto* p = GetComponent<UIPanel>()) p->alpha = a;
+  if (auto* w = GetComponent<UIWidget>()) {
+    w->SetAlpha(a);
+  } else if (auto* p = GetComponent<UIPanel>()) {
+    p->alpha = a;
+  } else if (auto* t = ColorTargetOn(gameObject())) {
+    Color c = t->TweenColor();
+    c.a = a;
+    t->SetTweenColor(c);
+  }
 }
 
 TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float alpha) {
   auto* t = UITweener::Begin<TweenAlpha>(go, duration);
   t->from = t->value();
   t->to = alpha;
-  if (duration <= 0) t->Sample(1, true), t->SetEnabled(false);
+  if (duration <= 0) t->JumpToEnd();
   return t;
 }
 
 Color TweenColor::value() const {
-  auto* w = GetComponent<UIWidget>();
-  return w ? w->color : Color::white();
+  auto* t = ColorTargetOn(gameObject());
+  return t ? t->TweenColor() : Color::white();
 }
 
 void TweenColor::SetValue(Color c) {
-  if (auto* w = GetComponent<UIWidget>()) w->color = c;
+  if (auto* t = ColorTargetOn(gameObject())) t->SetTweenColor(c);
 }
 
 TweenColor* TweenColor::Begin(GameObject* go, float duration, Color color) {
   auto* t = UITweener::Begin<TweenColor>(go, duration);
   t->from = t->value();
   t->to = color;
-  if (duration <= 0) t->Sample(1, true), t->SetEnabled(false);
+  if (duration <= 0) t->JumpToEnd();
   return t;
 }
 
@@ -106,7 +130,7 @@ TweenScale* TweenScale::Begin(GameObject* go, float duration, Vector3 scale) {
   auto* t = UITweener::Begin<TweenScale>(go, duration);
   t->from = go->transform().localScale();
   t->to = scale;
-  if (duration <= 0) t->Sample(1, true), t->SetEnabled(false);
+  if (duration <= 0) t->JumpToEnd();
   return t;
 }
 
@@ -120,7 +144,7 @@ TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 posi
   t->worldSpace = worldSpace;
   t->from = t->value();
   t->to = position;
-  if (duration <= 0) t->Sample(1, true), t->SetEnabled(false);
+  if (duration <= 0) t->JumpToEnd();
   return t;
 }
 

@@ -39,6 +39,10 @@ class UITweener : public Component {
   void ResetToBeginning();
   // Applies the shaped value of a factor at once.
   void Sample(float factor, bool isFinished);
+  // Jumps to the end of the current direction, applies it and stops, telling no one.
+  void JumpToEnd();
+  // The shape tweens follow when a caller names none: straight from 0 to 1.
+  static AnimationCurve defaultCurve() { return AnimationCurve::Linear(0, 0, 1, 1); }
 
   // Adds (or reuses) a tween of type T on the object and plays it forward from the start.
   template <class T>
@@ -65,7 +69,8 @@ class UITweener : public Component {
   bool started_ = false;
 };
 
-// Fades the widget (or else the panel) on the same object.
+// Fades the widget on the same object, else its panel, else any colour tween target there
+// (a sprite renderer).
 class TweenAlpha : public UITweener {
  public:
   float from = 1, to = 1;
@@ -77,7 +82,7 @@ class TweenAlpha : public UITweener {
   void OnUpdate(float f, bool) override { SetValue(Mathf::LerpUnclamped(from, to, f)); }
 };
 
-// Tints the widget on the same object.
+// Tints the widget on the same object, else any colour tween target there.
 class TweenColor : public UITweener {
  public:
   Color from = Color::white(), to = Color::white();

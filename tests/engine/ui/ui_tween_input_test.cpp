@@ -115,3 +115,24 @@ TEST(UIInputField, EditsAtTheCaretWithinTheLimitAndSubmits) {
 }
 
 }  // namespace
+
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+TEST(UITweens, ColourTweensReachSpriteRenderersAndJumpToTheEnd) {
+  UIScene ui;
+  auto* go = GameObject::Create("world sprite");
+  auto* renderer = go->AddComponent<SpriteRenderer>();
+  TweenColor* tint = TweenColor::Begin(go, 0.15f, {0.85f, 0.85f, 0.85f, 1});
+  int finished = 0;
+  tint->onFinished.push_back([&] { ++finished; });
+  tint->JumpToEnd();  // a button's held colour applied at once
+  EXPECT_EQ(renderer->TweenColor(), Color(0.85f, 0.85f, 0.85f, 1));
+  EXPECT_FALSE(tint->enabled());
+  EXPECT_EQ(finished, 0);
+  TweenAlpha::Begin(go, 0, 0.5f);
+  EXPECT_EQ(renderer->TweenColor().a, 0.5f);
+}
+
+}  // namespace
