@@ -9,6 +9,8 @@
 #include "engine/driver/screen_host.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/ui_inspect.h"
+#include "engine/ui/ui_root.h"
 #include "game/game.h"
 
 namespace {
@@ -99,9 +101,12 @@ int main(int argc, char** argv) {
   engine::RenderSystem render(engine, device.get());
   // A headless run draws only the frames it saves: a phone-sized software frame is costly.
   render.SetPresentEveryFrame(!args.headless);
+  engine::UIRoot::InstallLayerProducer();
 
   std::unique_ptr<engine::Script> script;
   engine::ScreenScriptHost host;
+  host.AddLocator(&engine::UIScreenPointOf);
+  host.AddDescriber(&engine::DescribeUIObject);
   if (args.script) {
     std::string error;
     script = engine::Script::Load(*args.script, &error);
