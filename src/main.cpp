@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -19,7 +20,7 @@ struct Args {
   bool headless = false;
   long frames = -1;
   std::optional<std::string> dataDir;
-  std::optional<std::string> resources;
+  std::vector<std::string> resources;
   std::optional<std::string> screenshot;
   std::optional<std::string> script;
 };
@@ -33,7 +34,7 @@ void Usage() {
       "  --frames N           stop after N frames\n"
       "  --screenshot FILE    save the last frame as a PNG\n"
       "  --data-dir DIR       where the player's data is kept\n"
-      "  --resources DIR      the built-in resources folder");
+      "  --resources DIR      look for resources here first (may be repeated)");
 }
 
 bool Parse(int argc, char** argv, Args& args) {
@@ -62,7 +63,7 @@ bool Parse(int argc, char** argv, Args& args) {
     } else if (a == "--resources") {
       const char* v = value();
       if (!v) return false;
-      args.resources = v;
+      args.resources.push_back(v);
     } else {
       return false;
     }
@@ -81,12 +82,9 @@ int main(int argc, char** argv) {
   engine::EngineOptions options;
   options.headless = args.headless;
   options.dataDir = engine::ResolveDataDir(args.dataDir);
-  if (args.resources) {
-    options.resourceRoots.push_back(*args.resources);
-  } else {
-    options.resourceRoots.push_back(CARDSTEAD_DEFAULT_RESOURCES);
-    options.resourceRoots.push_back(CARDSTEAD_GENERATED_RESOURCES);
-  }
+  for (const auto& dir : args.resources) options.resourceRoots.push_back(dir);
+  options.resourceRoots.push_back(CARDSTEAD_DEFAULT_RESOURCES);
+  options.resourceRoots.push_back(CARDSTEAD_GENERATED_RESOURCES);
   engine::Engine engine(std::move(options));
 
   std::unique_ptr<engine::RenderDevice> device;

@@ -1,10 +1,25 @@
 #include "game/game.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/font.h"
+#include "engine/ui/ui_label.h"
 
 namespace game {
+namespace {
+void UseFont(engine::Engine& engine, const char* slot, const char* path) {
+  auto font = engine::Font::LoadResource(engine.resources(), path);
+  if (!font) {
+    engine::Log::Error(std::string("font ") + path + " is missing; labels stay empty");
+    return;
+  }
+  engine::UIFont::Named(slot)->SetFont(std::move(font));
+}
+}  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
+  UseFont(engine, "ui_font_normal", "Fonts/Main");
+  UseFont(engine, "ui_font_bold", "Fonts/Bold");
   // The intro and main scenes fill in as their subsystems arrive.
   engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) {});
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {});

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/template.h"
 
 namespace engine {
 using nlohmann::json;
@@ -80,6 +81,9 @@ std::unique_ptr<Script> Script::Parse(const std::string& source, std::string* er
     } else if (verb == "key" && args.size() == 1 && args[0] == "back") {
       c.kind = Command::KeyPress;
       c.key = Key::Back;
+    } else if (verb == "load" && args.size() == 1) {
+      c.kind = Command::Load;
+      c.text = args[0];
     } else if (verb == "shot" && args.size() == 1) {
       c.kind = Command::Shot;
       c.text = args[0];
@@ -184,6 +188,10 @@ void Script::Tick(ScriptHost& host) {
         Input::PressKey(c.key);
         Next();
         return;
+      case Command::Load:
+        if (!Instantiate(c.text)) return Fail(c, "no template " + c.text);
+        Next();
+        break;
       case Command::Shot:
         if (!host.Screenshot(c.text)) return Fail(c, "cannot write " + c.text);
         Next();

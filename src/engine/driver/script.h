@@ -25,12 +25,12 @@ class ScriptHost {
 
 // A small driver language for tests and people, one command a line:
 //   wait SECONDS | frames N | tap PATH | tap X,Y | drag X,Y X,Y SECONDS | key back
-//   shot FILE.png | dump FILE.json | quit        (# starts a comment)
+//   load TEMPLATE | shot FILE.png | dump FILE.json | quit        (# starts a comment)
 // Paths are slash paths from a root object, as GameObject::Find takes them.
 class Script {
  public:
   struct Command {
-    enum Kind { Wait, Frames, TapPath, TapPoint, Drag, KeyPress, Shot, Dump, Quit } kind;
+    enum Kind { Wait, Frames, TapPath, TapPoint, Drag, KeyPress, Load, Shot, Dump, Quit } kind;
     int line = 0;
     std::string text;  // path or file
     float seconds = 0;
