@@ -10,6 +10,32 @@
 // Services reached through a static Instance(): found in the loaded scenes or created on first
 // use, initialised once.
 
+namespace singleton_detail {
+// What both component bases do on first access: the held instance, else one found in the
+// loaded scenes, else a new object named after the type (attaching wakes and holds it).
+template <class T, class InitOnce>
+T* Acquire(engine::Ref<T>& held, InitOnce&& initIfNeeded) {
+  if (T* live = held.get()) return live;
+  held = engine::FindObjectOfType<T>();
+  if (!held) engine::GameObject::Create(engine::TypeNameOf<T>())->template AddComponent<T>();
+  T* live = held.get();
+  if (live) initIfNeeded(*live);
+  return live;
+}
+
+// Their wake step: the first instance is held; a later copy destroys its own object.
+template <class T, class InitOnce>
+void Wake(engine::Ref<T>& held, T* self, InitOnce&& initIfNeeded) {
+  if (!held) {
+    held = self;
+  } else if (held.get() != self) {
+    engine::Destroy(self->gameObject());
+    return;
+  }
+  initIfNeeded(*held);
+}
+}  // namespace singleton_detail
+
 // A persistent service: lives on its own object that survives scene loads, and answers null
 // once the application is quitting.
 template <class T>
@@ -19,34 +45,20 @@ class ComponentSingleton : public engine::Component {
 
   static T* Instance() {
     if (applicationIsQuitting) return nullptr;
-    if (T* held = _instance.get()) return held;
-    _instance = engine::FindObjectOfType<T>();
-    if (!_instance) {
-      // Attaching wakes the component, which holds and initialises it.
-      engine::GameObject::Create(engine::TypeNameOf<T>())->template AddComponent<T>();
-    }
-    T* held = _instance.get();
-    if (held && !held->IsInit) held->InitOnce();
-    return held;
+    return singleton_detail::Acquire(_instance, InitIfNeeded);
   }
   static bool IsApplicationQuitting() { return applicationIsQuitting; }
 
  protected:
   virtual void Init() = 0;
 
-  void Awake() override {
-    T* self = static_cast<T*>(this);
-    if (!_instance) {
-      _instance = self;
-    } else if (_instance.get() != self) {
-      engine::Destroy(gameObject());
-      return;
-    }
-    if (!_instance->IsInit) _instance->InitOnce();
-  }
+  void Awake() override { singleton_detail::Wake(_instance, static_cast<T*>(this), InitIfNeeded); }
   void OnApplicationQuit() override { applicationIsQuitting = true; }
 
  private:
+  static void InitIfNeeded(ComponentSingleton& s) {
+    if (!s.IsInit) s.InitOnce();
+  }
   void InitOnce() {
     // The flag is set after Init returns, so Instance() inside Init answers this one unchanged.
     Init();
@@ -64,30 +76,17 @@ class SingletonBase : public engine::Component {
  public:
   bool is_init = false;
 
-  static T* Instance() {
-    if (T* held = _instance.get()) return held;
-    _instance = engine::FindObjectOfType<T>();
-    if (!_instance) engine::GameObject::Create(engine::TypeNameOf<T>())->template AddComponent<T>();
-    T* held = _instance.get();
-    if (held && !held->is_init) held->InitOnce();
-    return held;
-  }
+  static T* Instance() { return singleton_detail::Acquire(_instance, InitIfNeeded); }
 
  protected:
   virtual void OnInit() = 0;
 
-  void Awake() override {
-    T* self = static_cast<T*>(this);
-    if (!_instance) {
-      _instance = self;
-    } else if (_instance.get() != self) {
-      engine::Destroy(gameObject());
-      return;
-    }
-    if (!_instance->is_init) _instance->InitOnce();
-  }
+  void Awake() override { singleton_detail::Wake(_instance, static_cast<T*>(this), InitIfNeeded); }
 
  private:
+  static void InitIfNeeded(SingletonBase& s) {
+    if (!s.is_init) s.InitOnce();
+  }
   void InitOnce() {
     OnInit();
     is_init = true;

@@ -22,14 +22,27 @@ Tween Make(std::function<T()> getter, std::function<void(T)> setter, T endValue,
   return manager->Add(std::move(core));
 }
 
-Tween MakeTransform(Transform& transform, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                    Vector3 endValue, float duration) {
-  return Make<Vector3>(std::move(getter), std::move(setter), endValue, duration, transform.gameObject());
+using TransformGet = Vector3 (Transform::*)() const;
+using TransformSet = void (Transform::*)(Vector3);
+
+// A tween of one transform property, bound to the transform's object.
+Tween TransformTween(Transform& transform, TransformGet get, TransformSet set, Vector3 endValue, float duration) {
+  Transform* t = &transform;
+  return Make<Vector3>([t, get] { return (t->*get)(); }, [t, set](Vector3 v) { (t->*set)(v); }, endValue, duration,
+                       transform.gameObject());
 }
 
-Tween MakeTransform(Transform& transform, std::function<float()> getter, std::function<void(float)> setter,
-                    float endValue, float duration) {
-  return Make<float>(std::move(getter), std::move(setter), endValue, duration, transform.gameObject());
+// The same for one axis of the property, leaving the others as they are at each step.
+Tween AxisTween(Transform& transform, TransformGet get, TransformSet set, float Vector3::*axis, float endValue,
+                float duration) {
+  Transform* t = &transform;
+  return Make<float>([t, get, axis] { return (t->*get)().*axis; },
+                     [t, get, set, axis](float value) {
+                       Vector3 v = (t->*get)();
+                       v.*axis = value;
+                       (t->*set)(v);
+                     },
+                     endValue, duration, transform.gameObject());
 }
 
 template <class T>
@@ -53,78 +66,34 @@ Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color
 }
 
 Tween DOMove(Transform& transform, Vector3 endValue, float duration) {
-  Transform* t = &transform;
-  return MakeTransform(
-      transform, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, endValue, duration);
+  return TransformTween(transform, &Transform::position, &Transform::SetPosition, endValue, duration);
 }
 Tween DOMoveX(Transform& transform, float endValue, float duration) {
-  Transform* t = &transform;
-  return MakeTransform(
-      transform, [t] { return t->position().x; },
-      [t](float x) {
-        Vector3 p = t->position();
-        p.x = x;
-        t->SetPosition(p);
-      },
-      endValue, duration);
+  return AxisTween(transform, &Transform::position, &Transform::SetPosition, &Vector3::x, endValue, duration);
 }
 Tween DOMoveY(Transform& transform, float endValue, float duration) {
-  Transform* t = &transform;
-  return MakeTransform(
-      transform, [t] { return t->position().y; },
-      [t](float y) {
-        Vector3 p = t->position();
-        p.y = y;
-        t->SetPosition(p);
-      },
-      endValue, duration);
+  return AxisTween(transform, &Transform::position, &Transform::SetPosition, &Vector3::y, endValue, duration);
 }
 Tween DOLocalMove(Transform& transform, Vector3 endValue, float duration) {
-  Transform* t = &transform;
-  return MakeTransform(
-      transform, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, endValue,
-      duration);
+  return TransformTween(transform, &Transform::localPosition, &Transform::SetLocalPosition, endValue, duration);
 }
 Tween DOLocalMoveX(Transform& transform, float endValue, float duration) {
-  Transform* t = &transform;
-  return MakeTransform(
-      transform, [t] { return t->localPosition().x; },
-      [t](float x) {
-        Vector3 p = t->localPosition();
-        p.x = x;
-        t->SetLocalPosition(p);
-      },
-      endValue, duration);
+  return AxisTween(transform, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::x, endValue, duration);
 }
 Tween DOLocalMoveY(Transform& transform, float endValue, float duration) {
-  Transform* t = &transform;
-  return MakeTransform(
-      transform, [t] { return t->localPosition().y; },
-      [t](float y) {
-        Vector3 p = t->localPosition();
-        p.y = y;
-        t->SetLocalPosition(p);
-      },
-      endValue, duration);
+  return AxisTween(transform, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::y, endValue, duration);
 }
 Tween DOScale(Transform& transform, Vector3 endValue, float duration) {
-  Transform* t = &transform;
-  return MakeTransform(
-      transform, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, endValue, duration);
+  return TransformTween(transform, &Transform::localScale, &Transform::SetLocalScale, endValue, duration);
 }
 Tween DOScale(Transform& transform, float endValue, float duration) {
   return DOScale(transform, Vector3(endValue, endValue, endValue), duration);
 }
 Tween DORotate(Transform& transform, Vector3 endValue, float duration) {
-  Transform* t = &transform;
-  return MakeTransform(
-      transform, [t] { return t->eulerAngles(); }, [t](Vector3 v) { t->SetEulerAngles(v); }, endValue, duration);
+  return TransformTween(transform, &Transform::eulerAngles, &Transform::SetEulerAngles, endValue, duration);
 }
 Tween DOLocalRotate(Transform& transform, Vector3 endValue, float duration) {
-  Transform* t = &transform;
-  return MakeTransform(
-      transform, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, endValue,
-      duration);
+  return TransformTween(transform, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, endValue, duration);
 }
 
 Tween DOFade(TweenColorTarget& target, float endAlpha, float duration) {
