@@ -25,12 +25,21 @@ class Input {
   static bool GetKeyDown(Key key);
   static bool backKeyDown() { return GetKeyDown(Key::Back); }
 
-  // Feeding side: called once per frame before the updates.
+  // Feeding side. Events fed between frames take effect at the next BeginFrame, which runs
+  // once per frame before the updates: a touch reads Began for one frame, then Moved or
+  // Stationary, Ended (or Canceled) for one frame, and is gone the frame after. A press and
+  // release of one finger inside one frame still shows Began first and Ended the frame after.
   static void BeginFrame();
   static void PressTouch(int fingerId, Vector2 position);
   static void MoveTouch(int fingerId, Vector2 position);
   static void ReleaseTouch(int fingerId, Vector2 position);
   static void PressKey(Key key);
+  // Every touch ends as Canceled (the window lost focus, the app was paused).
+  static void CancelTouches();
+  // Forgets every touch, key and pending event (a new engine, a new test).
+  static void Reset();
+  // The touch with this finger id this frame, or null.
+  static const Touch* FindTouch(int fingerId);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -33,6 +34,21 @@ class Font {
   virtual float Descent(int pixelSize) = 0;  // positive, below the baseline
   virtual float LineHeight(int pixelSize) = 0;
   virtual bool HasGlyph(char32_t codepoint) = 0;
+
+  // The same through the const font the resource cache hands out; rasterising fills caches
+  // only, it changes nothing a caller sees.
+  const GlyphInfo& Glyph(char32_t codepoint, int pixelSize) const { return Self().Glyph(codepoint, pixelSize); }
+  float Kerning(char32_t left, char32_t right, int pixelSize) const { return Self().Kerning(left, right, pixelSize); }
+  float Ascent(int pixelSize) const { return Self().Ascent(pixelSize); }
+  float Descent(int pixelSize) const { return Self().Descent(pixelSize); }
+  float LineHeight(int pixelSize) const { return Self().LineHeight(pixelSize); }
+  bool HasGlyph(char32_t codepoint) const { return Self().HasGlyph(codepoint); }
+
+ private:
+  Font& Self() const { return const_cast<Font&>(*this); }
 };
+
+// UTF-8 to code points; a malformed byte becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
 
 }  // namespace engine

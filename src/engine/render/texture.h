@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ class Texture {
   // Straight RGBA bytes, 4 per pixel, rows top to bottom.
   static std::shared_ptr<Texture> FromRGBA(int width, int height, const uint8_t* rgba);
   static std::shared_ptr<Texture> Blank(int width, int height);
+  // A PNG (or another image SDL_image reads) by file path; null when it does not load.
+  static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -34,7 +37,7 @@ class Texture {
   uint64_t version() const { return version_; }
   SDL_Surface* surface() const { return surface_; }
 
-  // Cache slot for the render device's copy.
+  // Cache slot for the render device's copy; the device that filled it frees it.
   mutable void* deviceTexture = nullptr;
   mutable uint64_t deviceVersion = 0;
   mutable void* deviceOwner = nullptr;

@@ -1,0 +1,239 @@
+#include "engine/render/render_device.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+std::unordered_set<RenderDevice*>& LiveDevices() {
+  static std::unordered_set<RenderDevice*> live;
+  return live;
+}
+
+Uint8 ToByte(float c) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(c) * 255.0f)); }
+
+bool InitVideo(bool headless) {
+  if (headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // Fingers arrive as touches and the mouse as finger 0; no doubles either way.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("render: SDL video does not start: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int pixelWidth, int pixelHeight) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+  std::unique_ptr<RenderDevice> device(new RenderDevice());
+  device->videoInit_ = InitVideo(true);
+  device->target_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  if (device->target_) device->renderer_ = SDL_CreateSoftwareRenderer(device->target_);
+  if (!device->renderer_) {
+    Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  LiveDevices().insert(device.get());
+  return device;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title) {
+  std::unique_ptr<RenderDevice> device(new RenderDevice());
+  device->videoInit_ = InitVideo(false);
+  if (!device->videoInit_) return nullptr;
+  int height = 800;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) height = static_cast<int>(usable.h * 0.9f);
+  const int width = height * kDesignWidth / kDesignHeight;
+  device->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!device->window_) {
+    Log::Error(std::string("render: no window: ") + SDL_GetError());
+    return nullptr;
+  }
+  device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!device->renderer_) {
+    Log::Warning(std::string("render: no accelerated renderer, drawing in software: ") + SDL_GetError());
+    device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!device->renderer_) {
+    Log::Error(std::string("render: no renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  LiveDevices().insert(device.get());
+  return device;
+}
+
+RenderDevice::~RenderDevice() {
+  LiveDevices().erase(this);
+  // The renderer frees its textures; the images only need to forget them.
+  for (const Texture* texture : uploaded_) {
+    texture->deviceTexture = nullptr;
+    texture->deviceOwner = nullptr;
+    texture->deviceVersion = 0;
+  }
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (target_) SDL_FreeSurface(target_);
+  if (frame_) SDL_FreeSurface(frame_);
+  if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int RenderDevice::pixelWidth() const {
+  if (target_) return target_->w;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int RenderDevice::pixelHeight() const {
+  if (target_) return target_->h;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+float RenderDevice::pixelScaleX() const {
+  if (!window_) return 1;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return w > 0 ? static_cast<float>(pixelWidth()) / w : 1;
+}
+
+float RenderDevice::pixelScaleY() const {
+  if (!window_) return 1;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return h > 0 ? static_cast<float>(pixelHeight()) / h : 1;
+}
+
+void RenderDevice::ReleaseDeviceTexture(const Texture& texture) {
+  auto* owner = static_cast<RenderDevice*>(texture.deviceOwner);
+  if (owner && LiveDevices().contains(owner)) owner->Forget(texture);
+}
+
+void RenderDevice::Forget(const Texture& texture) {
+  if (texture.deviceTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.deviceTexture));
+  texture.deviceTexture = nullptr;
+  texture.deviceOwner = nullptr;
+  texture.deviceVersion = 0;
+  uploaded_.erase(&texture);
+}
+
+void* RenderDevice::Upload(const Texture& texture) {
+  if (texture.deviceOwner != this) {
+    ReleaseDeviceTexture(texture);  // another device's copy
+  } else if (texture.deviceVersion == texture.version()) {
+    return texture.deviceTexture;
+  }
+  SDL_Surface* pixels = texture.surface();
+  if (!pixels) return nullptr;
+  auto* sdl = static_cast<SDL_Texture*>(texture.deviceTexture);
+  int w = 0, h = 0;
+  if (sdl && (SDL_QueryTexture(sdl, nullptr, nullptr, &w, &h) != 0 || w != pixels->w || h != pixels->h)) {
+    SDL_DestroyTexture(sdl);
+    sdl = nullptr;
+  }
+  if (!sdl) {
+    sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (!sdl) {
+      Log::Error(std::string("render: cannot make a texture: ") + SDL_GetError());
+      Forget(texture);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+  }
+  SDL_UpdateTexture(sdl, nullptr, pixels->pixels, pixels->pitch);
+  texture.deviceTexture = sdl;
+  texture.deviceOwner = this;
+  texture.deviceVersion = texture.version();
+  uploaded_.insert(&texture);
+  ++uploads_;
+  return sdl;
+}
+
+void RenderDevice::Present(const DrawList& list, Color clear) {
+  drawCalls_ = 0;
+  uploads_ = 0;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  // Producers normally hand a sorted list; an unsorted one is sorted here rather than drawn wrong.
+  const DrawList* ordered = &list;
+  DrawList sorted;
+  auto byKey = [](const DrawCommand& a, const DrawCommand& b) { return a.sortKey < b.sortKey; };
+  if (!std::is_sorted(list.commands.begin(), list.commands.end(), byKey)) {
+    sorted = list;
+    sorted.Sort();
+    ordered = &sorted;
+  }
+
+  scratch_.resize(ordered->vertices.size() * sizeof(SDL_Vertex));
+  auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+  for (size_t i = 0; i < ordered->vertices.size(); ++i) {
+    const Vertex& v = ordered->vertices[i];
+    out[i].position = {v.x, v.y};
+    out[i].tex_coord = {v.u, v.v};
+    out[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+  }
+  for (const DrawCommand& cmd : ordered->commands) {
+    if (cmd.vertexCount < 3 || cmd.firstVertex + static_cast<size_t>(cmd.vertexCount) > ordered->vertices.size()) continue;
+    SDL_Texture* sdl = nullptr;
+    if (cmd.texture && !(sdl = static_cast<SDL_Texture*>(Upload(*cmd.texture)))) continue;
+    const int count = static_cast<int>(cmd.vertexCount - cmd.vertexCount % 3);
+    if (SDL_RenderGeometry(renderer_, sdl, out + cmd.firstVertex, count, nullptr, 0) != 0)
+      Log::Warning(std::string("render: geometry refused: ") + SDL_GetError());
+    ++drawCalls_;
+  }
+
+  if (window_ && capture_) {
+    const int w = pixelWidth(), h = pixelHeight();
+    if (!frame_ || frame_->w != w || frame_->h != h) {
+      if (frame_) SDL_FreeSurface(frame_);
+      frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    }
+    if (frame_) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame_->pixels, frame_->pitch);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+const SDL_Surface* RenderDevice::Frame() const { return target_ ? target_ : frame_; }
+
+bool RenderDevice::SavePNG(const std::string& path) const {
+  const SDL_Surface* frame = Frame();
+  if (!frame) {
+    Log::Warning("render: no frame to save; turn capturing on first");
+    return false;
+  }
+  if (IMG_SavePNG(const_cast<SDL_Surface*>(frame), path.c_str()) != 0) {
+    Log::Error("render: cannot save " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+Color RenderDevice::ReadPixel(int x, int y) const {
+  const SDL_Surface* frame = Frame();
+  if (!frame || x < 0 || y < 0 || x >= frame->w || y >= frame->h) return Color::clear();
+  const auto* p = static_cast<const Uint8*>(frame->pixels) + static_cast<ptrdiff_t>(y) * frame->pitch + x * 4;
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture;
+
+// The SDL window and renderer, or for headless runs a software renderer drawing into an RGBA
+// surface. Draws one DrawList per frame; textures are uploaded when first drawn and again after
+// they change.
+class RenderDevice {
+ public:
+  // The portrait design area the window's shape follows, in UI units.
+  static constexpr int kDesignWidth = 640;
+  static constexpr int kDesignHeight = 1136;
+
+  // A resizable, high-DPI aware window sized to fit the desktop (90 % of its height, portrait).
+  // Null when SDL cannot make a window or a renderer.
+  static std::unique_ptr<RenderDevice> CreateWindowed(const std::string& title);
+  // No window: SDL's dummy video driver and a software renderer on a surface of this size.
+  static std::unique_ptr<RenderDevice> CreateHeadless(int pixelWidth, int pixelHeight);
+
+  ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  bool headless() const { return window_ == nullptr; }
+  // The drawable size in pixels (on high-DPI screens larger than the window's size).
+  int pixelWidth() const;
+  int pixelHeight() const;
+  // Window coordinates to drawable pixels (1 headless).
+  float pixelScaleX() const;
+  float pixelScaleY() const;
+
+  // Clears to `clear` and draws the commands in sort-key order, straight alpha blending.
+  void Present(const DrawList& list, Color clear);
+
+  // The last frame. Headless this is the drawing surface itself; a window keeps a copy of each
+  // frame only while capturing is on, so turn it on before the frame you want.
+  void SetCapture(bool capture) { capture_ = capture; }
+  bool SavePNG(const std::string& path) const;
+  Color ReadPixel(int x, int y) const;
+
+  // Commands drawn and textures uploaded by the last Present, for tests and the frame stats.
+  int drawCalls() const { return drawCalls_; }
+  int uploads() const { return uploads_; }
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  // Frees the device copy of a texture that is going away (called by ~Texture).
+  static void ReleaseDeviceTexture(const Texture& texture);
+
+ private:
+  RenderDevice() = default;
+  void* Upload(const Texture& texture);
+  void Forget(const Texture& texture);
+  const SDL_Surface* Frame() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* target_ = nullptr;  // headless drawing surface
+  SDL_Surface* frame_ = nullptr;   // windowed capture
+  bool capture_ = false;
+  bool videoInit_ = false;
+  int drawCalls_ = 0;
+  int uploads_ = 0;
+  std::unordered_set<const Texture*> uploaded_;
+  std::vector<unsigned char> scratch_;  // SDL_Vertex buffer, reused between frames
+};
+
+}  // namespace engine

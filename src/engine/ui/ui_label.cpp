@@ -1,0 +1,233 @@
+#include "engine/ui/ui_label.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/core/registry.h"
+#include "engine/render/font.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_json.h"
+#include "engine/ui/ui_root.h"
+
+namespace engine {
+
+namespace {
+uint64_t g_fontVersion = 1;
+}
+
+std::shared_ptr<UIFont> UIFont::Named(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<UIFont>> slots;
+  auto& slot = slots[name];
+  if (!slot) slot = std::make_shared<UIFont>();
+  return slot;
+}
+
+void UIFont::SetFont(std::shared_ptr<Font> font) {
+  font_ = std::move(font);
+  ++g_fontVersion;
+}
+uint64_t UIFont::version() { return g_fontVersion; }
+void UIFont::NotifyFontsChanged() { ++g_fontVersion; }
+
+void UILabel::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  dirty_ = true;
+}
+
+void UILabel::SetFontSize(int size) {
+  size = std::max(size, 1);
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  dirty_ = true;
+}
+
+void UILabel::SetFont(std::shared_ptr<Font> font) {
+  font_ = std::move(font);
+  dirty_ = true;
+}
+
+void UILabel::SetUIFont(std::shared_ptr<UIFont> slot) {
+  slot_ = std::move(slot);
+  dirty_ = true;
+}
+
+Font* UILabel::font() const { return slot_ && slot_->font() ? slot_->font() : font_.get(); }
+
+void UILabel::SetDimensions(int w, int h) {
+  if (w != width_ || h != height_) dirty_ = true;
+  UIWidget::SetDimensions(w, h);
+}
+
+void UILabel::ProcessText() {
+  Font* f = font();
+  UIRoot* root = UIRoot::Find(gameObject());
+  const float adj = root ? root->pixelSizeAdjustment() : 1.0f;
+  if (!dirty_ && made_.font == f && made_.fontVersion == UIFont::version() && made_.adjustment == adj &&
+      made_.width == width_ && made_.height == height_)
+    return;
+  chars_ = ParseMarkup(text_, supportEncoding);
+  layout_ = TextLayout{};
+  if (f) {
+    TextSettings s;
+    s.fontSize = static_cast<float>(fontSize_);
+    s.pixelSizeAdjustment = adj;
+    s.spacingX = spacingX;
+    s.spacingY = spacingY;
+    s.maxLines = maxLineCount;
+    s.multiLine = multiLine;
+    switch (overflow) {
+      case Overflow::ResizeFreely: break;
+      case Overflow::ResizeHeight: s.maxWidth = static_cast<float>(width_); break;
+      case Overflow::ClampContent:
+        s.maxWidth = static_cast<float>(width_);
+        s.maxHeight = static_cast<float>(height_);
+        s.clampLines = true;
+        break;
+      case Overflow::ShrinkContent:
+        s.maxWidth = static_cast<float>(width_);
+        s.maxHeight = static_cast<float>(height_);
+        break;
+    }
+    layout_ = LayoutText(*f, chars_, s);
+    if (overflow == Overflow::ShrinkContent) {
+      // Smaller sizes until it fits; at the smallest, whatever is past the limits is dropped.
+      while (!layout_.fits && s.fontSize > 1) {
+        s.fontSize -= 1;
+        layout_ = LayoutText(*f, chars_, s);
+      }
+      if (!layout_.fits) {
+        s.clampLines = true;
+        layout_ = LayoutText(*f, chars_, s);
+      }
+    }
+    if (overflow == Overflow::ResizeFreely)
+      UIWidget::SetDimensions(static_cast<int>(std::ceil(layout_.printedSize.x)),
+                              static_cast<int>(std::ceil(layout_.printedSize.y)));
+    if (overflow == Overflow::ResizeHeight)
+      UIWidget::SetDimensions(width_, static_cast<int>(std::ceil(layout_.printedSize.y)));
+  }
+  made_ = {f, UIFont::version(), adj, width_, height_};
+  dirty_ = false;
+}
+
+Vector2 UILabel::printedSize() {
+  ProcessText();
+  return layout_.printedSize;
+}
+
+const TextLayout& UILabel::layout() {
+  ProcessText();
+  return layout_;
+}
+
+const std::vector<StyledChar>& UILabel::styledChars() {
+  ProcessText();
+  return chars_;
+}
+
+Vector2 UILabel::textOrigin() {
+  ProcessText();
+  const Rect r = localRect();
+  const float free = r.height - layout_.printedSize.y;
+  const float down = verticalAlignment == VerticalAlignment::Top ? 0
+                     : verticalAlignment == VerticalAlignment::Middle ? free / 2
+                                                                       : free;
+  return {r.x, r.y + r.height - down};
+}
+
+void UILabel::AddGlyphs(UIGeometry& g, Vector2 offset, const Color* effect) {
+  Font* f = font();
+  const Rect r = localRect();
+  const Vector2 origin = textOrigin() + offset;
+  const Color tint = finalColor();
+  for (const PlacedChar& p : layout_.chars) {
+    const StyledChar& sc = chars_[p.index];
+    const float lineWidth = layout_.lineWidths[static_cast<size_t>(p.line)];
+    const float lineX = alignment == Alignment::Left ? 0
+                        : alignment == Alignment::Center ? (r.width - lineWidth) / 2
+                                                         : r.width - lineWidth;
+    Color c;
+    if (effect) {
+      c = *effect;
+      c.a *= tint.a * sc.color.a;
+    } else {
+      c = sc.ignoreTint ? sc.color : sc.color * tint;
+      c.a = sc.color.a * tint.a;
+    }
+    const float penX = origin.x + lineX + p.x;
+    const float baseline = origin.y + p.baseline;
+    const GlyphInfo glyph = f->Glyph(sc.cp, p.pixelSize);  // a copy: later requests may move it
+    if (glyph.texture && glyph.source.width > 0 && glyph.source.height > 0) {
+      const float x = penX + glyph.bearingX * p.scale;
+      const float top = baseline + glyph.bearingY * p.scale;
+      const float w = glyph.source.width * p.scale, h = glyph.source.height * p.scale;
+      const float tw = static_cast<float>(std::max(glyph.texture->width(), 1));
+      const float th = static_cast<float>(std::max(glyph.texture->height(), 1));
+      const Rect uv{glyph.source.x / tw, glyph.source.y / th, glyph.source.width / tw, glyph.source.height / th};
+      const float skew = sc.italic ? h * 0.2f : 0;
+      const int copies = sc.bold ? 2 : 1;
+      for (int k = 0; k < copies; ++k) {
+        const float dx = k * p.scale;  // the bold copy sits one glyph pixel to the right
+        const Vertex v[4] = {{x + dx, top - h, uv.x, uv.y + uv.height, c},
+                             {x + dx + skew, top, uv.x, uv.y, c},
+                             {x + dx + skew + w, top, uv.x + uv.width, uv.y, c},
+                             {x + dx + w, top - h, uv.x + uv.width, uv.y + uv.height, c}};
+        g.AddQuad(glyph.texture, v);
+      }
+    }
+    const float thickness = std::max(p.scale, layout_.ascent * 0.08f);
+    if (sc.underline)
+      g.AddQuad(nullptr, Rect{penX, baseline - layout_.descent * 0.4f - thickness, p.advance + spacingX, thickness},
+                Rect{}, c);
+    if (sc.strike)
+      g.AddQuad(nullptr, Rect{penX, baseline + layout_.ascent * 0.3f, p.advance + spacingX, thickness}, Rect{}, c);
+  }
+}
+
+void UILabel::OnFill(UIGeometry& g) {
+  ProcessText();
+  if (!font() || layout_.chars.empty() || finalAlpha() <= 0) return;
+  const float dx = effectDistance.x, dy = effectDistance.y;
+  switch (effectStyle) {
+    case Effect::None: break;
+    case Effect::Shadow: AddGlyphs(g, {dx, -dy}, &effectColor); break;
+    case Effect::Outline8:
+      for (Vector2 o : {Vector2{dx, 0}, Vector2{-dx, 0}, Vector2{0, dy}, Vector2{0, -dy}}) AddGlyphs(g, o, &effectColor);
+      [[fallthrough]];
+    case Effect::Outline:
+      for (Vector2 o : {Vector2{dx, dy}, Vector2{-dx, dy}, Vector2{dx, -dy}, Vector2{-dx, -dy}}) AddGlyphs(g, o, &effectColor);
+      break;
+  }
+  AddGlyphs(g, {0, 0}, nullptr);
+}
+
+CARDSTEAD_REGISTER(Register<UILabel>("UILabel")
+                       .Inherits<UIWidget>()
+                       .Field("text", [](UILabel& l, const nlohmann::json& j) { if (j.is_string()) l.SetText(j.get<std::string>()); })
+                       .Field("fontSize", [](UILabel& l, const nlohmann::json& j) { if (j.is_number()) l.SetFontSize(j.get<int>()); })
+                       .Field("alignment", [](UILabel& l, const nlohmann::json& j) {
+                         ui_json::ReadEnum(j, l.alignment, {"Left", "Center", "Right"});
+                       })
+                       .Field("verticalAlignment", [](UILabel& l, const nlohmann::json& j) {
+                         ui_json::ReadEnum(j, l.verticalAlignment, {"Top", "Middle", "Bottom"});
+                       })
+                       .Field("overflow", [](UILabel& l, const nlohmann::json& j) {
+                         ui_json::ReadEnum(j, l.overflow, {"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"});
+                       })
+                       .Field("effect", [](UILabel& l, const nlohmann::json& j) {
+                         ui_json::ReadEnum(j, l.effectStyle, {"None", "Shadow", "Outline", "Outline8"});
+                       })
+                       .Field("effectColor", &UILabel::effectColor)
+                       .Field("effectDistance", &UILabel::effectDistance)
+                       .Field("maxLines", &UILabel::maxLineCount)
+                       .Field("multiLine", &UILabel::multiLine)
+                       .Field("supportEncoding", &UILabel::supportEncoding)
+                       .Field("spacingX", &UILabel::spacingX)
+                       .Field("spacingY", &UILabel::spacingY)
+                       // A shared font slot by name ("ui_font_normal"); the game puts the fonts in.
+                       .Field("font", [](UILabel& l, const nlohmann::json& j) {
+                         if (j.is_string()) l.SetUIFont(UIFont::Named(j.get<std::string>()));
+                       }));
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/ui_atlas.h"
+#include "engine/ui/ui_widget.h"
+
+namespace engine {
+
+// A widget that draws one sprite of an atlas.
+class UISprite : public UIWidget {
+ public:
+  enum class Type { Simple, Sliced, Tiled, Filled };
+  enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+  Type type = Type::Simple;
+  FillDirection fillDirection = FillDirection::Radial360;
+  float fillAmount = 1;  // 0..1
+  bool invert = false;   // fill from the other end (right, top, counter-clockwise)
+  bool fillCenter = true;
+
+  const std::shared_ptr<const UIAtlas>& atlas() const { return atlas_; }
+  void SetAtlas(std::shared_ptr<const UIAtlas> atlas) { atlas_ = std::move(atlas); }
+  const std::string& spriteName() const { return spriteName_; }
+  // The name is kept even when the atlas has no such sprite; nothing is drawn then.
+  void SetSprite(std::string name) { spriteName_ = std::move(name); }
+  const UISpriteData* sprite() const { return atlas_ ? atlas_->GetSprite(spriteName_) : nullptr; }
+  bool isValid() const { return sprite() != nullptr; }
+
+  // The sprite's own size in pixels.
+  void MakePixelPerfect();
+
+  void OnFill(UIGeometry& geometry) override;
+  bool drawsSomething() const override { return true; }
+
+ private:
+  void FillSimple(UIGeometry& g, const UISpriteData& s, Rect pos, Rect uv, Color c);
+  void FillSliced(UIGeometry& g, const UISpriteData& s, Rect pos, Rect uv, Color c);
+  void FillTiled(UIGeometry& g, const UISpriteData& s, Rect pos, Rect uv, Color c);
+  void FillFilled(UIGeometry& g, Rect pos, Rect uv, Color c);
+
+  std::shared_ptr<const UIAtlas> atlas_;
+  std::string spriteName_;
+};
+
+// A widget that draws a whole texture (or the uvRect part of it).
+class UITexture : public UIWidget {
+ public:
+  Rect uvRect{0, 0, 1, 1};
+
+  const std::shared_ptr<const Texture>& mainTexture() const { return texture_; }
+  void SetTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
+  void MakePixelPerfect();
+
+  void OnFill(UIGeometry& geometry) override;
+  bool drawsSomething() const override { return true; }
+
+ private:
+  std::shared_ptr<const Texture> texture_;
+};
+
+// Filled-sprite geometry shared by sprites and textures: the part of `pos` that a fill of
+// `amount` covers, with texture coordinates mapped linearly from `uv`.
+void AddFilledGeometry(UIGeometry& g, const Texture* texture, Rect pos, Rect uv, Color c,
+                       UISprite::FillDirection direction, float amount, bool invert);
+
+}  // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/ui/ui_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/font.h"
+
+namespace engine {
+
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    char32_t cp = extra <= 0 ? b : b & (0x3F >> extra);
+    bool ok = extra >= 0 && i + extra < s.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      ok = (c & 0xC0) == 0x80;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+namespace {
+int HexDigit(char32_t c) {
+  if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+  return -1;
+}
+
+bool ParseHexColor(std::u32string_view tag, Color& out) {
+  if (tag.size() != 6 && tag.size() != 8) return false;
+  float ch[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < tag.size(); i += 2) {
+    const int hi = HexDigit(tag[i]), lo = HexDigit(tag[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  out = {ch[0], ch[1], ch[2], ch[3]};
+  return true;
+}
+
+// Applies one tag to the style; false when the tag is not markup.
+bool ApplyTag(std::u32string_view tag, StyledChar& style, std::vector<Color>& colors) {
+  Color c;
+  if (ParseHexColor(tag, c)) {
+    colors.push_back(c);
+    style.color = c;
+    return true;
+  }
+  if (tag == U"-") {
+    if (colors.size() > 1) colors.pop_back();
+    style.color = colors.back();
+    return true;
+  }
+  const bool close = !tag.empty() && tag[0] == U'/';
+  const std::u32string_view name = close ? tag.substr(1) : tag;
+  if (name == U"b") style.bold = !close;
+  else if (name == U"i") style.italic = !close;
+  else if (name == U"u") style.underline = !close;
+  else if (name == U"s") style.strike = !close;
+  else if (name == U"c") style.ignoreTint = !close;
+  else if (name == U"sub") style.script = close ? 0 : -1;
+  else if (name == U"sup") style.script = close ? 0 : 1;
+  else return false;
+  return true;
+}
+}  // namespace
+
+std::vector<StyledChar> ParseMarkup(std::string_view text, bool supportEncoding) {
+  const std::u32string cps = DecodeUtf8(text);
+  std::vector<StyledChar> out;
+  out.reserve(cps.size());
+  StyledChar style;
+  std::vector<Color> colors{Color::white()};
+  for (size_t i = 0; i < cps.size(); ++i) {
+    if (supportEncoding && cps[i] == U'[') {
+      const size_t close = cps.find(U']', i + 1);
+      if (close != std::u32string::npos && close - i <= 9) {
+        StyledChar next = style;
+        if (ApplyTag(std::u32string_view(cps).substr(i + 1, close - i - 1), next, colors)) {
+          style = next;
+          i = close;
+          continue;
+        }
+      }
+    }
+    StyledChar c = style;
+    c.cp = cps[i];
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::string StripMarkup(std::string_view text) {
+  std::u32string plain;
+  for (const StyledChar& c : ParseMarkup(text, true)) plain.push_back(c.cp);
+  return EncodeUtf8(plain);
+}
+
+bool IsBreakAnywhere(char32_t c) {
+  return (c >= 0x0E00 && c <= 0x0E7F) ||  // Thai
+         (c >= 0x2E80 && c <= 0x9FFF) ||  // CJK radicals, punctuation, kana, ideographs
+         (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+namespace {
+// Characters a line must not start with: closing punctuation and Thai combining marks.
+bool NoLineStart(char32_t c) {
+  if (c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E)) return true;
+  switch (c) {
+    case U'、': case U'。': case U'，': case U'．': case U'！': case U'？': case U'」': case U'』':
+    case U'）': case U'〉': case U'》': case U'ー': case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ':
+    case U'ぉ': case U'っ': case U'ゃ': case U'ゅ': case U'ょ': case U'ッ': case U'ャ': case U'ュ':
+    case U'ョ': case U'!': case U'?': case U',': case U'.': case U')': return true;
+    default: return false;
+  }
+}
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || (c >= 0x2009 && c <= 0x200B); }
+
+struct Metrics {
+  Font& font;
+  const TextSettings& s;
+  int basePixels;
+  float baseScale;
+
+  int PixelSizeOf(const StyledChar& c) const {
+    return c.script ? std::max(1, static_cast<int>(std::lround(basePixels * 0.75f))) : basePixels;
+  }
+  float ScaleOf(const StyledChar&) const { return baseScale; }
+  float Advance(const std::vector<StyledChar>& chars, size_t i, size_t lineStart) const {
+    const StyledChar& c = chars[i];
+    const int px = PixelSizeOf(c);
+    float a = font.Glyph(c.cp, px).advance;
+    if (i > lineStart) a += font.Kerning(chars[i - 1].cp, c.cp, px);
+    return a * ScaleOf(c) + s.spacingX;
+  }
+};
+}  // namespace
+
+TextLayout LayoutText(Font& font, const std::vector<StyledChar>& chars, const TextSettings& s) {
+  TextLayout out;
+  const float adj = s.pixelSizeAdjustment > 0 ? s.pixelSizeAdjustment : 1;
+  const int pixels = std::max(1, static_cast<int>(std::lround(s.fontSize / adj)));
+  // Layout in the glyphs' own pixels scaled to UI units keeps the text the same size on any screen.
+  const Metrics m{font, s, pixels, s.fontSize / static_cast<float>(pixels)};
+  out.fontSize = s.fontSize;
+  out.ascent = font.Ascent(pixels) * m.baseScale;
+  out.descent = font.Descent(pixels) * m.baseScale;
+  out.lineHeight = font.LineHeight(pixels) * m.baseScale;
+  const float wrapWidth = s.multiLine ? s.maxWidth : std::numeric_limits<float>::infinity();
+  const float eps = 1e-3f;
+
+  struct Line {
+    size_t begin, end;
+  };
+  std::vector<Line> lines;
+  const size_t n = chars.size();
+  size_t i = 0;
+  while (i < n) {
+    const size_t start = i;
+    float x = 0;
+    size_t breakEnd = SIZE_MAX, breakResume = 0;
+    size_t lineEnd = n, next = n;
+    while (i < n) {
+      const char32_t c = chars[i].cp;
+      if (c == U'\n') {
+        if (s.multiLine) {
+          lineEnd = i;
+          next = i + 1;
+          break;
+        }
+        ++i;
+        continue;
+      }
+      const float adv = m.Advance(chars, i, start);
+      if (!IsSpace(c) && i > start && x + adv - s.spacingX > wrapWidth + eps) {
+        if (breakEnd != SIZE_MAX && breakEnd > start) {
+          lineEnd = breakEnd;
+          next = breakResume;
+        } else {
+          out.fits = false;  // a word wider than the line is cut
+          lineEnd = i;
+          next = i;
+        }
+        break;
+      }
+      if (IsSpace(c)) {
+        // A run of spaces ends the line where it begins.
+        if (i == start || !IsSpace(chars[i - 1].cp)) breakEnd = i;
+        breakResume = i + 1;
+      } else if (IsBreakAnywhere(c) && i > start && !NoLineStart(c)) {
+        breakEnd = i;
+        breakResume = i;
+      }
+      x += adv;
+      ++i;
+      if (IsBreakAnywhere(c) && (i >= n || !NoLineStart(chars[i].cp)) && !IsSpace(c)) {
+        breakEnd = i;
+        breakResume = i;
+      }
+    }
+    if (i >= n) lineEnd = next = n;
+    lines.push_back({start, lineEnd});
+    i = next;
+    // A wrapped line does not start with the spaces it broke at.
+    if (i > 0 && i < n && chars[i - 1].cp != U'\n')
+      while (i < n && IsSpace(chars[i].cp)) ++i;
+  }
+  if (s.multiLine && n > 0 && chars.back().cp == U'\n') lines.push_back({n, n});
+  if (!s.multiLine && s.maxWidth < std::numeric_limits<float>::infinity()) {
+    float x = 0;
+    for (size_t k = 0; k < n; ++k) x += m.Advance(chars, k, 0);
+    if (x - s.spacingX > s.maxWidth + eps) out.fits = false;
+  }
+
+  // Lines beyond the limits.
+  const float lineStep = out.lineHeight + s.spacingY;
+  size_t keep = lines.size();
+  if (s.maxLines > 0 && keep > static_cast<size_t>(s.maxLines)) keep = static_cast<size_t>(s.maxLines);
+  while (keep > 0 && keep * out.lineHeight + (keep - 1) * s.spacingY > s.maxHeight + eps) --keep;
+  if (keep < lines.size()) {
+    out.fits = false;
+    if (s.clampLines) lines.resize(keep);
+  }
+
+  float widest = 0;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    float x = 0, width = 0;
+    const float baseline = -(li * lineStep) - out.ascent;
+    for (size_t k = lines[li].begin; k < lines[li].end; ++k) {
+      const StyledChar& c = chars[k];
+      if (c.cp == U'\n') continue;
+      const float adv = m.Advance(chars, k, lines[li].begin);
+      PlacedChar p;
+      p.index = k;
+      p.x = x;
+      p.baseline = baseline;
+      p.advance = adv - s.spacingX;
+      p.pixelSize = m.PixelSizeOf(c);
+      p.scale = m.ScaleOf(c);
+      p.line = static_cast<int>(li);
+      if (c.script < 0) p.baseline -= out.ascent * 0.2f;
+      if (c.script > 0) p.baseline += out.ascent * 0.45f;
+      out.chars.push_back(p);
+      x += adv;
+      width = x - s.spacingX;
+    }
+    out.lineWidths.push_back(std::max(0.0f, width));
+    widest = std::max(widest, width);
+  }
+  out.shownCount = lines.empty() ? 0 : lines.back().end;
+  if (!lines.empty() && out.fits) out.shownCount = n;
+  const size_t nl = lines.size();
+  out.printedSize = {widest, nl ? nl * out.lineHeight + (nl - 1) * s.spacingY : 0};
+  return out;
+}
+
+}  // namespace engine

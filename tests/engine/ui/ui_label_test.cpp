@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/font.h"
+#include "engine/ui/ui_label.h"
+#include "ui_fixture.h"
+
+using namespace engine;
+using ui_test::UIScene;
+
+namespace {
+
+// Fixed metrics: Latin glyphs half the pixel size wide, CJK ones the full size; no ink, so
+// only flat decorations (underline, strike) reach the draw list.
+class FakeFont : public Font {
+ public:
+  std::set<int> sizesAsked;
+  const GlyphInfo& Glyph(char32_t cp, int px) override {
+    sizesAsked.insert(px);
+    glyph_ = {};
+    glyph_.advance = IsBreakAnywhere(cp) ? static_cast<float>(px) : px / 2.0f;
+    glyph_.found = true;
+    return glyph_;
+  }
+  float Kerning(char32_t, char32_t, int) override { return 0; }
+  float Ascent(int px) override { return px * 0.8f; }
+  float Descent(int px) override { return px * 0.2f; }
+  float LineHeight(int px) override { return static_cast<float>(px); }
+  bool HasGlyph(char32_t) override { return true; }
+
+ private:
+  GlyphInfo glyph_;
+};
+
+struct LabelScene : UIScene {
+  std::shared_ptr<FakeFont> font = std::make_shared<FakeFont>();
+  explicit LabelScene(int w = 640, int h = 1136) : UIScene(w, h) {}
+  UILabel* Label(const std::string& text, int w, int h, UILabel::Overflow overflow) {
+    auto* go = GameObject::Create("label", Panel("p", 0)->gameObject());
+    auto* l = go->AddComponent<UILabel>();
+    l->SetFont(font);
+    l->SetFontSize(20);
+    l->overflow = overflow;
+    l->SetDimensions(w, h);
+    l->SetText(text);
+    return l;
+  }
+};
+
+std::string Shown(UILabel* l) {
+  std::u32string s;
+  for (const PlacedChar& p : l->layout().chars) s.push_back(l->styledChars()[p.index].cp);
+  return EncodeUtf8(s);
+}
+
+std::vector<std::string> Lines(UILabel* l) {
+  std::vector<std::u32string> lines(l->layout().lineWidths.size());
+  for (const PlacedChar& p : l->layout().chars) lines[static_cast<size_t>(p.line)].push_back(l->styledChars()[p.index].cp);
+  std::vector<std::string> out;
+  for (auto& s : lines) out.push_back(EncodeUtf8(s));
+  return out;
+}
+
+TEST(UILabelMarkup, ColoursStylesAndLiteralBrackets) {
+  const auto chars = ParseMarkup("[ff0000]r[00ff0080]g[b]b[/b][-]r[-]w [zz][sub]2[/sub][c]n[/c]", true);
+  std::u32string text;
+  for (auto& c : chars) text.push_back(c.cp);
+  EXPECT_EQ(EncodeUtf8(text), "rgbrw [zz]2n");
+  EXPECT_EQ(chars[0].color, Color(1, 0, 0, 1));
+  EXPECT_NEAR(chars[1].color.a, 128 / 255.0f, 1e-6f);
+  EXPECT_EQ(chars[1].color.g, 1);
+  EXPECT_TRUE(chars[2].bold);
+  EXPECT_FALSE(chars[3].bold);
+  EXPECT_EQ(chars[3].color, Color(1, 0, 0, 1));  // [-] pops back to red
+  EXPECT_EQ(chars[4].color, Color::white());
+  EXPECT_EQ(chars[10].script, -1);
+  EXPECT_TRUE(chars[11].ignoreTint);
+  // A stray [-] with nothing pushed stays white; without encoding everything is text.
+  EXPECT_EQ(ParseMarkup("[-]a", true)[0].color, Color::white());
+  EXPECT_EQ(ParseMarkup("[ff0000]a", false).size(), 9u);
+  EXPECT_EQ(StripMarkup("[ff0000]Gold[-] x[u]2[/u] [unknown]"), "Gold x2 [unknown]");
+  EXPECT_EQ(ParseMarkup("caf\xC3\xA9\xFF", true).size(), 5u);  // é decoded, a bad byte kept as one character
+}
+
+TEST(UILabelLayout, WrapsAtWordsAndBetweenCjkCharacters) {
+  LabelScene ui;
+  UILabel* l = ui.Label("hello world  again", 100, 200, UILabel::Overflow::ClampContent);
+  EXPECT_EQ(Lines(l), (std::vector<std::string>{"hello", "world", "again"}));
+  EXPECT_EQ(l->layout().lineWidths, (std::vector<float>{50, 50, 50}));
+  EXPECT_EQ(l->printedSize().y, 60);
+  l->spacingY = 4;
+  l->MarkAsChanged();
+  EXPECT_EQ(l->printedSize().y, 68);
+
+  l->SetText("日本語のテキスト。");  // 20 units each: five fit in 100; "。" may not start a line
+  EXPECT_EQ(Lines(l), (std::vector<std::string>{"日本語のテ", "キスト。"}));
+  l->SetText("ok longwordthatcannotfit");  // a word wider than the line is cut where it overflows
+  EXPECT_EQ(Lines(l), (std::vector<std::string>{"ok", "longwordth", "atcannotfi", "t"}));
+  EXPECT_FALSE(l->layout().fits);
+  l->SetText("a\nb");
+  EXPECT_EQ(Lines(l), (std::vector<std::string>{"a", "b"}));
+  l->multiLine = false;
+  l->MarkAsChanged();
+  EXPECT_EQ(Lines(l), (std::vector<std::string>{"ab"}));
+}
+
+TEST(UILabelLayout, OverflowModes) {
+  LabelScene ui;
+  // Shrink: two lines do not fit in 20 units, one line at 18 does (11 chars x 9 = 99).
+  UILabel* shrink = ui.Label("hello world", 100, 20, UILabel::Overflow::ShrinkContent);
+  EXPECT_EQ(shrink->layout().fontSize, 18);
+  EXPECT_EQ(Lines(shrink), (std::vector<std::string>{"hello world"}));
+  EXPECT_EQ(shrink->fontSize(), 20);  // the setting stays; only the print shrinks
+
+  UILabel* clamp = ui.Label("hello world again", 100, 45, UILabel::Overflow::ClampContent);
+  EXPECT_EQ(Lines(clamp), (std::vector<std::string>{"hello", "world"}));
+  clamp->maxLineCount = 1;
+  clamp->MarkAsChanged();
+  EXPECT_EQ(Shown(clamp), "hello");
+
+  UILabel* freely = ui.Label("hello world", 10, 10, UILabel::Overflow::ResizeFreely);
+  EXPECT_EQ(freely->printedSize(), Vector2(110, 20));
+  EXPECT_EQ(freely->width(), 110);
+  EXPECT_EQ(freely->height(), 20);
+
+  UILabel* tall = ui.Label("hello world again", 100, 10, UILabel::Overflow::ResizeHeight);
+  tall->layout();
+  EXPECT_EQ(tall->width(), 100);
+  EXPECT_EQ(tall->height(), 60);
+}
+
+TEST(UILabelLayout, GlyphsAreAskedAtScreenPixelsAndKeepTheirUISize) {
+  LabelScene ui(1080, 1920);
+  UILabel* l = ui.Label("hello world", 200, 40, UILabel::Overflow::ClampContent);
+  l->layout();
+  // 20 units at 1136/1920 units per pixel is 34 pixels.
+  EXPECT_EQ(ui.font->sizesAsked, (std::set<int>{34}));
+  EXPECT_NEAR(l->printedSize().x, 110, 1e-3f);
+  // A new screen lays the text out again at the new pixel size.
+  UIRoot::SetScreenSize(640, 1136);
+  l->layout();
+  EXPECT_TRUE(ui.font->sizesAsked.count(20));
+}
+
+TEST(UILabelDraw, AlignmentEffectsAndTintOfDecorations) {
+  LabelScene ui;
+  UILabel* l = ui.Label("[u]ab[/u][ff0000][s]c[/s]", 200, 100, UILabel::Overflow::ClampContent);
+  l->color = {0.5f, 1, 1, 0.5f};
+  UIGeometry g;
+  l->OnFill(g);
+  ASSERT_EQ(g.vertexCount(), 3u * 6);  // two underlines, one strike
+  const auto& tris = g.batches[0].triangles;
+  // Centred: 30 units of text in a 200-wide label starts at -15.
+  EXPECT_NEAR(tris[0].x, -15, 1e-3f);
+  EXPECT_EQ(tris[0].color, Color(0.5f, 1, 1, 0.5f));
+  EXPECT_EQ(tris[12].color, Color(0.5f, 0, 0, 0.5f));  // markup colour times the tint
+  l->alignment = UILabel::Alignment::Left;
+  l->effectStyle = UILabel::Effect::Outline;
+  l->effectColor = Color::black();
+  g.Clear();
+  l->OnFill(g);
+  EXPECT_EQ(g.vertexCount(), 5u * 3 * 6);  // four outline copies under the text
+  EXPECT_NEAR(g.batches[0].triangles[0].x, -100 + 1, 1e-3f);
+  EXPECT_EQ(g.batches[0].triangles[0].color, Color(0, 0, 0, 0.5f));
+  l->effectStyle = UILabel::Effect::Shadow;
+  g.Clear();
+  l->OnFill(g);
+  EXPECT_EQ(g.vertexCount(), 2u * 3 * 6);
+}
+
+}  // namespace
