@@ -1,0 +1,198 @@
+#include "foundation/data_manager.h"
+
+#include "engine/core/log.h"
+#include "foundation/game_settings.h"
+
+namespace cardstead {
+
+void DataManager::Init() {
+  LoadGameSettings();
+  LoadData();
+}
+
+void DataManager::LoadGameSettings() {
+  auto text = ResourceHelper::LoadAssetText(GameSettings::kResourcePath);
+  if (!text) return;
+  auto settings = GameSettings::LoadFromText(*text);
+  if (!settings) {
+    engine::Log::Error(settings.error() + "; the built-in settings stay");  // the error names no value
+    return;
+  }
+  GameSettings::SetCurrent(std::move(settings).value());
+}
+
+std::optional<std::string> DataManager::ReadTable(const std::string& name) {
+  return ResourceHelper::LoadAssetText("JsonData/" + name);
+}
+
+template <class Row>
+bool DataManager::LoadList(const std::string& name, std::vector<Row>& into) {
+  auto text = ReadTable(name);
+  if (text) readTables_.push_back(name);
+  auto rows = ParseTableRows<Row>(name, text);
+  if (!rows) return false;
+  into = std::move(*rows);
+  return true;
+}
+
+template <class Row, class Map>
+bool DataManager::LoadDic(const std::string& name, Map& into) {
+  std::vector<Row> rows;
+  if (!LoadList(name, rows)) return false;
+  into.clear();
+  for (auto& row : rows) into.try_emplace(row.id, std::move(row));  // a repeated key keeps its first row
+  return true;
+}
+
+std::optional<std::vector<ExportGameOdds>> DataManager::LoadOdds(const std::string& name) {
+  auto text = ReadTable(name);
+  if (text) readTables_.push_back(name);
+  return ParseTableRows<ExportGameOdds>(name, text);
+}
+
+void DataManager::LoadData() {
+  if (IsLoadedData) return;
+  LoadCommonData();
+  LoadGameTextData();
+  LoadBGMListData();
+  LoadFarmData();
+  LoadMainMissionData();
+  LoadDailyMissionData();
+  LoadZooData();
+  LoadEventData();
+  LoadLuckyBonusData();
+  LoadCardData();
+  LoadTableData();
+  LoadChallengeShopItemData();
+  LoadCardGameData();
+  LoadDeliveryRewardData();
+  LoadPassData();
+  LoadWinBoxData();
+  LoadAlbumData();
+  IsLoadedData = true;
+}
+
+void DataManager::UnloadData() {
+  IsLoadedData = false;
+  exportIABList.clear();
+  exportShopItemList.clear();
+  exportShopPackageList.clear();
+  exportShopTextDic.clear();
+  exportUserLevelList.clear();
+  FoundationTables::Clear();
+  readTables_.clear();
+}
+
+void DataManager::LoadCommonData() {
+  LoadList("ExportIAB", exportIABList);
+  LoadList("ExportShopItem", exportShopItemList);
+  LoadList("ExportShopPackage", exportShopPackageList);
+  LoadDic<ExportShopText>("ExportShopText", exportShopTextDic);
+  LoadList("ExportUserLevel", exportUserLevelList);
+}
+
+void DataManager::LoadGameTextData() {
+  const std::string name = "ExportGameText";
+  auto text = ReadTable(name);
+  if (text) readTables_.push_back(name);
+  exportTextDic().Load(text);
+}
+
+void DataManager::LoadBGMListData() {
+  const std::string name = "ExportBgmList";
+  auto text = ReadTable(name);
+  if (text) readTables_.push_back(name);
+  exportBgmListDic().Load(text);
+}
+
+// The feature loaders below fill the tables of their owning features; tables whose rows the
+// owning features have not defined yet are not read.
+void DataManager::LoadFarmData() {}
+void DataManager::LoadMainMissionData() {}
+void DataManager::LoadDailyMissionData() {}
+void DataManager::LoadZooData() {}
+void DataManager::LoadEventData() {}
+void DataManager::LoadLuckyBonusData() {}
+
+void DataManager::LoadCardData() { LoadList("ExportCardCollection", FoundationTables::CardCollections()); }
+
+void DataManager::LoadTableData() {}
+void DataManager::LoadChallengeShopItemData() {}
+
+void DataManager::LoadCardGameData() {
+  klondikeNoOdds.InitGameOddsList(GAME_MODE::KLONDIKE, LoadOdds("ExportGameOddsKlondikeEasy"),
+                                  LoadOdds("ExportGameOddsKlondikeHard"), LoadOdds("ExportGameOddsKlondikeMaster"));
+  spider5SetNoOdds.InitGameOddsList(GAME_MODE::SPIDER, LoadOdds("ExportGameOddsSpider5SetEasy"),
+                                    LoadOdds("ExportGameOddsSpider5SetHard"), std::nullopt);
+  spider6SetNoOdds.InitGameOddsList(GAME_MODE::SPIDER, LoadOdds("ExportGameOddsSpider6SetEasy"),
+                                    LoadOdds("ExportGameOddsSpider6SetHard"), std::nullopt);
+  pyramidNoOdds.InitGameOddsList(GAME_MODE::PYRAMID, LoadOdds("ExportGameOddsPyramidEasy"),
+                                 LoadOdds("ExportGameOddsPyramidHard"), LoadOdds("ExportGameOddsPyramidMaster"));
+  freecellNoOdds.InitGameOddsList(GAME_MODE::FREECELL, LoadOdds("ExportGameOddsFreecellEasy"),
+                                  LoadOdds("ExportGameOddsFreecellHard"), std::nullopt);
+}
+
+void DataManager::LoadDeliveryRewardData() { LoadList("ExportDeliveryReward", exportDeliveryRewardList); }
+void DataManager::LoadPassData() {}
+void DataManager::LoadWinBoxData() {}
+void DataManager::LoadAlbumData() {}
+
+std::string DataManager::GetStringEventName(std::string_view value, int id) const {
+  return exportTextDic().GetStringEventName(value, id, nullptr, nullptr);
+}
+
+const ExportIAB* DataManager::GetIABById(int id) const {
+  for (const auto& row : exportIABList)
+    if (row.id == id) return &row;
+  return nullptr;
+}
+
+const ExportIAB* DataManager::GetIABByProduct(std::string_view product_id) const {
+  for (const auto& row : exportIABList)
+    if (row.aos_pid == product_id) return &row;
+  return nullptr;
+}
+
+const ExportShopItem* DataManager::GetShopItemById(int id) const {
+  for (const auto& row : exportShopItemList)
+    if (row.id == id) return &row;
+  return nullptr;
+}
+
+const ExportShopItem* DataManager::GetShopItemByIabId(int iab_id) const {
+  for (const auto& row : exportShopItemList)
+    if (row.iabid == iab_id) return &row;
+  return nullptr;
+}
+
+std::vector<ExportShopItem> DataManager::GetShopItemByCategoryAll(ExportShopItem::Category cate) const {
+  std::vector<ExportShopItem> out;
+  for (const auto& row : exportShopItemList)
+    if (row.cate == cate) out.push_back(row);
+  return out;
+}
+
+std::vector<ExportShopPackage> DataManager::GetShopPackageList(int shop_item_id) const {
+  std::vector<ExportShopPackage> out;
+  for (const auto& row : exportShopPackageList)
+    if (row.sid == shop_item_id) out.push_back(row);
+  return out;
+}
+
+std::optional<std::string> DataManager::GetShopText(std::string_view _id) const {
+  return GetShopText(_id, exportTextDic().LanguageCode());
+}
+
+std::optional<std::string> DataManager::GetShopText(std::string_view _id, int _index) const {
+  auto it = exportShopTextDic.find(std::string(_id));
+  if (it == exportShopTextDic.end() || _index < 0 || static_cast<size_t>(_index) >= it->second.text.size()) return std::nullopt;
+  return it->second.text[static_cast<size_t>(_index)];
+}
+
+const ExportUserLevel* DataManager::GetUserLevel(int level) const {
+  for (const auto& row : exportUserLevelList)
+    if (row.lv == level) return &row;
+  return nullptr;
+}
+
+}  // namespace cardstead

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/registry.h"
+#include "engine/render/particles.h"
+#include "engine/render/texture.h"
+#include "foundation/debug_tools.h"
+#include "foundation/engine_helpers.h"
+#include "foundation/transform_extension.h"
+#include "foundation/utility_tools.h"
+#include "support/test_engine.h"
+
+using namespace cardstead;
+using engine::GameObject;
+using engine::Vector3;
+using testing_support::TestEngine;
+
+namespace {
+
+class EngineHelpersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine->scenes().RegisterScene(0, "Intro", [](engine::Scene&) {});
+    engine->scenes().RegisterScene(1, "Main", [](engine::Scene&) {});
+    engine->scenes().LoadNow(0);
+  }
+  TestEngine engine;
+};
+
+void ExpectAt(const Vector3& v, float x, float y, float z) {
+  EXPECT_FLOAT_EQ(v.x, x);
+  EXPECT_FLOAT_EQ(v.y, y);
+  EXPECT_FLOAT_EQ(v.z, z);
+}
+
+TEST_F(EngineHelpersTest, TransformSettersChangeOnlyTheirCoordinates) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetPosition({10, 20, 0});
+  parent->transform().SetLocalScale({2, 2, 1});
+  GameObject* child = GameObject::Create("child", parent);
+  auto* t = &child->transform();
+
+  TransformExtension::SetLocalPosition(t, 1, 2, 5);
+  TransformExtension::SetLocalPositionY(t, 3);
+  ExpectAt(t->localPosition(), 1, 3, 5);
+
+  TransformExtension::SetPositionX(t, 14);  // world x only; the parent scales local units by 2
+  ExpectAt(t->localPosition(), 2, 3, 5);
+  EXPECT_FLOAT_EQ(t->position().x, 14);
+
+  TransformExtension::SetLocalScale(t, 4, 5, 6);
+  TransformExtension::SetLocalScaleZ(t, 1);
+  ExpectAt(t->localScale(), 4, 5, 1);
+
+  GameObject::Create("leaf", GameObject::Create("branch", child));
+  EXPECT_TRUE(TransformExtension::HasChild(t, "branch/leaf"));
+  EXPECT_FALSE(TransformExtension::HasChild(t, "leaf"));
+
+  TransformExtension::Reset(t);
+  ExpectAt(t->localPosition(), 0, 0, 0);
+  ExpectAt(t->localScale(), 1, 1, 1);
+
+  UtilityTools::DestroyChild(child);
+  UtilityTools::DestroyChild(GameObject::Create("lonely"));  // no children: nothing happens
+  engine.Step();
+  EXPECT_EQ(t->childCount(), 0);
+  EXPECT_EQ(parent->transform().childCount(), 1);
+}
+
+TEST_F(EngineHelpersTest, SceneHelperAddressesScenesByIndexAndName) {
+  EXPECT_TRUE(SceneHelper::IsActiveScene(0));
+  EXPECT_TRUE(SceneHelper::LoadScene(std::string("Main")));
+  engine.Step(2);
+  EXPECT_EQ(SceneHelper::GetActiveSceneIndex(), 1);
+  EXPECT_FALSE(SceneHelper::LoadSceneAdd(std::string("NoSuchScene")));
+}
+
+TEST_F(EngineHelpersTest, ParticleHelperReportsOncePerPlayWhenTheParticlesEnd) {
+  GameObject* fx = GameObject::Create("fx");
+  auto* system = GameObject::Create("system", fx)->AddComponent<engine::ParticleSystem>();
+  system->loop = false;
+  system->duration = 0.1f;
+  system->startLifetime = 0.1f;
+  auto* helper = fx->AddComponent<ParticleHelper>();
+  EXPECT_FALSE(system->playOnAwake);
+  EXPECT_FALSE(system->isPlaying());
+
+  helper->Play(true);  // no callback: the watch just ends
+  engine.Step(30);
+  EXPECT_FALSE(helper->watching());
+
+  int done = 0;
+  helper->Play(true, [&](ParticleHelper& h) {
+    EXPECT_EQ(&h, helper);
+    ++done;
+  });
+  EXPECT_TRUE(system->isPlaying());
+  engine.Step(30);
+  EXPECT_EQ(done, 1);
+  helper->Play(true);  // the callback stays stored
+  engine.Step(30);
+  EXPECT_EQ(done, 2);
+}
+
+struct Listener : engine::Component {
+  int calls = 0;
+  void Ping() { ++calls; }
+};
+CARDSTEAD_REGISTER(engine::Register<Listener>("HelpersTestListener").Method("Ping", &Listener::Ping));
+
+TEST_F(EngineHelpersTest, AnimationRelaysCallOnlyWhatIsSet) {
+  auto* listener = GameObject::Create("target")->AddComponent<Listener>();
+  auto* relay = GameObject::Create("relay")->AddComponent<AniMethod>();
+  relay->AniMathodCall();  // no target
+  relay->targetObj = listener->gameObject();
+  relay->AniMathodCall();  // no name
+  relay->methodName = "Ping";
+  relay->AniMathodCall();
+  EXPECT_EQ(listener->calls, 1);
+
+  auto* event = relay->gameObject()->AddComponent<AnimationEvent>();
+  event->StartEvent();
+  int fired = 0;
+  event->animationEvent = [&] { ++fired; };
+  event->StartEvent();
+  EXPECT_EQ(fired, 1);
+
+  const int before = SoundManager::Instance()->playedCount;
+  relay->gameObject()->AddComponent<SoundHelper>()->PlayEFTByType(3);
+  EXPECT_EQ(SoundManager::Instance()->playedCount, before + 1);
+}
+
+TEST(AlphabetEncoder, EncodesAndDecodesBase36) {
+  for (auto [value, text] : {std::pair<int64_t, const char*>{0, "0"}, {35, "Z"}, {36, "10"}, {1296, "100"},
+                             {1700000000LL * 1000 + 5, "LOYW3V2D"}}) {
+    EXPECT_EQ(AlphabetEncoder::encode(value), text);
+    EXPECT_EQ(AlphabetEncoder::decode(text), value);
+  }
+  EXPECT_EQ(AlphabetEncoder::encode(-1), "");
+  EXPECT_EQ(AlphabetEncoder::decode("a"), -1);
+  const int64_t first = AlphabetEncoder::decode(AlphabetEncoder::CreateGameID(1700000000));
+  const int64_t second = AlphabetEncoder::decode(AlphabetEncoder::CreateGameID(1700000000));
+  EXPECT_EQ(second, first + 1 - (first % 1000 == 999 ? 1000 : 0));
+}
+
+TEST(UriParam, ReadsQueryPairs) {
+  UriParam both("https://example.test/path/page?a=1&b=2");
+  EXPECT_EQ(both.GetQueryParam("a"), std::optional<std::string>("1"));
+  EXPECT_EQ(both.GetQueryParam(""), std::nullopt);
+  EXPECT_EQ(both.GetQeuryKeys(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(both.Path(), "/path/page");
+  EXPECT_EQ(UriParam("https://example.test/?a").GetQueryParam("a"), std::nullopt);
+  EXPECT_TRUE(UriParam("").GetQeuryValues().empty());
+}
+
+TEST(DebugDraw, DrawLineReachesTheEndAndEndsForEqualPoints) {
+  auto tex = engine::Texture::Blank(8, 8);
+  const engine::Color red{1, 0, 0, 1};
+  DebugDraw::DrawLine(*tex, {3, 3}, {3, 3}, red);
+  EXPECT_FLOAT_EQ(tex->PixelAt(3, 3).r, 1);
+  DebugDraw::DrawLine(*tex, {0, 0}, {7, 0}, red);
+  for (int x = 0; x < 8; ++x) EXPECT_FLOAT_EQ(tex->PixelAt(x, 0).r, 1) << x;
+  EXPECT_FLOAT_EQ(tex->PixelAt(0, 1).r, 0);
+}
+
+}  // namespace
