@@ -47,6 +47,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int pixelWidth, int p
     Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
     return nullptr;
   }
+  device->software_ = true;
   LiveDevices().insert(device.get());
   return device;
 }
@@ -67,13 +68,15 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
   }
   device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!device->renderer_) {
-    Log::Warning(std::string("render: no accelerated renderer, drawing in software: ") + SDL_GetError());
+    Log::Info(std::string("render: no accelerated renderer, drawing in software: ") + SDL_GetError());
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!device->renderer_) {
     Log::Error(std::string("render: no renderer: ") + SDL_GetError());
     return nullptr;
   }
+  SDL_RendererInfo info;
+  device->software_ = SDL_GetRendererInfo(device->renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
   LiveDevices().insert(device.get());
   return device;
 }
@@ -189,7 +192,9 @@ void RenderDevice::Present(const DrawList& list, Color clear) {
   auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
   for (size_t i = 0; i < ordered->vertices.size(); ++i) {
     const Vertex& v = ordered->vertices[i];
-    out[i].position = {v.x, v.y};
+    // The software renderer draws upright quads as whole-pixel copies; snapping the corners
+    // keeps neighbouring quads (tiles, slices) from leaving gaps between them.
+    out[i].position = software_ ? SDL_FPoint{std::round(v.x), std::round(v.y)} : SDL_FPoint{v.x, v.y};
     out[i].tex_coord = {v.u, v.v};
     out[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
   }

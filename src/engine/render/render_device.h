@@ -72,6 +72,7 @@ class RenderDevice {
   SDL_Surface* target_ = nullptr;  // headless drawing surface
   SDL_Surface* frame_ = nullptr;   // windowed capture
   bool capture_ = false;
+  bool software_ = false;
   bool videoInit_ = false;
   int drawCalls_ = 0;
   int uploads_ = 0;

@@ -69,13 +69,7 @@ void UILabel::ProcessText() {
   chars_ = ParseMarkup(text_, supportEncoding);
   layout_ = TextLayout{};
   if (f) {
-    TextSettings s;
-    s.fontSize = static_cast<float>(fontSize_);
-    s.pixelSizeAdjustment = adj;
-    s.spacingX = spacingX;
-    s.spacingY = spacingY;
-    s.maxLines = maxLineCount;
-    s.multiLine = multiLine;
+    TextSettings s = Settings(adj);
     switch (overflow) {
       case Overflow::ResizeFreely: break;
       case Overflow::ResizeHeight: s.maxWidth = static_cast<float>(width_); break;
@@ -109,6 +103,36 @@ void UILabel::ProcessText() {
   }
   made_ = {f, UIFont::version(), adj, width_, height_};
   dirty_ = false;
+}
+
+TextSettings UILabel::Settings(float adjustment) const {
+  TextSettings s;
+  s.fontSize = static_cast<float>(fontSize_);
+  s.pixelSizeAdjustment = adjustment;
+  s.spacingX = spacingX;
+  s.spacingY = spacingY;
+  s.maxLines = maxLineCount;
+  s.multiLine = multiLine;
+  return s;
+}
+
+bool UILabel::Wrap(const std::string& text, std::string& shown, size_t& rest) {
+  shown = text;
+  rest = 0;
+  Font* f = font();
+  if (!f) return true;
+  UIRoot* root = UIRoot::Find(gameObject());
+  TextSettings s = Settings(root ? root->pixelSizeAdjustment() : 1.0f);
+  s.maxWidth = static_cast<float>(width_);
+  s.maxHeight = static_cast<float>(height_);
+  s.clampLines = true;
+  const std::vector<StyledChar> chars = ParseMarkup(text, supportEncoding);
+  const TextLayout layout = LayoutText(*f, chars, s);
+  if (layout.shownCount >= chars.size()) return true;
+  rest = chars[layout.shownCount].sourceOffset;
+  shown = text.substr(0, rest);
+  while (!shown.empty() && (shown.back() == ' ' || shown.back() == '\n')) shown.pop_back();
+  return false;
 }
 
 Vector2 UILabel::printedSize() {

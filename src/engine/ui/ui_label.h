@@ -66,12 +66,18 @@ class UILabel : public UIWidget {
   // Asks for a new layout; setters call it, so only direct field changes need it.
   void MarkAsChanged() { dirty_ = true; }
 
+  // Wraps `text` into this label's area as the label would (size, spacing, line limit); true
+  // when all of it shows. Otherwise `shown` is the part that fits and `rest` the byte offset
+  // of the first character left out (paged text shows the rest on the next page).
+  bool Wrap(const std::string& text, std::string& shown, size_t& rest);
+
   void SetDimensions(int w, int h) override;
   void OnFill(UIGeometry& geometry) override;
   bool drawsSomething() const override { return true; }
 
  private:
   void ProcessText();
+  TextSettings Settings(float adjustment) const;
   void AddGlyphs(UIGeometry& g, Vector2 offset, const Color* effect);
 
   std::string text_;

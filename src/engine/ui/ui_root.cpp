@@ -1,6 +1,7 @@
 #include "engine/ui/ui_root.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/game_object.h"
@@ -40,26 +41,42 @@ void Gather(GameObject* go, UIPanel* panel, bool panelHidden, std::vector<DrawIt
   }
   if (!panelHidden)
     for (auto* w : go->GetComponents<UIWidget>())
-      if (w->enabled() && w->drawsSomething()) out.push_back({panel, w});
+      if (w->enabled()) out.push_back({panel, w});
   Transform& t = go->transform();
   for (int i = 0; i < t.childCount(); ++i) Gather(t.GetChild(i)->gameObject(), panel, panelHidden, out);
 }
 
 // Widget local space to screen pixels: x' = a x + b y + tx, y' = c x + d y + ty.
 struct ScreenAffine {
-  float a, b, c, d, tx, ty;
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   void Apply(Vertex& v) const {
     const float x = v.x, y = v.y;
     v.x = a * x + b * y + tx;
     v.y = c * x + d * y + ty;
   }
+  ScreenAffine operator*(const ScreenAffine& o) const {
+    return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d, a * o.tx + b * o.ty + tx,
+            c * o.tx + d * o.ty + ty};
+  }
 };
 
+// A node's local placement as the UI draws it. Turns about x or y (a card flipping over) are
+// seen edge-on from the front: they shorten the other axis by the cosine.
+ScreenAffine LocalPlacement(const Transform& t) {
+  const Vector3 e = t.localEulerAngles(), s = t.localScale(), p = t.localPosition();
+  const float rad = e.z * Mathf::Deg2Rad;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  const float sx = s.x * std::cos(e.y * Mathf::Deg2Rad), sy = s.y * std::cos(e.x * Mathf::Deg2Rad);
+  return {cs * sx, -sn * sy, sn * sx, cs * sy, p.x, p.y};
+}
+
 ScreenAffine AffineFor(const UIRoot& root, const Transform& t) {
-  const Vector2 o = root.WorldToScreen(t.TransformPoint({0, 0, 0}));
-  const Vector2 px = root.WorldToScreen(t.TransformPoint({1, 0, 0}));
-  const Vector2 py = root.WorldToScreen(t.TransformPoint({0, 1, 0}));
-  return {px.x - o.x, py.x - o.x, px.y - o.y, py.y - o.y, o.x, o.y};
+  ScreenAffine m;
+  for (const Transform* p = &t; p && p != &root.transform(); p = p->parent()) m = LocalPlacement(*p) * m;
+  const float adj = root.pixelSizeAdjustment();
+  const Vector2 screen = UIRoot::screenSize();
+  const ScreenAffine toScreen{1 / adj, 0, 0, -1 / adj, screen.x / 2, screen.y / 2};
+  return toScreen * m;
 }
 
 ScreenClip ClipFor(const UIRoot& root, UIPanel* panel) {
@@ -107,6 +124,11 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
   ScreenClip clip;
   bool haveClip = false;
   for (const Owned& o : all) {
+    // Every widget holds a slot in the order, drawn or not, so other producers (particles)
+    // can draw just behind (key - 1) or in front of it (key + 1).
+    key += UIWidget::kSortKeyStep;
+    o.item.widget->SetDrawSortKey(key);
+    if (!o.item.widget->drawsSomething()) continue;
     geometry.Clear();
     o.item.widget->OnFill(geometry);
     if (geometry.batches.empty()) continue;
@@ -122,7 +144,6 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
       ClipTriangles(batch.triangles, clip, clipped);
       if (!clipped.empty()) list.AddTriangles(batch.texture, clipped, key);
     }
-    ++key;
   }
 }
 }  // namespace

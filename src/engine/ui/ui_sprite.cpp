@@ -100,32 +100,42 @@ void AddFilledGeometry(UIGeometry& g, const Texture* texture, Rect pos, Rect uv,
 }
 
 void UISprite::MakePixelPerfect() {
-  if (const UISpriteData* s = sprite())
-    SetDimensions(static_cast<int>(std::lround(s->outer.width)), static_cast<int>(std::lround(s->outer.height)));
+  if (const AtlasSprite* s = sprite())
+    SetDimensions(static_cast<int>(std::lround(s->size().x)), static_cast<int>(std::lround(s->size().y)));
 }
 
+namespace {
+Rect SpriteUV(const AtlasSprite& s) {
+  const float w = s.texture ? static_cast<float>(std::max(s.texture->width(), 1)) : 1;
+  const float h = s.texture ? static_cast<float>(std::max(s.texture->height(), 1)) : 1;
+  return {s.rect.x / w, s.rect.y / h, s.rect.width / w, s.rect.height / h};
+}
+}  // namespace
+
 void UISprite::OnFill(UIGeometry& g) {
-  const UISpriteData* s = sprite();
-  if (!s || width_ <= 0 || height_ <= 0) return;
+  const AtlasSprite* s = sprite();
+  if (!s || !s->texture || width_ <= 0 || height_ <= 0) return;
   const Color c = finalColor();
   if (c.a <= 0) return;
   const Rect pos = localRect();
-  const Rect uv = atlas_->UVRect(*s);
+  const Rect uv = SpriteUV(*s);
   switch (type) {
     case Type::Simple: FillSimple(g, *s, pos, uv, c); break;
-    case Type::Sliced: s->hasBorder() ? FillSliced(g, *s, pos, uv, c) : FillSimple(g, *s, pos, uv, c); break;
+    case Type::Sliced: s->sliced() ? FillSliced(g, *s, pos, uv, c) : FillSimple(g, *s, pos, uv, c); break;
     case Type::Tiled: FillTiled(g, *s, pos, uv, c); break;
-    case Type::Filled: FillFilled(g, pos, uv, c); break;
+    case Type::Filled: AddFilledGeometry(g, s->texture.get(), pos, uv, c, fillDirection, fillAmount, invert); break;
   }
 }
 
-void UISprite::FillSimple(UIGeometry& g, const UISpriteData&, Rect pos, Rect uv, Color c) {
-  g.AddQuad(atlas_->texture.get(), pos, uv, c);
+void UISprite::FillSimple(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c) {
+  g.AddQuad(s.texture.get(), pos, uv, c);
 }
 
-void UISprite::FillSliced(UIGeometry& g, const UISpriteData& s, Rect pos, Rect uv, Color c) {
+void UISprite::FillSliced(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c) {
   // Borders shrink together when the widget is smaller than they are.
-  float bl = s.borderLeft, br = s.borderRight, bb = s.borderBottom, bt = s.borderTop;
+  // Borders are image pixels; on screen they take their size in UI units.
+  const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1;
+  float bl = s.border.left / ppu, br = s.border.right / ppu, bb = s.border.bottom / ppu, bt = s.border.top / ppu;
   if (bl + br > pos.width && bl + br > 0) {
     const float k = pos.width / (bl + br);
     bl *= k;
@@ -136,14 +146,14 @@ void UISprite::FillSliced(UIGeometry& g, const UISpriteData& s, Rect pos, Rect u
     bb *= k;
     bt *= k;
   }
-  const float pw = static_cast<float>(std::max(atlas_->pageWidth(), 1));
-  const float ph = static_cast<float>(std::max(atlas_->pageHeight(), 1));
+  const float pw = static_cast<float>(std::max(s.texture->width(), 1));
+  const float ph = static_cast<float>(std::max(s.texture->height(), 1));
   const float xs[4] = {pos.x, pos.x + bl, pos.x + pos.width - br, pos.x + pos.width};
   const float ys[4] = {pos.y, pos.y + bb, pos.y + pos.height - bt, pos.y + pos.height};
-  const float us[4] = {uv.x, uv.x + s.borderLeft / pw, uv.x + uv.width - s.borderRight / pw, uv.x + uv.width};
+  const float us[4] = {uv.x, uv.x + s.border.left / pw, uv.x + uv.width - s.border.right / pw, uv.x + uv.width};
   // v runs down: the bottom of the sprite is the largest v.
-  const float vs[4] = {uv.y + uv.height, uv.y + uv.height - s.borderBottom / ph, uv.y + s.borderTop / ph, uv.y};
-  const Texture* tex = atlas_->texture.get();
+  const float vs[4] = {uv.y + uv.height, uv.y + uv.height - s.border.bottom / ph, uv.y + s.border.top / ph, uv.y};
+  const Texture* tex = s.texture.get();
   for (int yi = 0; yi < 3; ++yi)
     for (int xi = 0; xi < 3; ++xi) {
       if (xi == 1 && yi == 1 && !fillCenter) continue;
@@ -156,8 +166,8 @@ void UISprite::FillSliced(UIGeometry& g, const UISpriteData& s, Rect pos, Rect u
     }
 }
 
-void UISprite::FillTiled(UIGeometry& g, const UISpriteData& s, Rect pos, Rect uv, Color c) {
-  const float tw = s.outer.width, th = s.outer.height;
+void UISprite::FillTiled(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c) {
+  const float tw = s.size().x, th = s.size().y;
   if (tw < 1 || th < 1) return;
   // Tiles start at the bottom left; the last row and column are cut short.
   for (float y = pos.y; y < pos.y + pos.height - 1e-3f; y += th) {
@@ -165,13 +175,9 @@ void UISprite::FillTiled(UIGeometry& g, const UISpriteData& s, Rect pos, Rect uv
     for (float x = pos.x; x < pos.x + pos.width - 1e-3f; x += tw) {
       const float w = std::min(tw, pos.x + pos.width - x);
       const Rect part{uv.x, uv.y + uv.height * (1 - h / th), uv.width * (w / tw), uv.height * (h / th)};
-      g.AddQuad(atlas_->texture.get(), Rect{x, y, w, h}, part, c);
+      g.AddQuad(s.texture.get(), Rect{x, y, w, h}, part, c);
     }
   }
-}
-
-void UISprite::FillFilled(UIGeometry& g, Rect pos, Rect uv, Color c) {
-  AddFilledGeometry(g, atlas_->texture.get(), pos, uv, c, fillDirection, fillAmount, invert);
 }
 
 void UITexture::MakePixelPerfect() {
@@ -190,18 +196,19 @@ void UITexture::OnFill(UIGeometry& g) {
 }  // namespace engine
 
 #include "engine/core/registry.h"
+#include "engine/core/resources.h"
 #include "engine/ui/ui_json.h"
 
 namespace engine {
 CARDSTEAD_REGISTER(Register<UISprite>("UISprite")
                        .Inherits<UIWidget>()
                        .Field("atlas", [](UISprite& s, const nlohmann::json& j) {
-                         if (j.is_string()) s.SetAtlas(UIAtlas::Load(j.get<std::string>()));
+                         if (auto* res = Resources::current(); res && j.is_string()) s.SetAtlas(res->Load<Atlas>(j.get<std::string>()));
                        })
                        .Field("sprite", [](UISprite& s, const nlohmann::json& j) {
                          if (j.is_string()) s.SetSprite(j.get<std::string>());
                        })
-                       .Field("type", [](UISprite& s, const nlohmann::json& j) {
+                       .Field("spriteType", [](UISprite& s, const nlohmann::json& j) {
                          ui_json::ReadEnum(j, s.type, {"Simple", "Sliced", "Tiled", "Filled"});
                        })
                        .Field("fillDirection", [](UISprite& s, const nlohmann::json& j) {
@@ -217,6 +224,9 @@ CARDSTEAD_REGISTER(Register<UITexture>("UITexture")
                          if (j.is_array() && j.size() == 4 && j[0].is_number() && j[1].is_number() &&
                              j[2].is_number() && j[3].is_number())
                            t.uvRect = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+                       })
+                       .Field("texture", [](UITexture& t, const nlohmann::json& j) {
+                         if (auto* res = Resources::current(); res && j.is_string()) t.SetTexture(res->Load<Texture>(j.get<std::string>()));
                        })
                        .Method("MakePixelPerfect", &UITexture::MakePixelPerfect));
 }  // namespace engine

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/ui_atlas.h"
+#include "engine/render/atlas.h"
 #include "engine/ui/ui_widget.h"
 
 namespace engine {
@@ -19,27 +19,26 @@ class UISprite : public UIWidget {
   bool invert = false;   // fill from the other end (right, top, counter-clockwise)
   bool fillCenter = true;
 
-  const std::shared_ptr<const UIAtlas>& atlas() const { return atlas_; }
-  void SetAtlas(std::shared_ptr<const UIAtlas> atlas) { atlas_ = std::move(atlas); }
+  const std::shared_ptr<const Atlas>& atlas() const { return atlas_; }
+  void SetAtlas(std::shared_ptr<const Atlas> atlas) { atlas_ = std::move(atlas); }
   const std::string& spriteName() const { return spriteName_; }
   // The name is kept even when the atlas has no such sprite; nothing is drawn then.
   void SetSprite(std::string name) { spriteName_ = std::move(name); }
-  const UISpriteData* sprite() const { return atlas_ ? atlas_->GetSprite(spriteName_) : nullptr; }
+  const AtlasSprite* sprite() const { return atlas_ ? atlas_->Find(spriteName_) : nullptr; }
   bool isValid() const { return sprite() != nullptr; }
 
-  // The sprite's own size in pixels.
+  // The sprite's native size in UI units.
   void MakePixelPerfect();
 
   void OnFill(UIGeometry& geometry) override;
   bool drawsSomething() const override { return true; }
 
  private:
-  void FillSimple(UIGeometry& g, const UISpriteData& s, Rect pos, Rect uv, Color c);
-  void FillSliced(UIGeometry& g, const UISpriteData& s, Rect pos, Rect uv, Color c);
-  void FillTiled(UIGeometry& g, const UISpriteData& s, Rect pos, Rect uv, Color c);
-  void FillFilled(UIGeometry& g, Rect pos, Rect uv, Color c);
+  void FillSimple(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c);
+  void FillSliced(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c);
+  void FillTiled(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c);
 
-  std::shared_ptr<const UIAtlas> atlas_;
+  std::shared_ptr<const Atlas> atlas_;
   std::string spriteName_;
 };
 

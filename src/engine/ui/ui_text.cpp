@@ -7,31 +7,6 @@
 
 namespace engine {
 
-std::u32string DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-    char32_t cp = extra <= 0 ? b : b & (0x3F >> extra);
-    bool ok = extra >= 0 && i + extra < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + k]);
-      ok = (c & 0xC0) == 0x80;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
-
 std::string EncodeUtf8(std::u32string_view text) {
   std::string out;
   for (char32_t c : text) {
@@ -103,6 +78,15 @@ bool ApplyTag(std::u32string_view tag, StyledChar& style, std::vector<Color>& co
 
 std::vector<StyledChar> ParseMarkup(std::string_view text, bool supportEncoding) {
   const std::u32string cps = DecodeUtf8(text);
+  // Byte offsets of the code points in the source; a malformed byte decodes as one character.
+  std::vector<size_t> offsets;
+  offsets.reserve(cps.size() + 1);
+  size_t at = 0;
+  for (char32_t c : cps) {
+    offsets.push_back(at);
+    const bool replaced = c == 0xFFFD && text.substr(at, 3) != "\xEF\xBF\xBD";
+    at += replaced ? 1 : c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  }
   std::vector<StyledChar> out;
   out.reserve(cps.size());
   StyledChar style;
@@ -121,6 +105,7 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, bool supportEncoding)
     }
     StyledChar c = style;
     c.cp = cps[i];
+    c.sourceOffset = offsets[i];
     out.push_back(c);
   }
   return out;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/font.h"
 
 namespace engine {
 
@@ -18,10 +19,10 @@ struct StyledChar {
   bool ignoreTint = false;  // inside [c]...[/c]: the label's colour does not tint it
   bool bold = false, italic = false, underline = false, strike = false;
   int8_t script = 0;  // -1 subscript, 1 superscript
+  size_t sourceOffset = 0;  // byte offset of the character in the marked-up text
 };
 
-// UTF-8 to code points; malformed bytes become U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
+// Code points to UTF-8 (decoding is the font's DecodeUtf8).
 std::string EncodeUtf8(std::u32string_view text);
 
 // Splits text into styled characters. With markup: [rrggbb] and [rrggbbaa] push a colour, [-]

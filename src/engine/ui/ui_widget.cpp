@@ -41,6 +41,10 @@ void UIWidget::SetDimensions(int w, int h) {
   height_ = std::max(h, 0);
 }
 
+void UIWidget::SetTweenSize(Vector2 size) {
+  SetDimensions(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+}
+
 namespace {
 // The nearest enabled widget or panel strictly above `t` (or on the same object for a panel).
 template <class F>
@@ -70,7 +74,9 @@ Color UIWidget::finalColor() const {
   return c;
 }
 
-Vector2 UIWidget::pivotOffset() const {
+Vector2 UIWidget::pivotOffset() const { return PivotOffset(pivot); }
+
+Vector2 PivotOffset(UIPivot pivot) {
   switch (pivot) {
     case UIPivot::TopLeft: return {0, 1};
     case UIPivot::Top: return {0.5f, 1};

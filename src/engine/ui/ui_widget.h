@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/tween.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ enum class UIAnchorUpdate { OnEnable, OnUpdate, OnStart };
 
 // Something drawn by the UI: a rectangle of width x height around its pivot with a colour.
 // Alpha multiplies down through parent widgets and the panel.
-class UIWidget : public Component {
+class UIWidget : public Component, public TweenColorTarget, public TweenSizeTarget {
  public:
   UIWidget();
 
@@ -68,6 +69,12 @@ class UIWidget : public Component {
   // The colour drawn: colour with the final alpha.
   Color finalColor() const;
 
+  // Colour, fade and size tweens (Tweens::DOColor, DOFade, DOSize) drive these.
+  Color TweenColor() const override { return color; }
+  void SetTweenColor(Color c) override { color = c; }
+  Vector2 TweenSize() const override { return localSize(); }
+  void SetTweenSize(Vector2 size) override;
+
   // Pivot as a fraction of the size: (0, 0) bottom left, (1, 1) top right.
   Vector2 pivotOffset() const;
   // The rectangle in local space.
@@ -92,6 +99,12 @@ class UIWidget : public Component {
   virtual void OnFill(UIGeometry& geometry);
   uint64_t creationIndex() const { return creation_; }
 
+  // The sort key this widget drew with in the last frame (-1 before it was first drawn). Keys
+  // of neighbouring widgets lie kSortKeyStep apart.
+  static constexpr int64_t kSortKeyStep = 4;
+  int64_t drawSortKey() const { return drawSortKey_; }
+  void SetDrawSortKey(int64_t key) { drawSortKey_ = key; }  // the root, while drawing
+
   // Drawn already clipped by this widget's panel? Widgets with a look override OnFill.
   virtual bool drawsSomething() const { return false; }
 
@@ -106,7 +119,11 @@ class UIWidget : public Component {
 
  private:
   uint64_t creation_;
+  int64_t drawSortKey_ = -1;
 };
+
+// A pivot as a fraction of a size: (0, 0) bottom left, (1, 1) top right.
+Vector2 PivotOffset(UIPivot pivot);
 
 // Widget draw order within one panel: depth, then creation.
 bool WidgetDrawsBefore(const UIWidget& a, const UIWidget& b);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/template.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics2d.h"
 #include "support/test_engine.h"
@@ -155,6 +156,24 @@ TEST(Physics2D, RayIntoTheScreenMeetsCollidersByDepth) {
   EXPECT_EQ(Physics2D::GetRayIntersection({3, 3, -10}, {0, 0, 1}).collider->name(), "table");
   EXPECT_EQ(Names(Physics2D::GetRayIntersectionAll({0, 0, -10}, {0, 0, 1}, 11.5f)),
             (std::vector<std::string>{"card_c", "card_b"}));
+}
+
+TEST(Physics2D, TemplatesGiveCollidersTheirShapes) {
+  TestEngine engine;
+  auto tpl = Template::Parse(R"({"components": [
+      {"type": "BoxCollider2D", "size": [3, 1], "offset": [1, 0], "edgeRadius": 0.1},
+      {"type": "CircleCollider2D", "radius": "big", "offset": [0, 5], "enabled": false}]})", "item");
+  ASSERT_TRUE(tpl);
+  GameObject* item = Instantiate(*tpl);
+  auto* box = item->GetComponent<BoxCollider2D>();
+  auto* circle = item->GetComponent<CircleCollider2D>();
+  EXPECT_EQ(box->size(), Vector2(3, 1));
+  EXPECT_FLOAT_EQ(box->edgeRadius(), 0.1f);
+  EXPECT_FLOAT_EQ(circle->radius(), 0.5f);  // a bad value keeps the default
+  EXPECT_EQ(Physics2D::OverlapPoint({2.4f, 0}), box);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 5}), nullptr);  // the circle is disabled
+  circle->SetEnabled(true);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 5}), circle);
 }
 
 }  // namespace

@@ -59,3 +59,36 @@ TEST(Atlas, SkipsBadSpritesAndRefusesUnusableAtlases) {
 }
 
 }  // namespace
+
+namespace {
+
+// The art the build generates loads as atlases with the sprites the game names.
+TEST(Atlas, GeneratedArtLoads) {
+  TestEngine engine;
+  struct Case {
+    const char* atlas;
+    const char* sprite;
+    float width, height;
+    bool sliced;
+  } cases[] = {{"Cards/Card1001", "1001_H_12", 174, 236, false}, {"Cards/Card1003", "1003_S_1", 174, 236, false},
+               {"Cards/CardBack", "2001", 174, 236, false},      {"Cards/CardBack", "card_shadow", 0, 0, true},
+               {"Tables/Table_1", "1_pattern", 256, 256, false}, {"UI/Common", "btn_green", 120, 104, true},
+               {"UI/Icons", "icon_coin", 120, 120, false}};
+  for (const Case& c : cases) {
+    auto atlas = engine->resources().Load<Atlas>(c.atlas);
+    ASSERT_TRUE(atlas) << c.atlas;
+    const AtlasSprite* sprite = atlas->Find(c.sprite);
+    ASSERT_TRUE(sprite) << c.atlas << " " << c.sprite;
+    if (c.width > 0) {
+      EXPECT_EQ(sprite->rect.width, c.width) << c.sprite;
+      EXPECT_EQ(sprite->rect.height, c.height) << c.sprite;
+    }
+    EXPECT_EQ(sprite->sliced(), c.sliced) << c.sprite;
+  }
+  // Cards are about 102 x 138 UI units.
+  const AtlasSprite* card = engine->resources().Load<Atlas>("Cards/Card1001")->Find("1001_C_1");
+  EXPECT_NEAR(card->size().x, 102, 0.5f);
+  EXPECT_NEAR(card->size().y, 138, 1.0f);
+}
+
+}  // namespace

@@ -84,6 +84,17 @@ TEST(RenderDevice, LaterSortKeyCoversEarlierWhateverTheOrderAdded) {
   ExpectColor(device->ReadPixel(75, 75), {0, 1, 0, 1});
 }
 
+TEST(RenderDevice, QuadsSharingAFractionalEdgeLeaveNoGap) {
+  auto device = RenderDevice::CreateHeadless(64, 16);
+  ASSERT_TRUE(device);
+  auto white = Texture::FromRGBA(1, 1, std::vector<uint8_t>{255, 255, 255, 255}.data());
+  DrawList list;
+  for (int i = 0; i < 6; ++i) Quad(list, white.get(), {i * 10.4f, 0.3f, 10.4f, 10.4f}, Color::white(), 0);
+  device->Present(list, Color::black());
+  for (int x = 0; x < 62; ++x) ExpectColor(device->ReadPixel(x, 5), Color::white());
+  for (int y = 1; y < 10; ++y) ExpectColor(device->ReadPixel(31, y), Color::white());
+}
+
 TEST(RenderDevice, UploadsOnceAndAgainAfterUpdate) {
   auto device = RenderDevice::CreateHeadless(64, 64);
   ASSERT_TRUE(device);
@@ -157,6 +168,32 @@ TEST(RenderDevice, SavesTheFrameAsPng) {
   ExpectColor(saved->PixelAt(1000, 1900), {0, 1, 0, 1});
   EXPECT_FALSE(device->SavePNG((dir.path() / "missing" / "x.png").string()));
   EXPECT_FALSE(Texture::FromFile(dir.path() / "nothing.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The window path, on SDL's dummy driver so no display is needed.
+TEST(RenderDevice, WindowedModeIsPortraitAndCapturesFramesOnRequest) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  auto device = RenderDevice::CreateWindowed("Cardstead test");
+  unsetenv("SDL_VIDEODRIVER");
+  ASSERT_TRUE(device);
+  EXPECT_FALSE(device->headless());
+  EXPECT_GT(device->pixelHeight(), device->pixelWidth());
+  EXPECT_NEAR(static_cast<float>(device->pixelWidth()) / device->pixelHeight(), 640.0f / 1136, 0.01f);
+  EXPECT_FLOAT_EQ(device->pixelScaleX(), 1);
+
+  DrawList list;
+  Quad(list, nullptr, {0, 0, 10, 10}, {1, 0, 0, 1}, 0);
+  device->Present(list, {0, 0, 1, 1});
+  testing_support::LogCapture log;
+  EXPECT_FALSE(device->SavePNG("/nonexistent/never.png"));  // nothing captured yet
+  device->SetCapture(true);
+  device->Present(list, {0, 0, 1, 1});
+  ExpectColor(device->ReadPixel(5, 5), {1, 0, 0, 1});
+  ExpectColor(device->ReadPixel(50, 50), {0, 0, 1, 1});
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/draw_list.h"
-#include "engine/ui/ui_atlas.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
@@ -11,12 +14,12 @@
 
 namespace ui_test {
 
-// A 128 x 128 page without a texture: "box" is a 32 x 32 sprite with 8-pixel borders.
-inline std::shared_ptr<const engine::UIAtlas> TestAtlas() {
-  auto atlas = std::make_shared<engine::UIAtlas>();
-  atlas->textureWidth = atlas->textureHeight = 128;
-  atlas->sprites.push_back({"box", {64, 0, 32, 32}, 8, 8, 8, 8});
-  atlas->sprites.push_back({"plain", {0, 0, 64, 64}});
+// A blank 128 x 128 page: "box" is a 32 x 32 sprite with 8-pixel borders.
+inline std::shared_ptr<const engine::Atlas> TestAtlas() {
+  static std::shared_ptr<const engine::Atlas> atlas = engine::Atlas::FromJson(
+      nlohmann::json::parse(R"({"sprites": {"box": {"x": 64, "y": 0, "w": 32, "h": 32, "border": [8, 8, 8, 8]},
+                                            "plain": {"x": 0, "y": 0, "w": 64, "h": 64}}})"),
+      engine::Texture::Blank(128, 128), "Test");
   return atlas;
 }
 

@@ -170,3 +170,66 @@ TEST(UILabelDraw, AlignmentEffectsAndTintOfDecorations) {
 }
 
 }  // namespace
+
+#include "engine/render/texture.h"
+
+namespace {
+
+TEST(UILabelLayout, WrapGivesThePageThatFitsAndWhereTheRestStarts) {
+  LabelScene ui;
+  UILabel* l = ui.Label("", 100, 45, UILabel::Overflow::ClampContent);
+  std::string shown;
+  size_t rest = 99;
+  EXPECT_TRUE(l->Wrap("short", shown, rest));
+  EXPECT_EQ(shown, "short");
+  EXPECT_EQ(rest, 0u);
+  const std::string story = "[ff0000]hello[-] world again and more";
+  EXPECT_FALSE(l->Wrap(story, shown, rest));
+  EXPECT_EQ(shown, "[ff0000]hello[-] world");
+  EXPECT_EQ(story.substr(rest), " again and more");  // the reader trims the space it broke at
+}
+
+// Glyphs with ink: a 64 x 64 page; each glyph's box is its advance wide and the size tall.
+class InkFont : public FakeFont {
+ public:
+  std::shared_ptr<Texture> page = Texture::Blank(64, 64);
+  const GlyphInfo& Glyph(char32_t cp, int px) override {
+    glyph_ = FakeFont::Glyph(cp, px);
+    if (cp != U' ') {
+      glyph_.texture = page.get();
+      glyph_.source = {8, 16, glyph_.advance, static_cast<float>(px)};
+      glyph_.bearingX = 1;
+      glyph_.bearingY = px * 0.8f;
+    }
+    return glyph_;
+  }
+
+ private:
+  GlyphInfo glyph_;
+};
+
+TEST(UILabelDraw, GlyphQuadsSitOnTheBaselineWithTheirPageCoordinates) {
+  LabelScene ui(1280, 2272);  // two pixels per UI unit: glyphs at 40 pixels for size 20
+  auto font = std::make_shared<InkFont>();
+  UILabel* l = ui.Label("a b", 200, 100, UILabel::Overflow::ClampContent);
+  l->SetFont(font);
+  l->alignment = UILabel::Alignment::Left;
+  l->verticalAlignment = UILabel::VerticalAlignment::Top;
+  UIGeometry g;
+  l->OnFill(g);
+  ASSERT_EQ(g.batches.size(), 1u);
+  ASSERT_EQ(g.vertexCount(), 2u * 6);  // the space has no ink
+  const auto& t = g.batches[0].triangles;
+  // Top left of the label is (-100, 50); the first glyph's top is the line's top, 0.5 units in.
+  EXPECT_NEAR(t[1].x, -99.5f, 1e-4f);
+  EXPECT_NEAR(t[1].y, 50, 1e-4f);
+  EXPECT_NEAR(t[0].y, 30, 1e-4f);
+  EXPECT_NEAR(t[2].x - t[1].x, 10, 1e-4f);
+  EXPECT_NEAR(t[1].u, 8 / 64.0f, 1e-6f);
+  EXPECT_NEAR(t[1].v, 16 / 64.0f, 1e-6f);
+  EXPECT_NEAR(t[2].u, 28 / 64.0f, 1e-6f);
+  EXPECT_NEAR(t[6 + 1].x, -99.5f + 20, 1e-4f);  // "b" after "a" and the space
+  EXPECT_TRUE(font->sizesAsked.count(40));
+}
+
+}  // namespace

@@ -140,3 +140,85 @@ TEST(UIAnchors, OneSidedAnchorMovesWithoutResizingAndUpdatesEachFrame) {
 }
 
 }  // namespace
+
+#include "engine/core/template.h"
+#include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_scroll_bar.h"
+#include "engine/ui/ui_scroll_view.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace {
+
+TEST(UITemplates, ComponentsAndFieldsComeFromTemplates) {
+  UIScene ui;
+  GameObject* popup = Instantiate("UI/test_popup", ui.rootObject);
+  ASSERT_NE(popup, nullptr);
+  auto* panel = popup->GetComponent<UIPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->depth, 3);
+  EXPECT_EQ(panel->clipping, UIClipping::SoftClip);
+  EXPECT_EQ(panel->baseClipRegion, (UIClipRegion{0, 10, 300, 400}));
+  auto* view = popup->GetComponent<UIScrollView>();
+  EXPECT_EQ(view->movement, UIScrollView::Movement::Horizontal);
+  EXPECT_EQ(view->verticalScrollBar.get(), popup->transform().Find("bar")->gameObject()->GetComponent<UIScrollBar>());
+
+  auto* bg = popup->transform().Find("bg")->gameObject()->GetComponent<UISprite>();
+  ASSERT_NE(bg, nullptr);
+  EXPECT_TRUE(bg->isValid());  // the atlas loaded through the resources
+  EXPECT_EQ(bg->type, UISprite::Type::Sliced);
+  EXPECT_EQ(bg->width(), 200);
+  EXPECT_EQ(bg->pivot, UIPivot::Top);
+  EXPECT_TRUE(bg->hasCollider);
+  EXPECT_NEAR(bg->color.a, 128 / 255.0f, 1e-4f);
+  auto* fade = bg->GetComponent<TweenAlpha>();
+  EXPECT_FALSE(fade->enabled());
+  EXPECT_EQ(fade->ease, Ease::OutBack);
+  EXPECT_EQ(fade->style, UITweener::Style::PingPong);
+
+  auto* title = popup->transform().Find("title")->gameObject()->GetComponent<UILabel>();
+  EXPECT_EQ(title->text(), "[ffcc00]Hi[-]");
+  EXPECT_EQ(title->fontSize(), 30);
+  EXPECT_EQ(title->overflow, UILabel::Overflow::ResizeHeight);
+  EXPECT_EQ(title->effectStyle, UILabel::Effect::Outline8);
+  EXPECT_EQ(title->font(), nullptr);  // the shared slot is empty until the game fills it
+  EXPECT_EQ(popup->transform().Find("grid")->gameObject()->GetComponent<UIGrid>()->maxPerLine, 4);
+
+  // Drawn: nine slices of the frame, clipped by the panel.
+  DrawList list = ui.Draw();
+  EXPECT_EQ(list.vertices.size(), 9u * 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIDrawOrder, FlipsShortenEdgeOnAndEveryWidgetHoldsASortKey) {
+  UIScene ui;
+  UIPanel* panel = ui.Panel("p", 0);
+  auto* card = GameObject::Create("card", panel->gameObject());
+  card->transform().SetLocalPosition({100, 0, 0});
+  UISprite* face = ui.Sprite("face", card, 5);
+  face->SetDimensions(102, 138);
+  // Turned 60 degrees about the vertical axis: half as wide, around the card's own centre.
+  card->transform().SetLocalEulerAngles({0, 60, 0});
+  DrawList list = ui.Draw();
+  float minX = 1e9f, maxX = -1e9f;
+  for (const Vertex& v : list.vertices) {
+    minX = std::min(minX, v.x);
+    maxX = std::max(maxX, v.x);
+  }
+  EXPECT_NEAR(maxX - minX, 51, 1e-3f);
+  EXPECT_NEAR((maxX + minX) / 2, 320 + 100, 1e-3f);
+
+  // A bare widget draws nothing but still gets a key between its neighbours.
+  auto* marker = GameObject::Create("marker", panel->gameObject())->AddComponent<UIWidget>();
+  marker->depth = 6;
+  ui.Sprite("top", panel->gameObject(), 7);
+  list = ui.Draw();
+  EXPECT_GT(marker->drawSortKey(), face->drawSortKey());
+  EXPECT_EQ(list.commands.size(), 2u);
+  EXPECT_EQ(list.commands[1].sortKey - marker->drawSortKey(), UIWidget::kSortKeyStep);
+}
+
+}  // namespace

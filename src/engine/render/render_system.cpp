@@ -1,0 +1,221 @@
+#include "engine/render/render_system.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+RenderSystem*& Current() {
+  static RenderSystem* current = nullptr;
+  return current;
+}
+
+struct Producers {
+  int nextId = 1;
+  std::vector<std::pair<int, RenderSystem::LayerProducer>> list;
+};
+Producers& P() {
+  static Producers producers;
+  return producers;
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_F1: return Key::F1;
+    case SDLK_F2: return Key::F2;
+    case SDLK_F3: return Key::F3;
+    case SDLK_F4: return Key::F4;
+    case SDLK_d: return Key::D;
+    case SDLK_r: return Key::R;
+    case SDLK_s: return Key::S;
+    default: return std::nullopt;
+  }
+}
+
+// World sprites of one camera sit in their own run of sort keys, above earlier cameras.
+constexpr int64_t kCameraSpan = int64_t{1} << 40;
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, RenderDevice* device)
+    : engine_(engine), device_(device), previous_(Current()) {
+  Current() = this;
+  Input::Reset();
+  UpdateScreenSize();
+  previousInput_ = std::move(engine_.onInput);
+  previousRender_ = std::move(engine_.onRender);
+  engine_.onInput = [this] {
+    if (previousInput_) previousInput_();
+    PumpEvents();
+  };
+  engine_.onRender = [this] {
+    if (previousRender_) previousRender_();
+    RenderFrame();
+  };
+}
+
+RenderSystem::~RenderSystem() {
+  engine_.onInput = std::move(previousInput_);
+  engine_.onRender = std::move(previousRender_);
+  if (Current() == this) Current() = previous_;
+}
+
+RenderSystem* RenderSystem::current() { return Current(); }
+
+int RenderSystem::AddLayerProducer(LayerProducer producer) {
+  const int id = P().nextId++;
+  P().list.emplace_back(id, std::move(producer));
+  return id;
+}
+
+void RenderSystem::RemoveLayerProducer(int id) {
+  std::erase_if(P().list, [id](const auto& entry) { return entry.first == id; });
+}
+
+void RenderSystem::SetFrameSize(int pixelWidth, int pixelHeight) {
+  if (pixelWidth > 0 && pixelHeight > 0) width_ = pixelWidth, height_ = pixelHeight;
+  UpdateScreenSize();
+}
+
+int RenderSystem::frameWidth() const { return device_ ? device_->pixelWidth() : width_; }
+int RenderSystem::frameHeight() const { return device_ ? device_->pixelHeight() : height_; }
+
+void RenderSystem::UpdateScreenSize() { Screen::SetSize(frameWidth(), frameHeight()); }
+
+void RenderSystem::PumpEvents() {
+  if (device_ && SDL_WasInit(SDL_INIT_EVENTS)) {
+    const float sx = device_->pixelScaleX(), sy = device_->pixelScaleY();
+    const float pw = static_cast<float>(device_->pixelWidth()), ph = static_cast<float>(device_->pixelHeight());
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: engine_.RequestQuit(); break;
+        case SDL_KEYDOWN:
+          if (!e.key.repeat)
+            if (auto key = KeyOf(e.key.keysym.sym)) Input::PressKey(*key);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            Input::PressTouch(0, {e.button.x * sx, e.button.y * sy});
+          break;
+        case SDL_MOUSEMOTION:
+          if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+            Input::MoveTouch(0, {e.motion.x * sx, e.motion.y * sy});
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            Input::ReleaseTouch(0, {e.button.x * sx, e.button.y * sy});
+          break;
+        case SDL_FINGERDOWN: {
+          int id = 1;
+          while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+          fingers_[static_cast<long long>(e.tfinger.fingerId)] = id;
+          Input::PressTouch(id, {e.tfinger.x * pw, e.tfinger.y * ph});
+          break;
+        }
+        case SDL_FINGERMOTION:
+          if (auto it = fingers_.find(static_cast<long long>(e.tfinger.fingerId)); it != fingers_.end())
+            Input::MoveTouch(it->second, {e.tfinger.x * pw, e.tfinger.y * ph});
+          break;
+        case SDL_FINGERUP:
+          if (auto it = fingers_.find(static_cast<long long>(e.tfinger.fingerId)); it != fingers_.end()) {
+            Input::ReleaseTouch(it->second, {e.tfinger.x * pw, e.tfinger.y * ph});
+            fingers_.erase(it);
+          }
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            Input::CancelTouches();
+            fingers_.clear();
+            engine_.Focus(false);
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            engine_.Focus(true);
+          }
+          break;
+        case SDL_APP_WILLENTERBACKGROUND: engine_.Pause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: engine_.Pause(false); break;
+        default: break;
+      }
+    }
+  }
+  UpdateScreenSize();
+  Input::BeginFrame();
+}
+
+void RenderSystem::BuildFrame(DrawList& list, int pixelWidth, int pixelHeight) {
+  list.Clear();
+  Screen::SetSize(pixelWidth, pixelHeight);
+  struct Item {
+    const SpriteRenderer* sprite;
+    float z;
+  };
+  std::vector<Item> items;
+  std::vector<Vertex> triangles;
+  int64_t cameraBase = SortBand::World;
+  for (Camera* camera : Camera::allCameras()) {
+    items.clear();
+    for (const SpriteRenderer* sprite : SpriteRenderer::active())
+      if (camera->Sees(sprite->gameObject()->layer()))
+        items.push_back({sprite, sprite->transform().position().z});
+    // Sorting order first; equal orders draw the farther (greater z) first.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) return a.sprite->sortingOrder() < b.sprite->sortingOrder();
+      return a.z > b.z;
+    });
+    int64_t key = cameraBase;
+    for (const Item& item : items) {
+      triangles.clear();
+      item.sprite->AppendGeometry(*camera, triangles);
+      if (!triangles.empty()) list.AddTriangles(item.sprite->sprite()->texture.get(), triangles, key++);
+    }
+    cameraBase += kCameraSpan;
+  }
+  // Producers may add or remove producers while they run; walk a snapshot.
+  const auto producers = P().list;
+  for (const auto& [id, produce] : producers) {
+    try {
+      produce(list, pixelWidth, pixelHeight);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("render: a layer producer failed: ") + e.what());
+    }
+  }
+  list.Sort();
+}
+
+void RenderSystem::RenderFrame() {
+  BuildFrame(frame_, frameWidth(), frameHeight());
+  const auto cameras = Camera::allCameras();
+  clear_ = cameras.empty() ? Color::black() : cameras.front()->backgroundColor();
+  stale_ = true;
+  if (presentEveryFrame_) PresentNow();
+}
+
+void RenderSystem::PresentNow() {
+  if (!device_ || !stale_) return;
+  device_->Present(frame_, clear_);
+  stale_ = false;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  if (!device_) return false;
+  PresentNow();
+  return device_->SavePNG(path);
+}
+
+}  // namespace engine
