@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/render/particles.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "foundation/debug_tools.h"
 #include "foundation/engine_helpers.h"
+#include "foundation/sprite_helpers.h"
 #include "foundation/transform_extension.h"
 #include "foundation/utility_tools.h"
 #include "support/test_engine.h"
@@ -101,6 +105,41 @@ TEST_F(EngineHelpersTest, ParticleHelperReportsOncePerPlayWhenTheParticlesEnd) {
   helper->Play(true);  // the callback stays stored
   engine.Step(30);
   EXPECT_EQ(done, 2);
+}
+
+TEST_F(EngineHelpersTest, SortingOrderShiftsTheGroupAndSpriteSizesFollowTheAspect) {
+  GameObject* group = GameObject::Create("group");
+  auto* front = GameObject::Create("front", group)->AddComponent<engine::SpriteRenderer>();
+  auto* hidden = GameObject::Create("hidden", group);
+  auto* back = hidden->AddComponent<engine::SpriteRenderer>();
+  hidden->SetActive(false);
+  front->SetSortingOrder(2);
+  back->SetSortingOrder(-1);
+  auto* order = group->AddComponent<SortingOrderRenderer>();
+  for (auto [set, frontOrder, backOrder] : {std::tuple{5, 7, 4}, {5, 7, 4}, {0, 2, -1}}) {
+    order->SetSortingOrder(set);
+    EXPECT_EQ(front->sortingOrder(), frontOrder);
+    EXPECT_EQ(back->sortingOrder(), backOrder);
+  }
+
+  engine::AtlasSprite square;
+  square.rect = {0, 0, 100, 100};
+  auto* body = GameObject::Create("body");
+  auto* renderer = body->AddComponent<engine::SpriteRenderer>();
+  auto* helper = body->AddComponent<SpriteRendererHelper>();
+  EXPECT_FALSE(helper->hasSprite());
+  helper->SetRendererSize({3, 3}, AspectType::Free);  // without a sprite: nothing
+  EXPECT_FLOAT_EQ(renderer->size().x, 0);
+  renderer->SetSprite(&square);
+  renderer->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  renderer->SetSize({100, 100});
+  helper->SetRendererSize({200, 50}, AspectType::BasedHeight);
+  EXPECT_FLOAT_EQ(renderer->size().x, 50);
+  EXPECT_FLOAT_EQ(renderer->size().y, 50);
+  helper->SetRendererSize({20, 50}, AspectType::BasedWidth);
+  EXPECT_FLOAT_EQ(renderer->size().y, 20);
+  helper->SetRendererSize({4, 9}, AspectType::Free);
+  EXPECT_FLOAT_EQ(renderer->size().y, 9);
 }
 
 struct Listener : engine::Component {
