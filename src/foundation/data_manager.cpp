@@ -1,6 +1,7 @@
 #include "foundation/data_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "foundation/game_settings.h"
 
 namespace cardstead {
@@ -79,6 +80,16 @@ void DataManager::UnloadData() {
   exportShopPackageList.clear();
   exportShopTextDic.clear();
   exportUserLevelList.clear();
+  exportLuckyBonusList.clear();
+  exportCardProperty.clear();
+  exportCardTextDic.clear();
+  exportCardSetList.clear();
+  exportCardCollectList.clear();
+  exportCollectionTextDic.clear();
+  exportTableProperty.clear();
+  exportTableTextDic.clear();
+  exportTableCollectList.clear();
+  exportWinBoxList.clear();
   FoundationTables::Clear();
   readTables_.clear();
 }
@@ -112,11 +123,32 @@ void DataManager::LoadMainMissionData() {}
 void DataManager::LoadDailyMissionData() {}
 void DataManager::LoadZooData() {}
 void DataManager::LoadEventData() {}
-void DataManager::LoadLuckyBonusData() {}
+void DataManager::LoadLuckyBonusData() { LoadList("ExportLuckyBonus", exportLuckyBonusList); }
 
-void DataManager::LoadCardData() { LoadList("ExportCardCollection", FoundationTables::CardCollections()); }
+void DataManager::LoadCardData() {
+  LoadList("ExportCardProperty", exportCardProperty);
+  LoadDic<ExportCardText>("ExportCardText", exportCardTextDic);
+  LoadList("ExportCardSet", exportCardSetList);
+  LoadList("ExportCardCollect", exportCardCollectList);
+  if (LoadList("ExportCardCollection", exportCardCollectionList()))
+    for (auto& collection : exportCardCollectionList()) std::erase(collection.card, 0);
+  LoadDic<ExportCollectionText>("ExportCardCollectionText", exportCollectionTextDic);
+  // A design announced as new gets its marker once.
+  for (const auto& row : exportCardProperty) {
+    const std::string key = "newcard" + std::to_string(row.id);
+    if (row.newcard == 1 && !engine::Prefs::HasKey(key)) engine::Prefs::SetInt(key, 0);
+  }
+}
 
-void DataManager::LoadTableData() {}
+void DataManager::LoadTableData() {
+  LoadList("ExportTableProperty", exportTableProperty);
+  LoadDic<ExportTableText>("ExportTableText", exportTableTextDic);
+  LoadList("ExportTableCollect", exportTableCollectList);
+  for (const auto& row : exportTableProperty) {
+    const std::string key = "newtable" + std::to_string(row.id);
+    if (row.newtable == 1 && !engine::Prefs::HasKey(key)) engine::Prefs::SetInt(key, 0);
+  }
+}
 void DataManager::LoadChallengeShopItemData() {}
 
 void DataManager::LoadCardGameData() {
@@ -134,12 +166,26 @@ void DataManager::LoadCardGameData() {
 
 void DataManager::LoadDeliveryRewardData() { LoadList("ExportDeliveryReward", exportDeliveryRewardList); }
 void DataManager::LoadPassData() {}
-void DataManager::LoadWinBoxData() {}
+void DataManager::LoadWinBoxData() { LoadList("ExportWinBox", exportWinBoxList); }
 void DataManager::LoadAlbumData() {}
 
 std::string DataManager::GetStringEventName(std::string_view value, int id) const {
-  return exportTextDic().GetStringEventName(value, id, nullptr, nullptr);
+  return exportTextDic().GetStringEventName(
+      value, id, [this](int cid) { return GetCardName(cid); }, [this](int tid) { return GetTableName(tid); });
 }
+
+namespace {
+template <class Dic>
+std::optional<std::string> NameIn(const Dic& dic, int id) {
+  auto it = dic.find(id);
+  const int language = FoundationTables::GameText().LanguageCode();
+  if (it == dic.end() || language < 0 || static_cast<size_t>(language) >= it->second.name.size()) return std::nullopt;
+  return it->second.name[static_cast<size_t>(language)];
+}
+}  // namespace
+
+std::optional<std::string> DataManager::GetCardName(int id) const { return NameIn(exportCardTextDic, id); }
+std::optional<std::string> DataManager::GetTableName(int id) const { return NameIn(exportTableTextDic, id); }
 
 const ExportIAB* DataManager::GetIABById(int id) const {
   for (const auto& row : exportIABList)

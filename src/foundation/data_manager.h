@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/card_game_no_odds.h"
+#include "foundation/card_table_rows.h"
 #include "foundation/encrypted_prefs.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/records_farm.h"
@@ -33,7 +34,19 @@ class DataManager : public ComponentSingleton<DataManager> {
   // Deal pickers of the card games.
   CardGameNoOdds klondikeNoOdds, spider5SetNoOdds, spider6SetNoOdds, pyramidNoOdds, freecellNoOdds;
 
+  // Designs, collections and rewards.
+  std::vector<ExportLuckyBonus> exportLuckyBonusList;
+  std::vector<ExportCardProperty> exportCardProperty;
+  std::unordered_map<int32_t, ExportCardText> exportCardTextDic;
+  std::vector<ExportCardSet> exportCardSetList;
+  std::vector<ExportCardCollectBonus> exportCardCollectList;
+  std::unordered_map<std::string, ExportCollectionText> exportCollectionTextDic;
+  static std::vector<ExportCardCollection>& exportCardCollectionList() { return FoundationTables::CardCollections(); }
+  std::vector<ExportTableProperty> exportTableProperty;
+  std::unordered_map<int32_t, ExportTableText> exportTableTextDic;
+  std::vector<ExportTableCollectBonus> exportTableCollectList;
   std::vector<ExportDeliveryReward> exportDeliveryRewardList;
+  std::vector<ExportWinBox> exportWinBoxList;
 
   // Loads every table in one pass; does nothing once loaded.
   void LoadData();
@@ -56,8 +69,10 @@ class DataManager : public ComponentSingleton<DataManager> {
   static int GetSeasonEventType(const std::optional<std::string>& value) { return GameTextTable::GetSeasonEventType(value); }
   std::string GetSeasonEventName(int type) const { return exportTextDic().GetSeasonEventName(type); }
   std::string GetSeasonEventName(const std::optional<std::string>& type) const { return exportTextDic().GetSeasonEventName(type); }
-  // The card and table design names come from the shop's design tables once they are loaded.
   std::string GetStringEventName(std::string_view value, int id) const;
+  // A design's name in the current language; none for an unknown id.
+  std::optional<std::string> GetCardName(int id) const;
+  std::optional<std::string> GetTableName(int id) const;
 
   // Music list.
   static BgmListTable& exportBgmListDic() { return FoundationTables::BgmList(); }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/prefs.h"
 #include "engine/core/resources.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_settings.h"
@@ -126,6 +127,33 @@ TEST_F(DataManagerTest, OddsRowsBrokenTablesAndSettingsFromTheResources) {
   auto again = DataManager::LoadJsonDataList<ExportGameOdds>("ExportGameOddsKlondikeEasy");
   ASSERT_TRUE(again);
   EXPECT_EQ(again->size(), 2u);
+}
+
+TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
+  TempDir dir;
+  const auto json = dir.path() / "JsonData";
+  Write(json / "ExportGameText.json", R"([{"id": "unlock_autumn_leaves", "text": ["{0} 단풍", "{0} leaves"]}])");
+  Write(json / "ExportCardProperty.json", R"([{"id": 1500, "newcard": 1, "use": true}, {"id": 1501}])");
+  Write(json / "ExportCardText.json", R"([{"id": 1500, "name": ["가을", "Autumn"], "info": ["", ""]}])");
+  Write(json / "ExportTableText.json", R"([{"id": 5, "name": ["숲", "Forest"], "info": ["", ""]}])");
+  Write(json / "ExportCardCollection.json", R"([{"id": 1, "card": [1500, 0, 3]}])");
+  engine::Resources resources({dir.path()});
+  engine::Prefs::SetInt("newcard1500", 7);  // an existing marker keeps its value
+  engine::Prefs::DeleteKey("newcard1501");
+
+  DataManager* data = DataManager::Instance();
+  DataManager::exportTextDic().SetLanguageCode(static_cast<int>(AppLanguage::ENG));
+  EXPECT_EQ(data->GetStringEventName("9", 1500), "Autumn leaves");
+  EXPECT_EQ(data->GetStringEventName("11", 5), "Forest leaves");
+  EXPECT_EQ(data->GetStringEventName("12", 5), "");
+  EXPECT_EQ(DataManager::exportCardCollectionList().front().card, (std::vector<int32_t>{1500, 3}));
+  EXPECT_EQ(engine::Prefs::GetInt("newcard1500", -1), 7);
+  EXPECT_FALSE(engine::Prefs::HasKey("newcard1501"));
+
+  engine::Prefs::DeleteKey("newcard1500");
+  data->UnloadData();
+  data->LoadData();
+  EXPECT_EQ(engine::Prefs::GetInt("newcard1500", -1), 0);
 }
 
 TEST_F(DataManagerTest, BrokenSettingsKeepTheBuiltInKeys) {
