@@ -122,7 +122,7 @@ void DataManager::LoadFarmData() {}
 void DataManager::LoadMainMissionData() {}
 void DataManager::LoadDailyMissionData() {}
 void DataManager::LoadZooData() {}
-void DataManager::LoadEventData() {}
+void DataManager::LoadEventData() { LoadList("ExportAttendReward", exportAttendRewardList); }
 void DataManager::LoadLuckyBonusData() { LoadList("ExportLuckyBonus", exportLuckyBonusList); }
 
 void DataManager::LoadCardData() {
@@ -165,9 +165,19 @@ void DataManager::LoadCardGameData() {
 }
 
 void DataManager::LoadDeliveryRewardData() { LoadList("ExportDeliveryReward", exportDeliveryRewardList); }
-void DataManager::LoadPassData() {}
+void DataManager::LoadPassData() {
+  LoadDic<ExportGameText>("ExportPassText", exportPassTextDic);
+  LoadList("ExportPassConfig", exportPassConfigList);
+  LoadList("ExportPassStep", exportPassStepList);
+  LoadList("ExportPassRepeat", exportPassRepeatList);
+  LoadList("ExportPassMission", exportPassMissionList);
+}
 void DataManager::LoadWinBoxData() { LoadList("ExportWinBox", exportWinBoxList); }
-void DataManager::LoadAlbumData() {}
+void DataManager::LoadAlbumData() {
+  LoadDic<ExportGameText>("ExportAlbumText", exportAlbumTextDic);
+  LoadList("ExportAlbumInfo", exportAlbumInfoList);
+  LoadList("ExportAlbumConfig", exportAlbumConfigList);
+}
 
 std::string DataManager::GetStringEventName(std::string_view value, int id) const {
   return exportTextDic().GetStringEventName(

@@ -8,6 +8,7 @@
 #include "foundation/card_game_no_odds.h"
 #include "foundation/card_table_rows.h"
 #include "foundation/encrypted_prefs.h"
+#include "foundation/event_table_rows.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/records_farm.h"
 #include "foundation/resource_helper.h"
@@ -47,6 +48,17 @@ class DataManager : public ComponentSingleton<DataManager> {
   std::vector<ExportTableCollectBonus> exportTableCollectList;
   std::vector<ExportDeliveryReward> exportDeliveryRewardList;
   std::vector<ExportWinBox> exportWinBoxList;
+
+  // Events, season pass and album.
+  std::vector<ExportAttendReward> exportAttendRewardList;
+  std::unordered_map<std::string, ExportGameText> exportPassTextDic;
+  std::vector<ExportPassConfig> exportPassConfigList;
+  std::vector<ExportPassStep> exportPassStepList;
+  std::vector<ExportPassRepeat> exportPassRepeatList;
+  std::vector<ExportPassMission> exportPassMissionList;
+  std::unordered_map<std::string, ExportGameText> exportAlbumTextDic;
+  std::vector<ExportAlbumInfo> exportAlbumInfoList;
+  std::vector<ExportAlbumConfig> exportAlbumConfigList;
 
   // Loads every table in one pass; does nothing once loaded.
   void LoadData();

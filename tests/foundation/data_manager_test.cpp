@@ -137,6 +137,8 @@ TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
   Write(json / "ExportCardText.json", R"([{"id": 1500, "name": ["가을", "Autumn"], "info": ["", ""]}])");
   Write(json / "ExportTableText.json", R"([{"id": 5, "name": ["숲", "Forest"], "info": ["", ""]}])");
   Write(json / "ExportCardCollection.json", R"([{"id": 1, "card": [1500, 0, 3]}])");
+  Write(json / "ExportPassConfig.json", R"([{"id": 3, "gid": 2, "start_date": "2024-03-01T00:00:00", "mission_max": 4}])");
+  Write(json / "ExportPassStep.json", R"([{"gid": 2, "step": 1, "point": 50, "reward": [21, 9], "reward_val": [3, 1007]}])");
   engine::Resources resources({dir.path()});
   engine::Prefs::SetInt("newcard1500", 7);  // an existing marker keeps its value
   engine::Prefs::DeleteKey("newcard1501");
@@ -149,6 +151,13 @@ TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
   EXPECT_EQ(DataManager::exportCardCollectionList().front().card, (std::vector<int32_t>{1500, 3}));
   EXPECT_EQ(engine::Prefs::GetInt("newcard1500", -1), 7);
   EXPECT_FALSE(engine::Prefs::HasKey("newcard1501"));
+
+  ASSERT_EQ(data->exportPassConfigList.size(), 1u);
+  EXPECT_EQ(data->exportPassConfigList[0].mission_max, 4);
+  EXPECT_NE(data->exportPassConfigList[0].start_date.ticks, 0);
+  ASSERT_EQ(data->exportPassStepList.size(), 1u);
+  EXPECT_EQ(data->exportPassStepList[0].GetRewardTypeIAP(), ITEM_TYPE::FRONT_CARD);
+  EXPECT_EQ(data->exportPassStepList[0].GetRewardValueIAP(), 1007);
 
   engine::Prefs::DeleteKey("newcard1500");
   data->UnloadData();
