@@ -37,11 +37,17 @@ bool DataManager::LoadList(const std::string& name, std::vector<Row>& into) {
 }
 
 template <class Row, class Map>
-bool DataManager::LoadDic(const std::string& name, Map& into) {
+bool DataManager::LoadDic(const std::string& name, Map& into, bool laterReplaces) {
   std::vector<Row> rows;
   if (!LoadList(name, rows)) return false;
   into.clear();
-  for (auto& row : rows) into.try_emplace(row.id, std::move(row));  // a repeated key keeps its first row
+  for (auto& row : rows) {
+    auto key = row.id;
+    if (laterReplaces)
+      into.insert_or_assign(std::move(key), std::move(row));
+    else
+      into.try_emplace(std::move(key), std::move(row));
+  }
   return true;
 }
 
@@ -90,6 +96,11 @@ void DataManager::UnloadData() {
   exportTableTextDic.clear();
   exportTableCollectList.clear();
   exportWinBoxList.clear();
+  exportDailyMissionList.clear();
+  exportDailyMissionTextList.clear();
+  exportDailyMissionPropertyList.clear();
+  exportChallengeShopItemList.clear();
+  exportChallengeShopItemTextDic.clear();
   FoundationTables::Clear();
   readTables_.clear();
 }
@@ -119,9 +130,39 @@ void DataManager::LoadBGMListData() {
 // The feature loaders below fill the tables of their owning features; tables whose rows the
 // owning features have not defined yet are not read.
 void DataManager::LoadFarmData() {}
-void DataManager::LoadMainMissionData() {}
-void DataManager::LoadDailyMissionData() {}
-void DataManager::LoadZooData() {}
+void DataManager::LoadMainMissionData() {
+  LoadList("ExportAchieveMain", exportAchieveMainList);
+  LoadList("ExportAchieveReward", exportAchieveRewardList);
+  LoadList("ExportAchieveLevel", exportAchieveLevelList);
+  for (auto& main : exportAchieveMainList) {
+    main.AchieveLevelList.clear();
+    for (const auto& level : exportAchieveLevelList)
+      if (level.aid == main.aid) main.AchieveLevelList.push_back(level);
+  }
+  exportAchieveTextDic.clear();
+  LoadDic<ExportAchieveText>("ExportAchieveText", exportAchieveTextDic, /*laterReplaces=*/true);
+  LoadList("ExportPetMissionMain", exportPetMissionMainList);
+  LoadList("ExportPetMissionData", exportPetMissionDataList);
+  LoadDic<ExportPetMissionText>("ExportPetMissionText", exportPetMissionTextDic, /*laterReplaces=*/true);
+  LoadList("ExportChallengeMission", exportChallengeMissionList);
+  LoadDic<ExportChallengeMissionText>("ExportChallengeMissionText", exportChallengeMissionTextDic);
+}
+
+void DataManager::LoadDailyMissionData() {
+  LoadList("ExportDailyMission", exportDailyMissionList);
+  LoadList("ExportDailyMissionText", exportDailyMissionTextList);
+  LoadList("ExportDailyMissionProperty", exportDailyMissionPropertyList);
+}
+
+void DataManager::LoadZooData() {
+  LoadList("ExportZooMissionData", exportZooMissionList);
+  if (LoadList("ExportZooAnimal", exportZooAnimalList) && !exportZooAnimalList.empty()) {
+    exportZooAnimalDic.clear();
+    for (const auto& row : exportZooAnimalList) exportZooAnimalDic.try_emplace(row.id, row);
+  }
+  exportZooMissionTextDic.clear();
+  LoadDic<ExportZooMissionText>("ExportZooMissionText", exportZooMissionTextDic, /*laterReplaces=*/true);
+}
 void DataManager::LoadEventData() { LoadList("ExportAttendReward", exportAttendRewardList); }
 void DataManager::LoadLuckyBonusData() { LoadList("ExportLuckyBonus", exportLuckyBonusList); }
 
@@ -149,7 +190,10 @@ void DataManager::LoadTableData() {
     if (row.newtable == 1 && !engine::Prefs::HasKey(key)) engine::Prefs::SetInt(key, 0);
   }
 }
-void DataManager::LoadChallengeShopItemData() {}
+void DataManager::LoadChallengeShopItemData() {
+  LoadList("ExportChallengeShopItemProperty", exportChallengeShopItemList);
+  LoadDic<ExportChallengeShopItemText>("ExportChallengeShopItemText", exportChallengeShopItemTextDic);
+}
 
 void DataManager::LoadCardGameData() {
   klondikeNoOdds.InitGameOddsList(GAME_MODE::KLONDIKE, LoadOdds("ExportGameOddsKlondikeEasy"),

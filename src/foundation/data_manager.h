@@ -9,6 +9,7 @@
 #include "foundation/card_table_rows.h"
 #include "foundation/encrypted_prefs.h"
 #include "foundation/event_table_rows.h"
+#include "foundation/feature_table_rows.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/records_farm.h"
 #include "foundation/resource_helper.h"
@@ -48,6 +49,26 @@ class DataManager : public ComponentSingleton<DataManager> {
   std::vector<ExportTableCollectBonus> exportTableCollectList;
   std::vector<ExportDeliveryReward> exportDeliveryRewardList;
   std::vector<ExportWinBox> exportWinBoxList;
+
+  // Missions, achievements, the animal farm and the challenge shop.
+  std::vector<ExportAchieveMain> exportAchieveMainList;
+  std::vector<ExportAchieveReward> exportAchieveRewardList;
+  std::vector<ExportAchieveLevel> exportAchieveLevelList;
+  std::unordered_map<int32_t, ExportAchieveText> exportAchieveTextDic;
+  std::vector<ExportPetMissionMain> exportPetMissionMainList;
+  std::vector<ExportPetMissionData> exportPetMissionDataList;
+  std::unordered_map<std::string, ExportPetMissionText> exportPetMissionTextDic;
+  std::vector<ExportChallengeMission> exportChallengeMissionList;
+  std::unordered_map<int32_t, ExportChallengeMissionText> exportChallengeMissionTextDic;
+  std::vector<ExportDailyMission> exportDailyMissionList;
+  std::vector<ExportDailyMissionText> exportDailyMissionTextList;
+  std::vector<ExportDailyMissionProperty> exportDailyMissionPropertyList;
+  std::vector<ExportZooMissionData> exportZooMissionList;
+  std::vector<ExportZooAnimalData> exportZooAnimalList;
+  std::unordered_map<int32_t, ExportZooAnimalData> exportZooAnimalDic;
+  std::unordered_map<int32_t, ExportZooMissionText> exportZooMissionTextDic;
+  std::vector<ExportChallengeShopItemProperty> exportChallengeShopItemList;
+  std::unordered_map<int32_t, ExportChallengeShopItemText> exportChallengeShopItemTextDic;
 
   // Events, season pass and album.
   std::vector<ExportAttendReward> exportAttendRewardList;
@@ -137,8 +158,9 @@ class DataManager : public ComponentSingleton<DataManager> {
   static std::optional<std::string> ReadTable(const std::string& name);
   template <class Row>
   bool LoadList(const std::string& name, std::vector<Row>& into);
+  // A repeated key keeps its first row, or with `laterReplaces` its last.
   template <class Row, class Map>
-  bool LoadDic(const std::string& name, Map& into);
+  bool LoadDic(const std::string& name, Map& into, bool laterReplaces = false);
   std::optional<std::vector<ExportGameOdds>> LoadOdds(const std::string& name);
 
   void LoadCommonData();

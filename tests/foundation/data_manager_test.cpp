@@ -139,6 +139,9 @@ TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
   Write(json / "ExportCardCollection.json", R"([{"id": 1, "card": [1500, 0, 3]}])");
   Write(json / "ExportPassConfig.json", R"([{"id": 3, "gid": 2, "start_date": "2024-03-01T00:00:00", "mission_max": 4}])");
   Write(json / "ExportPassStep.json", R"([{"gid": 2, "step": 1, "point": 50, "reward": [21, 9], "reward_val": [3, 1007]}])");
+  Write(json / "ExportAchieveMain.json", R"([{"aid": 5, "tid": 1, "atype": 15, "category": 2}])");
+  Write(json / "ExportAchieveLevel.json", R"([{"aid": 5, "lv": 0, "val": 3}, {"aid": 6, "lv": 0}, {"aid": 5, "lv": 1, "val": 9}])");
+  Write(json / "ExportAchieveText.json", R"([{"id": 1, "text": ["a"]}, {"id": 1, "text": ["b"]}])");
   engine::Resources resources({dir.path()});
   engine::Prefs::SetInt("newcard1500", 7);  // an existing marker keeps its value
   engine::Prefs::DeleteKey("newcard1501");
@@ -151,6 +154,13 @@ TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
   EXPECT_EQ(DataManager::exportCardCollectionList().front().card, (std::vector<int32_t>{1500, 3}));
   EXPECT_EQ(engine::Prefs::GetInt("newcard1500", -1), 7);
   EXPECT_FALSE(engine::Prefs::HasKey("newcard1501"));
+
+  ASSERT_EQ(data->exportAchieveMainList.size(), 1u);
+  const auto& achieve = data->exportAchieveMainList[0];
+  EXPECT_EQ(achieve.AchieveLevelCount(), 2) << "its own levels, in table order";
+  ASSERT_NE(achieve.GetAchieveLevel(1), nullptr);
+  EXPECT_EQ(achieve.GetAchieveLevel(1)->val, 9);
+  EXPECT_EQ(data->exportAchieveTextDic.at(1).text, std::vector<std::string>{"b"}) << "a later text row replaces";
 
   ASSERT_EQ(data->exportPassConfigList.size(), 1u);
   EXPECT_EQ(data->exportPassConfigList[0].mission_max, 4);
