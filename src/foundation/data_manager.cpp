@@ -1,5 +1,7 @@
 #include "foundation/data_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "foundation/game_settings.h"
@@ -96,6 +98,17 @@ void DataManager::UnloadData() {
   exportTableTextDic.clear();
   exportTableCollectList.clear();
   exportWinBoxList.clear();
+  exportFarmTextDic.clear();
+  exportNpcChatList.clear();
+  exportFarmObjectList.clear();
+  exportFarmStepList.clear();
+  exportFarmSkinList.clear();
+  exportFarmRewardList.clear();
+  exportFarmPetsList.clear();
+  exportCollectObjectList.clear();
+  seasonSkinObjectList.clear();
+  exportScenarioNameList.clear();
+  exportScenarioScriptList.clear();
   exportDailyMissionList.clear();
   exportDailyMissionTextList.clear();
   exportDailyMissionPropertyList.clear();
@@ -129,7 +142,31 @@ void DataManager::LoadBGMListData() {
 
 // The feature loaders below fill the tables of their owning features; tables whose rows the
 // owning features have not defined yet are not read.
-void DataManager::LoadFarmData() {}
+void DataManager::LoadFarmData() {
+  LoadDic<ExportFarmText>("ExportFarmText", exportFarmTextDic, /*laterReplaces=*/true);
+  LoadList("ExportNpcChat", exportNpcChatList);
+  LoadList("ExportFarmObject", exportFarmObjectList);
+  LoadList("ExportFarmStep", exportFarmStepList);
+  LoadList("ExportFarmSkin", exportFarmSkinList);
+  LoadList("ExportFarmReward", exportFarmRewardList);
+  LoadList("ExportFarmPets", exportFarmPetsList);
+  if (LoadList("ExportCollectObject", exportCollectObjectList)) {
+    seasonSkinObjectList.clear();
+    for (const auto& entry : exportCollectObjectList) {
+      if (entry.cate != COLLECT_CATE::SEASON_EVENT) continue;
+      const int32_t objectId = entry.tid / 10;
+      if (std::find(seasonSkinObjectList.begin(), seasonSkinObjectList.end(), objectId) == seasonSkinObjectList.end())
+        seasonSkinObjectList.push_back(objectId);
+    }
+  }
+  LoadList("ExportScenarioName", exportScenarioNameList);
+  LoadList("ExportScenarioScript", exportScenarioScriptList);
+  for (auto& object : exportFarmObjectList) {
+    object.farmStepList.clear();
+    for (const auto& step : exportFarmStepList)
+      if (step.oid == object.oid) object.farmStepList.push_back(step);
+  }
+}
 void DataManager::LoadMainMissionData() {
   LoadList("ExportAchieveMain", exportAchieveMainList);
   LoadList("ExportAchieveReward", exportAchieveRewardList);

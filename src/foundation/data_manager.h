@@ -9,6 +9,7 @@
 #include "foundation/card_table_rows.h"
 #include "foundation/encrypted_prefs.h"
 #include "foundation/event_table_rows.h"
+#include "foundation/farm_table_rows.h"
 #include "foundation/feature_table_rows.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/records_farm.h"
@@ -49,6 +50,19 @@ class DataManager : public ComponentSingleton<DataManager> {
   std::vector<ExportTableCollectBonus> exportTableCollectList;
   std::vector<ExportDeliveryReward> exportDeliveryRewardList;
   std::vector<ExportWinBox> exportWinBoxList;
+
+  // Farm.
+  std::unordered_map<std::string, ExportFarmText> exportFarmTextDic;
+  std::vector<ExportNpcChat> exportNpcChatList;
+  std::vector<ExportFarmObject> exportFarmObjectList;
+  std::vector<ExportFarmStep> exportFarmStepList;
+  std::vector<ExportFarmSkin> exportFarmSkinList;
+  std::vector<ExportFarmReward> exportFarmRewardList;
+  std::vector<ExportFarmPets> exportFarmPetsList;
+  std::vector<ExportCollectObject> exportCollectObjectList;
+  std::vector<int32_t> seasonSkinObjectList;  // objects with season-event collection entries
+  std::vector<ExportScenarioName> exportScenarioNameList;
+  std::vector<ExportScenarioScript> exportScenarioScriptList;
 
   // Missions, achievements, the animal farm and the challenge shop.
   std::vector<ExportAchieveMain> exportAchieveMainList;

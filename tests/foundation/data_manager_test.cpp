@@ -88,6 +88,10 @@ TEST_F(DataManagerTest, OddsRowsBrokenTablesAndSettingsFromTheResources) {
   Write(json / "ExportBgmList.json", R"([{"id": 1, "title": "x"}, )");  // not JSON
   Write(json / "ExportShopItem.json", R"([{"id": "not a number"}])");     // JSON of the wrong shape
   Write(json / "ExportGameText.json", R"([{"id": "hello", "text": ["안녕", "Hello"]}])");
+  // One table of some feature loaders, to see the loaders' order.
+  for (const char* name : {"ExportAlbumConfig", "ExportFarmText", "ExportWinBox", "ExportZooAnimal", "ExportDeliveryReward",
+                           "ExportCardSet", "ExportPassStep", "ExportAttendReward"})
+    Write(json / (std::string(name) + ".json"), "[]");
   Write(dir.path() / "Settings" / "GameSettings.json", R"({"CryptDataKey": "0123456789abcdef"})");
   engine::Resources resources({dir.path()});
 
@@ -96,8 +100,11 @@ TEST_F(DataManagerTest, OddsRowsBrokenTablesAndSettingsFromTheResources) {
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(GameSettings::Current().CryptDataKey, "0123456789abcdef");
 
-  const std::vector<std::string> read = {"ExportShopItem", "ExportGameText", "ExportBgmList", "ExportGameOddsKlondikeEasy",
-                                         "ExportGameOddsSpider5SetHard", "ExportGameOddsPyramidMaster"};
+  // Loaders 1, 2, 3, 4, 7, 8, 10, 13, 14, 15, 16, 17 in turn; a table each reads in its own order.
+  const std::vector<std::string> read = {
+      "ExportShopItem", "ExportGameText", "ExportBgmList", "ExportFarmText", "ExportZooAnimal", "ExportAttendReward",
+      "ExportCardSet", "ExportGameOddsKlondikeEasy", "ExportGameOddsSpider5SetHard", "ExportGameOddsPyramidMaster",
+      "ExportDeliveryReward", "ExportPassStep", "ExportWinBox", "ExportAlbumConfig"};
   EXPECT_EQ(data->ReadTableNames(), read);
 
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "ExportBgmList"), 1);
@@ -139,6 +146,9 @@ TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
   Write(json / "ExportCardCollection.json", R"([{"id": 1, "card": [1500, 0, 3]}])");
   Write(json / "ExportPassConfig.json", R"([{"id": 3, "gid": 2, "start_date": "2024-03-01T00:00:00", "mission_max": 4}])");
   Write(json / "ExportPassStep.json", R"([{"gid": 2, "step": 1, "point": 50, "reward": [21, 9], "reward_val": [3, 1007]}])");
+  Write(json / "ExportFarmObject.json", R"([{"oid": 4, "skin": true}])");
+  Write(json / "ExportFarmStep.json", R"([{"id": 1, "oid": 4, "step": 1}, {"id": 2, "oid": 9}, {"id": 3, "oid": 4, "step": 2}])");
+  Write(json / "ExportCollectObject.json", R"([{"cid": 1, "cate": 1, "tid": 41}, {"cid": 1, "cate": 1, "tid": 42}, {"cid": 2, "cate": 2, "tid": 90}])");
   Write(json / "ExportAchieveMain.json", R"([{"aid": 5, "tid": 1, "atype": 15, "category": 2}])");
   Write(json / "ExportAchieveLevel.json", R"([{"aid": 5, "lv": 0, "val": 3}, {"aid": 6, "lv": 0}, {"aid": 5, "lv": 1, "val": 9}])");
   Write(json / "ExportAchieveText.json", R"([{"id": 1, "text": ["a"]}, {"id": 1, "text": ["b"]}])");
@@ -154,6 +164,10 @@ TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
   EXPECT_EQ(DataManager::exportCardCollectionList().front().card, (std::vector<int32_t>{1500, 3}));
   EXPECT_EQ(engine::Prefs::GetInt("newcard1500", -1), 7);
   EXPECT_FALSE(engine::Prefs::HasKey("newcard1501"));
+
+  ASSERT_EQ(data->exportFarmObjectList.size(), 1u);
+  EXPECT_EQ(data->exportFarmObjectList[0].GetFarmStepCount(), 2);
+  EXPECT_EQ(data->seasonSkinObjectList, std::vector<int32_t>{4}) << "season entries name their object once";
 
   ASSERT_EQ(data->exportAchieveMainList.size(), 1u);
   const auto& achieve = data->exportAchieveMainList[0];
