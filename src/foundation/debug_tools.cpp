@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/render/texture.h"
 #include "foundation/crypt_util.h"
 #include "foundation/game_settings.h"
@@ -109,6 +111,14 @@ void ColorPick::Update() {
   ++codeWrites;
 }
 
+void CSPrefab::Start() {
+  if (engine::FindObjectsOfType<CSPrefab>().size() > 1) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  engine::DontDestroyOnLoad(gameObject());
+}
+
 std::string FPSDisplay::Text() const { return std::to_string(fps_count_) + " fps"; }
 
 void FPSDisplay::Update() {
@@ -193,6 +203,7 @@ engine::Routine SaveFileFinder::ExecFInUserInfo(std::filesystem::path folder) {
 
 CARDSTEAD_REGISTER(engine::Register<ColorPick>("ColorPick"));
 CARDSTEAD_REGISTER(engine::Register<FPSDisplay>("FPSDisplay"));
+CARDSTEAD_REGISTER(engine::Register<CSPrefab>("CSPrefab"));
 CARDSTEAD_REGISTER(engine::Register<TestOrielScript>("TestOrielScript"));
 CARDSTEAD_REGISTER(engine::Register<TestPopupCurve>("TestPopupCurve"));
 CARDSTEAD_REGISTER(engine::Register<InputSystemWarning>("InputSystemWarning"));

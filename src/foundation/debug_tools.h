@@ -96,6 +96,19 @@ class FPSDisplay : public engine::Component {
   std::array<int, FrameCountRate> frame_count{};
 };
 
+// Editor settings of development scenes; one copy survives scene loads.
+class CSPrefab : public engine::Component {
+ public:
+  bool TEST_PASS_USE_INSPECTOR = false;
+  int TEST_PASS_EVENT_ID = 4;
+  bool bForceUpdateCheck = false;
+  bool bForceSaveVersion = true;
+  std::string CS_SaveVersion = "1.12.72";
+
+ protected:
+  void Start() override;
+};
+
 // Marker components of development scenes; they do nothing.
 class TestOrielScript : public engine::Component {};
 class TestPopupCurve : public engine::Component {};

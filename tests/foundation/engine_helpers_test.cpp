@@ -170,6 +170,22 @@ TEST_F(EngineHelpersTest, AnimationRelaysCallOnlyWhatIsSet) {
   EXPECT_EQ(SoundManager::Instance()->playedCount, before + 1);
 }
 
+TEST_F(EngineHelpersTest, FrameRateOverlayAndColourPicker) {
+  auto* fps = GameObject::Create("fps")->AddComponent<FPSDisplay>();
+  engine.Step(4 * 60);
+  EXPECT_EQ(fps->Text(), "60 fps");
+  fps->TogglePreview();
+  EXPECT_FALSE(fps->preview);
+
+  auto* pick = GameObject::Create("pick")->AddComponent<ColorPick>();
+  engine.Step();
+  EXPECT_EQ(pick->codeWrites, 0) << "white to start with";
+  pick->Target = {1, 0.5f, 0.25f, 1};
+  engine.Step(3);
+  EXPECT_EQ(pick->Code, "1.000000f, 0.500000f, 0.250000f");
+  EXPECT_EQ(pick->codeWrites, 1);
+}
+
 TEST(AlphabetEncoder, EncodesAndDecodesBase36) {
   for (auto [value, text] : {std::pair<int64_t, const char*>{0, "0"}, {35, "Z"}, {36, "10"}, {1296, "100"},
                              {1700000000LL * 1000 + 5, "LOYW3V2D"}}) {
