@@ -98,6 +98,16 @@ class DataManager : public ComponentSingleton<DataManager> {
   // Loads every table in one pass; does nothing once loaded.
   void LoadData();
   void UnloadData();
+  // Refreshes the marks of the designs that have become buyable; run once the player's records
+  // are loaded.
+  void DefaultDataSetting() {
+    RefreshUnlockCard(CARD_DATA_KIND::ALL);
+    RefreshUnlockTable();
+  }
+  // The shop feature marks newly buyable designs here; until it exists nothing is marked.
+  void RefreshUnlockCard(CARD_DATA_KIND) {}
+  void RefreshUnlockTable() {}
+
   // Names of the tables read, in reading order (present resources only).
   const std::vector<std::string>& ReadTableNames() const { return readTables_; }
 
