@@ -100,7 +100,7 @@ TEST_F(DataManagerTest, OddsRowsBrokenTablesAndSettingsFromTheResources) {
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(GameSettings::Current().CryptDataKey, "0123456789abcdef");
 
-  // Loaders 1, 2, 3, 4, 7, 8, 10, 13, 14, 15, 16, 17 in turn; a table each reads in its own order.
+  // The common, text and music loaders, then each feature loader in turn.
   const std::vector<std::string> read = {
       "ExportShopItem", "ExportGameText", "ExportBgmList", "ExportFarmText", "ExportZooAnimal", "ExportAttendReward",
       "ExportCardSet", "ExportGameOddsKlondikeEasy", "ExportGameOddsSpider5SetHard", "ExportGameOddsPyramidMaster",
