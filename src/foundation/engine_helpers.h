@@ -11,6 +11,7 @@
 #include "foundation/sound_manager.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
 class ParticleSystem;
 class Scene;
@@ -51,6 +52,8 @@ class SceneHelper {
 class SoundHelper : public engine::Component {
  public:
   void PlayEFTByType(int effect_type);
+  void PlayEFTByClip(const engine::AudioClip*) {}
+  void PlayBGMByClip(const engine::AudioClip*) {}
   void PlayEFTByString(const std::string&) {}
   void PlayEFTByString2(const std::string&, const std::string&) {}
   void PlayBGMByString(const std::string&) {}
