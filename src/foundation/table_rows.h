@@ -52,8 +52,26 @@ struct ExportCardCollection {
   }
 };
 
+// One row read field by field; false when a present key holds a value of the wrong kind.
+template <class Row>
+bool ReadTableRow(const Json& item, Row& row) {
+  if (!item.is_object()) return false;
+  bool ok = true;
+  std::apply(
+      [&](const auto&... f) {
+        (
+            [&] {
+              auto it = item.find(f.key);
+              if (it != item.end() && !json_detail::Read(*it, row.*(f.member))) ok = false;
+            }(),
+            ...);
+      },
+      Row::JsonFields());
+  return ok;
+}
+
 // Rows of a table text. An absent or empty text is no table (none, nothing reported); a text that
-// is not a JSON array of row objects is reported once and reads as an empty table.
+// is not a JSON array of row objects of the row's shape is reported once and reads as an empty table.
 template <class Row>
 std::optional<std::vector<Row>> ParseTableRows(std::string_view tableName, const std::optional<std::string>& text) {
   if (!text || text->empty()) return std::nullopt;
@@ -70,7 +88,10 @@ std::optional<std::vector<Row>> ParseTableRows(std::string_view tableName, const
       return std::vector<Row>{};
     }
     Row row{};
-    json_detail::Read(item, row);
+    if (!ReadTableRow(item, row)) {
+      engine::Log::Error("table " + std::string(tableName) + " holds a row of the wrong shape; read as empty");
+      return std::vector<Row>{};
+    }
     rows.push_back(std::move(row));
   }
   return rows;

@@ -1,6 +1,15 @@
 #include "foundation/utility_tools.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
 namespace cardstead {
+
+void UtilityTools::DestroyChild(engine::GameObject* obj) {
+  if (!obj) return;
+  engine::Transform* t = &obj->transform();
+  for (int i = t->childCount() - 1; i >= 0; --i) engine::Destroy(t->GetChild(i)->gameObject());
+}
 
 int32_t UtilityTools::GetLoopIndex(int32_t index, int32_t maxCount) {
   if (maxCount == 0) return index;

@@ -8,6 +8,10 @@
 
 #include "foundation/date_time.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace cardstead {
 
 struct RectF {
@@ -18,12 +22,13 @@ struct BoundsF {
   float ex = 0, ey = 0, ez = 0;  // half-extents
 };
 
-// Small stateless helpers shared by screens. The object and camera helpers live with the engine
-// helpers.
+// Small stateless helpers shared by screens.
 class UtilityTools {
  public:
   // `index` wrapped into 0 .. maxCount - 1; a maxCount of 0 answers `index`.
   static int32_t GetLoopIndex(int32_t index, int32_t maxCount);
+  // Destroys every child of `obj` (at the end of the frame), last child first.
+  static void DestroyChild(engine::GameObject* obj);
   // The Hangul syllable of the given jamo indexes; none when the code falls outside 16 bits.
   static std::optional<char16_t> GetKoreanCharacter(int32_t charFirst, int32_t charMIddle, int32_t charLast);
   // Overlap tests in which touching edges count as overlapping.

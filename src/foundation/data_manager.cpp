@@ -1,0 +1,335 @@
+#include "foundation/data_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "foundation/game_settings.h"
+
+namespace cardstead {
+
+void DataManager::Init() {
+  LoadGameSettings();
+  LoadData();
+}
+
+void DataManager::LoadGameSettings() {
+  auto text = ResourceHelper::LoadAssetText(GameSettings::kResourcePath);
+  if (!text) return;
+  auto settings = GameSettings::LoadFromText(*text);
+  if (!settings) {
+    engine::Log::Error(settings.error() + "; the built-in settings stay");  // the error names no value
+    return;
+  }
+  GameSettings::SetCurrent(std::move(settings).value());
+}
+
+std::optional<std::string> DataManager::ReadTable(const std::string& name) {
+  return ResourceHelper::LoadAssetText("JsonData/" + name);
+}
+
+template <class Row>
+bool DataManager::LoadList(const std::string& name, std::vector<Row>& into) {
+  auto text = ReadTable(name);
+  if (text) readTables_.push_back(name);
+  auto rows = ParseTableRows<Row>(name, text);
+  if (!rows) return false;
+  into = std::move(*rows);
+  return true;
+}
+
+template <class Row, class Map>
+bool DataManager::LoadDic(const std::string& name, Map& into, bool laterReplaces) {
+  std::vector<Row> rows;
+  if (!LoadList(name, rows)) return false;
+  into.clear();
+  for (auto& row : rows) {
+    auto key = row.id;
+    if (laterReplaces)
+      into.insert_or_assign(std::move(key), std::move(row));
+    else
+      into.try_emplace(std::move(key), std::move(row));
+  }
+  return true;
+}
+
+std::optional<std::vector<ExportGameOdds>> DataManager::LoadOdds(const std::string& name) {
+  auto text = ReadTable(name);
+  if (text) readTables_.push_back(name);
+  return ParseTableRows<ExportGameOdds>(name, text);
+}
+
+void DataManager::LoadData() {
+  if (IsLoadedData) return;
+  LoadCommonData();
+  LoadGameTextData();
+  LoadBGMListData();
+  LoadFarmData();
+  LoadMainMissionData();
+  LoadDailyMissionData();
+  LoadZooData();
+  LoadEventData();
+  LoadLuckyBonusData();
+  LoadCardData();
+  LoadTableData();
+  LoadChallengeShopItemData();
+  LoadCardGameData();
+  LoadDeliveryRewardData();
+  LoadPassData();
+  LoadWinBoxData();
+  LoadAlbumData();
+  IsLoadedData = true;
+}
+
+void DataManager::UnloadData() {
+  IsLoadedData = false;
+  exportIABList.clear();
+  exportShopItemList.clear();
+  exportShopPackageList.clear();
+  exportShopTextDic.clear();
+  exportUserLevelList.clear();
+  exportLuckyBonusList.clear();
+  exportCardProperty.clear();
+  exportCardTextDic.clear();
+  exportCardSetList.clear();
+  exportCardCollectList.clear();
+  exportCollectionTextDic.clear();
+  exportTableProperty.clear();
+  exportTableTextDic.clear();
+  exportTableCollectList.clear();
+  exportWinBoxList.clear();
+  exportFarmTextDic.clear();
+  exportNpcChatList.clear();
+  exportFarmObjectList.clear();
+  exportFarmStepList.clear();
+  exportFarmSkinList.clear();
+  exportFarmRewardList.clear();
+  exportFarmPetsList.clear();
+  exportCollectObjectList.clear();
+  seasonSkinObjectList.clear();
+  exportScenarioNameList.clear();
+  exportScenarioScriptList.clear();
+  exportDailyMissionList.clear();
+  exportDailyMissionTextList.clear();
+  exportDailyMissionPropertyList.clear();
+  exportChallengeShopItemList.clear();
+  exportChallengeShopItemTextDic.clear();
+  FoundationTables::Clear();
+  readTables_.clear();
+}
+
+void DataManager::LoadCommonData() {
+  LoadList("ExportIAB", exportIABList);
+  LoadList("ExportShopItem", exportShopItemList);
+  LoadList("ExportShopPackage", exportShopPackageList);
+  LoadDic<ExportShopText>("ExportShopText", exportShopTextDic);
+  LoadList("ExportUserLevel", exportUserLevelList);
+}
+
+void DataManager::LoadGameTextData() {
+  const std::string name = "ExportGameText";
+  auto text = ReadTable(name);
+  if (text) readTables_.push_back(name);
+  exportTextDic().Load(text);
+}
+
+void DataManager::LoadBGMListData() {
+  const std::string name = "ExportBgmList";
+  auto text = ReadTable(name);
+  if (text) readTables_.push_back(name);
+  exportBgmListDic().Load(text);
+}
+
+// The feature loaders below fill the tables of their owning features; tables whose rows the
+// owning features have not defined yet are not read.
+void DataManager::LoadFarmData() {
+  LoadDic<ExportFarmText>("ExportFarmText", exportFarmTextDic, /*laterReplaces=*/true);
+  LoadList("ExportNpcChat", exportNpcChatList);
+  LoadList("ExportFarmObject", exportFarmObjectList);
+  LoadList("ExportFarmStep", exportFarmStepList);
+  LoadList("ExportFarmSkin", exportFarmSkinList);
+  LoadList("ExportFarmReward", exportFarmRewardList);
+  LoadList("ExportFarmPets", exportFarmPetsList);
+  if (LoadList("ExportCollectObject", exportCollectObjectList)) {
+    seasonSkinObjectList.clear();
+    for (const auto& entry : exportCollectObjectList) {
+      if (entry.cate != COLLECT_CATE::SEASON_EVENT) continue;
+      const int32_t objectId = entry.tid / 10;
+      if (std::find(seasonSkinObjectList.begin(), seasonSkinObjectList.end(), objectId) == seasonSkinObjectList.end())
+        seasonSkinObjectList.push_back(objectId);
+    }
+  }
+  LoadList("ExportScenarioName", exportScenarioNameList);
+  LoadList("ExportScenarioScript", exportScenarioScriptList);
+  for (auto& object : exportFarmObjectList) {
+    object.farmStepList.clear();
+    for (const auto& step : exportFarmStepList)
+      if (step.oid == object.oid) object.farmStepList.push_back(step);
+  }
+}
+void DataManager::LoadMainMissionData() {
+  LoadList("ExportAchieveMain", exportAchieveMainList);
+  LoadList("ExportAchieveReward", exportAchieveRewardList);
+  LoadList("ExportAchieveLevel", exportAchieveLevelList);
+  for (auto& main : exportAchieveMainList) {
+    main.AchieveLevelList.clear();
+    for (const auto& level : exportAchieveLevelList)
+      if (level.aid == main.aid) main.AchieveLevelList.push_back(level);
+  }
+  exportAchieveTextDic.clear();
+  LoadDic<ExportAchieveText>("ExportAchieveText", exportAchieveTextDic, /*laterReplaces=*/true);
+  LoadList("ExportPetMissionMain", exportPetMissionMainList);
+  LoadList("ExportPetMissionData", exportPetMissionDataList);
+  LoadDic<ExportPetMissionText>("ExportPetMissionText", exportPetMissionTextDic, /*laterReplaces=*/true);
+  LoadList("ExportChallengeMission", exportChallengeMissionList);
+  LoadDic<ExportChallengeMissionText>("ExportChallengeMissionText", exportChallengeMissionTextDic);
+}
+
+void DataManager::LoadDailyMissionData() {
+  LoadList("ExportDailyMission", exportDailyMissionList);
+  LoadList("ExportDailyMissionText", exportDailyMissionTextList);
+  LoadList("ExportDailyMissionProperty", exportDailyMissionPropertyList);
+}
+
+void DataManager::LoadZooData() {
+  LoadList("ExportZooMissionData", exportZooMissionList);
+  if (LoadList("ExportZooAnimal", exportZooAnimalList) && !exportZooAnimalList.empty()) {
+    exportZooAnimalDic.clear();
+    for (const auto& row : exportZooAnimalList) exportZooAnimalDic.try_emplace(row.id, row);
+  }
+  exportZooMissionTextDic.clear();
+  LoadDic<ExportZooMissionText>("ExportZooMissionText", exportZooMissionTextDic, /*laterReplaces=*/true);
+}
+void DataManager::LoadEventData() { LoadList("ExportAttendReward", exportAttendRewardList); }
+void DataManager::LoadLuckyBonusData() { LoadList("ExportLuckyBonus", exportLuckyBonusList); }
+
+void DataManager::LoadCardData() {
+  LoadList("ExportCardProperty", exportCardProperty);
+  LoadDic<ExportCardText>("ExportCardText", exportCardTextDic);
+  LoadList("ExportCardSet", exportCardSetList);
+  LoadList("ExportCardCollect", exportCardCollectList);
+  if (LoadList("ExportCardCollection", exportCardCollectionList()))
+    for (auto& collection : exportCardCollectionList()) std::erase(collection.card, 0);
+  LoadDic<ExportCollectionText>("ExportCardCollectionText", exportCollectionTextDic);
+  // A design announced as new gets its marker once.
+  for (const auto& row : exportCardProperty) {
+    const std::string key = "newcard" + std::to_string(row.id);
+    if (row.newcard == 1 && !engine::Prefs::HasKey(key)) engine::Prefs::SetInt(key, 0);
+  }
+}
+
+void DataManager::LoadTableData() {
+  LoadList("ExportTableProperty", exportTableProperty);
+  LoadDic<ExportTableText>("ExportTableText", exportTableTextDic);
+  LoadList("ExportTableCollect", exportTableCollectList);
+  for (const auto& row : exportTableProperty) {
+    const std::string key = "newtable" + std::to_string(row.id);
+    if (row.newtable == 1 && !engine::Prefs::HasKey(key)) engine::Prefs::SetInt(key, 0);
+  }
+}
+void DataManager::LoadChallengeShopItemData() {
+  LoadList("ExportChallengeShopItemProperty", exportChallengeShopItemList);
+  LoadDic<ExportChallengeShopItemText>("ExportChallengeShopItemText", exportChallengeShopItemTextDic);
+}
+
+void DataManager::LoadCardGameData() {
+  klondikeNoOdds.InitGameOddsList(GAME_MODE::KLONDIKE, LoadOdds("ExportGameOddsKlondikeEasy"),
+                                  LoadOdds("ExportGameOddsKlondikeHard"), LoadOdds("ExportGameOddsKlondikeMaster"));
+  spider5SetNoOdds.InitGameOddsList(GAME_MODE::SPIDER, LoadOdds("ExportGameOddsSpider5SetEasy"),
+                                    LoadOdds("ExportGameOddsSpider5SetHard"), std::nullopt);
+  spider6SetNoOdds.InitGameOddsList(GAME_MODE::SPIDER, LoadOdds("ExportGameOddsSpider6SetEasy"),
+                                    LoadOdds("ExportGameOddsSpider6SetHard"), std::nullopt);
+  pyramidNoOdds.InitGameOddsList(GAME_MODE::PYRAMID, LoadOdds("ExportGameOddsPyramidEasy"),
+                                 LoadOdds("ExportGameOddsPyramidHard"), LoadOdds("ExportGameOddsPyramidMaster"));
+  freecellNoOdds.InitGameOddsList(GAME_MODE::FREECELL, LoadOdds("ExportGameOddsFreecellEasy"),
+                                  LoadOdds("ExportGameOddsFreecellHard"), std::nullopt);
+}
+
+void DataManager::LoadDeliveryRewardData() { LoadList("ExportDeliveryReward", exportDeliveryRewardList); }
+void DataManager::LoadPassData() {
+  LoadDic<ExportGameText>("ExportPassText", exportPassTextDic);
+  LoadList("ExportPassConfig", exportPassConfigList);
+  LoadList("ExportPassStep", exportPassStepList);
+  LoadList("ExportPassRepeat", exportPassRepeatList);
+  LoadList("ExportPassMission", exportPassMissionList);
+}
+void DataManager::LoadWinBoxData() { LoadList("ExportWinBox", exportWinBoxList); }
+void DataManager::LoadAlbumData() {
+  LoadDic<ExportGameText>("ExportAlbumText", exportAlbumTextDic);
+  LoadList("ExportAlbumInfo", exportAlbumInfoList);
+  LoadList("ExportAlbumConfig", exportAlbumConfigList);
+}
+
+std::string DataManager::GetStringEventName(std::string_view value, int id) const {
+  return exportTextDic().GetStringEventName(
+      value, id, [this](int cid) { return GetCardName(cid); }, [this](int tid) { return GetTableName(tid); });
+}
+
+namespace {
+template <class Dic>
+std::optional<std::string> NameIn(const Dic& dic, int id) {
+  auto it = dic.find(id);
+  const int language = FoundationTables::GameText().LanguageCode();
+  if (it == dic.end() || language < 0 || static_cast<size_t>(language) >= it->second.name.size()) return std::nullopt;
+  return it->second.name[static_cast<size_t>(language)];
+}
+}  // namespace
+
+std::optional<std::string> DataManager::GetCardName(int id) const { return NameIn(exportCardTextDic, id); }
+std::optional<std::string> DataManager::GetTableName(int id) const { return NameIn(exportTableTextDic, id); }
+
+const ExportIAB* DataManager::GetIABById(int id) const {
+  for (const auto& row : exportIABList)
+    if (row.id == id) return &row;
+  return nullptr;
+}
+
+const ExportIAB* DataManager::GetIABByProduct(std::string_view product_id) const {
+  for (const auto& row : exportIABList)
+    if (row.aos_pid == product_id) return &row;
+  return nullptr;
+}
+
+const ExportShopItem* DataManager::GetShopItemById(int id) const {
+  for (const auto& row : exportShopItemList)
+    if (row.id == id) return &row;
+  return nullptr;
+}
+
+const ExportShopItem* DataManager::GetShopItemByIabId(int iab_id) const {
+  for (const auto& row : exportShopItemList)
+    if (row.iabid == iab_id) return &row;
+  return nullptr;
+}
+
+std::vector<ExportShopItem> DataManager::GetShopItemByCategoryAll(ExportShopItem::Category cate) const {
+  std::vector<ExportShopItem> out;
+  for (const auto& row : exportShopItemList)
+    if (row.cate == cate) out.push_back(row);
+  return out;
+}
+
+std::vector<ExportShopPackage> DataManager::GetShopPackageList(int shop_item_id) const {
+  std::vector<ExportShopPackage> out;
+  for (const auto& row : exportShopPackageList)
+    if (row.sid == shop_item_id) out.push_back(row);
+  return out;
+}
+
+std::optional<std::string> DataManager::GetShopText(std::string_view _id) const {
+  return GetShopText(_id, exportTextDic().LanguageCode());
+}
+
+std::optional<std::string> DataManager::GetShopText(std::string_view _id, int _index) const {
+  auto it = exportShopTextDic.find(std::string(_id));
+  if (it == exportShopTextDic.end() || _index < 0 || static_cast<size_t>(_index) >= it->second.text.size()) return std::nullopt;
+  return it->second.text[static_cast<size_t>(_index)];
+}
+
+const ExportUserLevel* DataManager::GetUserLevel(int level) const {
+  for (const auto& row : exportUserLevelList)
+    if (row.lv == level) return &row;
+  return nullptr;
+}
+
+}  // namespace cardstead

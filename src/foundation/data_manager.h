@@ -1,0 +1,211 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/card_game_no_odds.h"
+#include "foundation/card_table_rows.h"
+#include "foundation/encrypted_prefs.h"
+#include "foundation/event_table_rows.h"
+#include "foundation/farm_table_rows.h"
+#include "foundation/feature_table_rows.h"
+#include "foundation/foundation_tables.h"
+#include "foundation/records_farm.h"
+#include "foundation/resource_helper.h"
+#include "foundation/shop_table_rows.h"
+#include "foundation/singleton.h"
+#include "foundation/win_streak_range.h"
+
+namespace cardstead {
+
+// The game tables, loaded once at start-up from "JsonData/<name>" and kept for the life of the
+// store, with the lookups over them. A missing table reads as empty; a broken one is reported
+// and reads as empty.
+class DataManager : public ComponentSingleton<DataManager> {
+ public:
+  bool IsLoadedData = false;
+
+  // Common tables.
+  std::vector<ExportIAB> exportIABList;
+  std::vector<ExportShopItem> exportShopItemList;
+  std::vector<ExportShopPackage> exportShopPackageList;
+  std::unordered_map<std::string, ExportShopText> exportShopTextDic;
+  std::vector<ExportUserLevel> exportUserLevelList;
+
+  // Deal pickers of the card games.
+  CardGameNoOdds klondikeNoOdds, spider5SetNoOdds, spider6SetNoOdds, pyramidNoOdds, freecellNoOdds;
+
+  // Designs, collections and rewards.
+  std::vector<ExportLuckyBonus> exportLuckyBonusList;
+  std::vector<ExportCardProperty> exportCardProperty;
+  std::unordered_map<int32_t, ExportCardText> exportCardTextDic;
+  std::vector<ExportCardSet> exportCardSetList;
+  std::vector<ExportCardCollectBonus> exportCardCollectList;
+  std::unordered_map<std::string, ExportCollectionText> exportCollectionTextDic;
+  static std::vector<ExportCardCollection>& exportCardCollectionList() { return FoundationTables::CardCollections(); }
+  std::vector<ExportTableProperty> exportTableProperty;
+  std::unordered_map<int32_t, ExportTableText> exportTableTextDic;
+  std::vector<ExportTableCollectBonus> exportTableCollectList;
+  std::vector<ExportDeliveryReward> exportDeliveryRewardList;
+  std::vector<ExportWinBox> exportWinBoxList;
+
+  // Farm.
+  std::unordered_map<std::string, ExportFarmText> exportFarmTextDic;
+  std::vector<ExportNpcChat> exportNpcChatList;
+  std::vector<ExportFarmObject> exportFarmObjectList;
+  std::vector<ExportFarmStep> exportFarmStepList;
+  std::vector<ExportFarmSkin> exportFarmSkinList;
+  std::vector<ExportFarmReward> exportFarmRewardList;
+  std::vector<ExportFarmPets> exportFarmPetsList;
+  std::vector<ExportCollectObject> exportCollectObjectList;
+  std::vector<int32_t> seasonSkinObjectList;  // objects with season-event collection entries
+  std::vector<ExportScenarioName> exportScenarioNameList;
+  std::vector<ExportScenarioScript> exportScenarioScriptList;
+
+  // Missions, achievements, the animal farm and the challenge shop.
+  std::vector<ExportAchieveMain> exportAchieveMainList;
+  std::vector<ExportAchieveReward> exportAchieveRewardList;
+  std::vector<ExportAchieveLevel> exportAchieveLevelList;
+  std::unordered_map<int32_t, ExportAchieveText> exportAchieveTextDic;
+  std::vector<ExportPetMissionMain> exportPetMissionMainList;
+  std::vector<ExportPetMissionData> exportPetMissionDataList;
+  std::unordered_map<std::string, ExportPetMissionText> exportPetMissionTextDic;
+  std::vector<ExportChallengeMission> exportChallengeMissionList;
+  std::unordered_map<int32_t, ExportChallengeMissionText> exportChallengeMissionTextDic;
+  std::vector<ExportDailyMission> exportDailyMissionList;
+  std::vector<ExportDailyMissionText> exportDailyMissionTextList;
+  std::vector<ExportDailyMissionProperty> exportDailyMissionPropertyList;
+  std::vector<ExportZooMissionData> exportZooMissionList;
+  std::vector<ExportZooAnimalData> exportZooAnimalList;
+  std::unordered_map<int32_t, ExportZooAnimalData> exportZooAnimalDic;
+  std::unordered_map<int32_t, ExportZooMissionText> exportZooMissionTextDic;
+  std::vector<ExportChallengeShopItemProperty> exportChallengeShopItemList;
+  std::unordered_map<int32_t, ExportChallengeShopItemText> exportChallengeShopItemTextDic;
+
+  // Events, season pass and album.
+  std::vector<ExportAttendReward> exportAttendRewardList;
+  std::unordered_map<std::string, ExportGameText> exportPassTextDic;
+  std::vector<ExportPassConfig> exportPassConfigList;
+  std::vector<ExportPassStep> exportPassStepList;
+  std::vector<ExportPassRepeat> exportPassRepeatList;
+  std::vector<ExportPassMission> exportPassMissionList;
+  std::unordered_map<std::string, ExportGameText> exportAlbumTextDic;
+  std::vector<ExportAlbumInfo> exportAlbumInfoList;
+  std::vector<ExportAlbumConfig> exportAlbumConfigList;
+
+  // Loads every table in one pass; does nothing once loaded.
+  void LoadData();
+  void UnloadData();
+  // Refreshes the marks of the designs that have become buyable; run once the player's records
+  // are loaded.
+  void DefaultDataSetting() {
+    RefreshUnlockCard(CARD_DATA_KIND::ALL);
+    RefreshUnlockTable();
+  }
+  // The shop feature marks newly buyable designs here; until it exists nothing is marked.
+  void RefreshUnlockCard(CARD_DATA_KIND) {}
+  void RefreshUnlockTable() {}
+
+  // Names of the tables read, in reading order (present resources only).
+  const std::vector<std::string>& ReadTableNames() const { return readTables_; }
+
+  // The rows of "JsonData/{json_name}"; none when the text is absent or empty. Reads anew each call.
+  template <class T>
+  static std::optional<std::vector<T>> LoadJsonDataList(std::string_view json_name) {
+    const std::string name(json_name);
+    return ParseTableRows<T>(name, ReadTable(name));
+  }
+
+  // Texts (on the shared text table).
+  static GameTextTable& exportTextDic() { return FoundationTables::GameText(); }
+  std::optional<std::string> GetGameText(std::string_view id) const { return exportTextDic().GetGameText(id); }
+  std::optional<std::string> GetGameText(std::string_view id, int index) const { return exportTextDic().GetGameText(id, index); }
+  std::optional<std::string> GetGameName(int game_mode) const { return exportTextDic().GetGameName(game_mode); }
+  static int GetSeasonEventType(const std::optional<std::string>& value) { return GameTextTable::GetSeasonEventType(value); }
+  std::string GetSeasonEventName(int type) const { return exportTextDic().GetSeasonEventName(type); }
+  std::string GetSeasonEventName(const std::optional<std::string>& type) const { return exportTextDic().GetSeasonEventName(type); }
+  std::string GetStringEventName(std::string_view value, int id) const;
+  // A design's name in the current language; none for an unknown id.
+  std::optional<std::string> GetCardName(int id) const;
+  std::optional<std::string> GetTableName(int id) const;
+
+  // Music list.
+  static BgmListTable& exportBgmListDic() { return FoundationTables::BgmList(); }
+  const std::vector<ExportBgmList>& GetBgmList() const { return exportBgmListDic().GetBgmList(); }
+  std::vector<ExportBgmList> GetDefaultBgmList() const { return FoundationTables::DefaultBgmList(); }
+  std::string BgmName(int id) const { return exportBgmListDic().BgmName(id); }
+  int GetBgmId(int id) const { return exportBgmListDic().GetBgmId(id); }
+  const ExportBgmList* GetBgmData(int id) const { return exportBgmListDic().GetBgmData(id); }
+  bool isLast(int id) const { return exportBgmListDic().isLast(id); }
+
+  // Shop catalogue and levels.
+  const std::vector<ExportIAB>& GetIABListAll() const { return exportIABList; }
+  const ExportIAB* GetIABById(int id) const;
+  const ExportIAB* GetIABByProduct(std::string_view product_id) const;
+  const std::vector<ExportShopItem>& GetShopItemListAll() const { return exportShopItemList; }
+  const ExportShopItem* GetShopItemById(int id) const;
+  const ExportShopItem* GetShopItemByIabId(int iab_id) const;
+  std::vector<ExportShopItem> GetShopItemByCategoryAll(ExportShopItem::Category cate) const;
+  std::vector<ExportShopPackage> GetShopPackageList() const { return exportShopPackageList; }
+  std::vector<ExportShopPackage> GetShopPackageList(int shop_item_id) const;
+  std::optional<std::string> GetShopText(std::string_view _id) const;
+  std::optional<std::string> GetShopText(std::string_view _id, int _index) const;
+  const ExportUserLevel* GetUserLevel(int level) const;
+
+  static constexpr const auto& _winningStreakRange = kWinningStreakRange;
+
+  // Receives the remote per-game deal win rates; keeps nothing.
+  template <class GameRate>
+  void SetGameNoWinRate(const GameRate&) {}
+
+  // Encrypted preferences, on the shared store.
+  static bool SetPrefsDataString(std::string_view keyName, const std::optional<std::string>& data) {
+    return EncryptedPrefs::SetPrefsDataString(keyName, data);
+  }
+  static bool SetPrefsDataBytes(std::string_view keyName, const Bytes& bytes) { return EncryptedPrefs::SetPrefsDataBytes(keyName, bytes); }
+  static Result<std::optional<std::string>> GetPrefsDataString(std::string_view keyName) {
+    return EncryptedPrefs::GetPrefsDataString(keyName);
+  }
+  static Result<std::optional<Bytes>> GetPrefsDataBytes(std::string_view keyName) { return EncryptedPrefs::GetPrefsDataBytes(keyName); }
+  static void DeletePrefsData(std::string_view keyName) { EncryptedPrefs::DeletePrefsData(keyName); }
+
+  // Reads "Settings/GameSettings" and makes it the settings in force; a missing or broken
+  // resource keeps the built-in defaults (the broken one is reported).
+  static void LoadGameSettings();
+
+ protected:
+  void Init() override;
+
+ private:
+  static std::optional<std::string> ReadTable(const std::string& name);
+  template <class Row>
+  bool LoadList(const std::string& name, std::vector<Row>& into);
+  // A repeated key keeps its first row, or with `laterReplaces` its last.
+  template <class Row, class Map>
+  bool LoadDic(const std::string& name, Map& into, bool laterReplaces = false);
+  std::optional<std::vector<ExportGameOdds>> LoadOdds(const std::string& name);
+
+  void LoadCommonData();
+  void LoadGameTextData();
+  void LoadBGMListData();
+  void LoadFarmData();
+  void LoadMainMissionData();
+  void LoadDailyMissionData();
+  void LoadZooData();
+  void LoadEventData();
+  void LoadLuckyBonusData();
+  void LoadCardData();
+  void LoadTableData();
+  void LoadChallengeShopItemData();
+  void LoadCardGameData();
+  void LoadDeliveryRewardData();
+  void LoadPassData();
+  void LoadWinBoxData();
+  void LoadAlbumData();
+
+  std::vector<std::string> readTables_;
+};
+
+}  // namespace cardstead

@@ -1,0 +1,154 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/game_enums.h"
+#include "foundation/json_helper.h"
+
+// Rows of the farm tables: steps, objects, skins, rewards, pets, the collection book and the
+// story scenes.
+namespace cardstead {
+
+enum class FARM_CATE : int32_t { NONE = -1, NORMAL = 0, SKIN = 1, EVENT_SKIN = 2, EVENT = 9 };
+enum class PET_TYPE : int32_t { FARM = 0, SEA = 1, SKY = 2 };
+enum class PET_UNLOCK_TYPE : int32_t { NONE = 0 };  // the pet feature names the other kinds
+enum class COLLECT_CATE : int32_t { NONE = 0, SEASON_EVENT = 1, MISSION = 2, CHALLENGE_SHOP = 3 };
+enum class COLLECT_TYPE : int32_t { NONE = 0, OBJECT = 1, SKIN = 2 };
+
+// A text keyed by text, one entry per language (farm texts).
+struct ExportFarmText {
+  std::string id;
+  std::vector<std::string> text;
+  static constexpr auto JsonFields() { return std::make_tuple(Field("id", &ExportFarmText::id), Field("text", &ExportFarmText::text)); }
+};
+
+// A line an NPC may say: `category` is part of the NPC's sprite name, or "all".
+struct ExportNpcChat {
+  int32_t id = 0;
+  std::string category;
+  std::vector<std::string> text;
+  static constexpr auto JsonFields() {
+    using T = ExportNpcChat;
+    return std::make_tuple(Field("id", &T::id), Field("category", &T::category), Field("text", &T::text));
+  }
+};
+
+// One step of one farm object; chain steps are numbered by quest.
+struct ExportFarmStep {
+  int32_t id = 0;
+  int32_t oid = 0;
+  int32_t step = 0;
+  int32_t bg_id = 0;
+  int32_t cost = 0;
+  FARM_CATE cate = FARM_CATE::NORMAL;
+  int32_t breward = 0;
+  std::string res;
+  std::string res_ui;
+  std::string res_plant;
+  int32_t cmin = 0;
+  int32_t cmax = 0;
+  int32_t scenario_id = 0;
+  std::string res_character;
+  static constexpr auto JsonFields() {
+    using T = ExportFarmStep;
+    return std::make_tuple(Field("id", &T::id), Field("oid", &T::oid), Field("step", &T::step), Field("bg_id", &T::bg_id),
+                           Field("cost", &T::cost), Field("cate", &T::cate), Field("breward", &T::breward), Field("res", &T::res),
+                           Field("res_ui", &T::res_ui), Field("res_plant", &T::res_plant), Field("cmin", &T::cmin),
+                           Field("cmax", &T::cmax), Field("scenario_id", &T::scenario_id),
+                           Field("res_character", &T::res_character));
+  }
+};
+
+// One farm object; its step rows are attached after loading.
+struct ExportFarmObject {
+  int32_t oid = 0;
+  bool skin = false;
+  std::vector<ExportFarmStep> farmStepList;  // not a table column
+  int GetFarmStepCount() const { return static_cast<int>(farmStepList.size()); }
+  static constexpr auto JsonFields() { return std::make_tuple(Field("oid", &ExportFarmObject::oid), Field("skin", &ExportFarmObject::skin)); }
+};
+
+// A season look of a farm object.
+struct ExportFarmSkin {
+  int32_t id = 0;
+  int32_t oid = 0;
+  SEASON_EVENT_TYPE eventType{};
+  std::string res;
+  std::string icon;
+  std::string res_ui;
+  static constexpr auto JsonFields() {
+    using T = ExportFarmSkin;
+    return std::make_tuple(Field("id", &T::id), Field("oid", &T::oid), Field("eventType", &T::eventType), Field("res", &T::res),
+                           Field("icon", &T::icon), Field("res_ui", &T::res_ui));
+  }
+};
+
+struct ExportFarmReward {
+  int32_t gid = 0;
+  ITEM_TYPE type = ITEM_TYPE::NONE;
+  int32_t val = 0;
+  static constexpr auto JsonFields() {
+    using T = ExportFarmReward;
+    return std::make_tuple(Field("gid", &T::gid), Field("type", &T::type), Field("val", &T::val));
+  }
+};
+
+// One pet; rows whose `unlock` is NONE are not collectable.
+struct ExportFarmPets {
+  int32_t id = 0;
+  PET_TYPE type = PET_TYPE::FARM;
+  std::string res;
+  std::string res_ui;
+  int32_t step_id = 0;
+  PET_UNLOCK_TYPE unlock = PET_UNLOCK_TYPE::NONE;
+  int32_t val = 0;
+  SEASON_EVENT_TYPE season_type{};
+  int32_t star = 0;
+  static constexpr auto JsonFields() {
+    using T = ExportFarmPets;
+    return std::make_tuple(Field("id", &T::id), Field("type", &T::type), Field("res", &T::res), Field("res_ui", &T::res_ui),
+                           Field("step_id", &T::step_id), Field("unlock", &T::unlock), Field("val", &T::val),
+                           Field("season_type", &T::season_type), Field("star", &T::star));
+  }
+};
+
+// One entry of a collection of the collection book.
+struct ExportCollectObject {
+  int32_t cid = 0;
+  COLLECT_CATE cate = COLLECT_CATE::NONE;
+  COLLECT_TYPE type = COLLECT_TYPE::NONE;
+  int32_t tid = 0;
+  int32_t star = 0;
+  bool isOwn = false;  // cached at run time
+  static constexpr auto JsonFields() {
+    using T = ExportCollectObject;
+    return std::make_tuple(Field("cid", &T::cid), Field("cate", &T::cate), Field("type", &T::type), Field("tid", &T::tid),
+                           Field("star", &T::star));
+  }
+};
+
+// A story speaker.
+struct ExportScenarioName {
+  std::string id;
+  std::string res;
+  std::vector<std::string> text;
+  static constexpr auto JsonFields() {
+    using T = ExportScenarioName;
+    return std::make_tuple(Field("id", &T::id), Field("res", &T::res), Field("text", &T::text));
+  }
+};
+
+// One line of a story scene.
+struct ExportScenarioScript {
+  int32_t sid = 0;
+  int32_t no = 0;
+  std::string nid;
+  std::vector<std::string> text;
+  static constexpr auto JsonFields() {
+    using T = ExportScenarioScript;
+    return std::make_tuple(Field("sid", &T::sid), Field("no", &T::no), Field("nid", &T::nid), Field("text", &T::text));
+  }
+};
+
+}  // namespace cardstead
