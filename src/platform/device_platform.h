@@ -16,7 +16,7 @@ struct DevicePlatform {
   std::shared_ptr<IShare> share;
   std::shared_ptr<IDeviceInfo> info;
 
-  // The desktop set; the notification schedule lives in `dataDir`.
+  // The desktop set; the notification schedule lives in `dataDir` (in memory when it is empty).
   static DevicePlatform Desktop(const std::filesystem::path& dataDir);
 };
 

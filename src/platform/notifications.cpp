@@ -21,7 +21,13 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path file, ProcessRu
     : file_(std::move(file)), runner_(std::move(runner)), canShow_(canShow) {}
 
 std::vector<LocalNotification> DesktopNotifications::Pending() const {
-  if (file_.empty()) return memory_;
+  if (file_.empty() || loaded_) return memory_;
+  memory_ = Read();
+  loaded_ = true;
+  return memory_;
+}
+
+std::vector<LocalNotification> DesktopNotifications::Read() const {
   std::vector<LocalNotification> out;
   std::ifstream in(file_);
   if (!in) return out;
@@ -44,10 +50,9 @@ std::vector<LocalNotification> DesktopNotifications::Pending() const {
 }
 
 void DesktopNotifications::Write(const std::vector<LocalNotification>& list) {
-  if (file_.empty()) {
-    memory_ = list;
-    return;
-  }
+  memory_ = list;
+  loaded_ = true;
+  if (file_.empty()) return;
   nlohmann::json j = nlohmann::json::array();
   for (const auto& n : list) j.push_back({{"id", n.id}, {"fireTime", n.fireTime}, {"title", n.title}, {"text", n.text}});
   std::error_code ec;
@@ -75,6 +80,9 @@ void DesktopNotifications::Schedule(const LocalNotification& notification) {
 void DesktopNotifications::CancelAll() { Write({}); }
 
 void DesktopNotifications::DeliverDue(int64_t nowTicks) {
+  if (loaded_ && std::none_of(memory_.begin(), memory_.end(),
+                              [&](const LocalNotification& n) { return n.fireTime <= nowTicks; }))
+    return;
   auto list = Pending();
   auto due = std::stable_partition(list.begin(), list.end(),
                                    [&](const LocalNotification& n) { return n.fireTime > nowTicks; });

@@ -33,7 +33,7 @@ class INotifications {
 
 // Desktop: the schedule is kept in a JSON file so it outlives the run; due notifications are
 // shown through notify-send when the command exists. With no file (no data folder) the schedule
-// is kept in memory.
+// is kept in memory only. The file is read once; this object is its only writer.
 class DesktopNotifications : public INotifications {
  public:
   explicit DesktopNotifications(std::filesystem::path file, ProcessRunner runner = SpawnDetached,
@@ -45,9 +45,11 @@ class DesktopNotifications : public INotifications {
   void DeliverDue(int64_t nowTicks) override;
 
  private:
+  std::vector<LocalNotification> Read() const;
   void Write(const std::vector<LocalNotification>& list);
   std::filesystem::path file_;
-  std::vector<LocalNotification> memory_;
+  mutable std::vector<LocalNotification> memory_;
+  mutable bool loaded_ = false;
   ProcessRunner runner_;
   bool canShow_;
 };

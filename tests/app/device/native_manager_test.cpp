@@ -94,5 +94,13 @@ TEST(NativeDeviceId, IsMadeOnceAndKeptInThePreferences) {
   EXPECT_EQ(NativeManager::Instance()->GetDeviceID(), first);
 }
 
+TEST(NativeDesktop, KeepsTheScheduleInTheDataFolder) {
+  testing_support::TempDir dir;
+  testing_support::TestEngine engine(dir.path());
+  NativeManager::Instance()->SetLocalNotification(1, "t", "m", 3600);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "local_notifications.json"));
+  EXPECT_EQ(NativeManager::Instance()->devicePlatform().notifications->Pending().size(), 1u);
+}
+
 }  // namespace
 }  // namespace cardstead

@@ -80,10 +80,12 @@ TEST(DesktopNotificationStore, KeepsOnePerIdAcrossRunsAndShowsDueOnes) {
   store.CancelAll();
   EXPECT_TRUE(store.Pending().empty());
 
+  // A damaged file loses only the schedule, and the next one is written whole.
   std::ofstream(file) << "{not json";
-  EXPECT_TRUE(store.Pending().empty());
-  store.Schedule({3, 1, "a", "b"});
-  EXPECT_EQ(store.Pending().size(), 1u);
+  DesktopNotifications reread(file, runner, true);
+  EXPECT_TRUE(reread.Pending().empty());
+  reread.Schedule({3, 1, "a", "b"});
+  EXPECT_EQ(DesktopNotifications(file, runner, true).Pending().size(), 1u);
 }
 
 }  // namespace
