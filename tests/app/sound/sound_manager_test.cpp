@@ -195,6 +195,38 @@ TEST_F(SoundTest, JingleSilencesTheMusicOnRealTimeAndRestoresIt) {
   EXPECT_FLOAT_EQ(music().volume(), 1);
 }
 
+TEST_F(SoundTest, ReplacedJingleAndStopWithoutJingle) {
+  sound().PlayBgm(BGM::MAIN_THEME, true, AUDIO_MIXER::BGM, AUDIO_MIXER_CHILD::Master);
+  sound().PlayShortBgm(SHORTBGM::CHALLENGE_WIN, false, false);
+  Run(0.5f);
+  // The new jingle's fade-out starts from the lowered music and still takes a second.
+  sound().PlayShortBgm(SHORTBGM::CHALLENGE_FAIL, false, false);
+  Run(0.5f);
+  EXPECT_NEAR(music().volume(), 0.25f, 0.03f);
+  Run(0.55f);
+  EXPECT_FLOAT_EQ(music().volume(), 0);
+  EXPECT_EQ(sound().ShortBgmSource()->clip(), sound().GetAudioClipShortBGM(SHORTBGM::CHALLENGE_FAIL));
+  sound().StopShortBgm();
+  Run(1.6f);
+  EXPECT_FLOAT_EQ(music().volume(), 1);
+  EXPECT_FALSE(sound().ShortBgmSource()->isPlaying());
+
+  // With no jingle, the music drops to 0 and comes back over half a second.
+  sound().StopShortBgm();
+  EXPECT_FLOAT_EQ(music().volume(), 0);
+  Run(0.25f);
+  EXPECT_NEAR(music().volume(), 0.5f, 0.04f);
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(music().volume(), 1);
+
+  // A faded stop takes a third of a second of game time.
+  sound().StopBgm(true);
+  Run(0.2f);
+  EXPECT_TRUE(music().isPlaying());
+  Run(0.2f);
+  EXPECT_FALSE(music().isPlaying());
+}
+
 TEST_F(SoundTest, SilencingHoldsThenRestoresAndRefusesASecondOne) {
   sound().PlayBgm(BGM::MAIN_THEME, true, AUDIO_MIXER::BGM, AUDIO_MIXER_CHILD::Master);
   sound().SetBgmVolume(0.8f);
@@ -219,6 +251,21 @@ TEST_F(SoundTest, PreviewSilencesTheMusicUntilStopped) {
   EXPECT_FALSE(sound().IsPreListening());
   Run(0.15f);
   EXPECT_FLOAT_EQ(music().volume(), 1);
+}
+
+TEST_F(SoundTest, PlayBgmCrossFadesOverARunningPlaylist) {
+  options().bgmList = std::vector<int32_t>{1};
+  sound().PlayBgmLobbyList();
+  Run(1.1f);
+  sound().PlayBgm(BGM::SPIDER, false, AUDIO_MIXER::BGM, AUDIO_MIXER_CHILD::Master);
+  Run(0.5f);
+  EXPECT_EQ(music().clip(), sound().GetAudioClipBGM(BGM::MAIN_THEME));
+  EXPECT_NEAR(music().volume(), 0.5f, 0.03f);
+  Run(0.55f);
+  EXPECT_EQ(music().clip(), sound().GetAudioClipBGM(BGM::SPIDER));
+  Run(0.7f);
+  EXPECT_FLOAT_EQ(music().volume(), 1);
+  EXPECT_FALSE(sound().fadeChangeProc.running()) << "the playlist was replaced";
 }
 
 TEST_F(SoundTest, PlayBgmWithoutArgumentsPlaysATrack) {
