@@ -6,10 +6,8 @@
 #include <string>
 
 #include "app/app_manager.h"
-#include "app/sound/sound_fades.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
