@@ -28,7 +28,7 @@ std::shared_ptr<engine::AsyncOperation> SceneHelper::LoadSceneAddAsync(const std
 
 void SoundHelper::PlayEFTByType(int effect_type) {
   if (auto* sound = SoundManager::Instance())
-    sound->PlayOneShot(static_cast<EFFECT>(effect_type), SoundManager::kMixerEffect, 1.0f);
+    sound->PlayOneShot(static_cast<EFFECT>(effect_type), AUDIO_MIXER_CHILD::Effect, 1.0f);
 }
 
 engine::ParticleSystem* ParticleHelper::particle() const { return particle_.get(); }

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
-#include "foundation/sound_manager.h"
+#include "app/sound/sound_manager.h"
 
 namespace engine {
 class AudioClip;

@@ -165,9 +165,11 @@ TEST_F(EngineHelpersTest, AnimationRelaysCallOnlyWhatIsSet) {
   event->StartEvent();
   EXPECT_EQ(fired, 1);
 
-  const int before = SoundManager::Instance()->playedCount;
-  relay->gameObject()->AddComponent<SoundHelper>()->PlayEFTByType(3);
-  EXPECT_EQ(SoundManager::Instance()->playedCount, before + 1);
+  auto* effects = SoundManager::Instance()->EffectSource();
+  ASSERT_NE(effects, nullptr);
+  const int before = effects->oneShotCount();
+  relay->gameObject()->AddComponent<SoundHelper>()->PlayEFTByType(3);  // NOTE_4
+  EXPECT_EQ(effects->oneShotCount(), before + 1);
 }
 
 TEST_F(EngineHelpersTest, FrameRateOverlayAndColourPicker) {
