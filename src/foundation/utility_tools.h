@@ -1,16 +1,21 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "foundation/date_time.h"
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+class Texture;
+}  // namespace engine
 
 namespace cardstead {
 
@@ -29,6 +34,13 @@ class UtilityTools {
   static int32_t GetLoopIndex(int32_t index, int32_t maxCount);
   // Destroys every child of `obj` (at the end of the frame), last child first.
   static void DestroyChild(engine::GameObject* obj);
+  // Routines: at the end of the frame, render the camera(s) once into a picture of that size and
+  // hand it to onComplete; the caller owns the picture.
+  using CaptureCallback = std::function<void(std::shared_ptr<engine::Texture>)>;
+  static engine::Routine ScreenCaptureCamera(engine::Camera* targetCamera, int targetWidth, int targetHeight,
+                                             CaptureCallback onComplete);
+  static engine::Routine ScreenCaptureCamera(std::vector<engine::Camera*> cameraList, int targetWidth,
+                                             int targetHeight, CaptureCallback onComplete);
   // The Hangul syllable of the given jamo indexes; none when the code falls outside 16 bits.
   static std::optional<char16_t> GetKoreanCharacter(int32_t charFirst, int32_t charMIddle, int32_t charLast);
   // Overlap tests in which touching edges count as overlapping.
