@@ -20,6 +20,28 @@ std::shared_ptr<const engine::Template> ResourceHelper::LoadAssetPrefab(std::str
   return LoadResource<engine::Template>(path);
 }
 
+namespace {
+// A whole image as a sprite resource, so it caches per path like the other kinds.
+struct ImageSprite {
+  engine::AtlasSprite sprite;
+  static std::shared_ptr<ImageSprite> LoadResource(engine::Resources& resources, std::string_view path) {
+    auto texture = resources.Load<engine::Texture>(path);
+    if (!texture) return nullptr;
+    auto made = std::make_shared<ImageSprite>();
+    const size_t slash = path.rfind('/');
+    made->sprite.name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    made->sprite.rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    made->sprite.texture = std::move(texture);
+    return made;
+  }
+};
+}  // namespace
+
+std::shared_ptr<const engine::AtlasSprite> ResourceHelper::LoadAssetSprite(std::string_view path) {
+  auto image = LoadResource<ImageSprite>(path);
+  return image ? std::shared_ptr<const engine::AtlasSprite>(image, &image->sprite) : nullptr;
+}
+
 std::shared_ptr<const engine::Texture> ResourceHelper::LoadAssetTexture(std::string_view path) {
   return LoadResource<engine::Texture>(path);
 }

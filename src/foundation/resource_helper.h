@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/resources.h"
+#include "engine/render/atlas.h"
 #include "foundation/asset_bundle_manager.h"
 #include "foundation/singleton.h"
 
@@ -37,7 +38,14 @@ class ResourceHelper : public ComponentSingleton<ResourceHelper> {
     return loaded;
   }
 
+  // LoadResource under the name the card engine uses for its typed loads.
+  template <class T>
+  static std::shared_ptr<const T> LoadObject(std::string_view path) {
+    return LoadResource<T>(path);
+  }
   static std::shared_ptr<const engine::Template> LoadAssetPrefab(std::string_view path);
+  // A single image used as one sprite ("X/Y" is X/Y.png), pivot in the middle.
+  static std::shared_ptr<const engine::AtlasSprite> LoadAssetSprite(std::string_view path);
   static std::shared_ptr<const engine::Texture> LoadAssetTexture(std::string_view path);
   static std::optional<std::string> LoadAssetText(std::string_view path);
   static std::optional<std::vector<uint8_t>> LoadAssetBytes(std::string_view path);

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/resources.h"
 #include "engine/render/atlas.h"
+#include "engine/render/texture.h"
 #include "foundation/resource_helper.h"
 #include "support/test_engine.h"
 
@@ -75,4 +76,17 @@ TEST_F(ResourceHelperTest, BundleAssetsAreNoneUntilBundlesExist) {
   EXPECT_EQ(calls, 1);
 }
 
+}  // namespace
+
+namespace {
+TEST(ResourceHelperSprites, AWholeImageLoadsAsOneCachedSpriteAndAMissAsNone) {
+  testing_support::TestEngine engine;
+  auto sprite = cardstead::ResourceHelper::LoadAssetSprite("Cards/Card1001");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->name, "Card1001");
+  ASSERT_TRUE(sprite->texture);
+  EXPECT_EQ(sprite->rect.width, static_cast<float>(sprite->texture->width()));
+  EXPECT_EQ(cardstead::ResourceHelper::LoadAssetSprite("Cards/Card1001"), sprite);
+  EXPECT_EQ(cardstead::ResourceHelper::LoadAssetSprite("Cards/NoSuchImage"), nullptr);
+}
 }  // namespace
