@@ -91,13 +91,6 @@ struct StoredDeal {
   int master_rate = 0;
 };
 
-// The smallest recycle limit from 1 to 3 under which the deal can be won at MASTER.
-int MasterDivision(Variant master, const std::vector<Card>& list) {
-  for (int limit = 1; limit <= 3; ++limit)
-    if (Decide(master, list, kSolveNodes, limit) == SolveResult::Winnable) return limit;
-  return 0;
-}
-
 std::vector<std::vector<StoredDeal>> MakeKlondikeFiles(const GenerateOptions& o, bool three) {
   Variant v = three ? Variant::KlondikeThree : Variant::KlondikeOne;
   std::vector<std::vector<StoredDeal>> files(51);
@@ -111,19 +104,24 @@ std::vector<std::vector<StoredDeal>> MakeKlondikeFiles(const GenerateOptions& o,
     auto [f, l] = slots[size_t(i)];
     StoredDeal& d = files[size_t(f)][size_t(l)];
     uint64_t slot = uint64_t(f) * 1000 + uint64_t(l);
+    uint32_t rate_seed = uint32_t(ItemSeed(o.seed, three ? 4 : 3, slot));
     for (int attempt = 0;; ++attempt) {
       std::vector<Card> deal = cardrules::StandardDeck();
       cardrules::SortCardDataList(deal);
       cardrules::ShuffleCardDataList(deal, ItemSeed(o.seed, three ? 2 : 1, slot * 1024 + uint64_t(attempt)));
-      if (Decide(v, deal, kSolveNodes) != SolveResult::Winnable) continue;
+      // A game the player won is a winning line; only the others go to the solver.
+      d.rate = WinRate(v, deal, rate_seed, Info(v).plays);
+      if (d.rate == 0 && Decide(v, deal, kSolveNodes) != SolveResult::Winnable) continue;
       d.deal = deal;
       break;
     }
-    d.rate = WinRate(v, d.deal, uint32_t(ItemSeed(o.seed, three ? 4 : 3, slot)), Info(v).plays);
     if (three) {
-      d.division = MasterDivision(Variant::KlondikeMaster, d.deal);
-      if (d.division)
-        d.master_rate = WinRate(Variant::KlondikeMaster, d.deal, uint32_t(ItemSeed(o.seed, 5, slot)), Info(v).plays, d.division);
+      uint32_t master_seed = uint32_t(ItemSeed(o.seed, 5, slot));
+      for (int limit = 1; limit <= 3 && !d.division; ++limit) {
+        int rate = WinRate(Variant::KlondikeMaster, d.deal, master_seed, Info(v).plays, limit);
+        if (rate > 0 || Decide(Variant::KlondikeMaster, d.deal, kSolveNodes, limit) == SolveResult::Winnable)
+          d.division = limit, d.master_rate = rate;
+      }
     }
   });
   return files;
@@ -219,8 +217,8 @@ void WriteNumberedGame(const GenerateOptions& o, Writer& w, const char* game, st
     char kind = t[1];
     std::string name = t.substr(3);
     auto& r = rows[size_t(k)];
-    if (kind == 'E') w.Table(name, Slice(r, 0.0, std::max<size_t>(40, r.size() * 2 / 5)));
-    else w.Table(name, Slice(r, kind == 'M' ? 0.0 : 0.4, r.size()));
+    if (kind == 'E') w.Table(name, Slice(r, 0.0, std::min<size_t>(1000, std::max<size_t>(40, r.size() * 2 / 5))));
+    else w.Table(name, Slice(r, 0.4, 1000));
   }
   std::string g = game;
   w.Table("ExportChallenge" + g + "Easy", PickByBuckets(rows[0], kEasyQuota, o.seed + 31));
@@ -254,7 +252,7 @@ std::vector<Card> ClimbEasyLine(const std::vector<EasyTarget>& targets, bool spi
   std::shuffle(line.begin(), line.end(), rng);
   int plays = spider ? 16 : 40;
   int score = EasyScore(targets, line, uint32_t(seed), plays);
-  for (int step = 0; step < (spider ? 250 : 1500) && score < 100; ++step) {
+  for (int step = 0; step < (spider ? 1200 : 1500) && score < 100; ++step) {
     std::vector<Card> next = line;
     std::swap(next[rng() % next.size()], next[rng() % next.size()]);
     int s = EasyScore(targets, next, uint32_t(seed) + uint32_t(step), plays);
@@ -293,9 +291,13 @@ void WriteEasyDecks(const GenerateOptions& o, Writer& w) {
     Line& line = lines[f][l];
     line.cards = ClimbEasyLine(files[f].targets, spider, uint64_t(ItemSeed(o.seed, 40 + f, l)));
     line.rate = EasyScore(files[f].targets, line.cards, uint32_t(ItemSeed(o.seed, 60 + f, l)), Info(files[f].targets[0].variant).plays);
-    line.proven = true;
-    for (const EasyTarget& t : files[f].targets)
-      line.proven = line.proven && Decide(t.variant, EasyList(t, line.cards), 400000, t.division, 0) == SolveResult::Winnable;
+    // Won by the player at every level it serves, or else by the solver.
+    line.proven = line.rate > 0;
+    if (!line.proven) {
+      line.proven = true;
+      for (const EasyTarget& t : files[f].targets)
+        line.proven = line.proven && Decide(t.variant, EasyList(t, line.cards), 400000, t.division, 0) == SolveResult::Winnable;
+    }
   });
   for (size_t f = 0; f < files.size(); ++f) {
     auto& ls = lines[f];
@@ -335,11 +337,11 @@ bool Generate(const GenerateOptions& o) {
   Writer w{o.out};
   WriteEasyDecks(o, w);
   WriteNumberedGame(o, w, "Pyramid", {Variant::PyramidEasy, Variant::PyramidHard, Variant::PyramidMaster},
-                    {4000, 12000, 16000}, 2000,
+                    {4000, 16000, 31999}, 2000,
                     {60000, 60000, 60000},
                     {"0E:ExportGameOddsPyramidEasy", "1H:ExportGameOddsPyramidHard", "2M:ExportGameOddsPyramidMaster"});
   WriteNumberedGame(o, w, "Freecell", {Variant::FreecellEasy, Variant::FreecellHard, Variant::FreecellMaster},
-                    {6000, 8000, 8000}, 1500,
+                    {8000, 12000, 12000}, 1500,
                     {60000, 60000, 60000}, {"0E:ExportGameOddsFreecellEasy", "1H:ExportGameOddsFreecellHard"});
   WriteNumberedGame(o, w, "Spider", {Variant::Spider5Set, Variant::Spider6Set, Variant::Spider2Suit},
                     {500, 600, 600}, 400,

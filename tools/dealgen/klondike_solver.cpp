@@ -78,11 +78,6 @@ struct KlondikeSolver::Impl {
   uint64_t nodes = 0;
   bool aborted = false;
   std::vector<Op> ops;
-#ifdef DEALGEN_STATS
-  uint64_t kind_count[2][5] = {};
-  uint64_t run_score[4] = {};
-  ~Impl() { for (int p = 0; p < 2; ++p) std::fprintf(stderr, "pass%d: cf %llu run %llu sf %llu sc %llu fc %llu\n", p, (unsigned long long)kind_count[p][0], (unsigned long long)kind_count[p][1], (unsigned long long)kind_count[p][2], (unsigned long long)kind_count[p][3], (unsigned long long)kind_count[p][4]); std::fprintf(stderr, "flip %llu home %llu empty %llu twin %llu\n", (unsigned long long)run_score[0], (unsigned long long)run_score[1], (unsigned long long)run_score[2], (unsigned long long)run_score[3]); }
-#endif
 
   void Load(const std::vector<Card>& deal) {
     kl::Layout layout = kl::LayOut(deal);
@@ -424,7 +419,8 @@ struct KlondikeSolver::Impl {
     for (int k = 0; k < reach; ++k) {
       int p = places[k];
       uint8_t code = stock[p];
-      int penalty = recycle[k] ? 20 : 0;
+      // With a recycle limit, a recycle spent early is often the one missing later.
+      int penalty = recycle[k] ? (opt.recycle_limit >= 0 ? 400 : 20) : 0;
       if (CanHome(code)) moves[count++] = {KlondikeStep::StockToFoundation, 0, 0, uint8_t(p), recycle[k], 600 - penalty};
       if (pruned && !WantedAsBase(code, 0)) continue;
       for (int b = 0; b < 7; ++b)
@@ -443,6 +439,16 @@ struct KlondikeSolver::Impl {
     }
     std::stable_sort(moves, moves + count, [](const Move& x, const Move& y) { return x.score > y.score; });
     return count;
+  }
+
+  // The card a move picks up.
+  uint8_t CardAt(const Move& m) const {
+    switch (m.kind) {
+      case KlondikeStep::ColumnToFoundation: return col[m.a][len[m.a] - 1];
+      case KlondikeStep::RunToColumn: return col[m.a][m.idx];
+      case KlondikeStep::FoundationToColumn: return Code(m.a, found[m.a]);
+      default: return stock[m.idx];
+    }
   }
 
   bool Won() const { return kl::IsTableWin(opt.draw_three, total_down, n); }
@@ -467,20 +473,44 @@ struct KlondikeSolver::Impl {
     if (!seen.Insert(Hash())) return false;
     Move moves[160];
     int count = Generate(moves);
-    // Order by how the table looks after the move and its automatic homes.
-    for (int i = 0; i < count; ++i) {
-      size_t mark = ops.size();
-      Apply(moves[i]);
-      AutoHome();
-      int homed = found[0] + found[1] + found[2] + found[3];
-      moves[i].score = moves[i].score / 10 - 1000 * total_down - (opt.draw_three ? 20 * n : 0) + 5 * homed;
-      while (ops.size() > mark) Undo();
-    }
-    std::stable_sort(moves, moves + count, [](const Move& x, const Move& y) { return x.score > y.score; });
     Frame f{pool.size(), size_t(count), 0, ops.size()};
     pool.insert(pool.end(), moves, moves + count);
     frames.push_back(f);
     return true;
+  }
+
+  // Quick randomized dives along the best few moves: they find many wins that the ordered
+  // search would reach only after a long detour. Each dive avoids repeating its own positions.
+  TranspositionSet dive_seen{16};
+  bool Dives(int count, uint64_t seed, uint64_t budget) {
+    uint64_t rng = seed;
+    auto next = [&] { return rng = Mix64(rng); };
+    size_t root = ops.size();
+    for (int d = 0; d < count; ++d) {
+      dive_seen.Clear();
+      dive_seen.Insert(Hash());
+      for (int step = 0; step < 500; ++step) {
+        if (Won()) return true;
+        if (++nodes > budget) break;
+        Move moves[160];
+        int n_moves = Generate(moves);
+        bool moved = false;
+        // Best move most of the time, else one of the next few.
+        int first = next() % 10 < 3 ? 0 : int(next() % 8);
+        for (int k = 0; k < n_moves && !moved; ++k) {
+          int i = (first + k) % n_moves;
+          size_t mark = ops.size();
+          Apply(moves[i]);
+          AutoHome();
+          if (dive_seen.Insert(Hash())) moved = true;
+          else while (ops.size() > mark) Undo();
+        }
+        if (!moved) break;
+      }
+      while (ops.size() > root) Undo();
+      if (nodes > budget) break;
+    }
+    return false;
   }
 
   bool Search() {
@@ -497,10 +527,6 @@ struct KlondikeSolver::Impl {
         continue;
       }
       Move m = pool[f.first + f.next++];
-#ifdef DEALGEN_STATS
-      ++kind_count[pruned][m.kind];
-      if (m.kind == KlondikeStep::RunToColumn) ++run_score[m.score >= 900 ? 0 : m.score == 500 ? 1 : m.score == 200 ? 2 : 3];
-#endif
       Apply(m);
       AutoHome();
       if (Won()) return true;
@@ -528,21 +554,29 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
   s.opt = options;
   s.cur_matters = options.draw_three || options.recycle_limit >= 0;
   KlondikeOutcome out;
-  // A pruned pass finds most wins fast; a loss is proved only by the complete second pass.
-  for (int pass = 0; pass < 2; ++pass) {
-    s.pruned = pass == 0;
-    s.opt.limit.nodes = pass == 0 ? options.limit.nodes / 4 : options.limit.nodes - out.nodes;
+  uint64_t budget = options.limit.nodes;
+  auto finish = [&](bool won, SolveResult otherwise) {
+    out.nodes += s.nodes;
+    out.result = won ? SolveResult::Winnable : otherwise;
+    if (won) out.line = s.Line();
+    return won;
+  };
+  // 1. Randomized dives find most wins at once (half the budget).
+  s.pruned = false;
+  s.seen.Clear();
+  s.Load(deal);
+  s.AutoHome();
+  if (finish(s.Dives(400, 12345, budget / 2), SolveResult::Undecided)) return out;
+  // 2. An ordered search over the moves that serve something now (a quarter).
+  // 3. The complete search, the only one whose failure proves the deal lost (the rest).
+  for (bool pruned : {true, false}) {
+    s.pruned = pruned;
+    s.opt.limit.nodes = pruned ? budget / 4 : (budget > out.nodes ? budget - out.nodes : 1);
     s.seen.Clear();
     s.Load(deal);
     s.AutoHome();
     bool won = s.Search();
-    out.nodes += s.nodes;
-    if (won) {
-      out.result = SolveResult::Winnable;
-      out.line = s.Line();
-      return out;
-    }
-    out.result = s.aborted ? SolveResult::Undecided : SolveResult::Unwinnable;
+    if (finish(won, s.aborted || pruned ? SolveResult::Undecided : SolveResult::Unwinnable)) return out;
   }
   return out;
 }
