@@ -201,6 +201,31 @@ std::vector<Row> Rows(const std::vector<Measured>& pool, bool master) {
   return rows;
 }
 
+// The easiest MASTER Pyramid deals need no recycle at all, and at the fewest recycles they win
+// are not the easiest to play: when a high win-rate bucket of the master rows stays empty, the
+// deals the player wins most at HARD join with the limit of three recycles they are measured at.
+void TopUpMaster(const GenerateOptions& o, const std::vector<Row>& hard, std::vector<Row>& master) {
+  std::array<bool, 10> filled{};
+  for (const Row& r : master) filled[size_t(std::clamp(cardrules::WinRateBucket(r.wr), 0, 9))] = true;
+  std::vector<Row> easiest;
+  for (const Row& r : hard)
+    if (r.wr > 80) easiest.push_back(r);
+  std::vector<Row> found(easiest.size());
+  ParallelFor(int(easiest.size()), o.threads, [&](int i, int) {
+    int no = easiest[size_t(i)].no;
+    int rate = WinRate(Variant::PyramidMaster, NumberedList(Variant::PyramidMaster, no),
+                       uint32_t(ItemSeed(o.seed, 70, uint64_t(no))), Info(Variant::PyramidMaster).plays, 3, no);
+    found[size_t(i)] = {no, rate, 3};
+  });
+  for (const Row& r : found) {
+    size_t b = size_t(std::clamp(cardrules::WinRateBucket(r.wr), 0, 9));
+    if (r.wr > 0 && !filled[b]) {
+      master.erase(std::remove_if(master.begin(), master.end(), [&](const Row& m) { return m.no == r.no; }), master.end());
+      master.push_back(r);
+    }
+  }
+}
+
 void WriteNumberedGame(const GenerateOptions& o, Writer& w, const char* game, std::array<Variant, 3> variants,
                        std::array<int, 3> pool, int solve_pool, std::array<uint64_t, 3> nodes,
                        const std::vector<std::string>& odds_tables) {
@@ -210,6 +235,7 @@ void WriteNumberedGame(const GenerateOptions& o, Writer& w, const char* game, st
     auto measured = MeasurePool(o, variants[size_t(k)], pool[size_t(k)], solve_pool, nodes[size_t(k)], 20 + uint64_t(variants[size_t(k)]));
     rows[size_t(k)] = Rows(measured, variants[size_t(k)] == Variant::PyramidMaster);
   }
+  if (variants[2] == Variant::PyramidMaster) TopUpMaster(o, rows[1], rows[2]);
   std::printf("%s: pools %d/%d/%d, winnable %zu / %zu / %zu, %.0f s\n", game, pool[0], pool[1], pool[2], rows[0].size(), rows[1].size(), rows[2].size(), Seconds(start));
   for (const std::string& t : odds_tables) {
     // "<variant index><E|H|M>:<table>": easy tables take the higher win rates, hard the lower.

@@ -8,7 +8,7 @@ struct GenerateOptions {
   std::string out = "data";
   uint64_t seed = 20261226;
   int threads = 6;
-  int extra_lines = 200;  // entries of stored Klondike files 4 to 50 (files 1 to 3 hold 1000)
+  int extra_lines = 150;  // entries of stored Klondike files 4 to 50 (files 1 to 3 hold 1000)
 };
 
 // Writes data/KlondikeDeck/*, data/GameDeck/* and the odds and challenge tables under

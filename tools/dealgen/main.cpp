@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     o.out = Arg(argc, argv, "--out", "data");
     o.seed = std::strtoull(Arg(argc, argv, "--seed", "20261226"), nullptr, 10);
     o.threads = std::atoi(Arg(argc, argv, "--threads", "6"));
-    o.extra_lines = std::atoi(Arg(argc, argv, "--extra-lines", "200"));
+    o.extra_lines = std::atoi(Arg(argc, argv, "--extra-lines", "150"));
     return Generate(o) ? 0 : 1;
   }
   if (command == "bench") {
