@@ -19,11 +19,11 @@ VariantInfo Info(Variant v) {
   switch (v) {
     case Variant::Spider5Set:
     case Variant::Spider6Set:
-    case Variant::Spider2Suit: return {true, 78, 60};
+    case Variant::Spider2Suit: return {true, 78, 200, 30};
     case Variant::FreecellEasy:
     case Variant::FreecellHard:
-    case Variant::FreecellMaster: return {false, 52, 150};
-    default: return {false, 52, 400};
+    case Variant::FreecellMaster: return {false, 52, 400, 60};
+    default: return {false, 52, 400, 400};
   }
 }
 

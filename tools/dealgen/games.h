@@ -28,7 +28,8 @@ enum class Variant {
 struct VariantInfo {
   bool spider = false;
   int cards = 52;
-  int plays = 200;  // simulated games per win rate
+  int plays = 400;         // simulated games per shipped win rate
+  int screen_plays = 400;  // games per rate when sorting a large pool before the final measure
 };
 VariantInfo Info(Variant v);
 

@@ -186,7 +186,7 @@ std::vector<Measured> MeasurePool(const GenerateOptions& o, Variant v, int pool,
     Measured& m = out[size_t(no)];
     uint32_t seed = uint32_t(ItemSeed(o.seed, stream, uint64_t(no)));
     for (int limit = master ? 1 : 2; limit <= (master ? 3 : 2) && !m.winnable; ++limit) {
-      int rate = WinRate(v, list, seed, Info(v).plays, limit, no);
+      int rate = WinRate(v, list, seed, Info(v).screen_plays, limit, no);
       if (rate > 0 || (no <= solve_pool && Decide(v, list, nodes, limit, no) == SolveResult::Winnable))
         m.winnable = true, m.rate = rate, m.division = limit;
     }
@@ -226,6 +226,25 @@ void TopUpMaster(const GenerateOptions& o, const std::vector<Row>& hard, std::ve
   }
 }
 
+// The final measure of the rows that ship: every row's rate again with the full number of games.
+void Refine(const GenerateOptions& o, Variant v, std::vector<Row>& rows) {
+  if (Info(v).screen_plays == Info(v).plays) return;
+  ParallelFor(int(rows.size()), o.threads, [&](int i, int) {
+    Row& r = rows[size_t(i)];
+    r.wr = WinRate(v, NumberedList(v, r.no), uint32_t(ItemSeed(o.seed, 80 + uint64_t(v), uint64_t(r.no))), Info(v).plays, r.dv, r.no);
+  });
+}
+
+// Challenge rows: twice the quota picked on the quick rates, measured again, then picked again.
+std::vector<Row> PickMeasured(const GenerateOptions& o, Variant v, const std::vector<Row>& pool,
+                              const std::array<int, 10>& quota, uint64_t seed) {
+  std::array<int, 10> wide;
+  for (size_t b = 0; b < 10; ++b) wide[b] = quota[b] * 3;
+  std::vector<Row> rows = PickByBuckets(pool, wide, seed);
+  Refine(o, v, rows);
+  return PickByBuckets(rows, quota, seed + 1);
+}
+
 void WriteNumberedGame(const GenerateOptions& o, Writer& w, const char* game, std::array<Variant, 3> variants,
                        std::array<int, 3> pool, int solve_pool, std::array<uint64_t, 3> nodes,
                        const std::vector<std::string>& odds_tables) {
@@ -243,13 +262,15 @@ void WriteNumberedGame(const GenerateOptions& o, Writer& w, const char* game, st
     char kind = t[1];
     std::string name = t.substr(3);
     auto& r = rows[size_t(k)];
-    if (kind == 'E') w.Table(name, Slice(r, 0.0, std::min<size_t>(1000, std::max<size_t>(40, r.size() * 2 / 5))));
-    else w.Table(name, Slice(r, 0.4, 1000));
+    std::vector<Row> table = kind == 'E' ? Slice(r, 0.0, std::min<size_t>(500, std::max<size_t>(40, r.size() * 2 / 5)))
+                                         : Slice(r, 0.4, 500);
+    Refine(o, variants[size_t(k)], table);
+    w.Table(name, table);
   }
   std::string g = game;
-  w.Table("ExportChallenge" + g + "Easy", PickByBuckets(rows[0], kEasyQuota, o.seed + 31));
-  w.Table("ExportChallenge" + g + "Hard", PickByBuckets(rows[1], kHardQuota, o.seed + 32));
-  w.Table("ExportChallenge" + g + "Master", PickByBuckets(rows[2], kHardQuota, o.seed + 33));
+  w.Table("ExportChallenge" + g + "Easy", PickMeasured(o, variants[0], rows[0], kEasyQuota, o.seed + 31));
+  w.Table("ExportChallenge" + g + "Hard", PickMeasured(o, variants[1], rows[1], kHardQuota, o.seed + 32));
+  w.Table("ExportChallenge" + g + "Master", PickMeasured(o, variants[2], rows[2], kHardQuota, o.seed + 33));
 }
 
 // ---- Easy deals: card orders climbed towards a win rate near 100 for every level using them ----
@@ -370,7 +391,7 @@ bool Generate(const GenerateOptions& o) {
                     {8000, 12000, 12000}, 1500,
                     {60000, 60000, 60000}, {"0E:ExportGameOddsFreecellEasy", "1H:ExportGameOddsFreecellHard"});
   WriteNumberedGame(o, w, "Spider", {Variant::Spider5Set, Variant::Spider6Set, Variant::Spider2Suit},
-                    {500, 600, 600}, 400,
+                    {800, 1000, 1000}, 400,
                     {60000, 60000, 200000},
                     {"0E:ExportGameOddsSpider5SetEasy", "0H:ExportGameOddsSpider5SetHard", "1E:ExportGameOddsSpider6SetEasy",
                      "1H:ExportGameOddsSpider6SetHard"});

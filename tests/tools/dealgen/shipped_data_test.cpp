@@ -67,7 +67,8 @@ TEST(ShippedDealsTest, StoredKlondikeFilesHoldFullSolvableLayouts) {
   for (const char* draw : {"one", "three"})
     for (int f = 1; f <= 50; ++f) {
       std::string name = std::string("KlondikeDeck/") + draw + "_" + std::to_string(f) + ".txt";
-      auto entries = cardrules::SplitKlondikeDeckEntries(Read(name));
+      std::string text = Read(name);
+      auto entries = cardrules::SplitKlondikeDeckEntries(text);
       if (f <= 3) {
         EXPECT_EQ(entries.size(), 1000u) << name;
       }
