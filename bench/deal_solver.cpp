@@ -1,0 +1,42 @@
+// Klondike solver on numbered deals 1 to 1000, one core, a per-deal budget of searched states.
+// Reports deals decided per second (items_per_second) and the shares proved winnable, proved
+// unwinnable and left undecided.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "cardgame/rules/deal.h"
+#include "klondike_solver.h"
+
+namespace {
+
+constexpr int kDeals = 1000;
+constexpr uint64_t kStateLimit = 100000;
+
+void SolveFirstDeals(benchmark::State& state) {
+  bool three = state.range(0) == 3;
+  std::vector<std::vector<cardrules::Card>> deals;
+  for (int d = 1; d <= kDeals; ++d) deals.push_back(cardrules::NumberedDeal(d));
+  dealgen::KlondikeSolver solver;
+  dealgen::KlondikeOptions options;
+  options.draw_three = three;
+  options.limit.nodes = kStateLimit;
+  double counts[3] = {};
+  size_t next = 0;
+  for (auto _ : state) {
+    auto out = solver.Solve(deals[next++ % deals.size()], options);
+    counts[int(out.result)] += 1;
+    benchmark::DoNotOptimize(out.nodes);
+  }
+  double n = double(state.iterations());
+  state.SetItemsProcessed(state.iterations());
+  state.counters["winnable_pct"] = 100 * counts[0] / n;
+  state.counters["unwinnable_pct"] = 100 * counts[1] / n;
+  state.counters["undecided_pct"] = 100 * counts[2] / n;
+}
+
+BENCHMARK(SolveFirstDeals)->Arg(1)->Arg(3)->Iterations(kDeals)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "cardgame/rules/card.h"
+
+// How a deal number becomes an order of the card list.
+namespace cardrules {
+
+// The seeded generator of numbered deals: a 32-bit linear congruential generator whose output is
+// bits 16 to 30 of the new seed.
+class CGRandom {
+ public:
+  explicit CGRandom(int32_t seed) : _seed(seed) {}
+  int Next() {
+    _seed = int32_t(uint32_t(_seed) * 214013u + 2531011u);
+    return int((uint32_t(_seed) >> 16) & 0x7FFF);
+  }
+
+ private:
+  int32_t _seed;
+};
+
+inline constexpr int kMinDealNumber = 1;
+inline constexpr int kMaxDealNumber = 32000;
+inline constexpr int kExcludedDealNumber = 11982;
+
+constexpr bool IsNumberedDeal(int number) {
+  return number >= kMinDealNumber && number <= kMaxDealNumber && number != kExcludedDealNumber;
+}
+
+// Replaces a number that names no numbered deal by draws of `random_1_to_31999` until it does.
+int NormalizeDealNumber(int number, const std::function<int()>& random_1_to_31999);
+
+// The seeded shuffle: from the last index down to 0 (index 0 included, it draws one value too).
+template <typename T>
+void ShuffleCardDataList(std::vector<T>& list, int number) {
+  CGRandom random(number);
+  for (int i = int(list.size()) - 1; i >= 0; --i) {
+    int j = random.Next() % (i + 1);
+    std::swap(list[size_t(i)], list[size_t(j)]);
+  }
+}
+
+// Sorts by number, then by suit (CLOVER, DIAMOND, HEART, SPADE); equal cards keep their order.
+void SortCardDataList(std::vector<Card>& list);
+
+// `sets` suit sets Ace to King in creation order; `shapes` gives the suit of each set in turn.
+std::vector<Card> CreateDeck(const std::vector<Shape>& set_shapes);
+// The four suits in creation order, one set each.
+std::vector<Card> StandardDeck();
+
+// The numbered deal: sort the created cards, then shuffle them with the number.
+std::vector<Card> NumberedDeal(int number, std::vector<Card> created);
+inline std::vector<Card> NumberedDeal(int number) { return NumberedDeal(number, StandardDeck()); }
+
+// An easy deal's card order applied to the created list: for each line card in order, the last
+// matching card of the list moves to that place. Spider matches by number only.
+void ApplyEasyDeckOrder(std::vector<Card>& list, const std::vector<Card>& line, bool number_only);
+
+// Win-rate bucket of the odds pickers: (winRate - 1) / 10 truncated toward zero.
+constexpr int WinRateBucket(int win_rate) { return (win_rate - 1) / 10; }
+
+// Stored Klondike deal number: file x 10000 + line.
+constexpr int StoredDealNumber(int file, int line) { return file * 10000 + line; }
+constexpr int StoredDealFile(int number) { return number / 10000; }
+constexpr int StoredDealLine(int number) { return number % 10000; }
+constexpr bool IsStoredDealNumber(int number) {
+  return number >= 1 && StoredDealFile(number) >= 1 && StoredDealFile(number) <= 50 &&
+         StoredDealLine(number) <= 999;
+}
+
+}  // namespace cardrules

@@ -1,0 +1,434 @@
+#include "generate.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <vector>
+
+#include "cardgame/rules/deal.h"
+#include "cardgame/rules/deck_text.h"
+#include "cardgame/rules/spider_rules.h"
+#include "games.h"
+#include "klondike_solver.h"
+#include "parallel.h"
+#include "spider_solver.h"
+
+namespace dealgen {
+namespace fs = std::filesystem;
+using cardrules::Card;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+constexpr uint64_t kSolveNodes = 60000;
+
+struct Row {
+  int no = 0, wr = 0, dv = 2;
+};
+
+struct Writer {
+  fs::path root;
+  uint64_t bytes = 0;
+  void Text(const fs::path& rel, const std::string& text) {
+    fs::path p = root / rel;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+    bytes += text.size();
+  }
+  void Table(const std::string& name, const std::vector<Row>& rows) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::array();
+    for (const Row& r : rows) j.push_back({{"no", r.no}, {"wr", r.wr}, {"dv", r.dv}});
+    int buckets[10] = {};
+    for (const Row& r : rows) ++buckets[std::clamp(cardrules::WinRateBucket(r.wr), 0, 9)];
+    std::printf("  %-34s %4zu rows, buckets", name.c_str(), rows.size());
+    for (int b : buckets) std::printf(" %d", b);
+    std::printf("\n");
+    Text(fs::path("JsonData") / (name + ".json"), j.dump(1) + "\n");
+  }
+};
+
+// Up to quota[b] rows from each win-rate bucket, drawn in a seeded order.
+std::vector<Row> PickByBuckets(std::vector<Row> pool, const std::array<int, 10>& quota, uint64_t seed) {
+  std::mt19937_64 rng(seed);
+  std::shuffle(pool.begin(), pool.end(), rng);
+  std::array<int, 10> taken{};
+  std::vector<Row> rows;
+  for (const Row& r : pool) {
+    int b = std::clamp(cardrules::WinRateBucket(r.wr), 0, 9);
+    if (taken[size_t(b)] < quota[size_t(b)]) ++taken[size_t(b)], rows.push_back(r);
+  }
+  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.no < b.no; });
+  return rows;
+}
+
+// A slice of the pool ordered by win rate (high first): [from, from + count).
+std::vector<Row> Slice(std::vector<Row> pool, double from_share, size_t count) {
+  std::stable_sort(pool.begin(), pool.end(), [](const Row& a, const Row& b) { return a.wr > b.wr; });
+  size_t from = std::min(pool.size(), size_t(double(pool.size()) * from_share));
+  std::vector<Row> rows(pool.begin() + std::ptrdiff_t(from), pool.begin() + std::ptrdiff_t(std::min(pool.size(), from + count)));
+  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.no < b.no; });
+  return rows;
+}
+
+constexpr std::array<int, 10> kEasyQuota = {3, 3, 3, 4, 5, 6, 8, 10, 12, 14};
+constexpr std::array<int, 10> kHardQuota = {14, 12, 10, 8, 6, 5, 4, 3, 3, 3};
+
+// ---- Klondike: stored solvable deals, their win rates and the MASTER recycle limits ----
+
+struct StoredDeal {
+  std::vector<Card> deal;
+  int rate = 0;
+  int division = 0;  // fewest recycles (at least 1) a MASTER win needs; 0: none within 3
+  int master_rate = 0;
+};
+
+std::vector<std::vector<StoredDeal>> MakeKlondikeFiles(const GenerateOptions& o, bool three) {
+  Variant v = three ? Variant::KlondikeThree : Variant::KlondikeOne;
+  std::vector<std::vector<StoredDeal>> files(51);
+  std::vector<std::pair<int, int>> slots;
+  for (int f = 1; f <= 50; ++f) {
+    int lines = f <= 3 ? 1000 : o.extra_lines;
+    files[size_t(f)].resize(size_t(lines));
+    for (int l = 0; l < lines; ++l) slots.push_back({f, l});
+  }
+  ParallelFor(int(slots.size()), o.threads, [&](int i, int) {
+    auto [f, l] = slots[size_t(i)];
+    StoredDeal& d = files[size_t(f)][size_t(l)];
+    uint64_t slot = uint64_t(f) * 1000 + uint64_t(l);
+    uint32_t rate_seed = uint32_t(ItemSeed(o.seed, three ? 4 : 3, slot));
+    for (int attempt = 0;; ++attempt) {
+      std::vector<Card> deal = cardrules::StandardDeck();
+      cardrules::SortCardDataList(deal);
+      cardrules::ShuffleCardDataList(deal, ItemSeed(o.seed, three ? 2 : 1, slot * 1024 + uint64_t(attempt)));
+      // A game the player won is a winning line; only the others go to the solver.
+      d.rate = WinRate(v, deal, rate_seed, Info(v).plays);
+      if (d.rate == 0 && Decide(v, deal, kSolveNodes) != SolveResult::Winnable) continue;
+      d.deal = deal;
+      break;
+    }
+    if (three) {
+      uint32_t master_seed = uint32_t(ItemSeed(o.seed, 5, slot));
+      for (int limit = 1; limit <= 3 && !d.division; ++limit) {
+        int rate = WinRate(Variant::KlondikeMaster, d.deal, master_seed, Info(v).plays, limit);
+        if (rate > 0 || Decide(Variant::KlondikeMaster, d.deal, kSolveNodes, limit) == SolveResult::Winnable)
+          d.division = limit, d.master_rate = rate;
+      }
+    }
+  });
+  return files;
+}
+
+void WriteKlondike(const GenerateOptions& o, Writer& w) {
+  auto start = Clock::now();
+  auto one = MakeKlondikeFiles(o, false);
+  std::printf("klondike draw one: %.0f s\n", Seconds(start));
+  start = Clock::now();
+  auto three = MakeKlondikeFiles(o, true);
+  std::printf("klondike draw three: %.0f s\n", Seconds(start));
+  for (int f = 1; f <= 50; ++f)
+    for (int pass = 0; pass < 2; ++pass) {
+      const auto& file = (pass ? three : one)[size_t(f)];
+      std::string text;
+      for (size_t l = 0; l < file.size(); ++l) {
+        if (l) text += "@\n";
+        text += cardrules::FormatKlondikeDeckEntry(file[l].deal);
+      }
+      text += "\n";
+      w.Text(fs::path("KlondikeDeck") / ((pass ? "three_" : "one_") + std::to_string(f) + ".txt"), text);
+    }
+  // Free-play numbers pass the numbered-deal filter first, so they name files 1 to 3.
+  std::vector<Row> free_one, free_three, free_master, ch_one, ch_three, ch_master;
+  for (int f = 1; f <= 50; ++f)
+    for (size_t l = 0; l < one[size_t(f)].size(); ++l) {
+      int no = cardrules::StoredDealNumber(f, int(l));
+      const StoredDeal& a = one[size_t(f)][l];
+      const StoredDeal& b = three[size_t(f)][l];
+      bool free_play = f <= 3 && cardrules::IsNumberedDeal(no);
+      (free_play ? free_one : ch_one).push_back({no, a.rate, 2});
+      (free_play ? free_three : ch_three).push_back({no, b.rate, 2});
+      if (b.division) (free_play ? free_master : ch_master).push_back({no, b.master_rate, b.division});
+    }
+  w.Table("ExportGameOddsKlondikeEasy", Slice(free_one, 0.0, 600));
+  w.Table("ExportGameOddsKlondikeHard", Slice(free_three, 0.25, 600));
+  w.Table("ExportGameOddsKlondikeMaster", Slice(free_master, 0.35, 400));
+  w.Table("ExportChallengeKlondikeEasy", PickByBuckets(ch_one, kEasyQuota, o.seed + 11));
+  w.Table("ExportChallengeKlondikeHard", PickByBuckets(ch_three, kHardQuota, o.seed + 12));
+  w.Table("ExportChallengeKlondikeMaster", PickByBuckets(ch_master, kHardQuota, o.seed + 13));
+}
+
+// ---- Numbered-deal games: a pool of deal numbers measured in each variant ----
+
+struct Measured {
+  bool winnable = false;
+  int rate = 0;
+  int division = 2;
+};
+
+// Every number up to `pool` is measured. A player's win is itself a winning line (the player plays
+// by the rules), so the solver is asked only about deals the player never wins, and only for the
+// first `solve_pool` numbers: beyond them only won deals join, to fill the high win-rate buckets.
+std::vector<Measured> MeasurePool(const GenerateOptions& o, Variant v, int pool, int solve_pool, uint64_t nodes, uint64_t stream) {
+  std::vector<Measured> out(size_t(pool) + 1);
+  bool master = v == Variant::PyramidMaster;
+  ParallelFor(pool, o.threads, [&](int i, int) {
+    int no = i + 1;
+    if (!cardrules::IsNumberedDeal(no)) return;
+    std::vector<Card> list = NumberedList(v, no);
+    Measured& m = out[size_t(no)];
+    uint32_t seed = uint32_t(ItemSeed(o.seed, stream, uint64_t(no)));
+    for (int limit = master ? 1 : 2; limit <= (master ? 3 : 2) && !m.winnable; ++limit) {
+      int rate = WinRate(v, list, seed, Info(v).screen_plays, limit, no);
+      if (rate > 0 || (no <= solve_pool && Decide(v, list, nodes, limit, no) == SolveResult::Winnable))
+        m.winnable = true, m.rate = rate, m.division = limit;
+    }
+  });
+  return out;
+}
+
+std::vector<Row> Rows(const std::vector<Measured>& pool, bool master) {
+  std::vector<Row> rows;
+  for (size_t no = 1; no < pool.size(); ++no)
+    if (pool[no].winnable) rows.push_back({int(no), pool[no].rate, master ? pool[no].division : 2});
+  return rows;
+}
+
+// The easiest MASTER Pyramid deals need no recycle at all, and at the fewest recycles they win
+// are not the easiest to play: when a high win-rate bucket of the master rows stays empty, the
+// deals the player wins most at HARD join with the limit of three recycles they are measured at.
+void TopUpMaster(const GenerateOptions& o, const std::vector<Row>& hard, std::vector<Row>& master) {
+  std::array<bool, 10> filled{};
+  for (const Row& r : master) filled[size_t(std::clamp(cardrules::WinRateBucket(r.wr), 0, 9))] = true;
+  std::vector<Row> easiest;
+  for (const Row& r : hard)
+    if (r.wr > 80) easiest.push_back(r);
+  std::vector<Row> found(easiest.size());
+  ParallelFor(int(easiest.size()), o.threads, [&](int i, int) {
+    int no = easiest[size_t(i)].no;
+    int rate = WinRate(Variant::PyramidMaster, NumberedList(Variant::PyramidMaster, no),
+                       uint32_t(ItemSeed(o.seed, 70, uint64_t(no))), Info(Variant::PyramidMaster).plays, 3, no);
+    found[size_t(i)] = {no, rate, 3};
+  });
+  for (const Row& r : found) {
+    size_t b = size_t(std::clamp(cardrules::WinRateBucket(r.wr), 0, 9));
+    if (r.wr > 0 && !filled[b]) {
+      master.erase(std::remove_if(master.begin(), master.end(), [&](const Row& m) { return m.no == r.no; }), master.end());
+      master.push_back(r);
+    }
+  }
+}
+
+// The final measure of the rows that ship: every row's rate again with the full number of games.
+void Refine(const GenerateOptions& o, Variant v, std::vector<Row>& rows) {
+  if (Info(v).screen_plays == Info(v).plays) return;
+  ParallelFor(int(rows.size()), o.threads, [&](int i, int) {
+    Row& r = rows[size_t(i)];
+    r.wr = WinRate(v, NumberedList(v, r.no), uint32_t(ItemSeed(o.seed, 80 + uint64_t(v), uint64_t(r.no))), Info(v).plays, r.dv, r.no);
+  });
+}
+
+// Challenge rows: twice the quota picked on the quick rates, measured again, then picked again.
+std::vector<Row> PickMeasured(const GenerateOptions& o, Variant v, const std::vector<Row>& pool,
+                              const std::array<int, 10>& quota, uint64_t seed) {
+  std::array<int, 10> wide;
+  for (size_t b = 0; b < 10; ++b) wide[b] = quota[b] * 3;
+  std::vector<Row> rows = PickByBuckets(pool, wide, seed);
+  Refine(o, v, rows);
+  return PickByBuckets(rows, quota, seed + 1);
+}
+
+void WriteNumberedGame(const GenerateOptions& o, Writer& w, const char* game, std::array<Variant, 3> variants,
+                       std::array<int, 3> pool, int solve_pool, std::array<uint64_t, 3> nodes,
+                       const std::vector<std::string>& odds_tables) {
+  auto start = Clock::now();
+  std::array<std::vector<Row>, 3> rows;
+  for (int k = 0; k < 3; ++k) {
+    auto measured = MeasurePool(o, variants[size_t(k)], pool[size_t(k)], solve_pool, nodes[size_t(k)], 20 + uint64_t(variants[size_t(k)]));
+    rows[size_t(k)] = Rows(measured, variants[size_t(k)] == Variant::PyramidMaster);
+  }
+  if (variants[2] == Variant::PyramidMaster) TopUpMaster(o, rows[1], rows[2]);
+  std::printf("%s: pools %d/%d/%d, winnable %zu / %zu / %zu, %.0f s\n", game, pool[0], pool[1], pool[2], rows[0].size(), rows[1].size(), rows[2].size(), Seconds(start));
+  for (const std::string& t : odds_tables) {
+    // "<variant index><E|H|M>:<table>": easy tables take the higher win rates, hard the lower.
+    int k = t[0] - '0';
+    char kind = t[1];
+    std::string name = t.substr(3);
+    auto& r = rows[size_t(k)];
+    std::vector<Row> table = kind == 'E' ? Slice(r, 0.0, std::min<size_t>(500, std::max<size_t>(40, r.size() * 2 / 5)))
+                                         : Slice(r, 0.4, 500);
+    Refine(o, variants[size_t(k)], table);
+    w.Table(name, table);
+  }
+  std::string g = game;
+  w.Table("ExportChallenge" + g + "Easy", PickMeasured(o, variants[0], rows[0], kEasyQuota, o.seed + 31));
+  w.Table("ExportChallenge" + g + "Hard", PickMeasured(o, variants[1], rows[1], kHardQuota, o.seed + 32));
+  w.Table("ExportChallenge" + g + "Master", PickMeasured(o, variants[2], rows[2], kHardQuota, o.seed + 33));
+}
+
+// ---- Easy deals: card orders climbed towards a win rate near 100 for every level using them ----
+
+struct EasyTarget {
+  Variant variant;
+  int division;  // MASTER variants are climbed at the tightest recycle limit
+  bool two_suits;
+};
+
+std::vector<Card> EasyList(const EasyTarget& t, const std::vector<Card>& line) {
+  if (Info(t.variant).spider) return SpiderEasyList(line, t.two_suits);
+  return line;
+}
+
+int EasyScore(const std::vector<EasyTarget>& targets, const std::vector<Card>& line, uint32_t seed, int plays) {
+  int worst = 100;
+  for (const EasyTarget& t : targets) worst = std::min(worst, WinRate(t.variant, EasyList(t, line), seed, plays, t.division, 0));
+  return worst;
+}
+
+std::vector<Card> ClimbEasyLine(const std::vector<EasyTarget>& targets, bool spider, uint64_t seed) {
+  std::mt19937_64 rng(seed);
+  std::vector<Card> line = spider ? cardrules::CreateDeck(cardrules::spider::SetShapes(false, cardrules::Shape::SPADE, cardrules::Shape::SPADE))
+                                  : cardrules::StandardDeck();
+  std::shuffle(line.begin(), line.end(), rng);
+  int plays = spider ? 16 : 40;
+  int score = EasyScore(targets, line, uint32_t(seed), plays);
+  for (int step = 0; step < (spider ? 1200 : 1500) && score < 100; ++step) {
+    std::vector<Card> next = line;
+    std::swap(next[rng() % next.size()], next[rng() % next.size()]);
+    int s = EasyScore(targets, next, uint32_t(seed) + uint32_t(step), plays);
+    if (s >= score) line = std::move(next), score = s;
+  }
+  return line;
+}
+
+void WriteEasyDecks(const GenerateOptions& o, Writer& w) {
+  using V = Variant;
+  struct File {
+    const char* name;
+    std::vector<EasyTarget> targets;
+  };
+  std::vector<File> files = {
+      {"KLONDIKE_ONE", {{V::KlondikeOne, 2, false}}},
+      {"KLONDIKE_THREE", {{V::KlondikeThree, 2, false}, {V::KlondikeMaster, 1, false}}},
+      {"SPIDER_ONE", {{V::Spider5Set, 2, false}}},
+      {"SPIDER_THREE", {{V::Spider6Set, 2, false}, {V::Spider2Suit, 2, true}}},
+      {"PYRAMID_ONE", {{V::PyramidEasy, 2, false}}},
+      {"PYRAMID_THREE", {{V::PyramidHard, 2, false}, {V::PyramidMaster, 1, false}}},
+      {"FREECELL_ONE", {{V::FreecellEasy, 2, false}}},
+      {"FREECELL_THREE", {{V::FreecellEasy, 2, false}, {V::FreecellHard, 2, false}, {V::FreecellMaster, 2, false}}},
+  };
+  constexpr int kLines = 5;
+  auto start = Clock::now();
+  struct Line {
+    std::vector<Card> cards;
+    int rate = 0;
+    bool proven = false;
+  };
+  std::vector<std::vector<Line>> lines(files.size(), std::vector<Line>(kLines));
+  ParallelFor(int(files.size()) * kLines, o.threads, [&](int i, int) {
+    size_t f = size_t(i / kLines), l = size_t(i % kLines);
+    bool spider = Info(files[f].targets[0].variant).spider;
+    Line& line = lines[f][l];
+    line.cards = ClimbEasyLine(files[f].targets, spider, uint64_t(ItemSeed(o.seed, 40 + f, l)));
+    line.rate = EasyScore(files[f].targets, line.cards, uint32_t(ItemSeed(o.seed, 60 + f, l)), Info(files[f].targets[0].variant).plays);
+    // Won by the player at every level it serves, or else by the solver.
+    line.proven = line.rate > 0;
+    if (!line.proven) {
+      line.proven = true;
+      for (const EasyTarget& t : files[f].targets)
+        line.proven = line.proven && Decide(t.variant, EasyList(t, line.cards), 400000, t.division, 0) == SolveResult::Winnable;
+    }
+  });
+  for (size_t f = 0; f < files.size(); ++f) {
+    auto& ls = lines[f];
+    // The easiest proven line first: it is the tutorial deal.
+    std::stable_sort(ls.begin(), ls.end(), [](const Line& a, const Line& b) {
+      return a.proven != b.proven ? a.proven : a.rate > b.rate;
+    });
+    std::string text;
+    std::printf("  GameDeck/%-15s rates", files[f].name);
+    for (const Line& l : ls) {
+      text += cardrules::FormatEasyDeckLine(l.cards) + "\n";
+      std::printf(" %d%s", l.rate, l.proven ? "" : "(unproven)");
+    }
+    std::printf("\n");
+    w.Text(fs::path("GameDeck") / (std::string(files[f].name) + ".txt"), text);
+  }
+  std::printf("easy decks: %.0f s\n", Seconds(start));
+}
+
+Variant ParseVariant(const std::string& s, bool& ok) {
+  static const std::map<std::string, Variant> names = {
+      {"klondike-one", Variant::KlondikeOne},   {"klondike-three", Variant::KlondikeThree},
+      {"klondike-master", Variant::KlondikeMaster}, {"spider-5set", Variant::Spider5Set},
+      {"spider-6set", Variant::Spider6Set},     {"spider-2suit", Variant::Spider2Suit},
+      {"freecell-easy", Variant::FreecellEasy}, {"freecell-hard", Variant::FreecellHard},
+      {"freecell-master", Variant::FreecellMaster}, {"pyramid-easy", Variant::PyramidEasy},
+      {"pyramid-hard", Variant::PyramidHard},   {"pyramid-master", Variant::PyramidMaster}};
+  auto it = names.find(s);
+  ok = it != names.end();
+  return ok ? it->second : Variant::KlondikeOne;
+}
+
+}  // namespace
+
+bool Generate(const GenerateOptions& o) {
+  auto start = Clock::now();
+  Writer w{o.out};
+  WriteEasyDecks(o, w);
+  WriteNumberedGame(o, w, "Pyramid", {Variant::PyramidEasy, Variant::PyramidHard, Variant::PyramidMaster},
+                    {4000, 16000, 31999}, 2000,
+                    {60000, 60000, 60000},
+                    {"0E:ExportGameOddsPyramidEasy", "1H:ExportGameOddsPyramidHard", "2M:ExportGameOddsPyramidMaster"});
+  WriteNumberedGame(o, w, "Freecell", {Variant::FreecellEasy, Variant::FreecellHard, Variant::FreecellMaster},
+                    {8000, 12000, 12000}, 1500,
+                    {60000, 60000, 60000}, {"0E:ExportGameOddsFreecellEasy", "1H:ExportGameOddsFreecellHard"});
+  WriteNumberedGame(o, w, "Spider", {Variant::Spider5Set, Variant::Spider6Set, Variant::Spider2Suit},
+                    {800, 1000, 1000}, 400,
+                    {60000, 60000, 200000},
+                    {"0E:ExportGameOddsSpider5SetEasy", "0H:ExportGameOddsSpider5SetHard", "1E:ExportGameOddsSpider6SetEasy",
+                     "1H:ExportGameOddsSpider6SetHard"});
+  WriteKlondike(o, w);
+  std::printf("wrote %.1f MB in %.0f s\n", double(w.bytes) / 1e6, Seconds(start));
+  return true;
+}
+
+void BenchKlondike(int deals, uint64_t nodes) {
+  KlondikeSolver solver;
+  for (bool three : {false, true}) {
+    KlondikeOptions opt;
+    opt.draw_three = three;
+    opt.limit.nodes = nodes;
+    int counts[3] = {};
+    auto start = Clock::now();
+    for (int d = 1; d <= deals; ++d) ++counts[int(solver.Solve(cardrules::NumberedDeal(d), opt).result)];
+    double s = Seconds(start);
+    std::printf("draw %d, deals 1-%d, limit %llu states: %.1f deals/s; winnable %.1f %%, unwinnable %.1f %%, undecided %.1f %%\n",
+                three ? 3 : 1, deals, (unsigned long long)nodes, deals / s, 100.0 * counts[0] / deals,
+                100.0 * counts[1] / deals, 100.0 * counts[2] / deals);
+  }
+}
+
+bool RateTwice(const std::string& name, int number, int plays) {
+  bool ok = false;
+  Variant v = ParseVariant(name, ok);
+  if (!ok) {
+    std::fprintf(stderr, "unknown variant %s\n", name.c_str());
+    return false;
+  }
+  if (plays <= 0) plays = Info(v).plays;
+  std::vector<Card> list = NumberedList(v, number);
+  int a = WinRate(v, list, 1, plays, 2, number);
+  int b = WinRate(v, list, 2, plays, 2, number);
+  std::printf("%s deal %d, %d plays: win rate %d %% and %d %%\n", name.c_str(), number, plays, a, b);
+  return true;
+}
+
+}  // namespace dealgen

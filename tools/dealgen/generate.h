@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace dealgen {
+
+struct GenerateOptions {
+  std::string out = "data";
+  uint64_t seed = 20261226;
+  int threads = 6;
+  int extra_lines = 150;  // entries of stored Klondike files 4 to 50 (files 1 to 3 hold 1000)
+};
+
+// Writes data/KlondikeDeck/*, data/GameDeck/* and the odds and challenge tables under
+// data/JsonData/. Everything follows from the seed.
+bool Generate(const GenerateOptions& options);
+
+// Klondike solver figures on numbered deals 1..deals, draw one and draw three, one core.
+void BenchKlondike(int deals, uint64_t nodes);
+
+// Measures one deal's win rate twice with different player seeds (the repeatability check).
+bool RateTwice(const std::string& variant, int number, int plays);
+
+}  // namespace dealgen

@@ -1,0 +1,612 @@
+#include "klondike_solver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cardgame/rules/klondike_rules.h"
+#include "klondike_game.h"
+
+namespace dealgen {
+namespace kl = cardrules::klondike;
+using cardrules::Card;
+using cardrules::CardCode;
+using cardrules::CardFromCode;
+
+namespace {
+
+struct Zobrist {
+  uint64_t card[64][32];
+  uint64_t down[32];
+  uint64_t found[4][16];
+  Zobrist() {
+    uint64_t s = 0x5EED;
+    for (auto& row : card)
+      for (auto& v : row) v = Mix64(s++);
+    for (auto& v : down) v = Mix64(s++);
+    for (auto& row : found)
+      for (auto& v : row) v = Mix64(s++);
+  }
+};
+const Zobrist& Keys() {
+  static const Zobrist z;
+  return z;
+}
+
+inline int Suit(uint8_t code) { return code >> 4; }
+inline int Rank(uint8_t code) { return code & 15; }
+inline Card C(uint8_t code) { return CardFromCode(code); }
+inline uint8_t Code(int suit, int rank) { return uint8_t(rank | (suit << 4)); }
+// The other suit of the same colour (CLOVER-SPADE, DIAMOND-HEART).
+inline int TwinSuit(int s) { return 3 - s; }
+
+constexpr uint8_t kInStock = 7, kOnFoundation = 8;
+
+}  // namespace
+
+struct KlondikeSolver::Impl {
+  explicit Impl(int bits) : seen(bits) {}
+
+  struct Move {
+    KlondikeStep::Kind kind;
+    uint8_t a, b, idx;
+    bool recycle;
+    int score;
+  };
+  struct Op {
+    KlondikeStep::Kind kind;
+    uint8_t a, b, idx;
+    uint8_t card;
+    bool flipped;
+    int8_t prev_cur, prev_recycles;
+    uint8_t stock_id;
+  };
+
+  TranspositionSet seen;
+  KlondikeOptions opt;
+  bool cur_matters = false;
+  bool pruned = false;  // first pass: skip table placements that serve nothing yet
+  uint8_t col[7][32];
+  int len[7], down[7];
+  uint64_t col_hash[7];
+  int found[4];
+  uint8_t stock[24], stock_id[24];
+  int n = 0, cur = 0, recycles = 0;
+  uint32_t mask = 0;
+  int total_down = 0;
+  uint8_t where[64], pos[64];
+  uint64_t nodes = 0;
+  bool aborted = false;
+  std::vector<Op> ops;
+
+  void Load(const std::vector<Card>& deal) {
+    kl::Layout layout = kl::LayOut(deal);
+    total_down = 0;
+    for (int c = 0; c < 7; ++c) {
+      len[c] = int(layout.columns[size_t(c)].size());
+      down[c] = len[c] - 1;
+      total_down += down[c];
+      for (int i = 0; i < len[c]; ++i) {
+        uint8_t code = CardCode(layout.columns[size_t(c)][size_t(i)]);
+        col[c][i] = code;
+        where[code] = uint8_t(c);
+        pos[code] = uint8_t(i);
+      }
+      RehashColumn(c);
+    }
+    for (int& f : found) f = 0;
+    n = int(layout.waste.size());
+    for (int i = 0; i < n; ++i) {
+      stock[i] = CardCode(layout.waste[size_t(i)]);
+      stock_id[i] = uint8_t(i);
+      where[stock[i]] = kInStock;
+    }
+    mask = n >= 32 ? ~0u : (1u << n) - 1;
+    cur = 0;
+    recycles = 0;
+    ops.clear();
+    nodes = 0;
+    aborted = false;
+  }
+
+  void RehashColumn(int c) {
+    const Zobrist& z = Keys();
+    uint64_t h = z.down[down[c]];
+    for (int i = 0; i < len[c]; ++i) h ^= z.card[col[c][i]][i];
+    col_hash[c] = h;
+  }
+
+  uint64_t Hash() const {
+    const Zobrist& z = Keys();
+    uint64_t h = 0;
+    for (int c = 0; c < 7; ++c) h += Mix64(col_hash[c]);  // column order does not matter
+    for (int s = 0; s < 4; ++s) h ^= z.found[s][found[s]];
+    uint64_t st = mask;
+    if (cur_matters) st |= (uint64_t(cur) << 32) | (uint64_t(recycles) << 40);
+    return h ^ Mix64(st ^ 0xABCDEF);
+  }
+
+  Card FoundTop(int s) const { return found[s] ? C(Code(s, found[s])) : Card{}; }
+  bool CanHome(uint8_t code) const { return kl::CanStackOnFoundation(C(code), FoundTop(Suit(code))); }
+  // Home is safe when no card could still want to lie on this one.
+  bool SafeHome(uint8_t code) const {
+    int r = Rank(code);
+    if (r <= 2) return true;
+    int o1 = cardrules::IsRed(C(code)) ? 0 : 1, o2 = 3 - o1;
+    return found[o1] >= r - 1 && found[o2] >= r - 1;
+  }
+  // A card is available when it is in the stock or face up in a column.
+  bool Available(uint8_t code) const {
+    uint8_t w = where[code];
+    if (w == kInStock) return true;
+    if (w == kOnFoundation) return false;
+    return pos[code] >= down[w];
+  }
+
+  void Flip(int c, Op& op) {
+    op.flipped = false;
+    if (len[c] > 0 && len[c] == down[c]) {
+      --down[c];
+      --total_down;
+      op.flipped = true;
+    }
+  }
+  void Push(int c, uint8_t code) {
+    col[c][len[c]] = code;
+    where[code] = uint8_t(c);
+    pos[code] = uint8_t(len[c]);
+    ++len[c];
+  }
+  uint8_t TakeStock(int p, bool recycle, Op& op) {
+    op.prev_cur = int8_t(cur);
+    op.prev_recycles = int8_t(recycles);
+    if (recycle) ++recycles;
+    uint8_t code = stock[p];
+    op.stock_id = stock_id[p];
+    mask &= ~(1u << stock_id[p]);
+    for (int i = p; i + 1 < n; ++i) {
+      stock[i] = stock[i + 1];
+      stock_id[i] = stock_id[i + 1];
+    }
+    --n;
+    cur = p;
+    return code;
+  }
+  void PutStockBack(const Op& op) {
+    int p = op.idx;
+    for (int i = n; i > p; --i) {
+      stock[i] = stock[i - 1];
+      stock_id[i] = stock_id[i - 1];
+    }
+    stock[p] = op.card;
+    stock_id[p] = op.stock_id;
+    where[op.card] = kInStock;
+    mask |= 1u << op.stock_id;
+    ++n;
+    cur = op.prev_cur;
+    recycles = op.prev_recycles;
+  }
+
+  void Apply(const Move& m) {
+    Op op{m.kind, m.a, m.b, m.idx, 0, false, 0, 0, 0};
+    switch (m.kind) {
+      case KlondikeStep::ColumnToFoundation: {
+        uint8_t code = col[m.a][len[m.a] - 1];
+        op.card = code;
+        --len[m.a];
+        found[Suit(code)] = Rank(code);
+        where[code] = kOnFoundation;
+        Flip(m.a, op);
+        RehashColumn(m.a);
+        break;
+      }
+      case KlondikeStep::RunToColumn: {
+        op.card = col[m.a][m.idx];
+        for (int i = m.idx; i < len[m.a]; ++i) Push(m.b, col[m.a][i]);
+        len[m.a] = m.idx;
+        Flip(m.a, op);
+        RehashColumn(m.a);
+        RehashColumn(m.b);
+        break;
+      }
+      case KlondikeStep::StockToFoundation: {
+        uint8_t code = TakeStock(m.idx, m.recycle, op);
+        op.card = code;
+        found[Suit(code)] = Rank(code);
+        where[code] = kOnFoundation;
+        break;
+      }
+      case KlondikeStep::StockToColumn: {
+        uint8_t code = TakeStock(m.idx, m.recycle, op);
+        op.card = code;
+        Push(m.b, code);
+        RehashColumn(m.b);
+        break;
+      }
+      case KlondikeStep::FoundationToColumn: {
+        uint8_t code = Code(m.a, found[m.a]);
+        op.card = code;
+        --found[m.a];
+        Push(m.b, code);
+        RehashColumn(m.b);
+        break;
+      }
+    }
+    ops.push_back(op);
+    Check("apply", m.kind);
+  }
+
+  void Check(const char* what, int kind) {
+#ifdef DEALGEN_CHECK
+    int total = 0;
+    for (int c = 0; c < 7; ++c) {
+      total += len[c];
+      for (int i = 0; i < len[c]; ++i)
+        if (where[col[c][i]] != c || pos[col[c][i]] != i) { std::fprintf(stderr, "%s %d: col %d pos %d\n", what, kind, c, i); std::abort(); }
+    }
+    for (int f : found) total += f;
+    total += n;
+    if (total != 52) { std::fprintf(stderr, "%s %d: total %d\n", what, kind, total); std::abort(); }
+#else
+    (void)what; (void)kind;
+#endif
+  }
+
+  void Undo() {
+    Op op = ops.back();
+    ops.pop_back();
+    switch (op.kind) {
+      case KlondikeStep::ColumnToFoundation:
+        if (op.flipped) ++down[op.a], ++total_down;
+        Push(op.a, op.card);
+        found[Suit(op.card)] = Rank(op.card) - 1;
+        RehashColumn(op.a);
+        break;
+      case KlondikeStep::RunToColumn: {
+        if (op.flipped) ++down[op.a], ++total_down;
+        int count = len[op.b] - pos[op.card];
+        int start = len[op.b] - count;
+        for (int i = 0; i < count; ++i) Push(op.a, col[op.b][start + i]);
+        len[op.b] = start;
+        RehashColumn(op.a);
+        RehashColumn(op.b);
+        break;
+      }
+      case KlondikeStep::StockToFoundation:
+        found[Suit(op.card)] = Rank(op.card) - 1;
+        PutStockBack(op);
+        break;
+      case KlondikeStep::StockToColumn:
+        --len[op.b];
+        PutStockBack(op);
+        RehashColumn(op.b);
+        break;
+      case KlondikeStep::FoundationToColumn:
+        --len[op.b];
+        found[op.a] = Rank(op.card);
+        where[op.card] = kOnFoundation;
+        RehashColumn(op.b);
+        break;
+    }
+    Check("undo", op.kind);
+  }
+
+  void AutoHome() {
+    for (bool progress = true; progress;) {
+      progress = false;
+      for (int c = 0; c < 7; ++c) {
+        if (len[c] == 0) continue;
+        uint8_t top = col[c][len[c] - 1];
+        if (CanHome(top) && SafeHome(top)) {
+          Apply({KlondikeStep::ColumnToFoundation, uint8_t(c), 0, 0, false, 0});
+          progress = true;
+        }
+      }
+      if (cur_matters) continue;
+      for (int p = 0; p < n; ++p) {
+        if (CanHome(stock[p]) && SafeHome(stock[p])) {
+          Apply({KlondikeStep::StockToFoundation, 0, 0, uint8_t(p), false, 0});
+          progress = true;
+          break;
+        }
+      }
+    }
+  }
+
+  // Stock places that can become the waste's top card, each with whether a recycle is needed.
+  int Reachable(uint8_t* places, bool* recycle) const {
+    int count = 0;
+    if (!cur_matters) {
+      for (int p = 0; p < n; ++p) places[count] = uint8_t(p), recycle[count++] = false;
+      return count;
+    }
+    int draw = kl::DrawCount(opt.draw_three);
+    bool seen_place[25] = {};
+    auto add = [&](int p, bool r) {
+      if (p < 0 || p >= n || seen_place[p]) return;
+      seen_place[p] = true;
+      places[count] = uint8_t(p);
+      recycle[count++] = r;
+    };
+    add(cur - 1, false);
+    for (int q = cur; q < n;) q = std::min(n, q + draw), add(q - 1, false);
+    bool can_recycle = opt.recycle_limit < 0 || recycles < opt.recycle_limit;
+    if (can_recycle)
+      for (int q = 0; q < n;) q = std::min(n, q + draw), add(q - 1, true);
+    return count;
+  }
+
+  // Whether a card laid on the table would soon carry a card that matters: one whose move turns a
+  // face-down card, or one from the stock. Used only by the pruned first pass.
+  bool WantedAsBase(uint8_t code, int depth = 1) const {
+    int r = Rank(code);
+    if (r == 1) return false;
+    int o1 = cardrules::IsRed(C(code)) ? 0 : 1;
+    for (int s : {o1, 3 - o1}) {
+      uint8_t y = Code(s, r - 1);
+      uint8_t w = where[y];
+      if (w == kInStock && depth > 0 && WantedAsBase(y, depth - 1)) return true;
+      if (w < 7 && pos[y] == down[w] && down[w] > 0) return true;
+    }
+    return false;
+  }
+
+  // A King that could fill an emptied column and turn a card or leave the stock by doing so.
+  bool KingReady() const {
+    for (int s = 0; s < 4; ++s) {
+      uint8_t k = Code(s, 13);
+      uint8_t w = where[k];
+      if (w == kInStock) return true;
+      if (w < 7 && pos[k] == down[w] && down[w] > 0) return true;
+    }
+    return false;
+  }
+
+  bool KingOffBottomExists() const {
+    for (int s = 0; s < 4; ++s) {
+      uint8_t k = Code(s, 13);
+      if (where[k] == kInStock) return true;
+      if (where[k] < 7 && pos[k] > 0) return true;
+    }
+    return false;
+  }
+
+  int Generate(Move* moves) const {
+    int count = 0;
+    int first_empty = -1;
+    for (int c = 0; c < 7; ++c)
+      if (len[c] == 0) { first_empty = c; break; }
+    auto onto = [&](uint8_t code, int b) {
+      if (len[b] == 0) return kl::CanPlaceOnEmptyColumn(C(code)) && b == first_empty;
+      return kl::CanStackOnTableau(C(code), C(col[b][len[b] - 1]));
+    };
+    bool king_waiting = first_empty >= 0 || KingOffBottomExists();
+
+    for (int a = 0; a < 7; ++a) {
+      if (len[a] == 0) continue;
+      uint8_t top = col[a][len[a] - 1];
+      bool flips = len[a] - 1 == down[a] && down[a] > 0;
+      if (CanHome(top)) {
+        // Pruned pass: a home move that is not safe must turn a card, empty the column or make
+        // the card below useful.
+        bool useful = flips || len[a] == 1 || (len[a] >= 2 && (CanHome(col[a][len[a] - 2]) || WantedAsBase(col[a][len[a] - 2], 0)));
+        if (!pruned || useful) moves[count++] = {KlondikeStep::ColumnToFoundation, uint8_t(a), 0, 0, false, flips ? 1000 + down[a] : 300};
+      }
+      for (int i = down[a]; i < len[a]; ++i) {
+        uint8_t code = col[a][i];
+        int score;
+        if (i == down[a]) {
+          if (down[a] > 0) score = 900 + down[a];
+          else if (Rank(code) == 13) continue;  // a King at the bottom gains nothing by moving
+          else if (pruned ? first_empty < 0 && KingReady() : king_waiting) score = 200;
+          else continue;
+        } else {
+          // A partial run move pays only if the card it uncovers goes home or can take the other
+          // card of the moved card's colour and number.
+          uint8_t below = col[a][i - 1];
+          uint8_t twin = Code(TwinSuit(Suit(code)), Rank(code));
+          if (CanHome(below)) score = 500;
+          else if (pruned ? WantedAsBase(below, 0) : Available(twin) && where[twin] != a) score = 100;
+          else continue;
+        }
+        for (int b = 0; b < 7; ++b)
+          if (b != a && onto(code, b)) moves[count++] = {KlondikeStep::RunToColumn, uint8_t(a), uint8_t(b), uint8_t(i), false, score};
+      }
+    }
+    uint8_t places[24];
+    bool recycle[24];
+    int reach = Reachable(places, recycle);
+    for (int k = 0; k < reach; ++k) {
+      int p = places[k];
+      uint8_t code = stock[p];
+      // With a recycle limit, a recycle spent early is often the one missing later.
+      int penalty = recycle[k] ? (opt.recycle_limit >= 0 ? 400 : 20) : 0;
+      if (CanHome(code)) moves[count++] = {KlondikeStep::StockToFoundation, 0, 0, uint8_t(p), recycle[k], 600 - penalty};
+      if (pruned && !WantedAsBase(code, 0)) continue;
+      for (int b = 0; b < 7; ++b)
+        if (onto(code, b)) moves[count++] = {KlondikeStep::StockToColumn, 0, uint8_t(b), uint8_t(p), recycle[k], 450 - penalty};
+    }
+    for (int s = 0; s < 4; ++s) {
+      int r = found[s];
+      if (r < 3 || r == 13) continue;
+      uint8_t code = Code(s, r);
+      if (SafeHome(code)) continue;  // it would only come straight back
+      int o1 = cardrules::IsRed(C(code)) ? 0 : 1;
+      if (!Available(Code(o1, r - 1)) && !Available(Code(3 - o1, r - 1))) continue;
+      if (pruned && !WantedAsBase(code, 0)) continue;
+      for (int b = 0; b < 7; ++b)
+        if (len[b] && onto(code, b)) moves[count++] = {KlondikeStep::FoundationToColumn, uint8_t(s), uint8_t(b), 0, false, 50};
+    }
+    std::stable_sort(moves, moves + count, [](const Move& x, const Move& y) { return x.score > y.score; });
+    return count;
+  }
+
+  // The card a move picks up.
+  uint8_t CardAt(const Move& m) const {
+    switch (m.kind) {
+      case KlondikeStep::ColumnToFoundation: return col[m.a][len[m.a] - 1];
+      case KlondikeStep::RunToColumn: return col[m.a][m.idx];
+      case KlondikeStep::FoundationToColumn: return Code(m.a, found[m.a]);
+      default: return stock[m.idx];
+    }
+  }
+
+  bool Won() const { return kl::IsTableWin(opt.draw_three, total_down, n); }
+
+  // Depth-first search with an explicit stack: lines can run to thousands of moves.
+  struct Frame {
+    size_t first, count, next, mark;
+  };
+  std::vector<Move> pool;
+  std::vector<Frame> frames;
+
+  // Expands the current state: false when it is already known (or the budget is spent).
+  bool Enter() {
+    if (++nodes > opt.limit.nodes) {
+      aborted = true;
+      return false;
+    }
+    if (seen.Full()) {
+      aborted = true;
+      return false;
+    }
+    if (!seen.Insert(Hash())) return false;
+    Move moves[160];
+    int count = Generate(moves);
+    Frame f{pool.size(), size_t(count), 0, ops.size()};
+    pool.insert(pool.end(), moves, moves + count);
+    frames.push_back(f);
+    return true;
+  }
+
+  // Quick randomized dives along the best few moves: they find many wins that the ordered
+  // search would reach only after a long detour. Each dive avoids repeating its own positions.
+  TranspositionSet dive_seen{16};
+  bool Dives(int count, uint64_t seed, uint64_t budget) {
+    uint64_t rng = seed;
+    auto next = [&] { return rng = Mix64(rng); };
+    size_t root = ops.size();
+    for (int d = 0; d < count; ++d) {
+      dive_seen.Clear();
+      dive_seen.Insert(Hash());
+      for (int step = 0; step < 500; ++step) {
+        if (Won()) return true;
+        if (++nodes > budget) break;
+        Move moves[160];
+        int n_moves = Generate(moves);
+        bool moved = false;
+        // Best move most of the time, else one of the next few.
+        int first = next() % 10 < 3 ? 0 : int(next() % 8);
+        for (int k = 0; k < n_moves && !moved; ++k) {
+          int i = (first + k) % n_moves;
+          size_t mark = ops.size();
+          Apply(moves[i]);
+          AutoHome();
+          if (dive_seen.Insert(Hash())) moved = true;
+          else while (ops.size() > mark) Undo();
+        }
+        if (!moved) break;
+      }
+      while (ops.size() > root) Undo();
+      if (nodes > budget) break;
+    }
+    return false;
+  }
+
+  bool Search() {
+    pool.clear();
+    frames.clear();
+    if (Won()) return true;
+    if (!Enter()) return false;
+    while (!frames.empty()) {
+      Frame& f = frames.back();
+      while (ops.size() > f.mark) Undo();
+      if (f.next == f.count) {
+        pool.resize(f.first);
+        frames.pop_back();
+        continue;
+      }
+      Move m = pool[f.first + f.next++];
+      Apply(m);
+      AutoHome();
+      if (Won()) return true;
+      if (!Enter() && aborted) return false;
+    }
+    return false;
+  }
+
+  std::vector<KlondikeStep> Line() const {
+    std::vector<KlondikeStep> line;
+    for (const Op& op : ops) {
+      KlondikeStep step{op.kind, op.a, op.idx, op.b, C(op.card)};
+      if (op.kind == KlondikeStep::RunToColumn) step.index = op.idx;
+      line.push_back(step);
+    }
+    return line;
+  }
+};
+
+KlondikeSolver::KlondikeSolver(int table_bits) : impl_(std::make_unique<Impl>(table_bits)) {}
+KlondikeSolver::~KlondikeSolver() = default;
+
+KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const KlondikeOptions& options) {
+  Impl& s = *impl_;
+  s.opt = options;
+  s.cur_matters = options.draw_three || options.recycle_limit >= 0;
+  KlondikeOutcome out;
+  uint64_t budget = options.limit.nodes;
+  auto finish = [&](bool won, SolveResult otherwise) {
+    out.nodes += s.nodes;
+    out.result = won ? SolveResult::Winnable : otherwise;
+    if (won) out.line = s.Line();
+    return won;
+  };
+  // 1. Randomized dives find most wins at once (half the budget).
+  s.pruned = false;
+  s.seen.Clear();
+  s.Load(deal);
+  s.AutoHome();
+  if (finish(s.Dives(400, 12345, budget / 2), SolveResult::Undecided)) return out;
+  // 2. An ordered search over the moves that serve something now (a quarter).
+  // 3. The complete search, the only one whose failure proves the deal lost (the rest).
+  for (bool pruned : {true, false}) {
+    s.pruned = pruned;
+    s.opt.limit.nodes = pruned ? budget / 4 : (budget > out.nodes ? budget - out.nodes : 1);
+    s.seen.Clear();
+    s.Load(deal);
+    s.AutoHome();
+    bool won = s.Search();
+    if (finish(won, s.aborted || pruned ? SolveResult::Undecided : SolveResult::Unwinnable)) return out;
+  }
+  return out;
+}
+
+bool VerifyKlondikeLine(const std::vector<Card>& deal, const KlondikeOptions& options,
+                        const std::vector<KlondikeStep>& line) {
+  KlondikeGame g;
+  g.draw_three = options.draw_three;
+  g.master = options.recycle_limit >= 0;
+  g.recycle_limit = options.recycle_limit;
+  g.Deal(deal);
+  for (const KlondikeStep& step : line) {
+    bool ok = false;
+    switch (step.kind) {
+      case KlondikeStep::ColumnToFoundation: ok = g.ColumnToFoundation(step.from); break;
+      case KlondikeStep::RunToColumn: ok = g.RunToColumn(step.from, step.index, step.to); break;
+      case KlondikeStep::FoundationToColumn: ok = g.FoundationToColumn(step.from, step.to); break;
+      case KlondikeStep::StockToFoundation:
+      case KlondikeStep::StockToColumn: {
+        // Tap until the card shows; two full passes without it means it cannot be reached.
+        for (int taps = 0; taps < 3 * 26 && !(g.WasteTop() && *g.WasteTop() == step.card); ++taps)
+          if (!g.Tap()) break;
+        if (!(g.WasteTop() && *g.WasteTop() == step.card)) return false;
+        ok = step.kind == KlondikeStep::StockToFoundation ? g.WasteToFoundation() : g.WasteToColumn(step.to);
+        break;
+      }
+    }
+    if (!ok) return false;
+  }
+  return g.Won();
+}
+
+}  // namespace dealgen

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cardgame/rules/card.h"
+#include "solve_result.h"
+#include "transposition.h"
+
+namespace dealgen {
+
+// One step of a winning line. Stock plays name the card; the replay taps the stock until it is
+// the waste's top card.
+struct KlondikeStep {
+  enum Kind : uint8_t { ColumnToFoundation, RunToColumn, StockToFoundation, StockToColumn, FoundationToColumn };
+  Kind kind;
+  int from = 0;   // column, or suit for a foundation card
+  int index = 0;  // run start in the column
+  int to = 0;     // destination column
+  cardrules::Card card;
+};
+
+struct KlondikeOptions {
+  bool draw_three = false;
+  int recycle_limit = -1;  // -1: unlimited (below MASTER)
+  SearchLimit limit;
+};
+
+struct KlondikeOutcome {
+  SolveResult result = SolveResult::Undecided;
+  std::vector<KlondikeStep> line;
+  uint64_t nodes = 0;
+};
+
+// Decides whether a Klondike deal (52 cards in deal order) can be won with all cards known.
+class KlondikeSolver {
+ public:
+  explicit KlondikeSolver(int table_bits = 21);
+  ~KlondikeSolver();
+  KlondikeOutcome Solve(const std::vector<cardrules::Card>& deal, const KlondikeOptions& options);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Replays a line on the rules table; true when it is legal throughout and ends in a win.
+bool VerifyKlondikeLine(const std::vector<cardrules::Card>& deal, const KlondikeOptions& options,
+                        const std::vector<KlondikeStep>& line);
+
+}  // namespace dealgen

@@ -1,0 +1,47 @@
+// dealgen: makes every shipped deal table from one seed.
+//   dealgen generate [--out DIR] [--seed N] [--threads N] [--extra-lines N]
+//   dealgen bench [--deals N] [--nodes N]      Klondike solver figures, one core
+//   dealgen rate GAME NUMBER [--plays N]       one deal's win rate, measured twice
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "generate.h"
+
+namespace {
+
+const char* Arg(int argc, char** argv, const char* name, const char* fallback) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
+  return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace dealgen;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::string command = argc > 1 ? argv[1] : "";
+  if (command == "generate") {
+    GenerateOptions o;
+    o.out = Arg(argc, argv, "--out", "data");
+    o.seed = std::strtoull(Arg(argc, argv, "--seed", "20261226"), nullptr, 10);
+    o.threads = std::atoi(Arg(argc, argv, "--threads", "6"));
+    o.extra_lines = std::atoi(Arg(argc, argv, "--extra-lines", "150"));
+    return Generate(o) ? 0 : 1;
+  }
+  if (command == "bench") {
+    int deals = std::atoi(Arg(argc, argv, "--deals", "1000"));
+    uint64_t nodes = std::strtoull(Arg(argc, argv, "--nodes", "100000"), nullptr, 10);
+    BenchKlondike(deals, nodes);
+    return 0;
+  }
+  if (command == "rate" && argc > 3) {
+    int plays = std::atoi(Arg(argc, argv, "--plays", "0"));
+    return RateTwice(argv[2], std::atoi(argv[3]), plays) ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: dealgen generate|bench|rate ... (see the top of main.cpp)\n");
+  return 2;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cardgame/rules/card.h"
+#include "solve_result.h"
+
+namespace dealgen {
+
+struct PyramidOptions {
+  bool easy = false;       // three open piles, unlimited gathering
+  int recycle_limit = -1;  // HARD: -1 unlimited; MASTER: the division
+  SearchLimit limit;
+};
+
+struct PyramidOutcome {
+  SolveResult result = SolveResult::Undecided;
+  int steps = 0;  // length of the winning line (removals, draws, free-cell drops)
+  uint64_t nodes = 0;
+};
+
+// Decides whether the pyramid (52 cards in deal order) can be cleared.
+PyramidOutcome SolvePyramid(const std::vector<cardrules::Card>& deal, const PyramidOptions& options);
+
+// The simulated player's share of won games, in percent.
+int PyramidWinRate(const std::vector<cardrules::Card>& deal, const PyramidOptions& options, uint32_t seed, int plays);
+
+}  // namespace dealgen
