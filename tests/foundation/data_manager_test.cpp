@@ -41,8 +41,13 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
   DataManager* data = DataManager::Instance();
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(data->IsLoadedData);
-  const std::vector<std::string> shipped = {"ExportIAB",       "ExportShopItem", "ExportShopPackage", "ExportShopText",
-                                            "ExportUserLevel", "ExportGameText", "ExportBgmList"};
+  // The loaders run in their fixed order; the deal-odds tables come with loader 13.
+  const std::vector<std::string> shipped = {
+      "ExportIAB", "ExportShopItem", "ExportShopPackage", "ExportShopText", "ExportUserLevel", "ExportGameText",
+      "ExportBgmList", "ExportGameOddsKlondikeMaster", "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
+      "ExportGameOddsSpider5SetHard", "ExportGameOddsSpider5SetEasy", "ExportGameOddsSpider6SetHard",
+      "ExportGameOddsSpider6SetEasy", "ExportGameOddsPyramidMaster", "ExportGameOddsPyramidHard",
+      "ExportGameOddsPyramidEasy", "ExportGameOddsFreecellHard", "ExportGameOddsFreecellEasy"};
   EXPECT_EQ(data->ReadTableNames(), shipped);
 
   data->LoadData();  // loaded already: reads nothing
