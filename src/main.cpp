@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
   if (!args.headless) {
     device = engine::RenderDevice::CreateWindowed("Cardstead");
     if (!device) {
-      engine::Log::Warning("no window could be opened; running headless");
-      args.headless = true;
+      std::fputs("cardstead: no window could be opened (is there a display?); try --headless\n", stderr);
+      return 1;
     }
   }
   if (args.headless) device = engine::RenderDevice::CreateHeadless(1080, 1920);
