@@ -51,14 +51,18 @@ struct Scene {
   std::unique_ptr<RenderDevice> device = RenderDevice::CreateHeadless(1080, 1920);
   RenderSystem render{*engine, device.get()};
   DrawList list;
+  int producer = 0;
   Scene() {
     UIFont::Named("ui_font_normal")->SetFont(Font::LoadResource(engine->resources(), "Fonts/Main"));
-    UIRoot::InstallLayerProducer();
+    producer = UIRoot::InstallLayerProducer();
     auto t = Template::Parse(Table().dump(), "table");
     Instantiate(*t);
     engine.Step(2);
     RenderSystem::BuildFrame(list, 1080, 1920);
   }
+  // The benchmark library makes a scene per run; a producer left behind would draw the next
+  // scene's table again on top.
+  ~Scene() { RenderSystem::RemoveLayerProducer(producer); }
 };
 
 void BM_BuildDrawList(benchmark::State& state) {
