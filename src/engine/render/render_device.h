@@ -15,9 +15,9 @@ namespace engine {
 
 class Texture;
 
-// The SDL window and renderer, or for headless runs a software renderer drawing into an RGBA
-// surface. Draws one DrawList per frame; textures are uploaded when first drawn and again after
-// they change.
+// The SDL window and renderer, or for headless runs our own rasteriser (software_raster.h)
+// drawing into an RGBA surface. Draws one DrawList per frame; textures are uploaded when first
+// drawn and again after they change (headless draws their CPU copies and only counts).
 class RenderDevice {
  public:
   // The portrait design area the window's shape follows, in UI units.
@@ -64,6 +64,10 @@ class RenderDevice {
  private:
   RenderDevice() = default;
   void* Upload(const Texture& texture);
+  // Headless: the CPU copy is drawn directly; notes the texture as this device's.
+  bool Track(const Texture& texture);
+  void PresentSoftware(const DrawList& list, Color clear);
+  void PresentRenderer(const DrawList& list, Color clear);
   void Forget(const Texture& texture);
   const SDL_Surface* Frame() const;
 

@@ -1,0 +1,291 @@
+#include "engine/render/software_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// a * b / 255, rounded, for bytes.
+inline uint32_t Mul255(uint32_t a, uint32_t b) {
+  const uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Texels as they sit in memory; byte 3 is alpha whatever the machine's byte order.
+inline uint32_t Load(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// Per-byte a + (b - a) * f / 256, two bytes per multiply.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
+  const uint32_t g = 256 - f;
+  const uint32_t lo = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+  const uint32_t hi = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+  return lo | hi;
+}
+
+// An attribute over the screen: value = at + dx * x + dy * y (pixel units).
+struct Plane {
+  float at = 0, dx = 0, dy = 0;
+  float At(float x, float y) const { return at + dx * x + dy * y; }
+};
+
+struct Corner {
+  float x, y;
+  float attr[6];  // u, v in texels, r, g, b, a in 0..255
+};
+
+Corner Snap(const Vertex& v, float tw, float th) {
+  return {std::round(v.x),
+          std::round(v.y),
+          {v.u * tw, v.v * th, Mathf::Clamp01(v.color.r) * 255, Mathf::Clamp01(v.color.g) * 255,
+           Mathf::Clamp01(v.color.b) * 255, Mathf::Clamp01(v.color.a) * 255}};
+}
+
+// Everything one primitive needs to shade its pixels.
+struct Shader {
+  const TexturePixels* texture = nullptr;
+  Plane attr[6];
+  bool bilinear = false;
+  bool flatColour = false;
+  uint8_t tint[4] = {255, 255, 255, 255};
+};
+
+bool Near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
+
+Shader MakeShader(const TexturePixels* texture, const Corner& p0, const Corner& p1, const Corner& p2) {
+  Shader s;
+  s.texture = texture;
+  const float x1 = p1.x - p0.x, y1 = p1.y - p0.y, x2 = p2.x - p0.x, y2 = p2.y - p0.y;
+  const float area = x1 * y2 - x2 * y1;
+  for (int k = 0; k < 6; ++k) {
+    const float f1 = p1.attr[k] - p0.attr[k], f2 = p2.attr[k] - p0.attr[k];
+    Plane& pl = s.attr[k];
+    pl.dx = (f1 * y2 - f2 * y1) / area;
+    pl.dy = (f2 * x1 - f1 * x2) / area;
+    pl.at = p0.attr[k] - pl.dx * p0.x - pl.dy * p0.y;
+  }
+  s.flatColour = true;
+  for (int k = 2; k < 6; ++k)
+    if (!Near(p0.attr[k], p1.attr[k], 0.01f) || !Near(p0.attr[k], p2.attr[k], 0.01f)) s.flatColour = false;
+  if (s.flatColour)
+    for (int k = 0; k < 4; ++k) s.tint[k] = static_cast<uint8_t>(std::lround(p0.attr[k + 2]));
+  if (texture) {
+    // Shrunk images (card art at phone size) are filtered; at their own size or enlarged,
+    // texels are copied whole, which keeps text and pixel art crisp.
+    const Plane& u = s.attr[0];
+    const Plane& v = s.attr[1];
+    const float acrossX = std::sqrt(u.dx * u.dx + v.dx * v.dx), acrossY = std::sqrt(u.dy * u.dy + v.dy * v.dy);
+    s.bilinear = acrossX > 1.05f || acrossY > 1.05f;
+  }
+  return s;
+}
+
+inline int Clamp(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+inline void Blend(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  if (a == 0) return;
+  if (a == 255) {
+    d[0] = static_cast<uint8_t>(r);
+    d[1] = static_cast<uint8_t>(g);
+    d[2] = static_cast<uint8_t>(b);
+    d[3] = 255;
+    return;
+  }
+  const uint32_t ia = 255 - a;
+  d[0] = static_cast<uint8_t>(Mul255(r, a) + Mul255(d[0], ia));
+  d[1] = static_cast<uint8_t>(Mul255(g, a) + Mul255(d[1], ia));
+  d[2] = static_cast<uint8_t>(Mul255(b, a) + Mul255(d[2], ia));
+  d[3] = static_cast<uint8_t>(a + Mul255(d[3], ia));
+}
+
+inline uint32_t ToByte(float v) {
+  const int i = static_cast<int>(v + 0.5f);
+  return static_cast<uint32_t>(i < 0 ? 0 : (i > 255 ? 255 : i));
+}
+
+// Pixels x0..x1-1 of one row whose centres sit at height cy.
+template <bool kTextured, bool kBilinear, bool kFlat>
+void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
+  const float cx = static_cast<float>(x0) + 0.5f;
+  int32_t fu = 0, fv = 0, du = 0, dv = 0;
+  const uint8_t* tex = nullptr;
+  int pitch = 0, maxX = 0, maxY = 0;
+  if constexpr (kTextured) {
+    // Texel coordinates in 16.16; bilinear samples are centred on texel centres.
+    const float shift = kBilinear ? 0.5f : 0.0f;
+    fu = static_cast<int32_t>(std::lround((s.attr[0].At(cx, cy) - shift) * 65536.0f));
+    fv = static_cast<int32_t>(std::lround((s.attr[1].At(cx, cy) - shift) * 65536.0f));
+    du = static_cast<int32_t>(std::lround(s.attr[0].dx * 65536.0f));
+    dv = static_cast<int32_t>(std::lround(s.attr[1].dx * 65536.0f));
+    tex = s.texture->pixels;
+    pitch = s.texture->pitch;
+    maxX = s.texture->width - 1;
+    maxY = s.texture->height - 1;
+  }
+  float col[4] = {}, dcol[4] = {};
+  if constexpr (!kFlat)
+    for (int k = 0; k < 4; ++k) {
+      col[k] = s.attr[k + 2].At(cx, cy);
+      dcol[k] = s.attr[k + 2].dx;
+    }
+  const bool plainTint = kFlat && s.tint[0] == 255 && s.tint[1] == 255 && s.tint[2] == 255 && s.tint[3] == 255;
+  uint8_t* d = row + static_cast<ptrdiff_t>(x0) * 4;
+  for (int x = x0; x < x1; ++x, d += 4) {
+    uint32_t tr, tg, tb, ta;
+    if constexpr (kFlat) {
+      tr = s.tint[0], tg = s.tint[1], tb = s.tint[2], ta = s.tint[3];
+    } else {
+      tr = ToByte(col[0]), tg = ToByte(col[1]), tb = ToByte(col[2]), ta = ToByte(col[3]);
+      for (int k = 0; k < 4; ++k) col[k] += dcol[k];
+    }
+    if constexpr (kTextured) {
+      uint32_t texel;
+      if constexpr (kBilinear) {
+        const int tx = fu >> 16, ty = fv >> 16;
+        const uint32_t wx = (static_cast<uint32_t>(fu) >> 8) & 0xFF, wy = (static_cast<uint32_t>(fv) >> 8) & 0xFF;
+        const int xa = Clamp(tx, maxX), xb = Clamp(tx + 1, maxX);
+        const uint8_t* ra = tex + static_cast<ptrdiff_t>(Clamp(ty, maxY)) * pitch;
+        const uint8_t* rb = tex + static_cast<ptrdiff_t>(Clamp(ty + 1, maxY)) * pitch;
+        const uint32_t top = Lerp(Load(ra + xa * 4), Load(ra + xb * 4), wx);
+        const uint32_t bottom = Lerp(Load(rb + xa * 4), Load(rb + xb * 4), wx);
+        texel = Lerp(top, bottom, wy);
+      } else {
+        texel = Load(tex + static_cast<ptrdiff_t>(Clamp(fv >> 16, maxY)) * pitch + Clamp(fu >> 16, maxX) * 4);
+      }
+      fu += du;
+      fv += dv;
+      uint8_t t[4];
+      std::memcpy(t, &texel, 4);
+      if (plainTint) {
+        if (t[3] == 255) std::memcpy(d, &texel, 4);
+        else Blend(d, t[0], t[1], t[2], t[3]);
+      } else {
+        Blend(d, Mul255(t[0], tr), Mul255(t[1], tg), Mul255(t[2], tb), Mul255(t[3], ta));
+      }
+    } else {
+      Blend(d, tr, tg, tb, ta);
+    }
+  }
+}
+
+using SpanFn = void (*)(uint8_t*, int, int, float, const Shader&);
+
+SpanFn PickSpan(const Shader& s) {
+  if (!s.texture) return s.flatColour ? ShadeSpan<false, false, true> : ShadeSpan<false, false, false>;
+  if (s.bilinear) return s.flatColour ? ShadeSpan<true, true, true> : ShadeSpan<true, true, false>;
+  return s.flatColour ? ShadeSpan<true, false, true> : ShadeSpan<true, false, false>;
+}
+
+uint8_t* Row(const PixelRect& t, int y) { return t.pixels + static_cast<ptrdiff_t>(y) * t.pitch; }
+
+// Pixels whose centres lie inside [x0, x1) x [y0, y1), integer corners.
+void FillRect(const PixelRect& target, const Shader& s, float x0, float y0, float x1, float y1) {
+  const int ix0 = std::max(0, static_cast<int>(x0)), ix1 = std::min(target.width, static_cast<int>(x1));
+  const int iy0 = std::max(0, static_cast<int>(y0)), iy1 = std::min(target.height, static_cast<int>(y1));
+  if (ix0 >= ix1 || iy0 >= iy1) return;
+  const SpanFn span = PickSpan(s);
+  for (int y = iy0; y < iy1; ++y) span(Row(target, y), ix0, ix1, static_cast<float>(y) + 0.5f, s);
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+void FillTriangle(const PixelRect& target, const TexturePixels* texture, Corner p0, Corner p1, Corner p2) {
+  // Twice the coordinates, so pixel centres are whole numbers too.
+  auto area = [](const Corner& a, const Corner& b, const Corner& c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  };
+  const float a = area(p0, p1, p2);
+  if (a == 0) return;
+  if (a < 0) std::swap(p1, p2);
+  const Shader s = MakeShader(texture, p0, p1, p2);
+  const SpanFn span = PickSpan(s);
+
+  const Corner* c[3] = {&p0, &p1, &p2};
+  int64_t X[3], Y[3];
+  for (int i = 0; i < 3; ++i) {
+    X[i] = 2 * static_cast<int64_t>(c[i]->x);
+    Y[i] = 2 * static_cast<int64_t>(c[i]->y);
+  }
+  const int bx0 = std::max(0, static_cast<int>(std::min({p0.x, p1.x, p2.x})));
+  const int bx1 = std::min(target.width, static_cast<int>(std::max({p0.x, p1.x, p2.x})));
+  const int by0 = std::max(0, static_cast<int>(std::min({p0.y, p1.y, p2.y})));
+  const int by1 = std::min(target.height, static_cast<int>(std::max({p0.y, p1.y, p2.y})));
+  if (bx0 >= bx1 || by0 >= by1) return;
+  for (int y = by0; y < by1; ++y) {
+    const int64_t py = 2 * static_cast<int64_t>(y) + 1, px = 2 * static_cast<int64_t>(bx0) + 1;
+    int64_t lo = bx0, hi = bx1 - 1;
+    for (int e = 0; e < 3 && lo <= hi; ++e) {
+      const int n = (e + 1) % 3;
+      const int64_t dx = X[n] - X[e], dy = Y[n] - Y[e];
+      // Inside: dx (py - Ye) - dy (px - Xe) >= 0. Centres exactly on an edge belong to the
+      // triangle on one side only; neighbours walk a shared edge in opposite directions.
+      const bool owns = dy < 0 || (dy == 0 && dx > 0);
+      const int64_t e0 = dx * (py - Y[e]) - dy * (px - X[e]) - (owns ? 0 : 1);
+      const int64_t k = -2 * dy;  // change per pixel to the right
+      if (k > 0) lo = std::max(lo, bx0 - FloorDiv(e0, k));
+      else if (k < 0) hi = std::min(hi, bx0 + FloorDiv(e0, -k));
+      else if (e0 < 0) hi = lo - 1;
+    }
+    if (lo <= hi) span(Row(target, y), static_cast<int>(lo), static_cast<int>(hi) + 1, static_cast<float>(y) + 0.5f, s);
+  }
+}
+
+bool SamePlace(const Vertex& a, const Vertex& b) {
+  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+}
+
+// Two triangles a b c, a c d covering an upright rectangle, attributes linear across it.
+bool IsRect(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
+  const bool upright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                       (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+  if (!upright || a.x == c.x || a.y == c.y) return false;
+  for (int k = 0; k < 6; ++k) {
+    const float eps = k < 2 ? 1e-3f * (1 + std::fabs(a.attr[k]) + std::fabs(c.attr[k])) : 0.05f;
+    if (!Near(d.attr[k], a.attr[k] + c.attr[k] - b.attr[k], eps)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ClearPixels(const PixelRect& target, Color clear) {
+  const uint8_t px[4] = {static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.r) * 255)),
+                         static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.g) * 255)),
+                         static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.b) * 255)),
+                         static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.a) * 255))};
+  if (target.width <= 0 || target.height <= 0) return;
+  uint8_t* first = Row(target, 0);
+  for (int x = 0; x < target.width; ++x) std::memcpy(first + x * 4, px, 4);
+  for (int y = 1; y < target.height; ++y) std::memcpy(Row(target, y), first, static_cast<size_t>(target.width) * 4);
+}
+
+void DrawTriangles(const PixelRect& target, const TexturePixels* texture, std::span<const Vertex> tris) {
+  if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
+  const float tw = texture ? static_cast<float>(texture->width) : 0;
+  const float th = texture ? static_cast<float>(texture->height) : 0;
+  size_t i = 0;
+  const size_t n = tris.size() - tris.size() % 3;
+  while (i < n) {
+    const Corner a = Snap(tris[i], tw, th), b = Snap(tris[i + 1], tw, th), c = Snap(tris[i + 2], tw, th);
+    if (i + 6 <= n && SamePlace(tris[i], tris[i + 3]) && SamePlace(tris[i + 2], tris[i + 4])) {
+      const Corner d = Snap(tris[i + 5], tw, th);
+      if (IsRect(a, b, c, d)) {
+        FillRect(target, MakeShader(texture, a, b, c), std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
+                 std::max(a.y, c.y));
+        i += 6;
+        continue;
+      }
+    }
+    FillTriangle(target, texture, a, b, c);
+    i += 3;
+  }
+}
+
+}  // namespace engine
