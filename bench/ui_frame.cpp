@@ -82,6 +82,22 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame1080x1920)->Unit(benchmark::kMillisecond);
 
+// The first frame on a new device: every shrunk card image is filtered afresh (as when sizes
+// change every frame).
+void BM_SoftwareFirstFrame1080x1920(benchmark::State& state) {
+  Scene scene;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto device = RenderDevice::CreateHeadless(1080, 1920);
+    state.ResumeTiming();
+    device->Present(scene.list, Color(0.1f, 0.4f, 0.2f, 1));
+    state.PauseTiming();
+    device.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SoftwareFirstFrame1080x1920)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

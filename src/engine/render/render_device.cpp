@@ -131,6 +131,7 @@ void RenderDevice::ReleaseDeviceTexture(const Texture& texture) {
 }
 
 void RenderDevice::Forget(const Texture& texture) {
+  raster_.Forget(&texture);
   if (texture.deviceTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.deviceTexture));
   texture.deviceTexture = nullptr;
   texture.deviceOwner = nullptr;
@@ -205,19 +206,20 @@ void RenderDevice::PresentSoftware(const DrawList& list, Color clear) {
   // Our own rasteriser straight into the surface; SDL's software geometry path is far slower.
   SDL_LockSurface(target_);
   const PixelRect frame{static_cast<uint8_t*>(target_->pixels), target_->w, target_->h, target_->pitch};
-  ClearPixels(frame, clear);
+  raster_.Clear(frame, clear);
   for (const DrawCommand& cmd : list.commands) {
     if (cmd.vertexCount < 3 || cmd.firstVertex + static_cast<size_t>(cmd.vertexCount) > list.vertices.size()) continue;
     TexturePixels pixels;
     if (cmd.texture) {
       if (!Track(*cmd.texture)) continue;
       const SDL_Surface* s = cmd.texture->surface();
-      pixels = {static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch};
+      pixels = {static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, cmd.texture, cmd.texture->version()};
     }
-    DrawTriangles(frame, cmd.texture ? &pixels : nullptr,
-                  std::span<const Vertex>(list.vertices.data() + cmd.firstVertex, cmd.vertexCount));
+    raster_.Draw(frame, cmd.texture ? &pixels : nullptr,
+                 std::span<const Vertex>(list.vertices.data() + cmd.firstVertex, cmd.vertexCount));
     ++drawCalls_;
   }
+  raster_.EndFrame();
   SDL_UnlockSurface(target_);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/software_raster.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -81,6 +82,7 @@ class RenderDevice {
   int drawCalls_ = 0;
   int uploads_ = 0;
   std::unordered_set<const Texture*> uploaded_;
+  SoftwareRasterizer raster_;  // headless
   std::vector<unsigned char> scratch_;  // SDL_Vertex buffer, reused between frames
 };
 

@@ -85,7 +85,26 @@ Shader MakeShader(const TexturePixels* texture, const Corner& p0, const Corner& 
   return s;
 }
 
+// To 16.16, rounded half away from zero.
+inline int32_t Fixed(float f) {
+  const float scaled = f * 65536.0f;
+  return static_cast<int32_t>(scaled + (scaled >= 0 ? 0.5f : -0.5f));
+}
+
 inline int Clamp(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+// The texel at 16.16 coordinates (texel centres at whole numbers), blended from its four
+// neighbours; coordinates past the edges take the edge texels.
+inline uint32_t Bilinear(const uint8_t* tex, int pitch, int maxX, int maxY, int32_t fu, int32_t fv) {
+  const int tx = fu >> 16, ty = fv >> 16;
+  const uint32_t wx = (static_cast<uint32_t>(fu) >> 8) & 0xFF, wy = (static_cast<uint32_t>(fv) >> 8) & 0xFF;
+  const int xa = Clamp(tx, maxX), xb = Clamp(tx + 1, maxX);
+  const uint8_t* ra = tex + static_cast<ptrdiff_t>(Clamp(ty, maxY)) * pitch;
+  const uint8_t* rb = tex + static_cast<ptrdiff_t>(Clamp(ty + 1, maxY)) * pitch;
+  const uint32_t top = Lerp(Load(ra + xa * 4), Load(ra + xb * 4), wx);
+  const uint32_t bottom = Lerp(Load(rb + xa * 4), Load(rb + xb * 4), wx);
+  return Lerp(top, bottom, wy);
+}
 
 inline void Blend(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
   if (a == 0) return;
@@ -108,6 +127,38 @@ inline uint32_t ToByte(float v) {
   return static_cast<uint32_t>(i < 0 ? 0 : (i > 255 ? 255 : i));
 }
 
+// Texels one to one along a row, one tint: the common case (copies of shrunk images, text).
+void CopySpan(uint8_t* d, const uint8_t* src, int count, const uint8_t (&tint)[4]) {
+  constexpr int kAlpha = 3;
+  if (tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255) {
+    // Four at a time while all four are opaque (most of a card), one by one otherwise.
+    const uint8_t opaqueBytes[4] = {0, 0, 0, 255};
+    uint32_t alphaMask;
+    std::memcpy(&alphaMask, opaqueBytes, 4);
+    int i = 0;
+    while (i < count) {
+      if (i + 4 <= count) {
+        uint32_t p[4];
+        std::memcpy(p, src + i * 4, 16);
+        if ((p[0] & p[1] & p[2] & p[3] & alphaMask) == alphaMask) {
+          std::memcpy(d + i * 4, p, 16);
+          i += 4;
+          continue;
+        }
+      }
+      const uint8_t* t = src + i * 4;
+      Blend(d + i * 4, t[0], t[1], t[2], t[3]);
+      ++i;
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* t = src + i * 4;
+    if (t[kAlpha] == 0) continue;
+    Blend(d + i * 4, Mul255(t[0], tint[0]), Mul255(t[1], tint[1]), Mul255(t[2], tint[2]), Mul255(t[3], tint[3]));
+  }
+}
+
 // Pixels x0..x1-1 of one row whose centres sit at height cy.
 template <bool kTextured, bool kBilinear, bool kFlat>
 void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
@@ -118,10 +169,10 @@ void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
   if constexpr (kTextured) {
     // Texel coordinates in 16.16; bilinear samples are centred on texel centres.
     const float shift = kBilinear ? 0.5f : 0.0f;
-    fu = static_cast<int32_t>(std::lround((s.attr[0].At(cx, cy) - shift) * 65536.0f));
-    fv = static_cast<int32_t>(std::lround((s.attr[1].At(cx, cy) - shift) * 65536.0f));
-    du = static_cast<int32_t>(std::lround(s.attr[0].dx * 65536.0f));
-    dv = static_cast<int32_t>(std::lround(s.attr[1].dx * 65536.0f));
+    fu = Fixed(s.attr[0].At(cx, cy) - shift);
+    fv = Fixed(s.attr[1].At(cx, cy) - shift);
+    du = Fixed(s.attr[0].dx);
+    dv = Fixed(s.attr[1].dx);
     tex = s.texture->pixels;
     pitch = s.texture->pitch;
     maxX = s.texture->width - 1;
@@ -133,6 +184,13 @@ void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
       col[k] = s.attr[k + 2].At(cx, cy);
       dcol[k] = s.attr[k + 2].dx;
     }
+  if constexpr (kTextured && !kBilinear && kFlat) {
+    const int tx = fu >> 16, ty = fv >> 16;
+    if (du == 65536 && dv == 0 && ty >= 0 && ty <= maxY && tx >= 0 && tx + (x1 - x0) - 1 <= maxX) {
+      CopySpan(row + static_cast<ptrdiff_t>(x0) * 4, tex + static_cast<ptrdiff_t>(ty) * pitch + tx * 4, x1 - x0, s.tint);
+      return;
+    }
+  }
   const bool plainTint = kFlat && s.tint[0] == 255 && s.tint[1] == 255 && s.tint[2] == 255 && s.tint[3] == 255;
   uint8_t* d = row + static_cast<ptrdiff_t>(x0) * 4;
   for (int x = x0; x < x1; ++x, d += 4) {
@@ -146,14 +204,7 @@ void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
     if constexpr (kTextured) {
       uint32_t texel;
       if constexpr (kBilinear) {
-        const int tx = fu >> 16, ty = fv >> 16;
-        const uint32_t wx = (static_cast<uint32_t>(fu) >> 8) & 0xFF, wy = (static_cast<uint32_t>(fv) >> 8) & 0xFF;
-        const int xa = Clamp(tx, maxX), xb = Clamp(tx + 1, maxX);
-        const uint8_t* ra = tex + static_cast<ptrdiff_t>(Clamp(ty, maxY)) * pitch;
-        const uint8_t* rb = tex + static_cast<ptrdiff_t>(Clamp(ty + 1, maxY)) * pitch;
-        const uint32_t top = Lerp(Load(ra + xa * 4), Load(ra + xb * 4), wx);
-        const uint32_t bottom = Lerp(Load(rb + xa * 4), Load(rb + xb * 4), wx);
-        texel = Lerp(top, bottom, wy);
+        texel = Bilinear(tex, pitch, maxX, maxY, fu, fv);
       } else {
         texel = Load(tex + static_cast<ptrdiff_t>(Clamp(fv >> 16, maxY)) * pitch + Clamp(fu >> 16, maxX) * 4);
       }
@@ -192,6 +243,15 @@ void FillRect(const PixelRect& target, const Shader& s, float x0, float y0, floa
   for (int y = iy0; y < iy1; ++y) span(Row(target, y), ix0, ix1, static_cast<float>(y) + 0.5f, s);
 }
 
+// Upright, shrunk, on screen and of a size worth keeping: drawn from a filtered copy.
+constexpr int64_t kLargestCopy = 1 << 20;  // pixels
+
+bool WantsCopy(const PixelRect& target, const Shader& s, float x0, float y0, float x1, float y1) {
+  if (!s.texture || !s.bilinear || s.texture->id == nullptr) return false;
+  if (s.attr[0].dy != 0 || s.attr[1].dx != 0) return false;  // rotated a quarter turn
+  if (x1 <= 0 || y1 <= 0 || x0 >= static_cast<float>(target.width) || y0 >= static_cast<float>(target.height)) return false;
+  return static_cast<int64_t>(x1 - x0) * static_cast<int64_t>(y1 - y0) <= kLargestCopy;
+}
 int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
@@ -255,7 +315,7 @@ bool IsRect(const Corner& a, const Corner& b, const Corner& c, const Corner& d) 
 
 }  // namespace
 
-void ClearPixels(const PixelRect& target, Color clear) {
+void SoftwareRasterizer::Clear(const PixelRect& target, Color clear) {
   const uint8_t px[4] = {static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.r) * 255)),
                          static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.g) * 255)),
                          static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.b) * 255)),
@@ -266,7 +326,7 @@ void ClearPixels(const PixelRect& target, Color clear) {
   for (int y = 1; y < target.height; ++y) std::memcpy(Row(target, y), first, static_cast<size_t>(target.width) * 4);
 }
 
-void DrawTriangles(const PixelRect& target, const TexturePixels* texture, std::span<const Vertex> tris) {
+void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* texture, std::span<const Vertex> tris) {
   if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
   const float tw = texture ? static_cast<float>(texture->width) : 0;
   const float th = texture ? static_cast<float>(texture->height) : 0;
@@ -277,8 +337,23 @@ void DrawTriangles(const PixelRect& target, const TexturePixels* texture, std::s
     if (i + 6 <= n && SamePlace(tris[i], tris[i + 3]) && SamePlace(tris[i + 2], tris[i + 4])) {
       const Corner d = Snap(tris[i + 5], tw, th);
       if (IsRect(a, b, c, d)) {
-        FillRect(target, MakeShader(texture, a, b, c), std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
-                 std::max(a.y, c.y));
+        const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y), x1 = std::max(a.x, c.x), y1 = std::max(a.y, c.y);
+        Shader s = MakeShader(texture, a, b, c);
+        if (WantsCopy(target, s, x0, y0, x1, y1)) {
+          const Plane& u = s.attr[0];
+          const Plane& v = s.attr[1];
+          const CopyKey key{texture->id, texture->version, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
+                            Fixed(u.At(x0 + 0.5f, 0) - 0.5f), Fixed(u.dx), Fixed(v.At(0, y0 + 0.5f) - 0.5f),
+                            Fixed(v.dy)};
+          if (const TexturePixels* copy = ShrunkCopy(*texture, key)) {
+            // Texel for texel from the copy; the tint still comes from the vertices.
+            s.texture = copy;
+            s.bilinear = false;
+            s.attr[0] = {-x0, 1, 0};
+            s.attr[1] = {-y0, 0, 1};
+          }
+        }
+        FillRect(target, s, x0, y0, x1, y1);
         i += 6;
         continue;
       }
@@ -286,6 +361,63 @@ void DrawTriangles(const PixelRect& target, const TexturePixels* texture, std::s
     FillTriangle(target, texture, a, b, c);
     i += 3;
   }
+}
+
+const TexturePixels* SoftwareRasterizer::ShrunkCopy(const TexturePixels& texture, const CopyKey& key) {
+  auto it = copies_.find(key);
+  if (it == copies_.end()) {
+    const auto [id, version, w, h, fu0, du, fv0, dv] = key;
+    Copy copy;
+    copy.pixels.resize(static_cast<size_t>(w) * h * 4);
+    const int maxX = texture.width - 1, maxY = texture.height - 1;
+    for (int y = 0; y < h; ++y) {
+      uint8_t* out = copy.pixels.data() + static_cast<size_t>(y) * w * 4;
+      const int32_t fv = fv0 + y * dv;
+      int32_t fu = fu0;
+      for (int x = 0; x < w; ++x, fu += du) {
+        const uint32_t texel = Bilinear(texture.pixels, texture.pitch, maxX, maxY, fu, fv);
+        std::memcpy(out + x * 4, &texel, 4);
+      }
+    }
+    copy.view = {copy.pixels.data(), w, h, w * 4, nullptr, 0};
+    bytes_ += copy.pixels.size();
+    it = copies_.emplace(key, std::move(copy)).first;
+    it->second.view.pixels = it->second.pixels.data();
+  }
+  it->second.lastUsed = frame_;
+  return &it->second.view;
+}
+
+void SoftwareRasterizer::Forget(const void* textureId) {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (std::get<0>(it->first) == textureId) {
+      bytes_ -= it->second.pixels.size();
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SoftwareRasterizer::EndFrame() {
+  constexpr uint64_t kKeepFrames = 60;
+  constexpr size_t kBudget = size_t{64} << 20;
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (it->second.lastUsed + kKeepFrames < frame_ + 1) {
+      bytes_ -= it->second.pixels.size();
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (bytes_ > kBudget && !copies_.empty()) {
+    auto oldest = copies_.begin();
+    for (auto it = copies_.begin(); it != copies_.end(); ++it)
+      if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    bytes_ -= oldest->second.pixels.size();
+    copies_.erase(oldest);
+  }
+  ++frame_;
 }
 
 }  // namespace engine
