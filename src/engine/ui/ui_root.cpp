@@ -169,6 +169,7 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
   std::stable_sort(all.begin(), all.end(), [](const Owned& a, const Owned& b) { return ItemBefore(a.item, b.item); });
 
   int64_t key = SortBand::UI;
+  const UIAlphaMemo alphas;
   UIGeometry& geometry = scratch.geometry;
   UIPanel* clipPanel = nullptr;
   ScreenClip clip;
