@@ -369,13 +369,28 @@ const TexturePixels* SoftwareRasterizer::ShrunkCopy(const TexturePixels& texture
     const auto [id, version, w, h, fu0, du, fv0, dv] = key;
     Copy copy;
     copy.pixels.resize(static_cast<size_t>(w) * h * 4);
+    // Upright, so the columns each row samples, and their weights, are the same for every row.
     const int maxX = texture.width - 1, maxY = texture.height - 1;
+    struct Column {
+      int a, b;
+      uint32_t weight;
+    };
+    std::vector<Column> columns(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+      const int32_t fu = fu0 + x * du;
+      columns[static_cast<size_t>(x)] = {Clamp(fu >> 16, maxX) * 4, Clamp((fu >> 16) + 1, maxX) * 4,
+                                         (static_cast<uint32_t>(fu) >> 8) & 0xFF};
+    }
     for (int y = 0; y < h; ++y) {
       uint8_t* out = copy.pixels.data() + static_cast<size_t>(y) * w * 4;
       const int32_t fv = fv0 + y * dv;
-      int32_t fu = fu0;
-      for (int x = 0; x < w; ++x, fu += du) {
-        const uint32_t texel = Bilinear(texture.pixels, texture.pitch, maxX, maxY, fu, fv);
+      const uint32_t wy = (static_cast<uint32_t>(fv) >> 8) & 0xFF;
+      const uint8_t* ra = texture.pixels + static_cast<ptrdiff_t>(Clamp(fv >> 16, maxY)) * texture.pitch;
+      const uint8_t* rb = texture.pixels + static_cast<ptrdiff_t>(Clamp((fv >> 16) + 1, maxY)) * texture.pitch;
+      for (int x = 0; x < w; ++x) {
+        const Column& c = columns[static_cast<size_t>(x)];
+        const uint32_t top = Lerp(Load(ra + c.a), Load(ra + c.b), c.weight);
+        const uint32_t texel = wy == 0 ? top : Lerp(top, Lerp(Load(rb + c.a), Load(rb + c.b), c.weight), wy);
         std::memcpy(out + x * 4, &texel, 4);
       }
     }
