@@ -39,9 +39,12 @@ struct Corner {
   float attr[6];  // u, v in texels, r, g, b, a in 0..255
 };
 
+// Far enough off screen for anything real, near enough that edge products fit 64 bits.
+constexpr float kFarthest = 4194304;
+
 Corner Snap(const Vertex& v, float tw, float th) {
-  return {std::round(v.x),
-          std::round(v.y),
+  return {std::clamp(std::round(v.x), -kFarthest, kFarthest),
+          std::clamp(std::round(v.y), -kFarthest, kFarthest),
           {v.u * tw, v.v * th, Mathf::Clamp01(v.color.r) * 255, Mathf::Clamp01(v.color.g) * 255,
            Mathf::Clamp01(v.color.b) * 255, Mathf::Clamp01(v.color.a) * 255}};
 }
@@ -332,11 +335,16 @@ void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* text
   const float th = texture ? static_cast<float>(texture->height) : 0;
   size_t i = 0;
   const size_t n = tris.size() - tris.size() % 3;
+  auto finite = [](const Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); };
   while (i < n) {
+    if (!finite(tris[i]) || !finite(tris[i + 1]) || !finite(tris[i + 2])) {
+      i += 3;
+      continue;
+    }
     const Corner a = Snap(tris[i], tw, th), b = Snap(tris[i + 1], tw, th), c = Snap(tris[i + 2], tw, th);
     if (i + 6 <= n && SamePlace(tris[i], tris[i + 3]) && SamePlace(tris[i + 2], tris[i + 4])) {
       const Corner d = Snap(tris[i + 5], tw, th);
-      if (IsRect(a, b, c, d)) {
+      if (finite(tris[i + 5]) && IsRect(a, b, c, d)) {
         const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y), x1 = std::max(a.x, c.x), y1 = std::max(a.y, c.y);
         Shader s = MakeShader(texture, a, b, c);
         if (WantsCopy(target, s, x0, y0, x1, y1)) {

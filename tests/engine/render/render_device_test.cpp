@@ -193,6 +193,24 @@ TEST(RenderDevice, ShrunkImagesFollowTheirTextureAndSize) {
   ExpectColor(device->ReadPixel(10, 10), {0, 0, 0, 1});
 }
 
+TEST(RenderDevice, FarAndBrokenGeometryIsDrawnOrSkippedSafely) {
+  auto device = RenderDevice::CreateHeadless(32, 32);
+  ASSERT_TRUE(device);
+  auto big = FourColours(64);
+  const float nan = std::nanf("");
+  DrawList list;
+  Quad(list, nullptr, {-1e12f, -1e12f, 2e12f, 2e12f}, {0, 1, 0, 1}, 0);  // covers everything
+  const Vertex far[3] = {{0, 0, 0, 0, Color::white()}, {1e15f, 16, 1, 0, Color::white()}, {0, 16, 0, 1, Color::white()}};
+  list.AddTriangles(big.get(), far, 1);
+  const Vertex broken[3] = {{0, 16, 0, 0, Color::white()}, {nan, 16, 1, 0, Color::white()}, {0, 32, 0, 1, Color::white()}};
+  list.AddTriangles(nullptr, broken, 2);
+  Quad(list, big.get(), {nan, 0, 32, 32}, Color::white(), 3);
+  device->Present(list, Color::black());
+  ExpectColor(device->ReadPixel(20, 24), {0, 1, 0, 1});
+  ExpectColor(device->ReadPixel(1, 24), {0, 1, 0, 1});
+  EXPECT_GT(device->ReadPixel(16, 4).r, 0.9f);  // the far triangle's red corner
+}
+
 TEST(RenderDevice, UploadsOnceAndAgainAfterUpdate) {
   auto device = RenderDevice::CreateHeadless(64, 64);
   ASSERT_TRUE(device);
