@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -26,6 +29,28 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
   const uint32_t lo = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
   const uint32_t hi = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
   return lo | hi;
+}
+
+// Four neighbouring texels (top left, top right, bottom left, bottom right) weighted by
+// wx, wy in 0..255 (/ 256) towards the right and the bottom.
+inline uint32_t Filter(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t wx, uint32_t wy) {
+#if defined(__SSE2__)
+  // Bytes widened to 16 bits, both columns at once: top and bottom rows, then left and right.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p00)), zero);
+  const __m128i topR = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p01)), zero);
+  const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p10)), zero);
+  const __m128i bottomR = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p11)), zero);
+  const __m128i up = _mm_unpacklo_epi64(top, topR), down = _mm_unpacklo_epi64(bottom, bottomR);
+  const __m128i vy = _mm_set1_epi16(static_cast<short>(wy)), vy1 = _mm_set1_epi16(static_cast<short>(256 - wy));
+  const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(up, vy1), _mm_mullo_epi16(down, vy)), 8);
+  const __m128i vx = _mm_set1_epi16(static_cast<short>(wx)), vx1 = _mm_set1_epi16(static_cast<short>(256 - wx));
+  const __m128i right = _mm_srli_si128(column, 8);
+  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(column, vx1), _mm_mullo_epi16(right, vx)), 8);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+  return Lerp(Lerp(p00, p01, wx), Lerp(p10, p11, wx), wy);
+#endif
 }
 
 // An attribute over the screen: value = at + dx * x + dy * y (pixel units).
@@ -104,9 +129,7 @@ inline uint32_t Bilinear(const uint8_t* tex, int pitch, int maxX, int maxY, int3
   const int xa = Clamp(tx, maxX), xb = Clamp(tx + 1, maxX);
   const uint8_t* ra = tex + static_cast<ptrdiff_t>(Clamp(ty, maxY)) * pitch;
   const uint8_t* rb = tex + static_cast<ptrdiff_t>(Clamp(ty + 1, maxY)) * pitch;
-  const uint32_t top = Lerp(Load(ra + xa * 4), Load(ra + xb * 4), wx);
-  const uint32_t bottom = Lerp(Load(rb + xa * 4), Load(rb + xb * 4), wx);
-  return Lerp(top, bottom, wy);
+  return Filter(Load(ra + xa * 4), Load(ra + xb * 4), Load(rb + xa * 4), Load(rb + xb * 4), wx, wy);
 }
 
 inline void Blend(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -397,8 +420,7 @@ const TexturePixels* SoftwareRasterizer::ShrunkCopy(const TexturePixels& texture
       const uint8_t* rb = texture.pixels + static_cast<ptrdiff_t>(Clamp((fv >> 16) + 1, maxY)) * texture.pitch;
       for (int x = 0; x < w; ++x) {
         const Column& c = columns[static_cast<size_t>(x)];
-        const uint32_t top = Lerp(Load(ra + c.a), Load(ra + c.b), c.weight);
-        const uint32_t texel = wy == 0 ? top : Lerp(top, Lerp(Load(rb + c.a), Load(rb + c.b), c.weight), wy);
+        const uint32_t texel = Filter(Load(ra + c.a), Load(ra + c.b), Load(rb + c.a), Load(rb + c.b), c.weight, wy);
         std::memcpy(out + x * 4, &texel, 4);
       }
     }
