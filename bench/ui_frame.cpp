@@ -51,14 +51,18 @@ struct Scene {
   std::unique_ptr<RenderDevice> device = RenderDevice::CreateHeadless(1080, 1920);
   RenderSystem render{*engine, device.get()};
   DrawList list;
+  int producer = 0;
   Scene() {
     UIFont::Named("ui_font_normal")->SetFont(Font::LoadResource(engine->resources(), "Fonts/Main"));
-    UIRoot::InstallLayerProducer();
+    producer = UIRoot::InstallLayerProducer();
     auto t = Template::Parse(Table().dump(), "table");
     Instantiate(*t);
     engine.Step(2);
     RenderSystem::BuildFrame(list, 1080, 1920);
   }
+  // The benchmark library makes a scene per run; a producer left behind would draw the next
+  // scene's table again on top.
+  ~Scene() { RenderSystem::RemoveLayerProducer(producer); }
 };
 
 void BM_BuildDrawList(benchmark::State& state) {
@@ -77,6 +81,22 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state) {
   for (auto _ : state) scene.device->Present(scene.list, Color(0.1f, 0.4f, 0.2f, 1));
 }
 BENCHMARK(BM_SoftwareFrame1080x1920)->Unit(benchmark::kMillisecond);
+
+// The first frame on a new device: every shrunk card image is filtered afresh (as when sizes
+// change every frame).
+void BM_SoftwareFirstFrame1080x1920(benchmark::State& state) {
+  Scene scene;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto device = RenderDevice::CreateHeadless(1080, 1920);
+    state.ResumeTiming();
+    device->Present(scene.list, Color(0.1f, 0.4f, 0.2f, 1));
+    state.PauseTiming();
+    device.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SoftwareFirstFrame1080x1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

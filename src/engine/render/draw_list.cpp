@@ -21,6 +21,20 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> tria
 }
 
 void DrawList::Sort() {
+  auto byKey = [](const DrawCommand& a, const DrawCommand& b) { return a.sortKey < b.sortKey; };
+  // Producers usually add in draw order already: then neighbours merge where they lie.
+  bool laidOut = std::is_sorted(commands.begin(), commands.end(), byKey);
+  for (size_t i = 1; laidOut && i < commands.size(); ++i)
+    laidOut = commands[i].firstVertex == commands[i - 1].firstVertex + commands[i - 1].vertexCount;
+  if (laidOut) {
+    size_t kept = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (kept > 0 && commands[kept - 1].texture == commands[i].texture) commands[kept - 1].vertexCount += commands[i].vertexCount;
+      else commands[kept++] = commands[i];
+    }
+    commands.resize(kept);
+    return;
+  }
   std::stable_sort(commands.begin(), commands.end(),
                    [](const DrawCommand& a, const DrawCommand& b) { return a.sortKey < b.sortKey; });
   // Re-lay the vertices in draw order so neighbours with one texture become one command.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/software_raster.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -130,6 +131,7 @@ void RenderDevice::ReleaseDeviceTexture(const Texture& texture) {
 }
 
 void RenderDevice::Forget(const Texture& texture) {
+  raster_.Forget(&texture);
   if (texture.deviceTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.deviceTexture));
   texture.deviceTexture = nullptr;
   texture.deviceOwner = nullptr;
@@ -170,14 +172,23 @@ void* RenderDevice::Upload(const Texture& texture) {
   return sdl;
 }
 
+bool RenderDevice::Track(const Texture& texture) {
+  if (!texture.surface()) return false;
+  if (texture.deviceOwner != this) {
+    ReleaseDeviceTexture(texture);  // another device's copy
+    texture.deviceOwner = this;
+    uploaded_.insert(&texture);
+  } else if (texture.deviceVersion == texture.version()) {
+    return true;
+  }
+  texture.deviceVersion = texture.version();
+  ++uploads_;
+  return true;
+}
+
 void RenderDevice::Present(const DrawList& list, Color clear) {
   drawCalls_ = 0;
   uploads_ = 0;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
   // Producers normally hand a sorted list; an unsorted one is sorted here rather than drawn wrong.
   const DrawList* ordered = &list;
   DrawList sorted;
@@ -187,19 +198,49 @@ void RenderDevice::Present(const DrawList& list, Color clear) {
     sorted.Sort();
     ordered = &sorted;
   }
+  if (target_) PresentSoftware(*ordered, clear);
+  else PresentRenderer(*ordered, clear);
+}
 
-  scratch_.resize(ordered->vertices.size() * sizeof(SDL_Vertex));
+void RenderDevice::PresentSoftware(const DrawList& list, Color clear) {
+  // Our own rasteriser straight into the surface; SDL's software geometry path is far slower.
+  SDL_LockSurface(target_);
+  const PixelRect frame{static_cast<uint8_t*>(target_->pixels), target_->w, target_->h, target_->pitch};
+  raster_.Clear(frame, clear);
+  for (const DrawCommand& cmd : list.commands) {
+    if (cmd.vertexCount < 3 || cmd.firstVertex + static_cast<size_t>(cmd.vertexCount) > list.vertices.size()) continue;
+    TexturePixels pixels;
+    if (cmd.texture) {
+      if (!Track(*cmd.texture)) continue;
+      const SDL_Surface* s = cmd.texture->surface();
+      pixels = {static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, cmd.texture, cmd.texture->version()};
+    }
+    raster_.Draw(frame, cmd.texture ? &pixels : nullptr,
+                 std::span<const Vertex>(list.vertices.data() + cmd.firstVertex, cmd.vertexCount));
+    ++drawCalls_;
+  }
+  raster_.EndFrame();
+  SDL_UnlockSurface(target_);
+}
+
+void RenderDevice::PresentRenderer(const DrawList& list, Color clear) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  scratch_.resize(list.vertices.size() * sizeof(SDL_Vertex));
   auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
-  for (size_t i = 0; i < ordered->vertices.size(); ++i) {
-    const Vertex& v = ordered->vertices[i];
+  for (size_t i = 0; i < list.vertices.size(); ++i) {
+    const Vertex& v = list.vertices[i];
     // The software renderer draws upright quads as whole-pixel copies; snapping the corners
     // keeps neighbouring quads (tiles, slices) from leaving gaps between them.
     out[i].position = software_ ? SDL_FPoint{std::round(v.x), std::round(v.y)} : SDL_FPoint{v.x, v.y};
     out[i].tex_coord = {v.u, v.v};
     out[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
   }
-  for (const DrawCommand& cmd : ordered->commands) {
-    if (cmd.vertexCount < 3 || cmd.firstVertex + static_cast<size_t>(cmd.vertexCount) > ordered->vertices.size()) continue;
+  for (const DrawCommand& cmd : list.commands) {
+    if (cmd.vertexCount < 3 || cmd.firstVertex + static_cast<size_t>(cmd.vertexCount) > list.vertices.size()) continue;
     SDL_Texture* sdl = nullptr;
     if (cmd.texture && !(sdl = static_cast<SDL_Texture*>(Upload(*cmd.texture)))) continue;
     const int count = static_cast<int>(cmd.vertexCount - cmd.vertexCount % 3);
@@ -208,7 +249,7 @@ void RenderDevice::Present(const DrawList& list, Color clear) {
     ++drawCalls_;
   }
 
-  if (window_ && capture_) {
+  if (capture_) {
     const int w = pixelWidth(), h = pixelHeight();
     if (!frame_ || frame_->w != w || frame_->h != h) {
       if (frame_) SDL_FreeSurface(frame_);

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/software_raster.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,9 +16,9 @@ namespace engine {
 
 class Texture;
 
-// The SDL window and renderer, or for headless runs a software renderer drawing into an RGBA
-// surface. Draws one DrawList per frame; textures are uploaded when first drawn and again after
-// they change.
+// The SDL window and renderer, or for headless runs our own rasteriser (software_raster.h)
+// drawing into an RGBA surface. Draws one DrawList per frame; textures are uploaded when first
+// drawn and again after they change (headless draws their CPU copies and only counts).
 class RenderDevice {
  public:
   // The portrait design area the window's shape follows, in UI units.
@@ -64,6 +65,10 @@ class RenderDevice {
  private:
   RenderDevice() = default;
   void* Upload(const Texture& texture);
+  // Headless: the CPU copy is drawn directly; notes the texture as this device's.
+  bool Track(const Texture& texture);
+  void PresentSoftware(const DrawList& list, Color clear);
+  void PresentRenderer(const DrawList& list, Color clear);
   void Forget(const Texture& texture);
   const SDL_Surface* Frame() const;
 
@@ -77,6 +82,7 @@ class RenderDevice {
   int drawCalls_ = 0;
   int uploads_ = 0;
   std::unordered_set<const Texture*> uploaded_;
+  SoftwareRasterizer raster_;  // headless
   std::vector<unsigned char> scratch_;  // SDL_Vertex buffer, reused between frames
 };
 

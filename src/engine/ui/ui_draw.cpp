@@ -60,6 +60,12 @@ float Ramp(float from, float to, float pos, float soft) {
 
 void ClipTriangles(const std::vector<Vertex>& tris, const ScreenClip& clip, std::vector<Vertex>& out) {
   if (clip.empty()) return;
+  // No clipping panel: nothing to cut or fade.
+  const ScreenClip none;
+  if (clip.xMin <= none.xMin && clip.yMin <= none.yMin && clip.xMax >= none.xMax && clip.yMax >= none.yMax) {
+    out.insert(out.end(), tris.begin(), tris.begin() + static_cast<ptrdiff_t>(tris.size() - tris.size() % 3));
+    return;
+  }
   for (size_t i = 0; i + 2 < tris.size(); i += 3) {
     const Vertex* t = &tris[i];
     float minX = std::min({t[0].x, t[1].x, t[2].x}), maxX = std::max({t[0].x, t[1].x, t[2].x});

@@ -1,9 +1,26 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
 
 namespace engine {
+
+class Transform;
+
+// While one lives, widgets remember the alpha each parent object hands down (alpha does not
+// change while the root collects), so siblings do not each walk up to the root.
+class UIAlphaMemo {
+ public:
+  UIAlphaMemo();
+  ~UIAlphaMemo();
+  UIAlphaMemo(const UIAlphaMemo&) = delete;
+  UIAlphaMemo& operator=(const UIAlphaMemo&) = delete;
+  std::unordered_map<const Transform*, float> inherited;
+
+ private:
+  UIAlphaMemo* outer_;
+};
 
 // An axis-aligned clip rectangle in screen pixels with a soft alpha falloff inside its edges.
 struct ScreenClip {

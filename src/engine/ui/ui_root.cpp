@@ -62,13 +62,20 @@ bool ItemBefore(const DrawItem& a, const DrawItem& b) {
 
 void Gather(GameObject* go, UIPanel* panel, bool panelHidden, std::vector<DrawItem>& out) {
   if (!go->activeInHierarchy()) return;
-  if (auto* p = go->GetComponent<UIPanel>()) {
-    if (p->enabled()) panel = p;
+  // One pass over the components: the panel first (it owns the widgets beside it), then widgets.
+  UIPanel* own = nullptr;
+  for (const auto& c : go->components())
+    if (auto* p = dynamic_cast<UIPanel*>(c.get())) {
+      own = p;
+      break;
+    }
+  if (own) {
+    if (own->enabled()) panel = own;
     else panelHidden = true;  // a switched-off panel hides what it draws
   }
   if (!panelHidden)
-    for (auto* w : go->GetComponents<UIWidget>())
-      if (w->enabled()) out.push_back({panel, w});
+    for (const auto& c : go->components())
+      if (auto* w = dynamic_cast<UIWidget*>(c.get()); w && w->enabled()) out.push_back({panel, w});
   Transform& t = go->transform();
   for (int i = 0; i < t.childCount(); ++i) Gather(t.GetChild(i)->gameObject(), panel, panelHidden, out);
 }
@@ -129,14 +136,31 @@ ScreenClip ClipFor(const UIRoot& root, UIPanel* panel) {
   return clip;
 }
 
-void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int pixelH) {
-  UIRoot::SetScreenSize(pixelW, pixelH);
-  struct Owned {
-    DrawItem item;
-    UIRoot* root;
-  };
+// Scratch kept between frames so a steady UI allocates nothing while it is collected.
+struct Owned {
+  DrawItem item;
+  UIRoot* root;
+};
+struct Scratch {
   std::vector<Owned> all;
   std::vector<DrawItem> items;
+  UIGeometry geometry;
+  bool busy = false;  // a producer drawing from inside a fill gets fresh scratch
+};
+
+void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int pixelH) {
+  UIRoot::SetScreenSize(pixelW, pixelH);
+  static Scratch shared;
+  Scratch fresh;
+  Scratch& scratch = shared.busy ? fresh : shared;
+  scratch.busy = true;
+  struct Release {
+    Scratch& s;
+    ~Release() { s.busy = false; }
+  } release{scratch};
+  std::vector<Owned>& all = scratch.all;
+  std::vector<DrawItem>& items = scratch.items;
+  all.clear();
   for (UIRoot* root : roots) {
     items.clear();
     Gather(root->gameObject(), nullptr, false, items);
@@ -145,8 +169,8 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
   std::stable_sort(all.begin(), all.end(), [](const Owned& a, const Owned& b) { return ItemBefore(a.item, b.item); });
 
   int64_t key = SortBand::UI;
-  UIGeometry geometry;
-  std::vector<Vertex> clipped;
+  const UIAlphaMemo alphas;
+  UIGeometry& geometry = scratch.geometry;
   UIPanel* clipPanel = nullptr;
   ScreenClip clip;
   bool haveClip = false;
@@ -177,9 +201,11 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
             batch.triangles[k].y += dy;
           }
         }
-      clipped.clear();
-      ClipTriangles(batch.triangles, clip, clipped);
-      if (!clipped.empty()) list.AddTriangles(batch.texture, clipped, key);
+      // Clipped straight into the list; the command covers what the clip kept.
+      const auto first = static_cast<uint32_t>(list.vertices.size());
+      ClipTriangles(batch.triangles, clip, list.vertices);
+      const auto count = static_cast<uint32_t>(list.vertices.size() - first);
+      if (count > 0) list.commands.push_back({batch.texture, first, count, key});
     }
   }
 }

@@ -20,11 +20,24 @@ class UISprite : public UIWidget {
   bool fillCenter = true;
 
   const std::shared_ptr<const Atlas>& atlas() const { return atlas_; }
-  void SetAtlas(std::shared_ptr<const Atlas> atlas) { atlas_ = std::move(atlas); }
+  void SetAtlas(std::shared_ptr<const Atlas> atlas) {
+    atlas_ = std::move(atlas);
+    found_ = false;
+  }
   const std::string& spriteName() const { return spriteName_; }
   // The name is kept even when the atlas has no such sprite; nothing is drawn then.
-  void SetSprite(std::string name) { spriteName_ = std::move(name); }
-  const AtlasSprite* sprite() const { return atlas_ ? atlas_->Find(spriteName_) : nullptr; }
+  void SetSprite(std::string name) {
+    spriteName_ = std::move(name);
+    found_ = false;
+  }
+  const AtlasSprite* sprite() const {
+    // Looked up once per atlas and name; an atlas never changes once loaded.
+    if (!found_) {
+      sprite_ = atlas_ ? atlas_->Find(spriteName_) : nullptr;
+      found_ = true;
+    }
+    return sprite_;
+  }
   bool isValid() const { return sprite() != nullptr; }
 
   // The sprite's native size in UI units.
@@ -40,6 +53,8 @@ class UISprite : public UIWidget {
 
   std::shared_ptr<const Atlas> atlas_;
   std::string spriteName_;
+  mutable const AtlasSprite* sprite_ = nullptr;
+  mutable bool found_ = false;
 };
 
 // A widget that draws a whole texture (or the uvRect part of it).

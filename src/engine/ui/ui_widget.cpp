@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_json.h"
@@ -46,26 +47,39 @@ void UIWidget::SetTweenSize(Vector2 size) {
 }
 
 namespace {
-// The nearest enabled widget or panel strictly above `t` (or on the same object for a panel).
-template <class F>
-void ForNearestAlphaParent(const GameObject* self, F&& f) {
-  if (auto* p = self->GetComponent<UIPanel>(); p && p->enabled()) return f(nullptr, p);
-  for (Transform* t = self->transform().parent(); t; t = t->parent()) {
-    GameObject* go = t->gameObject();
-    if (auto* w = go->GetComponent<UIWidget>(); w && w->enabled()) return f(w, nullptr);
-    if (auto* p = go->GetComponent<UIPanel>(); p && p->enabled()) return f(nullptr, p);
+UIAlphaMemo* g_alphaMemo = nullptr;
+
+// The alpha an object hands its children: that of the nearest enabled widget or panel at or
+// above `t`, 1 without one.
+float InheritedAlpha(const Transform* t) {
+  if (!t) return 1;
+  if (g_alphaMemo)
+    if (auto it = g_alphaMemo->inherited.find(t); it != g_alphaMemo->inherited.end()) return it->second;
+  float a = 1;
+  const Transform* at = t;
+  for (; at; at = at->parent()) {
+    GameObject* go = at->gameObject();
+    if (auto* w = go->GetComponent<UIWidget>(); w && w->enabled()) {
+      a = w->finalAlpha();
+      break;
+    }
+    if (auto* p = go->GetComponent<UIPanel>(); p && p->enabled()) {
+      a = p->finalAlpha();
+      break;
+    }
   }
-  f(nullptr, nullptr);
+  if (g_alphaMemo) g_alphaMemo->inherited.emplace(t, a);
+  return a;
 }
 }  // namespace
 
+UIAlphaMemo::UIAlphaMemo() : outer_(g_alphaMemo) { g_alphaMemo = this; }
+UIAlphaMemo::~UIAlphaMemo() { g_alphaMemo = outer_; }
+
 float UIWidget::finalAlpha() const {
-  float a = color.a;
-  ForNearestAlphaParent(gameObject(), [&](const UIWidget* w, const UIPanel* p) {
-    if (w) a *= w->finalAlpha();
-    else if (p) a *= p->finalAlpha();
-  });
-  return a;
+  // A panel on the widget's own object comes first, then whatever is above.
+  if (auto* p = gameObject()->GetComponent<UIPanel>(); p && p->enabled()) return color.a * p->finalAlpha();
+  return color.a * InheritedAlpha(transform().parent());
 }
 
 Color UIWidget::finalColor() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -27,13 +28,24 @@ void ExpectColor(Color actual, Color expected, float tolerance = 2.5f / 255) {
   EXPECT_NEAR(actual.a, expected.a, tolerance);
 }
 
-// 8 x 8 in four blocks, red, green / blue, white, so filtering leaves the block centres alone.
-std::shared_ptr<Texture> FourColours() {
+// size x size in four blocks, red, green / blue, white, so filtering leaves the block centres alone.
+std::shared_ptr<Texture> FourColours(int size = 8) {
   const uint8_t block[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+  const int half = size / 2;
   std::vector<uint8_t> px;
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) px.insert(px.end(), block[(y / 4) * 2 + x / 4], block[(y / 4) * 2 + x / 4] + 4);
-  return Texture::FromRGBA(8, 8, px.data());
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      px.insert(px.end(), block[(y / half) * 2 + x / half], block[(y / half) * 2 + x / half] + 4);
+  return Texture::FromRGBA(size, size, px.data());
+}
+
+// Corners top left, top right, bottom right, bottom left, in screen pixels, with the texture's
+// corners in the same order.
+void Corners(DrawList& list, const Texture* texture, const Vector2 (&at)[4], Color c, int64_t key) {
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  Vertex corners[4];
+  for (int i = 0; i < 4; ++i) corners[i] = {at[i].x, at[i].y, uv[i][0], uv[i][1], c};
+  list.AddQuad(texture, corners, key);
 }
 
 TEST(RenderDevice, DrawsColouredAndTexturedQuadsWithTintAndBlending) {
@@ -93,6 +105,110 @@ TEST(RenderDevice, QuadsSharingAFractionalEdgeLeaveNoGap) {
   device->Present(list, Color::black());
   for (int x = 0; x < 62; ++x) ExpectColor(device->ReadPixel(x, 5), Color::white());
   for (int y = 1; y < 10; ++y) ExpectColor(device->ReadPixel(31, y), Color::white());
+}
+
+TEST(RenderDevice, ShadesShrunkTintedHalfAlphaFadingAndTurnedQuads) {
+  auto device = RenderDevice::CreateHeadless(200, 200);
+  ASSERT_TRUE(device);
+  auto big = FourColours(64);
+  auto white = Texture::FromRGBA(1, 1, std::vector<uint8_t>{255, 255, 255, 255}.data());
+  const Color blue{0, 0, 1, 1};
+  DrawList list;
+  Quad(list, big.get(), {0, 0, 32, 32}, Color::white(), 0);              // shrunk by half
+  Quad(list, white.get(), {40, 0, 20, 20}, {0.5f, 1, 0, 1}, 1);          // tinted
+  Quad(list, big.get(), {70, 0, 32, 32}, {1, 1, 1, 0.5f}, 2);            // half alpha
+  const Color clearWhite{1, 1, 1, 0}, solidWhite{1, 1, 1, 1};
+  const Vertex fade[4] = {{110, 0, 0, 0, clearWhite}, {150, 0, 1, 0, solidWhite},  // soft clip edge
+                          {150, 20, 1, 1, solidWhite}, {110, 20, 0, 1, clearWhite}};
+  list.AddQuad(white.get(), fade, 3);
+  // Turned 45 degrees at half alpha: the red corner at the top, shrunk a little.
+  Corners(list, big.get(), {{100, 100}, {140, 140}, {100, 180}, {60, 140}}, {1, 1, 1, 0.5f}, 4);
+  device->Present(list, blue);
+
+  struct Case {
+    int x, y;
+    Color expected;
+  } cases[] = {
+      {8, 8, {1, 0, 0, 1}},       {24, 8, {0, 1, 0, 1}},          {8, 24, {0, 0, 1, 1}},
+      {24, 24, {1, 1, 1, 1}},     {50, 10, {0.5f, 1, 0, 1}},      {78, 8, {0.5f, 0, 0.5f, 1}},
+      {94, 24, {0.5f, 0.5f, 1, 1}}, {130, 10, {0.5f, 0.5f, 1, 1}}, {111, 10, {0.03f, 0.03f, 1, 1}},
+      {100, 120, {0.5f, 0, 0.5f, 1}}, {120, 140, {0, 0.5f, 0.5f, 1}}, {80, 140, {0, 0, 1, 1}},
+      {100, 160, {0.5f, 0.5f, 1, 1}}, {66, 106, blue},               {134, 174, blue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pixel " << c.x << ", " << c.y);
+    ExpectColor(device->ReadPixel(c.x, c.y), c.expected, 0.03f);
+  }
+}
+
+TEST(RenderDevice, TurnedHalfAlphaQuadsBlendOnceAlongTheirDiagonal) {
+  auto device = RenderDevice::CreateHeadless(100, 100);
+  ASSERT_TRUE(device);
+  auto white = Texture::FromRGBA(1, 1, std::vector<uint8_t>{255, 255, 255, 255}.data());
+  for (const Texture* texture : {static_cast<const Texture*>(white.get()), static_cast<const Texture*>(nullptr)}) {
+    for (float degrees : {30.0f, 45.0f}) {
+      SCOPED_TRACE(testing::Message() << degrees << " degrees, textured " << (texture != nullptr));
+      const float rad = degrees * Mathf::Deg2Rad, c = std::cos(rad) * 30, s = std::sin(rad) * 30;
+      // A square of side 60 about (50, 50).
+      const Vector2 at[4] = {{50 - c + s, 50 - s - c}, {50 + c + s, 50 + s - c}, {50 + c - s, 50 + s + c},
+                             {50 - c - s, 50 - s + c}};
+      DrawList list;
+      Corners(list, texture, at, {1, 1, 1, 0.5f}, 0);
+      device->Present(list, Color::black());
+      int inside = 0;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+          // Pixel centre in the square's own axes; two pixels in from its edges.
+          const float dx = x + 0.5f - 50, dy = y + 0.5f - 50;
+          const float along = (dx * c + dy * s) / 30, across = (-dx * s + dy * c) / 30;
+          if (std::fabs(along) > 28 || std::fabs(across) > 28) continue;
+          ++inside;
+          const Color got = device->ReadPixel(x, y);
+          if (std::fabs(got.r - 0.5f) > 0.01f) ADD_FAILURE() << "pixel " << x << ", " << y << " reads " << got.r;
+        }
+      EXPECT_GT(inside, 2500);
+    }
+  }
+}
+
+TEST(RenderDevice, ShrunkImagesFollowTheirTextureAndSize) {
+  auto device = RenderDevice::CreateHeadless(64, 64);
+  ASSERT_TRUE(device);
+  auto big = FourColours(64);
+  DrawList list;
+  Quad(list, big.get(), {0, 0, 32, 32}, Color::white(), 0);
+  device->Present(list, Color::black());
+  ExpectColor(device->ReadPixel(8, 8), {1, 0, 0, 1});
+  big->Update(0, 0, 32, 32, std::vector<uint8_t>(32 * 32 * 4, 255).data());
+  device->Present(list, Color::black());
+  ExpectColor(device->ReadPixel(8, 8), {1, 1, 1, 1});
+  ExpectColor(device->ReadPixel(24, 8), {0, 1, 0, 1});
+  // The same image at another size and place.
+  list.Clear();
+  Quad(list, big.get(), {20, 20, 40, 40}, Color::white(), 0);
+  device->Present(list, Color::black());
+  ExpectColor(device->ReadPixel(50, 50), {1, 1, 1, 1});
+  ExpectColor(device->ReadPixel(50, 28), {0, 1, 0, 1});
+  ExpectColor(device->ReadPixel(28, 50), {0, 0, 1, 1});
+  ExpectColor(device->ReadPixel(10, 10), {0, 0, 0, 1});
+}
+
+TEST(RenderDevice, FarAndBrokenGeometryIsDrawnOrSkippedSafely) {
+  auto device = RenderDevice::CreateHeadless(32, 32);
+  ASSERT_TRUE(device);
+  auto big = FourColours(64);
+  const float nan = std::nanf("");
+  DrawList list;
+  Quad(list, nullptr, {-1e12f, -1e12f, 2e12f, 2e12f}, {0, 1, 0, 1}, 0);  // covers everything
+  const Vertex far[3] = {{0, 0, 0, 0, Color::white()}, {1e15f, 16, 1, 0, Color::white()}, {0, 16, 0, 1, Color::white()}};
+  list.AddTriangles(big.get(), far, 1);
+  const Vertex broken[3] = {{0, 16, 0, 0, Color::white()}, {nan, 16, 1, 0, Color::white()}, {0, 32, 0, 1, Color::white()}};
+  list.AddTriangles(nullptr, broken, 2);
+  Quad(list, big.get(), {nan, 0, 32, 32}, Color::white(), 3);
+  device->Present(list, Color::black());
+  ExpectColor(device->ReadPixel(20, 24), {0, 1, 0, 1});
+  ExpectColor(device->ReadPixel(1, 24), {0, 1, 0, 1});
+  EXPECT_GT(device->ReadPixel(16, 4).r, 0.9f);  // the far triangle's red corner
 }
 
 TEST(RenderDevice, UploadsOnceAndAgainAfterUpdate) {

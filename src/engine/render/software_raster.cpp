@@ -1,0 +1,468 @@
+#include "engine/render/software_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// a * b / 255, rounded, for bytes.
+inline uint32_t Mul255(uint32_t a, uint32_t b) {
+  const uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Texels as they sit in memory; byte 3 is alpha whatever the machine's byte order.
+inline uint32_t Load(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// Per-byte a + (b - a) * f / 256, two bytes per multiply.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
+  const uint32_t g = 256 - f;
+  const uint32_t lo = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+  const uint32_t hi = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+  return lo | hi;
+}
+
+// Four neighbouring texels (top left, top right, bottom left, bottom right) weighted by
+// wx, wy in 0..255 (/ 256) towards the right and the bottom.
+inline uint32_t Filter(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t wx, uint32_t wy) {
+#if defined(__SSE2__)
+  // Bytes widened to 16 bits, both columns at once: top and bottom rows, then left and right.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p00)), zero);
+  const __m128i topR = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p01)), zero);
+  const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p10)), zero);
+  const __m128i bottomR = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p11)), zero);
+  const __m128i up = _mm_unpacklo_epi64(top, topR), down = _mm_unpacklo_epi64(bottom, bottomR);
+  const __m128i vy = _mm_set1_epi16(static_cast<short>(wy)), vy1 = _mm_set1_epi16(static_cast<short>(256 - wy));
+  const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(up, vy1), _mm_mullo_epi16(down, vy)), 8);
+  const __m128i vx = _mm_set1_epi16(static_cast<short>(wx)), vx1 = _mm_set1_epi16(static_cast<short>(256 - wx));
+  const __m128i right = _mm_srli_si128(column, 8);
+  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(column, vx1), _mm_mullo_epi16(right, vx)), 8);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+  return Lerp(Lerp(p00, p01, wx), Lerp(p10, p11, wx), wy);
+#endif
+}
+
+// An attribute over the screen: value = at + dx * x + dy * y (pixel units).
+struct Plane {
+  float at = 0, dx = 0, dy = 0;
+  float At(float x, float y) const { return at + dx * x + dy * y; }
+};
+
+struct Corner {
+  float x, y;
+  float attr[6];  // u, v in texels, r, g, b, a in 0..255
+};
+
+// Far enough off screen for anything real, near enough that edge products fit 64 bits.
+constexpr float kFarthest = 4194304;
+
+Corner Snap(const Vertex& v, float tw, float th) {
+  return {std::clamp(std::round(v.x), -kFarthest, kFarthest),
+          std::clamp(std::round(v.y), -kFarthest, kFarthest),
+          {v.u * tw, v.v * th, Mathf::Clamp01(v.color.r) * 255, Mathf::Clamp01(v.color.g) * 255,
+           Mathf::Clamp01(v.color.b) * 255, Mathf::Clamp01(v.color.a) * 255}};
+}
+
+// Everything one primitive needs to shade its pixels.
+struct Shader {
+  const TexturePixels* texture = nullptr;
+  Plane attr[6];
+  bool bilinear = false;
+  bool flatColour = false;
+  uint8_t tint[4] = {255, 255, 255, 255};
+};
+
+bool Near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
+
+Shader MakeShader(const TexturePixels* texture, const Corner& p0, const Corner& p1, const Corner& p2) {
+  Shader s;
+  s.texture = texture;
+  const float x1 = p1.x - p0.x, y1 = p1.y - p0.y, x2 = p2.x - p0.x, y2 = p2.y - p0.y;
+  const float area = x1 * y2 - x2 * y1;
+  for (int k = 0; k < 6; ++k) {
+    const float f1 = p1.attr[k] - p0.attr[k], f2 = p2.attr[k] - p0.attr[k];
+    Plane& pl = s.attr[k];
+    pl.dx = (f1 * y2 - f2 * y1) / area;
+    pl.dy = (f2 * x1 - f1 * x2) / area;
+    pl.at = p0.attr[k] - pl.dx * p0.x - pl.dy * p0.y;
+  }
+  s.flatColour = true;
+  for (int k = 2; k < 6; ++k)
+    if (!Near(p0.attr[k], p1.attr[k], 0.01f) || !Near(p0.attr[k], p2.attr[k], 0.01f)) s.flatColour = false;
+  if (s.flatColour)
+    for (int k = 0; k < 4; ++k) s.tint[k] = static_cast<uint8_t>(std::lround(p0.attr[k + 2]));
+  if (texture) {
+    // Shrunk images (card art at phone size) are filtered; at their own size or enlarged,
+    // texels are copied whole, which keeps text and pixel art crisp.
+    const Plane& u = s.attr[0];
+    const Plane& v = s.attr[1];
+    const float acrossX = std::sqrt(u.dx * u.dx + v.dx * v.dx), acrossY = std::sqrt(u.dy * u.dy + v.dy * v.dy);
+    s.bilinear = acrossX > 1.05f || acrossY > 1.05f;
+  }
+  return s;
+}
+
+// To 16.16, rounded half away from zero.
+inline int32_t Fixed(float f) {
+  const float scaled = f * 65536.0f;
+  return static_cast<int32_t>(scaled + (scaled >= 0 ? 0.5f : -0.5f));
+}
+
+inline int Clamp(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+// The texel at 16.16 coordinates (texel centres at whole numbers), blended from its four
+// neighbours; coordinates past the edges take the edge texels.
+inline uint32_t Bilinear(const uint8_t* tex, int pitch, int maxX, int maxY, int32_t fu, int32_t fv) {
+  const int tx = fu >> 16, ty = fv >> 16;
+  const uint32_t wx = (static_cast<uint32_t>(fu) >> 8) & 0xFF, wy = (static_cast<uint32_t>(fv) >> 8) & 0xFF;
+  const int xa = Clamp(tx, maxX), xb = Clamp(tx + 1, maxX);
+  const uint8_t* ra = tex + static_cast<ptrdiff_t>(Clamp(ty, maxY)) * pitch;
+  const uint8_t* rb = tex + static_cast<ptrdiff_t>(Clamp(ty + 1, maxY)) * pitch;
+  return Filter(Load(ra + xa * 4), Load(ra + xb * 4), Load(rb + xa * 4), Load(rb + xb * 4), wx, wy);
+}
+
+inline void Blend(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  if (a == 0) return;
+  if (a == 255) {
+    d[0] = static_cast<uint8_t>(r);
+    d[1] = static_cast<uint8_t>(g);
+    d[2] = static_cast<uint8_t>(b);
+    d[3] = 255;
+    return;
+  }
+  const uint32_t ia = 255 - a;
+  d[0] = static_cast<uint8_t>(Mul255(r, a) + Mul255(d[0], ia));
+  d[1] = static_cast<uint8_t>(Mul255(g, a) + Mul255(d[1], ia));
+  d[2] = static_cast<uint8_t>(Mul255(b, a) + Mul255(d[2], ia));
+  d[3] = static_cast<uint8_t>(a + Mul255(d[3], ia));
+}
+
+inline uint32_t ToByte(float v) {
+  const int i = static_cast<int>(v + 0.5f);
+  return static_cast<uint32_t>(i < 0 ? 0 : (i > 255 ? 255 : i));
+}
+
+// Texels one to one along a row, one tint: the common case (copies of shrunk images, text).
+void CopySpan(uint8_t* d, const uint8_t* src, int count, const uint8_t (&tint)[4]) {
+  constexpr int kAlpha = 3;
+  if (tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255) {
+    // Four at a time while all four are opaque (most of a card), one by one otherwise.
+    const uint8_t opaqueBytes[4] = {0, 0, 0, 255};
+    uint32_t alphaMask;
+    std::memcpy(&alphaMask, opaqueBytes, 4);
+    int i = 0;
+    while (i < count) {
+      if (i + 4 <= count) {
+        uint32_t p[4];
+        std::memcpy(p, src + i * 4, 16);
+        if ((p[0] & p[1] & p[2] & p[3] & alphaMask) == alphaMask) {
+          std::memcpy(d + i * 4, p, 16);
+          i += 4;
+          continue;
+        }
+      }
+      const uint8_t* t = src + i * 4;
+      Blend(d + i * 4, t[0], t[1], t[2], t[3]);
+      ++i;
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* t = src + i * 4;
+    if (t[kAlpha] == 0) continue;
+    Blend(d + i * 4, Mul255(t[0], tint[0]), Mul255(t[1], tint[1]), Mul255(t[2], tint[2]), Mul255(t[3], tint[3]));
+  }
+}
+
+// Pixels x0..x1-1 of one row whose centres sit at height cy.
+template <bool kTextured, bool kBilinear, bool kFlat>
+void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
+  const float cx = static_cast<float>(x0) + 0.5f;
+  int32_t fu = 0, fv = 0, du = 0, dv = 0;
+  const uint8_t* tex = nullptr;
+  int pitch = 0, maxX = 0, maxY = 0;
+  if constexpr (kTextured) {
+    // Texel coordinates in 16.16; bilinear samples are centred on texel centres.
+    const float shift = kBilinear ? 0.5f : 0.0f;
+    fu = Fixed(s.attr[0].At(cx, cy) - shift);
+    fv = Fixed(s.attr[1].At(cx, cy) - shift);
+    du = Fixed(s.attr[0].dx);
+    dv = Fixed(s.attr[1].dx);
+    tex = s.texture->pixels;
+    pitch = s.texture->pitch;
+    maxX = s.texture->width - 1;
+    maxY = s.texture->height - 1;
+  }
+  float col[4] = {}, dcol[4] = {};
+  if constexpr (!kFlat)
+    for (int k = 0; k < 4; ++k) {
+      col[k] = s.attr[k + 2].At(cx, cy);
+      dcol[k] = s.attr[k + 2].dx;
+    }
+  if constexpr (kTextured && !kBilinear && kFlat) {
+    const int tx = fu >> 16, ty = fv >> 16;
+    if (du == 65536 && dv == 0 && ty >= 0 && ty <= maxY && tx >= 0 && tx + (x1 - x0) - 1 <= maxX) {
+      CopySpan(row + static_cast<ptrdiff_t>(x0) * 4, tex + static_cast<ptrdiff_t>(ty) * pitch + tx * 4, x1 - x0, s.tint);
+      return;
+    }
+  }
+  const bool plainTint = kFlat && s.tint[0] == 255 && s.tint[1] == 255 && s.tint[2] == 255 && s.tint[3] == 255;
+  uint8_t* d = row + static_cast<ptrdiff_t>(x0) * 4;
+  for (int x = x0; x < x1; ++x, d += 4) {
+    uint32_t tr, tg, tb, ta;
+    if constexpr (kFlat) {
+      tr = s.tint[0], tg = s.tint[1], tb = s.tint[2], ta = s.tint[3];
+    } else {
+      tr = ToByte(col[0]), tg = ToByte(col[1]), tb = ToByte(col[2]), ta = ToByte(col[3]);
+      for (int k = 0; k < 4; ++k) col[k] += dcol[k];
+    }
+    if constexpr (kTextured) {
+      uint32_t texel;
+      if constexpr (kBilinear) {
+        texel = Bilinear(tex, pitch, maxX, maxY, fu, fv);
+      } else {
+        texel = Load(tex + static_cast<ptrdiff_t>(Clamp(fv >> 16, maxY)) * pitch + Clamp(fu >> 16, maxX) * 4);
+      }
+      fu += du;
+      fv += dv;
+      uint8_t t[4];
+      std::memcpy(t, &texel, 4);
+      if (plainTint) {
+        if (t[3] == 255) std::memcpy(d, &texel, 4);
+        else Blend(d, t[0], t[1], t[2], t[3]);
+      } else {
+        Blend(d, Mul255(t[0], tr), Mul255(t[1], tg), Mul255(t[2], tb), Mul255(t[3], ta));
+      }
+    } else {
+      Blend(d, tr, tg, tb, ta);
+    }
+  }
+}
+
+using SpanFn = void (*)(uint8_t*, int, int, float, const Shader&);
+
+SpanFn PickSpan(const Shader& s) {
+  if (!s.texture) return s.flatColour ? ShadeSpan<false, false, true> : ShadeSpan<false, false, false>;
+  if (s.bilinear) return s.flatColour ? ShadeSpan<true, true, true> : ShadeSpan<true, true, false>;
+  return s.flatColour ? ShadeSpan<true, false, true> : ShadeSpan<true, false, false>;
+}
+
+uint8_t* Row(const PixelRect& t, int y) { return t.pixels + static_cast<ptrdiff_t>(y) * t.pitch; }
+
+// Pixels whose centres lie inside [x0, x1) x [y0, y1), integer corners.
+void FillRect(const PixelRect& target, const Shader& s, float x0, float y0, float x1, float y1) {
+  const int ix0 = std::max(0, static_cast<int>(x0)), ix1 = std::min(target.width, static_cast<int>(x1));
+  const int iy0 = std::max(0, static_cast<int>(y0)), iy1 = std::min(target.height, static_cast<int>(y1));
+  if (ix0 >= ix1 || iy0 >= iy1) return;
+  const SpanFn span = PickSpan(s);
+  for (int y = iy0; y < iy1; ++y) span(Row(target, y), ix0, ix1, static_cast<float>(y) + 0.5f, s);
+}
+
+// Upright, shrunk, on screen and of a size worth keeping: drawn from a filtered copy.
+constexpr int64_t kLargestCopy = 1 << 20;  // pixels
+
+bool WantsCopy(const PixelRect& target, const Shader& s, float x0, float y0, float x1, float y1) {
+  if (!s.texture || !s.bilinear || s.texture->id == nullptr) return false;
+  if (s.attr[0].dy != 0 || s.attr[1].dx != 0) return false;  // rotated a quarter turn
+  if (x1 <= 0 || y1 <= 0 || x0 >= static_cast<float>(target.width) || y0 >= static_cast<float>(target.height)) return false;
+  return static_cast<int64_t>(x1 - x0) * static_cast<int64_t>(y1 - y0) <= kLargestCopy;
+}
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+void FillTriangle(const PixelRect& target, const TexturePixels* texture, Corner p0, Corner p1, Corner p2) {
+  // Twice the coordinates, so pixel centres are whole numbers too.
+  auto area = [](const Corner& a, const Corner& b, const Corner& c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  };
+  const float a = area(p0, p1, p2);
+  if (a == 0) return;
+  if (a < 0) std::swap(p1, p2);
+  const Shader s = MakeShader(texture, p0, p1, p2);
+  const SpanFn span = PickSpan(s);
+
+  const Corner* c[3] = {&p0, &p1, &p2};
+  int64_t X[3], Y[3];
+  for (int i = 0; i < 3; ++i) {
+    X[i] = 2 * static_cast<int64_t>(c[i]->x);
+    Y[i] = 2 * static_cast<int64_t>(c[i]->y);
+  }
+  const int bx0 = std::max(0, static_cast<int>(std::min({p0.x, p1.x, p2.x})));
+  const int bx1 = std::min(target.width, static_cast<int>(std::max({p0.x, p1.x, p2.x})));
+  const int by0 = std::max(0, static_cast<int>(std::min({p0.y, p1.y, p2.y})));
+  const int by1 = std::min(target.height, static_cast<int>(std::max({p0.y, p1.y, p2.y})));
+  if (bx0 >= bx1 || by0 >= by1) return;
+  for (int y = by0; y < by1; ++y) {
+    const int64_t py = 2 * static_cast<int64_t>(y) + 1, px = 2 * static_cast<int64_t>(bx0) + 1;
+    int64_t lo = bx0, hi = bx1 - 1;
+    for (int e = 0; e < 3 && lo <= hi; ++e) {
+      const int n = (e + 1) % 3;
+      const int64_t dx = X[n] - X[e], dy = Y[n] - Y[e];
+      // Inside: dx (py - Ye) - dy (px - Xe) >= 0. Centres exactly on an edge belong to the
+      // triangle on one side only; neighbours walk a shared edge in opposite directions.
+      const bool owns = dy < 0 || (dy == 0 && dx > 0);
+      const int64_t e0 = dx * (py - Y[e]) - dy * (px - X[e]) - (owns ? 0 : 1);
+      const int64_t k = -2 * dy;  // change per pixel to the right
+      if (k > 0) lo = std::max(lo, bx0 - FloorDiv(e0, k));
+      else if (k < 0) hi = std::min(hi, bx0 + FloorDiv(e0, -k));
+      else if (e0 < 0) hi = lo - 1;
+    }
+    if (lo <= hi) span(Row(target, y), static_cast<int>(lo), static_cast<int>(hi) + 1, static_cast<float>(y) + 0.5f, s);
+  }
+}
+
+bool SamePlace(const Vertex& a, const Vertex& b) {
+  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+}
+
+// Two triangles a b c, a c d covering an upright rectangle, attributes linear across it.
+bool IsRect(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
+  const bool upright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                       (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+  if (!upright || a.x == c.x || a.y == c.y) return false;
+  for (int k = 0; k < 6; ++k) {
+    const float eps = k < 2 ? 1e-3f * (1 + std::fabs(a.attr[k]) + std::fabs(c.attr[k])) : 0.05f;
+    if (!Near(d.attr[k], a.attr[k] + c.attr[k] - b.attr[k], eps)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SoftwareRasterizer::Clear(const PixelRect& target, Color clear) {
+  const uint8_t px[4] = {static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.r) * 255)),
+                         static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.g) * 255)),
+                         static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.b) * 255)),
+                         static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.a) * 255))};
+  if (target.width <= 0 || target.height <= 0) return;
+  uint8_t* first = Row(target, 0);
+  for (int x = 0; x < target.width; ++x) std::memcpy(first + x * 4, px, 4);
+  for (int y = 1; y < target.height; ++y) std::memcpy(Row(target, y), first, static_cast<size_t>(target.width) * 4);
+}
+
+void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* texture, std::span<const Vertex> tris) {
+  if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
+  const float tw = texture ? static_cast<float>(texture->width) : 0;
+  const float th = texture ? static_cast<float>(texture->height) : 0;
+  size_t i = 0;
+  const size_t n = tris.size() - tris.size() % 3;
+  auto finite = [](const Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+  while (i < n) {
+    if (!finite(tris[i]) || !finite(tris[i + 1]) || !finite(tris[i + 2])) {
+      i += 3;
+      continue;
+    }
+    const Corner a = Snap(tris[i], tw, th), b = Snap(tris[i + 1], tw, th), c = Snap(tris[i + 2], tw, th);
+    if (i + 6 <= n && SamePlace(tris[i], tris[i + 3]) && SamePlace(tris[i + 2], tris[i + 4])) {
+      const Corner d = Snap(tris[i + 5], tw, th);
+      if (finite(tris[i + 5]) && IsRect(a, b, c, d)) {
+        const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y), x1 = std::max(a.x, c.x), y1 = std::max(a.y, c.y);
+        Shader s = MakeShader(texture, a, b, c);
+        if (WantsCopy(target, s, x0, y0, x1, y1)) {
+          const Plane& u = s.attr[0];
+          const Plane& v = s.attr[1];
+          const CopyKey key{texture->id, texture->version, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
+                            Fixed(u.At(x0 + 0.5f, 0) - 0.5f), Fixed(u.dx), Fixed(v.At(0, y0 + 0.5f) - 0.5f),
+                            Fixed(v.dy)};
+          if (const TexturePixels* copy = ShrunkCopy(*texture, key)) {
+            // Texel for texel from the copy; the tint still comes from the vertices.
+            s.texture = copy;
+            s.bilinear = false;
+            s.attr[0] = {-x0, 1, 0};
+            s.attr[1] = {-y0, 0, 1};
+          }
+        }
+        FillRect(target, s, x0, y0, x1, y1);
+        i += 6;
+        continue;
+      }
+    }
+    FillTriangle(target, texture, a, b, c);
+    i += 3;
+  }
+}
+
+const TexturePixels* SoftwareRasterizer::ShrunkCopy(const TexturePixels& texture, const CopyKey& key) {
+  auto it = copies_.find(key);
+  if (it == copies_.end()) {
+    const auto [id, version, w, h, fu0, du, fv0, dv] = key;
+    Copy copy;
+    copy.pixels.resize(static_cast<size_t>(w) * h * 4);
+    // Upright, so the columns each row samples, and their weights, are the same for every row.
+    const int maxX = texture.width - 1, maxY = texture.height - 1;
+    struct Column {
+      int a, b;
+      uint32_t weight;
+    };
+    std::vector<Column> columns(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+      const int32_t fu = fu0 + x * du;
+      columns[static_cast<size_t>(x)] = {Clamp(fu >> 16, maxX) * 4, Clamp((fu >> 16) + 1, maxX) * 4,
+                                         (static_cast<uint32_t>(fu) >> 8) & 0xFF};
+    }
+    for (int y = 0; y < h; ++y) {
+      uint8_t* out = copy.pixels.data() + static_cast<size_t>(y) * w * 4;
+      const int32_t fv = fv0 + y * dv;
+      const uint32_t wy = (static_cast<uint32_t>(fv) >> 8) & 0xFF;
+      const uint8_t* ra = texture.pixels + static_cast<ptrdiff_t>(Clamp(fv >> 16, maxY)) * texture.pitch;
+      const uint8_t* rb = texture.pixels + static_cast<ptrdiff_t>(Clamp((fv >> 16) + 1, maxY)) * texture.pitch;
+      for (int x = 0; x < w; ++x) {
+        const Column& c = columns[static_cast<size_t>(x)];
+        const uint32_t texel = Filter(Load(ra + c.a), Load(ra + c.b), Load(rb + c.a), Load(rb + c.b), c.weight, wy);
+        std::memcpy(out + x * 4, &texel, 4);
+      }
+    }
+    copy.view = {copy.pixels.data(), w, h, w * 4, nullptr, 0};
+    bytes_ += copy.pixels.size();
+    it = copies_.emplace(key, std::move(copy)).first;
+    it->second.view.pixels = it->second.pixels.data();
+  }
+  it->second.lastUsed = frame_;
+  return &it->second.view;
+}
+
+void SoftwareRasterizer::Forget(const void* textureId) {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (std::get<0>(it->first) == textureId) {
+      bytes_ -= it->second.pixels.size();
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SoftwareRasterizer::EndFrame() {
+  constexpr uint64_t kKeepFrames = 60;
+  constexpr size_t kBudget = size_t{64} << 20;
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (it->second.lastUsed + kKeepFrames < frame_ + 1) {
+      bytes_ -= it->second.pixels.size();
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (bytes_ > kBudget && !copies_.empty()) {
+    auto oldest = copies_.begin();
+    for (auto it = copies_.begin(); it != copies_.end(); ++it)
+      if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    bytes_ -= oldest->second.pixels.size();
+    copies_.erase(oldest);
+  }
+  ++frame_;
+}
+
+}  // namespace engine
