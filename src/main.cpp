@@ -10,7 +10,7 @@
 #include "engine/driver/screen_host.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
-#include "engine/ui/ui_inspect.h"
+#include "engine/ui/ui_script_view.h"
 #include "engine/ui/ui_root.h"
 #include "game/game.h"
 

@@ -120,7 +120,7 @@ TEST(UIEvents, PressClickAndDragReachTheHandlers) {
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/ui_inspect.h"
+#include "engine/ui/ui_script_view.h"
 #include "engine/ui/ui_label.h"
 
 namespace {
