@@ -23,10 +23,12 @@ E ReadEnum(const nlohmann::json& j, const std::array<std::string_view, N>& names
 
 constexpr std::array<std::string_view, 6> kTweenNames{"None", "Tween", "SlideInLeft", "SlideInRight", "SlideInBottom", "TweenAlpha"};
 constexpr std::array<std::string_view, 3> kMsgNames{"Ok", "Cancel", "Custom"};
+constexpr std::array<std::string_view, 3> kPrefabNames{"Ok", "OkCancel", "None"};
 
 }  // namespace
 
 void from_json(const nlohmann::json& j, UIPopupTween& v) { v = ReadEnum<UIPopupTween>(j, kTweenNames); }
 void from_json(const nlohmann::json& j, UIPopupMsg& v) { v = ReadEnum<UIPopupMsg>(j, kMsgNames); }
+void from_json(const nlohmann::json& j, UIPopupPrefab& v) { v = ReadEnum<UIPopupPrefab>(j, kPrefabNames); }
 
 }  // namespace cardstead

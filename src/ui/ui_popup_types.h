@@ -14,5 +14,6 @@ enum class UIPopupTween : int32_t { None = 0, Tween = 1, SlideInLeft = 2, SlideI
 // Templates write these by name or by number; anything else keeps the field's default.
 void from_json(const nlohmann::json& j, UIPopupTween& v);
 void from_json(const nlohmann::json& j, UIPopupMsg& v);
+void from_json(const nlohmann::json& j, UIPopupPrefab& v);
 
 }  // namespace cardstead
