@@ -103,6 +103,22 @@ TEST(PopupStack, MissingTemplateOrPlainObjectPushes) {
   EXPECT_FALSE(frame);
 }
 
+TEST(PopupStack, AWorldTornDownWithOpenPopupsLeavesAnEmptyStackForTheNext) {
+  {
+    testing_support::TestEngine engine;
+    GameObject::Create("UI Root")->AddComponent<engine::UIRoot>();
+    UIPopupBase::Push(PopupScene::MakePopup("a"));
+    UIPopupBase::Push(PopupScene::MakePopup("b"));
+    engine.Step(3);
+  }
+  EXPECT_EQ(UIPopupBase::PopupCount(), 0);
+  testing_support::TestEngine engine;
+  UIPopupBase* c = UIPopupBase::Push(PopupScene::MakePopup("c"));
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->popDepth, 1);
+  EXPECT_NE(UIPopupBase::cacheUIRoot(), nullptr);  // a root of the new world, made when none is there
+}
+
 // Every animated kind: answers are dropped while it moves, the callback comes once, after the
 // close animation, and the open and closed poses are exact.
 TEST(PopupAnimation, AnswersWaitForTheAnimationAndTheCallbackComesOnce) {
