@@ -1,5 +1,6 @@
 #include "ui/ui_touch_effect.h"
 
+#include "app/app_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/template.h"
@@ -17,7 +18,8 @@ bool Playing(engine::GameObject* go) {
 
 void UITouchEffect::Start() {
   cameraCache = engine::Camera::main();
-  SetTouchEffect(currentTableOf ? currentTableOf() : 0);
+  AppManager* app = AppManager::Instance();
+  SetTouchEffect(app ? app->UserInfo().item.currentTable : 0);
 }
 
 std::shared_ptr<const engine::Template> UITouchEffect::LoadEffect(int tableId) {

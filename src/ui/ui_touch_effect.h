@@ -32,8 +32,6 @@ class UITouchEffect : public engine::Component {
 
   // The touch particle's template name of a table design; unset or empty: the design has none.
   static inline std::function<std::string(int tableId)> effectNameOf;
-  // The design the player has equipped, asked when the component starts; unset: 0.
-  static inline std::function<int()> currentTableOf;
 
   void SetTouchEffect(int tableId);
   // `interval` has no effect.
