@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/hub/hub_seams.h"
+#include "app/hub/play_records.h"
 #include "app/hub/season_event_system_data.h"
 #include "engine/core/action_queue.h"
 #include "foundation/event_broadcast.h"
@@ -68,6 +69,8 @@ class AppManager : public ComponentSingleton<AppManager> {
   UserTutorialInfo& Usertutorial() { return userInfo.tutorial; }
   cardstead::UserGrade& UserGrade() { return userInfo.userGrade; }
   std::string GetUserId() const;
+  // The play statistics operations over the play record.
+  PlayRecords Play() { return PlayRecords(userInfo.playData); }
 
   // --- saving, loading, cloud sync ---
   bool UserInfoLoad();

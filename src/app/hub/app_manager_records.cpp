@@ -1,7 +1,6 @@
 // Loading, saving and deleting the player's stored records.
-#include <sstream>
-
 #include "app/app_manager.h"
+#include "app/hub/hub_checks.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene_manager.h"
@@ -42,20 +41,6 @@ bool Store(const char* name, const T& record) {
   return false;
 }
 
-std::vector<int> VersionParts(const std::string& text) {
-  std::vector<int> parts;
-  std::stringstream in(text);
-  std::string part;
-  while (std::getline(in, part, '.')) {
-    try {
-      parts.push_back(std::stoi(part));
-    } catch (...) {
-      return {};
-    }
-  }
-  return parts;
-}
-
 }  // namespace
 
 UserInfoData AppManager::UserInfoDefault() {
@@ -88,8 +73,7 @@ void AppManager::UserSystemLoad() {
     userSystem.updateVer = running;
     UserSystemSave();
   }
-  const std::vector<int> stored = VersionParts(*userSystem.updateVer);
-  if (!stored.empty() && stored < VersionParts(running)) {
+  if (HubChecks::IsAppUpdateCheck(*userSystem.updateVer, running)) {
     userSystem.updateVer = running;
     UserSystemSave();
   }
