@@ -70,10 +70,6 @@ void AppManager::Init() {
 
 void AppManager::Update() { actionList.Drain(); }
 
-void AppManager::OnDestroy() {
-  if (UserItemData::Services().rootRecord) UserItemData::Services().rootRecord = nullptr;
-}
-
 void AppManager::ActionPush(std::function<void()> action) { actionList.Push(std::move(action)); }
 
 void AppManager::OnApplicationPause(bool paused) {

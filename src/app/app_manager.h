@@ -129,7 +129,6 @@ class AppManager : public ComponentSingleton<AppManager> {
  protected:
   void Init() override;
   void Update() override;
-  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
  private:
