@@ -1,5 +1,7 @@
 #include "app/app_manager.h"
 
+#include <cmath>
+
 #include "app/device/local_notification_schedule.h"
 #include "app/device/native_manager.h"
 #include "engine/core/log.h"
@@ -99,6 +101,25 @@ void AppManager::ScreenCheck() {
   const float h = static_cast<float>(engine::Screen::height());
   aspectRate = w > 0.0f ? h / w : 0.0f;
   isGalaxyFlip = aspectRate >= 2.2f;
+}
+
+int AppManager::screenMarginTop() const {
+  const int banner = HasNoBannerItem() ? 0 : 130;
+  return banner + (isIphoneX ? 70 : isGalaxyFlip ? 30 : 0);
+}
+
+bool AppManager::IsDeviceTablet(int width, int height) {
+  if (width <= 0) return false;
+  const float ratio = static_cast<float>(height) / static_cast<float>(width);
+  return ratio >= 1.45f && ratio < 1.65f && height >= 1024;
+}
+
+bool AppManager::IsDeviceTablet() const { return IsDeviceTablet(engine::Screen::width(), engine::Screen::height()); }
+
+float AppManager::DeviceDiagonalSizeInInches(int width, int height, float dpi) {
+  if (dpi <= 0.0f) return 0.0f;
+  const float w = static_cast<float>(width) / dpi, h = static_cast<float>(height) / dpi;
+  return std::sqrt(w * w + h * h);
 }
 
 void AppManager::RegLocalNotification() {

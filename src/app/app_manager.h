@@ -109,6 +109,13 @@ class AppManager : public ComponentSingleton<AppManager> {
 
   // --- screen ---
   void ScreenCheck();
+  bool HasNoBannerItem() const { return userInfo.item.hasNoBanner; }
+  // Top and bottom bar offsets of popups and the lobby: room for the banner and the notch.
+  int screenMarginTop() const;
+  int screenMarginBottom() const { return isIphoneX ? 50 : 0; }
+  static bool IsDeviceTablet(int width, int height);
+  bool IsDeviceTablet() const;
+  static float DeviceDiagonalSizeInInches(int width, int height, float dpi);
   float aspectRate = 0.0f;
   bool isIphoneX = false;
   bool isGalaxyFlip = false;

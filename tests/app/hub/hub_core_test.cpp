@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/app_manager.h"
+#include "engine/render/screen.h"
 #include "hub_fixture.h"
 
 using cardstead::AppLanguage;
@@ -99,4 +100,25 @@ TEST(HubCore, GetUserIdFallsBackToUidForABlankPid) {
   EXPECT_EQ(hub.app().GetUserId(), "S1");
   hub.app().UserInfo().pid = "P9";
   EXPECT_EQ(hub.app().GetUserId(), "P9");
+}
+
+TEST(HubCore, ScreenFactsAndMargins) {
+  hub_test::HubFixture hub;
+  AppManager& app = hub.app();
+  engine::Screen::SetSize(1080, 2400);
+  app.ScreenCheck();
+  EXPECT_TRUE(app.isGalaxyFlip) << "ratio 2.22";
+  app.UserItem().hasNoBanner = false;
+  EXPECT_EQ(app.screenMarginTop(), 160);
+  app.UserItem().hasNoBanner = true;
+  EXPECT_EQ(app.screenMarginTop(), 30);
+  EXPECT_EQ(app.screenMarginBottom(), 0);
+  engine::Screen::SetSize(640, 1136);
+  app.ScreenCheck();
+  EXPECT_FALSE(app.isGalaxyFlip);
+
+  EXPECT_FALSE(AppManager::IsDeviceTablet(1536, 2048)) << "ratio 1.33";
+  EXPECT_TRUE(AppManager::IsDeviceTablet(1200, 1920)) << "ratio 1.6";
+  EXPECT_FLOAT_EQ(AppManager::DeviceDiagonalSizeInInches(300, 400, 100), 5.0f);
+  EXPECT_EQ(AppManager::DeviceDiagonalSizeInInches(300, 400, 0), 0.0f);
 }
