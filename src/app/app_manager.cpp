@@ -1,16 +1,126 @@
 #include "app/app_manager.h"
 
+#include <cmath>
+
 #include "app/device/local_notification_schedule.h"
 #include "app/device/native_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "foundation/data_manager.h"
 #include "foundation/date_time.h"
 #include "foundation/foundation_tables.h"
+#include "foundation/game_settings.h"
+#include "foundation/secure_int_prefs.h"
 
 namespace cardstead {
 
 int64_t AppManager::Now() { return Clock::LocalNowTicks(); }
-
+int64_t AppManager::NowUTC() { return Clock::UtcNowTicks(); }
 int64_t AppManager::NowUTCtoKorea() { return Clock::UtcNowTicks() + 9 * kTicksPerHour; }
+std::string AppManager::AppBuildVersion() { return "2.9.1"; }
+
+void AppManager::Step(const char* name) { initSteps.emplace_back(name); }
+
+void AppManager::Init() {
+  initSteps.clear();
+  // Frames are paced by the frame loop; there is no vertical sync to switch off headless.
+  engine::Time::SetTargetFrameRate(60);
+  Step("frame_rate");
+  // The app-wide log hook forwards errors to the network manager's log writer, which records
+  // nothing yet; the engine keeps its own log sink until that writer exists.
+  Step("log_hook_skipped");
+  SuperLuckyCheckTime = engine::Time::time();
+  Step("super_lucky_time");
+  SecureIntPrefs::SetCheckKeys(GameSettings::Current().IntPrefsCheckKeys);
+  Step("int_prefs_keys");
+  DataManager* tables = DataManager::Instance();
+  if (tables) tables->LoadData();
+  Step("tables");
+  InstallItemServices();
+  UserInfoLoad();
+  Step("user_info");
+  // Screen sleep follows the options' flag; the device bridge has no sleep switch on desktop.
+  Step("screen_sleep_skipped");
+  // The farm applies its record to the farm object table when the farm feature arrives.
+  Step("farm_apply_skipped");
+  UserSystemLoad();
+  UserSeasonEventDataLoad();
+  Step("system_and_season");
+  UserOption().CheckBgmList();
+  CheckNewBgm();
+  Step("music_list");
+  SetCurrentCulture(UserOption().language);
+  Step("culture");
+  // The font switcher template comes with the localised-text kit; fonts stay as the boot set them.
+  Step("font_locale_skipped");
+  SetLanguage(UserOption().language);
+  Step("language");
+  AppRunningTime = engine::Time::time();
+  Step("running_time");
+  ScreenCheck();
+  Step("screen_check");
+  if (tables) tables->DefaultDataSetting();
+  Step("default_data");
+  if (NativeManager* native = NativeManager::Instance()) native->LocalNotificationCancelAll();
+  Step("cancel_notifications");
+  // The album season start comes with the album feature.
+  Step("album_skipped");
+  UserRecord().AppRunningTimeStart(engine::Time::realtimeSinceStartup());
+}
+
+void AppManager::Update() { actionList.Drain(); }
+
+void AppManager::ActionPush(std::function<void()> action) { actionList.Push(std::move(action)); }
+
+void AppManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    UserRecord().AppRunningTimeProc(engine::Time::realtimeSinceStartup());
+    RegLocalNotification();
+    UserInfoSave();
+    return;
+  }
+  UserRecord().AppRunningTimeStart(engine::Time::realtimeSinceStartup());
+  if (NativeManager* native = NativeManager::Instance()) native->LocalNotificationCancelAll();
+  ActionPush([] {
+    if (AppManager* app = AppManager::Instance()) app->ScreenCheck();
+  });
+}
+
+std::string AppManager::GetUserId() const {
+  const auto& pid = userInfo.pid;
+  if (pid && pid->find_first_not_of(" \t\r\n") != std::string::npos) return *pid;
+  return userInfo.uid.value_or("");
+}
+
+void AppManager::ScreenCheck() {
+  isIphoneX = false;
+  isGalaxyFlip = false;
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  aspectRate = w > 0.0f ? h / w : 0.0f;
+  isGalaxyFlip = aspectRate >= 2.2f;
+}
+
+int AppManager::screenMarginTop() const {
+  const int banner = HasNoBannerItem() ? 0 : 130;
+  return banner + (isIphoneX ? 70 : isGalaxyFlip ? 30 : 0);
+}
+
+bool AppManager::IsDeviceTablet(int width, int height) {
+  if (width <= 0) return false;
+  const float ratio = static_cast<float>(height) / static_cast<float>(width);
+  return ratio >= 1.45f && ratio < 1.65f && height >= 1024;
+}
+
+bool AppManager::IsDeviceTablet() const { return IsDeviceTablet(engine::Screen::width(), engine::Screen::height()); }
+
+float AppManager::DeviceDiagonalSizeInInches(int width, int height, float dpi) {
+  if (dpi <= 0.0f) return 0.0f;
+  const float w = static_cast<float>(width) / dpi, h = static_cast<float>(height) / dpi;
+  return std::sqrt(w * w + h * h);
+}
 
 void AppManager::RegLocalNotification() {
   NotificationScheduleInput in;

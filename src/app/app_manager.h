@@ -1,33 +1,153 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "app/hub/hub_seams.h"
+#include "app/hub/play_records.h"
+#include "app/hub/season_event_system_data.h"
+#include "engine/core/action_queue.h"
+#include "foundation/event_broadcast.h"
+#include "foundation/shared_records.h"
 #include "foundation/singleton.h"
 #include "foundation/user_info_data.h"
 
 namespace cardstead {
 
-// The app hub. This is only its start: the clocks and the record getters that the sound service
-// and the device bridge need. Start-up, saving, the action queue, language switching and the
-// pause/resume handlers come with the hub itself.
+// The app-wide hub: owns the player's records, the clocks, the language and the main-thread
+// action queue; every feature reaches its saved state through it. Lives from first access until an
+// app restart.
 class AppManager : public ComponentSingleton<AppManager> {
  public:
-  // Local date and time in ticks (100 ns since 0001-01-01).
-  static int64_t Now();
-  // UTC plus 9 hours: the clock of the server-side schedules.
-  static int64_t NowUTCtoKorea();
+  static constexpr int AppBuildVersionCode = 291;
+  static constexpr int SeasonEventYear = 2026;
+  static constexpr int SeasonEventSystemDataInitCount = cardstead::UserSeasonEventSystemData::kInitCount;
+  static constexpr int SEASON_PACK_ID = 178;
+  static constexpr int WELCOME_FRONT = 1065, WELCOME_BACK = 2019, WELCOME_TABLE = 74;
+  static constexpr int CHALLENGE_PACKAGE_ID = 301;
 
+  // --- clocks (ticks, 100 ns since 0001-01-01) ---
+  static int64_t Now();            // device local time
+  static int64_t NowUTC();         // UTC
+  static int64_t NowUTCtoKorea();  // UTC + 9 h: the server-side schedules
+  static std::string AppBuildVersion();
+  static inline float AppRunningTime = 0.0f;
+
+  // --- action queue: the one hub entry other threads may call ---
+  static void ActionPush(std::function<void()> action);
+  static size_t PendingActions() { return actionList.size(); }
+
+  // --- language ---
+  static AppLanguage Language() { return appLanguage; }
+  static void SetLanguage(AppLanguage value);
+  static inline int LanguageCode = 0;
+  static inline std::optional<std::string> LanguagePrefix;
+  static inline std::vector<std::function<void()>> onChangeLanguage;
+  static void SetCurrentCulture(AppLanguage language);
+  static const std::string& CurrentCulture() { return currentCulture; }
+  static AppLanguage GetSystemLanguage();
+
+  // --- records ---
   UserInfoData& UserInfo() { return userInfo; }
+  void SetUserInfo(UserInfoData value) { userInfo = std::move(value); }
+  UserSystemData& UserSystem() { return userSystem; }
+  void SetUserSystem(UserSystemData value) { userSystem = std::move(value); }
+  cardstead::UserSeasonEventSystemData& UserSeasonEventSystemData() { return userSeasonEventSystemData; }
+  UserItemData& UserItem() { return userInfo.item; }
   UserOptionData& UserOption() { return userInfo.option; }
+  UserPlayData& UserPlay() { return userInfo.playData; }
+  UserRecordData& UserRecord() { return userInfo.userRecord; }
   UserAttendanceData& UserAttendance() { return userInfo.attendance; }
   cardstead::UserChallenge& UserChallenge() { return userInfo.userChallenge; }
+  cardstead::UserSeasonEvent& UserSeasonEvent() { return userInfo.seasonEvent; }
+  cardstead::UserFarmDelivery& UserFarmDelivery() { return userInfo.farmDelivery; }
+  UserFarmData& UserFarm() { return userInfo.userFarm; }
+  cardstead::UserLuckyBonus& UserLuckyBonus() { return userInfo.luckyBonus; }
+  cardstead::UserStarBank& UserStarBank() { return userInfo.starBank; }
+  cardstead::UserFarmZoo& UserFarmZoo() { return userInfo.farmZoo; }
+  UserTutorialInfo& Usertutorial() { return userInfo.tutorial; }
+  cardstead::UserGrade& UserGrade() { return userInfo.userGrade; }
+  std::string GetUserId() const;
+  // The play statistics operations over the play record.
+  PlayRecords Play() { return PlayRecords(userInfo.playData); }
 
-  // Schedules the come-back notifications; the hub's pause handler calls it before saving.
+  // --- saving, loading, cloud sync ---
+  bool UserInfoLoad();
+  UserInfoData UserInfoDefault();
+  // Raises sid and writes the root record; answers whether it reached the disk. A failed write
+  // keeps the in-memory record and is retried by the next save.
+  bool UserInfoSave();
+  void UserSystemLoad();
+  bool UserSystemSave();
+  void UserSeasonEventDataLoad();
+  bool UserSeasonEventSystemDataSave();
+  void CheckNewBgm();
+  void UserInfoSetting() {}
+  void UserDataDelete(bool is_restart);
+  void AppRestart(bool is_save);
+  using SyncComplete = std::function<void(CError, bool is_change)>;
+  bool AppDataSyncExecute();
+  void UserDataSyncExecute(SyncComplete onComplete);
+  bool is_syncing = false;
+
+  // --- item dispatcher ---
+  void AddItem(ITEM_TYPE type, int val, bool is_event = false);
+  void AddCoin(int coin, bool is_event, bool is_lerp);
+  void AddStar(int star, bool is_event, bool is_lerp);
+  void AddEventCoin(int eventCoin, bool is_event, bool is_lerp);
+  void AddMoon(int moon, bool is_event, bool is_lerp);
+  void AddItemHint(int count, bool is_event = false);
+  void AddItemUndo(int count, bool is_event = false);
+  void AddItemMagic(int count, bool is_event = false);
+  void AddItemSuperLuckyTicket(int count);
+  void AddChallengePoint(int challengePoint, CHALLENGE_POINT_EARN earn_place, bool is_event);
+  void AddTableOwnID(int table_id);
+  void AddCardDeckOwnID(int card_id);
+  void AddFarmSkinItem(int skin_id);
+  bool ExistSuperLuckyTicket() const { return userInfo.item.superLuckyTicket > 0; }
+
+  // --- screen ---
+  void ScreenCheck();
+  bool HasNoBannerItem() const { return userInfo.item.hasNoBanner; }
+  // Top and bottom bar offsets of popups and the lobby: room for the banner and the notch.
+  int screenMarginTop() const;
+  int screenMarginBottom() const { return isIphoneX ? 50 : 0; }
+  static bool IsDeviceTablet(int width, int height);
+  bool IsDeviceTablet() const;
+  static float DeviceDiagonalSizeInInches(int width, int height, float dpi);
+  float aspectRate = 0.0f;
+  bool isIphoneX = false;
+  bool isGalaxyFlip = false;
+
+  // Schedules the come-back notifications; the pause handler calls it before saving.
   void RegLocalNotification();
 
+  // Neighbours not built yet (network, sign-in, popups, features): see hub_seams.h.
+  static HubSeams& Seams();
+  // Names of the start-up steps in the order they ran (for the boot check and the log).
+  const std::vector<std::string>& InitSteps() const { return initSteps; }
+
   UserInfoData userInfo;
+  UserSystemData userSystem;
+  cardstead::UserSeasonEventSystemData userSeasonEventSystemData;
+  float SuperLuckyCheckTime = 0.0f;
 
  protected:
-  void Init() override {}
+  void Init() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void Step(const char* name);
+  void OnSyncReply(const NetReply& reply, SyncComplete onComplete);
+  void FinishSync(bool is_change, const SyncComplete& onComplete);
+  void InstallItemServices();
+
+  std::vector<std::string> initSteps;
+  static inline engine::ActionQueue actionList;
+  static inline AppLanguage appLanguage = AppLanguage::KOR;
+  static inline std::string currentCulture = "ko";
 };
 
 }  // namespace cardstead

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "app/app_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/font.h"
@@ -21,7 +22,8 @@ void RegisterScenes(engine::Engine& engine) {
   UseFont(engine, "ui_font_normal", "Fonts/Main");
   UseFont(engine, "ui_font_bold", "Fonts/Bold");
   // The intro and main scenes fill in as their subsystems arrive.
-  engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) {});
+  // The hub starts with the intro scene: it loads and saves the player's records at boot.
+  engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) { cardstead::AppManager::Instance(); });
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {});
 }
 

@@ -62,9 +62,9 @@ TEST(MessageBoxE2E, TheOkButtonTakesATapAndTheOpenerHearsOk) {
   EXPECT_EQ(FindIn(afterTree, "ui_popup_base"), nullptr);
 
   // 1080 x 1920: 1920 / 1136 pixels per UI unit around the centre (540, 960); the buttons sit
-  // at (+-118, -140).
+  // at (+-118, -140). Probe beside their captions, which are white.
   const float k = 1920.0f / 1136.0f;
-  const int okX = static_cast<int>(540 + 118 * k), cancelX = static_cast<int>(540 - 118 * k);
+  const int okX = static_cast<int>(540 + (118 + 70) * k), cancelX = static_cast<int>(540 - (118 + 70) * k);
   const int buttonY = static_cast<int>(960 + 150 * k);
   auto shot = engine::Texture::FromFile(open.string());
   ASSERT_TRUE(shot);

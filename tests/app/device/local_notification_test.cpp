@@ -89,8 +89,9 @@ TEST(LocalNotificationPlan, PauseSchedulesTheTableTextsThroughTheBridge) {
   FoundationTables::GameText().Load(engine::Resources::current()->LoadText("JsonData/ExportGameText")->text);
 
   AppManager& app = *AppManager::Instance();
+  app.UserOption().isLocalNotiOn = false;  // a new player starts with them on
   app.RegLocalNotification();
-  EXPECT_TRUE(notifications->pending.empty()) << "off by default";
+  EXPECT_TRUE(notifications->pending.empty()) << "off: nothing scheduled";
 
   app.UserOption().isLocalNotiOn = true;
   app.UserAttendance().attendGroupID = 1;

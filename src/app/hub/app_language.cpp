@@ -1,0 +1,71 @@
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "app/app_manager.h"
+#include "foundation/foundation_tables.h"
+
+namespace cardstead {
+namespace {
+constexpr std::array<const char*, 12> kPrefixes = {"kor", "eng", "jpn", "chi", "tai", "spa",
+                                                    "ger", "tha", "vnm", "idn", "prt", "fra"};
+const char* CultureOf(AppLanguage language) {
+  switch (language) {
+    case AppLanguage::KOR: return "ko";
+    case AppLanguage::JPN: return "ja";
+    case AppLanguage::CHI: return "zh-CN";
+    case AppLanguage::TAI: return "zh-TW";
+    case AppLanguage::SPA: return "es";
+    case AppLanguage::GER: return "de";
+    case AppLanguage::VNM: return "vi";
+    case AppLanguage::IDN: return "id";
+    case AppLanguage::PRT: return "pt-BR";
+    case AppLanguage::FRA: return "fr";
+    default: return "en";
+  }
+}
+}  // namespace
+
+void AppManager::SetCurrentCulture(AppLanguage language) {
+  // Thai keeps the culture the device has; nothing here depends on its calendar.
+  if (language == AppLanguage::THA) return;
+  currentCulture = CultureOf(language);
+}
+
+void AppManager::SetLanguage(AppLanguage value) {
+  if (value == appLanguage) return;
+  appLanguage = value;
+  LanguageCode = static_cast<int>(value);
+  const auto index = static_cast<size_t>(value);
+  LanguagePrefix = index < kPrefixes.size() ? std::optional<std::string>(kPrefixes[index]) : std::nullopt;
+  SetCurrentCulture(value);
+  FoundationTables::GameText().SetLanguageCode(LanguageCode);
+  // Font switching and the re-apply of localised labels belong to the text kit, which reads
+  // LanguageCode when it draws.
+  const auto listeners = onChangeLanguage;
+  for (const auto& fn : listeners)
+    if (fn) fn();
+}
+
+AppLanguage AppManager::GetSystemLanguage() {
+  const char* env = std::getenv("LC_ALL");
+  if (!env || !*env) env = std::getenv("LANG");
+  const std::string lang = env ? env : "";
+  const std::string two = lang.substr(0, 2);
+  if (two == "ko") return AppLanguage::KOR;
+  if (two == "ja") return AppLanguage::JPN;
+  if (two == "zh")
+    return lang.find("TW") != std::string::npos || lang.find("HK") != std::string::npos || lang.find("Hant") != std::string::npos
+               ? AppLanguage::TAI
+               : AppLanguage::CHI;
+  if (two == "es") return AppLanguage::SPA;
+  if (two == "de") return AppLanguage::GER;
+  if (two == "th") return AppLanguage::THA;
+  if (two == "vi") return AppLanguage::VNM;
+  if (two == "id") return AppLanguage::IDN;
+  if (two == "pt") return AppLanguage::PRT;
+  if (two == "fr") return AppLanguage::FRA;
+  return AppLanguage::ENG;
+}
+
+}  // namespace cardstead

@@ -1,0 +1,141 @@
+// The item dispatcher: routes each granted kind to the record that holds it. It never saves;
+// the caller saves the root record after granting (the delivery crops excepted).
+#include <algorithm>
+
+#include "app/app_manager.h"
+#include "foundation/data_manager.h"
+
+namespace cardstead {
+namespace {
+template <class Fn>
+void Broadcast(Fn&& fn) {
+  EventBroadcast::Execute<IUIEventHandler>(std::forward<Fn>(fn));
+}
+}  // namespace
+
+void AppManager::InstallItemServices() {
+  auto& services = UserItemData::Services();
+  services.rootRecord = [] {
+    AppManager* app = AppManager::Instance();
+    return app ? &app->userInfo : nullptr;
+  };
+  if (!services.findCardSetsByFront) {
+    services.findCardSetsByFront = [](int frontId) {
+      std::vector<CardSetRef> sets;
+      if (DataManager* tables = DataManager::Instance())
+        for (const ExportCardSet& row : tables->exportCardSetList)
+          if (row.front == frontId) sets.push_back({row.front, row.back, row.table});
+      return sets;
+    };
+  }
+}
+
+void AppManager::AddItem(ITEM_TYPE type, int val, bool is_event) {
+  switch (type) {
+    case ITEM_TYPE::COIN: return AddCoin(val, is_event, true);
+    case ITEM_TYPE::STAR: return AddStar(val, is_event, true);
+    case ITEM_TYPE::MOON: return AddMoon(val, false, false);
+    case ITEM_TYPE::TABLE: return AddTableOwnID(val);
+    case ITEM_TYPE::FRONT_CARD:
+    case ITEM_TYPE::BACK_CARD: return AddCardDeckOwnID(val);
+    case ITEM_TYPE::ITEM_SET:
+      AddItemHint(val);
+      AddItemUndo(val);
+      AddItemMagic(val);
+      return;
+    case ITEM_TYPE::HINT: return AddItemHint(val);
+    case ITEM_TYPE::UNDO: return AddItemUndo(val);
+    case ITEM_TYPE::MAGIC: return AddItemMagic(val);
+    case ITEM_TYPE::SUPERLUCKYTICKET: return AddItemSuperLuckyTicket(val);
+    case ITEM_TYPE::EVENTCOIN: return AddEventCoin(val, is_event, true);
+    case ITEM_TYPE::CHALLENGE_POINT: return AddChallengePoint(val, CHALLENGE_POINT_EARN::NONE, false);
+    case ITEM_TYPE::CARD_SET: {
+      DataManager* tables = DataManager::Instance();
+      if (!tables) return;
+      const auto& sets = tables->exportCardSetList;
+      auto row = std::find_if(sets.begin(), sets.end(), [&](const ExportCardSet& s) { return s.front == val; });
+      if (row == sets.end()) return;
+      AddCardDeckOwnID(row->front);
+      AddCardDeckOwnID(row->back);
+      AddTableOwnID(row->table);
+      return;
+    }
+    case ITEM_TYPE::FEED_HORSE:
+    case ITEM_TYPE::FEED_CHICKEN:
+    case ITEM_TYPE::DELIVERY_TOMATO:
+    case ITEM_TYPE::DELIVERY_POTATO:
+    case ITEM_TYPE::DELIVERY_CARROT:
+    case ITEM_TYPE::DELIVERY_LETTUCE: {
+      const DELIVERY_REWARD_KIND kind =
+          type == ITEM_TYPE::FEED_HORSE     ? DELIVERY_REWARD_KIND::FEED_HORSE
+          : type == ITEM_TYPE::FEED_CHICKEN ? DELIVERY_REWARD_KIND::FEED_CHICKEN
+                                            : static_cast<DELIVERY_REWARD_KIND>(static_cast<int>(type) -
+                                                                                static_cast<int>(ITEM_TYPE::DELIVERY_TOMATO));
+      // The delivery record's own adder (with the pet missions' feed count) comes with the farm
+      // activities; the crop count and its save are here.
+      int32_t& count = userInfo.farmDelivery.cropsInventory[kind];
+      count = std::max(0, count + val);
+      UserInfoSave();
+      return;
+    }
+    default: return;  // kinds granted elsewhere, or unknown numbers
+  }
+}
+
+void AppManager::AddCoin(int coin, bool is_event, bool is_lerp) {
+  userInfo.item.AddCoin(coin);
+  if (is_event) Broadcast([&](IUIEventHandler& h) { h.OnChangeCoinCount(userInfo.item.coins, is_lerp); });
+}
+
+void AppManager::AddStar(int star, bool is_event, bool is_lerp) {
+  if (star > 0) {
+    if (Seams().zooAddStar) Seams().zooAddStar(star);
+    if (Seams().starBankAdd) Seams().starBankAdd(star);
+  }
+  userInfo.item.AddStar(star);
+  if (is_event) Broadcast([&](IUIEventHandler& h) { h.OnChangeStarCount(userInfo.item.star, is_lerp); });
+}
+
+void AppManager::AddEventCoin(int eventCoin, bool is_event, bool is_lerp) {
+  // The season's ranking rounds come with the season feature; the balance is kept here.
+  userInfo.seasonEvent.eventMoney += eventCoin;
+  if (eventCoin > 0) userInfo.seasonEvent.getEventMoney += eventCoin;
+  if (is_event)
+    Broadcast([&](IUIEventHandler& h) { h.OnChangeEventCoinCount(userInfo.seasonEvent.eventMoney, is_lerp); });
+}
+
+void AppManager::AddMoon(int moon, bool, bool) { userInfo.item.AddMoon(moon); }
+void AppManager::AddItemHint(int count, bool) { userInfo.item.AddItemHint(count); }
+void AppManager::AddItemUndo(int count, bool) { userInfo.item.AddItemUndo(count); }
+void AppManager::AddItemMagic(int count, bool) { userInfo.item.AddItemMagic(count); }
+
+void AppManager::AddItemSuperLuckyTicket(int count) {
+  userInfo.item.AddSuperLuckyTicket(count);
+  if (count < 1 || userInfo.luckyBonus._isSuperLucky) return;
+  // The remote rule answers yes whenever the wallet holds a ticket.
+  userInfo.luckyBonus._isSuperLucky = ExistSuperLuckyTicket();
+  if (userInfo.luckyBonus._isSuperLucky && Seams().playSuperLuckyEffect) Seams().playSuperLuckyEffect();
+}
+
+void AppManager::AddChallengePoint(int challengePoint, CHALLENGE_POINT_EARN, bool) {
+  // Per-place bookkeeping comes with the challenge feature.
+  userInfo.userChallenge.challengePoint += challengePoint;
+  if (challengePoint > 0) userInfo.userChallenge.totalPoints += challengePoint;
+}
+
+void AppManager::AddTableOwnID(int table_id) {
+  UserItemData::RootScope scope(&userInfo);
+  userInfo.item.AddTableOwnID(table_id);
+}
+
+void AppManager::AddCardDeckOwnID(int card_id) {
+  UserItemData::RootScope scope(&userInfo);
+  userInfo.item.AddCardDeckOwnID(card_id, true);
+}
+
+void AppManager::AddFarmSkinItem(int skin_id) {
+  auto& skins = userInfo.userFarm.hasSkinList;
+  if (std::find(skins.begin(), skins.end(), skin_id) == skins.end()) skins.push_back(skin_id);
+}
+
+}  // namespace cardstead

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "foundation/game_enums.h"
+#include "foundation/shared_records.h"
+
+namespace cardstead {
+
+struct UserInfoData;
+
+// Where the challenge points of a grant were earned.
+enum class CHALLENGE_POINT_EARN : int32_t {
+  NONE = 0, CLASSIC = 1, INFINITI = 2, REWARDBOX = 3, ADS = 4, WEEK_REWARD = 5, PACKAGE = 6, WEEK_MISSION = 7
+};
+
+// The game server's answer to a record upload.
+struct NetReply {
+  CError error;                       // the call's outcome (server code and message on failure)
+  bool update = false;                // the server stored the upload
+  int64_t sid = 0;                    // the server's counter
+  std::optional<std::string> base64;  // the server's copy, enciphered like the local entry
+};
+
+// What the hub asks of neighbours that are not built yet. Each hook has a default that behaves like
+// an offline desktop with no popups: tests and the subsystems that arrive later replace them.
+struct HubSeams {
+  // Network manager: reachability and the record upload.
+  std::function<bool()> isNetworkReachable;
+  std::function<void(const std::string& syncID, const UserInfoData& record, std::function<void(NetReply)>)>
+      userInfoUpdate;
+  // Sign-in services: the signed-in user id for a platform, none when signed out.
+  std::function<std::optional<std::string>(PLATFORM_KIND)> signedInUserId;
+  // Popup stack: an OK/Cancel question (answer true for OK) and an OK-only message.
+  std::function<void(const std::string& text, std::function<void(bool ok)>)> askOkCancel;
+  std::function<void(const std::string& text, std::function<void()>)> showOk;
+  // Device facts stamped on the record.
+  std::function<std::string()> deviceModel;
+  std::function<std::string()> operatingSystem;
+  // Star hooks of the animal farm and the star bank.
+  std::function<void(int star)> zooAddStar;
+  std::function<void(int star)> starBankAdd;
+  // Lobby's super-lucky effect, when the main flow is in the lobby.
+  std::function<void()> playSuperLuckyEffect;
+
+  // Every hook back to its offline default.
+  void Reset();
+};
+
+// The popup texts of the cloud sync's question: both counters and save dates, so the player can
+// tell the copies apart.
+std::string DataSyncQuestionText(const std::string& askText, int64_t localSid, int64_t localDate, int64_t cloudSid,
+                                 int64_t cloudDate);
+
+}  // namespace cardstead

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "foundation/crypt_util.h"
+#include "foundation/game_settings.h"
+#include "hub_fixture.h"
+
+using cardstead::AppManager;
+using cardstead::CError;
+using cardstead::NetReply;
+using cardstead::PLATFORM_KIND;
+using cardstead::UserInfoData;
+
+namespace {
+
+// A signed-in, online player whose uploads wait for the test to answer them.
+struct SyncFixture : hub_test::HubFixture {
+  std::function<void(NetReply)> pendingReply;
+  int uploads = 0;
+  std::optional<std::string> askedText;
+  std::optional<bool> answer;  // what the player answers the question; none leaves it open
+  std::vector<std::string> shown;
+
+  SyncFixture() {
+    auto& s = AppManager::Seams();
+    s.isNetworkReachable = [] { return true; };
+    s.signedInUserId = [this](PLATFORM_KIND) { return signedIn; };
+    s.userInfoUpdate = [this](const std::string&, const UserInfoData&, std::function<void(NetReply)> reply) {
+      ++uploads;
+      pendingReply = std::move(reply);
+    };
+    s.askOkCancel = [this](const std::string& text, std::function<void(bool)> onAnswer) {
+      askedText = text;
+      if (answer) onAnswer(*answer);
+    };
+    s.showOk = [this](const std::string& text, std::function<void()>) { shown.push_back(text); };
+    app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
+    app().UserSystem().syncID = "G1";
+  }
+  std::optional<std::string> signedIn = "G1";
+
+  static std::string Cipher(const UserInfoData& record) {
+    return *cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(record),
+                                                   cardstead::GameSettings::Current().CryptDataKey);
+  }
+  NetReply CloudReply(int64_t replySid, int64_t copySid, int coins) {
+    UserInfoData copy;
+    copy.uid = "CLOUD";
+    copy.sid = copySid;
+    copy.item.coins = coins;
+    NetReply r;
+    r.error = CError::Success(0);
+    r.sid = replySid;
+    r.base64 = Cipher(copy);
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST(HubSync, AutomaticSyncStartsOnlyMoreThanSevenSavesAfterTheLastSync) {
+  SyncFixture hub;
+  hub.app().UserSystem().syncCount = 0;
+  hub.app().UserInfo().sid = 7;
+  EXPECT_FALSE(hub.app().AppDataSyncExecute());
+  EXPECT_EQ(hub.uploads, 0);
+  hub.app().UserInfo().sid = 8;
+  EXPECT_TRUE(hub.app().AppDataSyncExecute());
+  EXPECT_EQ(hub.uploads, 1);
+  EXPECT_EQ(hub.app().UserInfo().pid, "G1") << "stamped with the sync account";
+}
+
+TEST(HubSync, FailuresCarryTheirCodes) {
+  struct Case {
+    const char* what;
+    std::function<void(SyncFixture&)> setup;
+    int code;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"upload in flight", [](SyncFixture& f) { f.app().is_syncing = true; }, -1000, "Already data syncing"},
+      {"offline", [](SyncFixture&) { AppManager::Seams().isNetworkReachable = [] { return false; }; }, -1001,
+       "Fail Network Connection"},
+      {"no platform", [](SyncFixture& f) { f.app().UserSystem().syncPlatform = PLATFORM_KIND::NONE; }, -1002,
+       "None Platform Info"},
+      {"empty id", [](SyncFixture& f) { f.app().UserSystem().syncID = ""; }, -1002, "None Platform Info"},
+      {"games service signed out", [](SyncFixture& f) { f.signedIn.reset(); }, -1009, "Expire certification"},
+      {"social network is someone else",
+       [](SyncFixture& f) {
+         f.app().UserSystem().syncPlatform = PLATFORM_KIND::FACEBOOK;
+         f.signedIn = "other";
+       },
+       -1009, "Expire Certification"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SyncFixture hub;
+    c.setup(hub);
+    std::optional<CError> got;
+    hub.app().UserDataSyncExecute([&](CError e, bool is_change) {
+      got = e;
+      EXPECT_FALSE(is_change);
+    });
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->success);
+    EXPECT_EQ(got->code, c.code);
+    EXPECT_EQ(got->message, c.message);
+    EXPECT_EQ(hub.uploads, 0);
+    if (c.code == -1009) {
+      EXPECT_EQ(hub.app().UserSystem().syncPlatform, PLATFORM_KIND::NONE) << "the link is cleared";
+      EXPECT_FALSE(hub.app().UserSystem().syncID.has_value());
+    }
+  }
+}
+
+TEST(HubSync, TheDefaultNetworkAnswersNoNetworkAndAnExpiredSignInIsShown) {
+  hub_test::HubFixture hub;
+  hub.app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
+  hub.app().UserSystem().syncID = "G1";
+  std::optional<CError> got;
+  hub.app().UserDataSyncExecute([&](CError e, bool) { got = e; });
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->code, -1001);
+
+  SyncFixture signedOut;
+  signedOut.signedIn.reset();
+  signedOut.app().UserInfo().sid = 100;
+  EXPECT_TRUE(signedOut.app().AppDataSyncExecute());
+  ASSERT_EQ(signedOut.shown.size(), 1u);
+  EXPECT_NE(signedOut.shown[0].find("expired"), std::string::npos) << signedOut.shown[0];
+}
+
+TEST(HubSync, AStoredUploadRecordsTheCounterAtReplyTime) {
+  SyncFixture hub;
+  hub.app().UserInfo().sid = 20;
+  bool done = false;
+  hub.app().UserDataSyncExecute([&](CError e, bool is_change) {
+    done = e.success && !is_change;
+  });
+  EXPECT_TRUE(hub.app().is_syncing);
+  hub.app().UserInfoSave();  // a save while the upload is in flight
+  NetReply stored;
+  stored.error = CError::Success(0);
+  stored.update = true;
+  hub.pendingReply(stored);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(hub.app().is_syncing);
+  EXPECT_EQ(hub.app().UserSystem().syncCount, 21);
+}
+
+TEST(HubSync, AnOlderCopyWithReplySidZeroIsNoQuestion) {
+  SyncFixture hub;
+  hub.app().UserInfo().sid = 50;
+  hub.app().UserDataSyncExecute(nullptr);
+  hub.pendingReply(hub.CloudReply(0, 10, 1));
+  EXPECT_FALSE(hub.askedText);
+  EXPECT_EQ(hub.app().UserSystem().syncCount, 50);
+}
+
+TEST(HubSync, AdoptingOrDecliningTheCloudCopy) {
+  for (bool take : {true, false}) {
+    SCOPED_TRACE(take ? "take" : "decline");
+    SyncFixture hub;
+    hub.answer = take;
+    hub.app().UserInfo().sid = 120;
+    hub.app().UserItem().coins = 5;
+    const auto localUid = hub.app().UserInfo().uid;
+    std::optional<bool> changed;
+    hub.app().UserDataSyncExecute([&](CError e, bool is_change) {
+      EXPECT_TRUE(e.success);
+      changed = is_change;
+    });
+    hub.pendingReply(hub.CloudReply(300, 299, 9000));
+    ASSERT_TRUE(hub.askedText);
+    EXPECT_NE(hub.askedText->find("120"), std::string::npos) << "both counters are shown: " << *hub.askedText;
+    EXPECT_NE(hub.askedText->find("299"), std::string::npos);
+    EXPECT_EQ(changed, take);
+    EXPECT_EQ(hub.app().UserInfo().sid, 301);
+    EXPECT_EQ(hub.app().UserInfo().uid, localUid) << "the player's own id stays";
+    EXPECT_EQ(hub.app().UserItem().coins, take ? 9000 : 5);
+    EXPECT_EQ(hub.app().UserSystem().syncCount, 0);
+  }
+}
