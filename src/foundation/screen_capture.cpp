@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_root.h"
 
@@ -17,29 +17,6 @@ using namespace engine;
 
 namespace {
 constexpr int kUILayer = 5;
-constexpr int64_t kCameraSpan = int64_t{1} << 40;
-
-void AddCamera(const Camera& camera, int64_t base, DrawList& list, int width, int height) {
-  struct Item {
-    const SpriteRenderer* sprite;
-    float z;
-  };
-  std::vector<Item> items;
-  for (const SpriteRenderer* sprite : SpriteRenderer::active())
-    if (camera.Sees(sprite->gameObject()->layer())) items.push_back({sprite, sprite->transform().position().z});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) return a.sprite->sortingOrder() < b.sprite->sortingOrder();
-    return a.z > b.z;
-  });
-  std::vector<Vertex> triangles;
-  int64_t key = base;
-  for (const Item& item : items) {
-    triangles.clear();
-    item.sprite->AppendGeometry(camera, triangles);
-    if (!triangles.empty()) list.AddTriangles(item.sprite->sprite()->texture.get(), triangles, key++);
-  }
-  if (camera.Sees(kUILayer)) UIRoot::CollectAll(list, width, height);
-}
 }  // namespace
 
 std::shared_ptr<Texture> CaptureCameras(const std::vector<Camera*>& cameras, int width, int height) {
@@ -53,8 +30,9 @@ std::shared_ptr<Texture> CaptureCameras(const std::vector<Camera*>& cameras, int
   int64_t base = SortBand::World;
   for (const Camera* camera : cameras) {
     if (!camera) continue;
-    AddCamera(*camera, base, list, width, height);
-    base += kCameraSpan;
+    RenderSystem::AppendCamera(*camera, base, list);
+    if (camera->Sees(kUILayer)) UIRoot::CollectAll(list, width, height);
+    base += RenderSystem::kCameraSpan;
   }
   list.Sort();
   target->Present(list, Color::black());

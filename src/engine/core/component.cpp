@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include "engine/core/hook_guard.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -36,22 +37,14 @@ void Component::Enable() {
   if (live_ || destroyHookRan_) return;
   live_ = true;
   owner_->world_->Register(this);
-  try {
-    OnEnable();
-  } catch (const std::exception& e) {
-    Log::Error("OnEnable of " + TypeName() + " on '" + name() + "' failed: " + e.what());
-  }
+  CARDSTEAD_GUARDED("OnEnable", this, OnEnable());
 }
 
 void Component::Disable() {
   if (!live_) return;
   live_ = false;
   owner_->world_->Unregister(this);
-  try {
-    OnDisable();
-  } catch (const std::exception& e) {
-    Log::Error("OnDisable of " + TypeName() + " on '" + name() + "' failed: " + e.what());
-  }
+  CARDSTEAD_GUARDED("OnDisable", this, OnDisable());
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

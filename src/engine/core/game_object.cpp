@@ -3,20 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
+#include "engine/core/hook_guard.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 
 namespace engine {
-
-// Runs a component hook; an error in it is reported and the object carries on.
-#define CARDSTEAD_HOOK(hook, c, expr)                                                               \
-  try {                                                                                           \
-    expr;                                                                                         \
-  } catch (const std::exception& e) {                                                             \
-    Log::Error(std::string(hook) + " of " + (c)->TypeName() + " on '" + (c)->name() + "' failed: " + \
-               e.what());                                                                         \
-  }
 
 GameObject::GameObject(World* world, std::string name) : world_(world), name_(std::move(name)), transform_(this) {}
 
@@ -81,7 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   if (!activeInHierarchy_) return;
   Ref<Component> alive(raw);
   raw->awoken_ = true;
-  CARDSTEAD_HOOK("Awake", raw, raw->Awake());
+  CARDSTEAD_GUARDED("Awake", raw, raw->Awake());
   if (alive && raw->enabled_ && activeInHierarchy_ && !raw->live_) raw->Enable();
 }
 
@@ -109,7 +101,7 @@ void GameObject::Activate() {
     if (!c || !activeInHierarchy_) continue;
     if (!c->awoken_) {
       c->awoken_ = true;
-      CARDSTEAD_HOOK("Awake", c, c->Awake());
+      CARDSTEAD_GUARDED("Awake", c, c->Awake());
     }
     if (r && c->enabled_ && activeInHierarchy_ && !c->live_) c->Enable();
   }
@@ -195,7 +187,7 @@ void GameObject::SendMessage(std::string_view method) {
   for (auto& r : list) {
     Component* c = r.get();
     if (!c) continue;
-    if (auto* call = ComponentRegistry::Instance().FindMethod(*c, method)) CARDSTEAD_HOOK("SendMessage", c, (*call)(*c));
+    if (auto* call = ComponentRegistry::Instance().FindMethod(*c, method)) CARDSTEAD_GUARDED("SendMessage", c, (*call)(*c));
   }
 }
 

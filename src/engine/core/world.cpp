@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
+#include "engine/core/hook_guard.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 
@@ -29,15 +30,6 @@ World::~World() {
 }
 
 World* World::current() { return Current(); }
-
-// Runs a component hook; an error in it is reported and the frame goes on.
-#define CARDSTEAD_GUARDED(hook, c, expr)                                                           \
-  try {                                                                                          \
-    expr;                                                                                        \
-  } catch (const std::exception& e) {                                                            \
-    Log::Error(std::string(hook) + " of " + (c)->TypeName() + " on '" + (c)->name() + "' failed: " + \
-               e.what());                                                                        \
-  }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> owned(new GameObject(this, std::move(name)));

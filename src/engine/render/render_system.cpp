@@ -50,7 +50,6 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }
 
 // World sprites of one camera sit in their own run of sort keys, above earlier cameras.
-constexpr int64_t kCameraSpan = int64_t{1} << 40;
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, RenderDevice* device)
@@ -158,32 +157,34 @@ void RenderSystem::PumpEvents() {
   Input::BeginFrame();
 }
 
-void RenderSystem::BuildFrame(DrawList& list, int pixelWidth, int pixelHeight) {
-  list.Clear();
-  Screen::SetSize(pixelWidth, pixelHeight);
+void RenderSystem::AppendCamera(const Camera& camera, int64_t baseKey, DrawList& list) {
   struct Item {
     const SpriteRenderer* sprite;
     float z;
   };
   std::vector<Item> items;
+  for (const SpriteRenderer* sprite : SpriteRenderer::active())
+    if (camera.Sees(sprite->gameObject()->layer())) items.push_back({sprite, sprite->transform().position().z});
+  // Sorting order first; equal orders draw the farther (greater z) first.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) return a.sprite->sortingOrder() < b.sprite->sortingOrder();
+    return a.z > b.z;
+  });
   std::vector<Vertex> triangles;
+  int64_t key = baseKey;
+  for (const Item& item : items) {
+    triangles.clear();
+    item.sprite->AppendGeometry(camera, triangles);
+    if (!triangles.empty()) list.AddTriangles(item.sprite->sprite()->texture.get(), triangles, key++);
+  }
+}
+
+void RenderSystem::BuildFrame(DrawList& list, int pixelWidth, int pixelHeight) {
+  list.Clear();
+  Screen::SetSize(pixelWidth, pixelHeight);
   int64_t cameraBase = SortBand::World;
   for (Camera* camera : Camera::allCameras()) {
-    items.clear();
-    for (const SpriteRenderer* sprite : SpriteRenderer::active())
-      if (camera->Sees(sprite->gameObject()->layer()))
-        items.push_back({sprite, sprite->transform().position().z});
-    // Sorting order first; equal orders draw the farther (greater z) first.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-      if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) return a.sprite->sortingOrder() < b.sprite->sortingOrder();
-      return a.z > b.z;
-    });
-    int64_t key = cameraBase;
-    for (const Item& item : items) {
-      triangles.clear();
-      item.sprite->AppendGeometry(*camera, triangles);
-      if (!triangles.empty()) list.AddTriangles(item.sprite->sprite()->texture.get(), triangles, key++);
-    }
+    AppendCamera(*camera, cameraBase, list);
     cameraBase += kCameraSpan;
   }
   // Producers may add or remove producers while they run; walk a snapshot.

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Engine;
+class Camera;
 class RenderDevice;
 
 // Plugs the window and renderer into the frame loop: at the input phase it pumps the SDL events
@@ -39,6 +40,10 @@ class RenderSystem {
   void RenderFrame();
   // Builds a frame of that size into `list` (cleared first and sorted after).
   static void BuildFrame(DrawList& list, int pixelWidth, int pixelHeight);
+  // Adds what one camera sees, in its drawing order, with sort keys from `baseKey` up.
+  static void AppendCamera(const Camera& camera, int64_t baseKey, DrawList& list);
+  // Sort-key room each camera's sprites get in a frame.
+  static constexpr int64_t kCameraSpan = int64_t{1} << 40;
 
   // Headless runs that only need a picture now and then can skip drawing the frames between
   // (drawing a phone-sized frame in software costs milliseconds); the frame is still built.
