@@ -4,7 +4,6 @@
 
 #include "app/device/local_notification_schedule.h"
 #include "app/device/native_manager.h"
-#include "app/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -71,8 +70,6 @@ void AppManager::Init() {
   UserAlbumDataLoad();
   Step("album");
   InstallUiServices();
-  if (SoundManager* sound = SoundManager::Instance()) sound->UserSoundSetting();
-  Step("sound_options");
   UserRecord().AppRunningTimeStart(engine::Time::realtimeSinceStartup());
 }
 

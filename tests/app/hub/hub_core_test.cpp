@@ -15,7 +15,7 @@ TEST(HubCore, InitRunsItsStepsInOrderOnAHeadlessBoot) {
       "frame_rate",      "log_hook_skipped",  "super_lucky_time", "int_prefs_keys",   "tables",
       "user_info",       "screen_sleep",      "farm_apply_skipped", "system_and_season", "music_list",
       "culture",         "font_locale_skipped", "language",       "running_time",     "screen_check",
-      "default_data",    "cancel_notifications", "album",         "sound_options"};
+      "default_data",    "cancel_notifications", "album"};
   EXPECT_EQ(hub.app().InitSteps(), expected);
   EXPECT_TRUE(hub.app().IsInit);
   EXPECT_TRUE(hub.app().UserInfo().uid.has_value()) << "a new player's record has an id";
