@@ -13,6 +13,8 @@
 #include "foundation/foundation_tables.h"
 #include "foundation/game_settings.h"
 #include "foundation/secure_int_prefs.h"
+#include "ui/ui_popup_base.h"
+#include "ui/ui_touch_effect.h"
 
 namespace cardstead {
 
@@ -41,8 +43,8 @@ void AppManager::Init() {
   InstallItemServices();
   UserInfoLoad();
   Step("user_info");
-  // Screen sleep follows the options' flag; the device bridge has no sleep switch on desktop.
-  Step("screen_sleep_skipped");
+  SetScreenSleepMode(UserOption().sleep);
+  Step("screen_sleep");
   // The farm applies its record to the farm object table when the farm feature arrives.
   Step("farm_apply_skipped");
   UserSystemLoad();
@@ -65,9 +67,25 @@ void AppManager::Init() {
   Step("default_data");
   if (NativeManager* native = NativeManager::Instance()) native->LocalNotificationCancelAll();
   Step("cancel_notifications");
-  // The album season start comes with the album feature.
-  Step("album_skipped");
+  UserAlbumDataLoad();
+  Step("album");
+  InstallUiServices();
   UserRecord().AppRunningTimeStart(engine::Time::realtimeSinceStartup());
+}
+
+void AppManager::InstallUiServices() {
+  // Asked for by the UI kit, which sits below the hub.
+  UIPopupBase::isDeviceTablet = [] {
+    AppManager* app = AppManager::Instance();
+    return app && app->IsDeviceTablet();
+  };
+  UITouchEffect::effectNameOf = [](int tableId) {
+    DataManager* tables = DataManager::Instance();
+    if (!tables) return std::string();
+    for (const ExportTableProperty& row : tables->exportTableProperty)
+      if (row.id == tableId) return row.effect;
+    return std::string();
+  };
 }
 
 void AppManager::Update() { actionList.Drain(); }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/hub/hub_seams.h"
+#include "app/popup/ui_popup_noads.h"
 #include "app/hub/play_records.h"
 #include "app/hub/season_event_system_data.h"
 #include "engine/core/action_queue.h"
+#include "foundation/date_time.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
@@ -67,6 +69,9 @@ class AppManager : public ComponentSingleton<AppManager> {
   cardstead::UserStarBank& UserStarBank() { return userInfo.starBank; }
   cardstead::UserFarmZoo& UserFarmZoo() { return userInfo.farmZoo; }
   UserTutorialInfo& Usertutorial() { return userInfo.tutorial; }
+  UserDailyMissionData& UserDailyMission() { return userInfo.dailyMission; }
+  UserAchievementData& UserAchieve() { return userInfo.achieve; }
+  UserPetCollectionData& UserPetCollection() { return userInfo.petCollection; }
   cardstead::UserGrade& UserGrade() { return userInfo.userGrade; }
   std::string GetUserId() const;
   // The play statistics operations over the play record.
@@ -83,6 +88,10 @@ class AppManager : public ComponentSingleton<AppManager> {
   void UserSeasonEventDataLoad();
   bool UserSeasonEventSystemDataSave();
   void CheckNewBgm();
+  // Clears the album introduction flag of a player who has not finished the first games, then
+  // starts the album season when it is due.
+  void UserAlbumDataLoad();
+  static constexpr const char* OpenQuinnAlbumKey = "OpenQuinnAlbum";
   void UserInfoSetting() {}
   void UserDataDelete(bool is_restart);
   void AppRestart(bool is_save);
@@ -120,6 +129,92 @@ class AppManager : public ComponentSingleton<AppManager> {
   bool isIphoneX = false;
   bool isGalaxyFlip = false;
 
+  // --- input, overlay and device ---
+  bool IsTouchUsed() const { return is_touch_used; }
+  // Switches the UI's touch and mouse input with the flag.
+  void SetIsTouchUsed(bool value);
+  bool ShowProgress() const { return show_progress; }
+  void SetShowProgress(bool value);
+  float ProgressAlpha() const;
+  void SetProgressAlpha(float alpha);
+  // true: the screen dims by the system setting; false: it stays on.
+  static void SetScreenSleepMode(bool is_on);
+  // Opens an http, https or mailto link with the system; false when refused or not handed over.
+  static bool OpenURL(const std::string& url);
+  static bool CheckNetowrkConnect();
+  bool is_touch_used = true;
+  bool show_progress = false;
+  engine::Ref<UIPopupBase> popupProgress;
+
+  // --- scroll feel of the lists ---
+  float ScrollWheelFactor() const { return scrollWheelFactor_; }
+  void SetScrollWheelFactor(float v) { scrollWheelFactor_ = v; }
+  float MomentumAmount() const { return momentumAmount_; }
+  void SetMomentumAmount(float v) { momentumAmount_ = v; }
+  float DampenStrength() const { return dampenStrength_; }
+  void SetDampenStrength(float v) { dampenStrength_ = v; }
+  float ConstraintPower() const { return constraintPower_; }
+  void SetConstraintPower(float v) { constraintPower_ = v; }
+  float ConstraintStrength() const { return constraintStrength_; }
+  void SetConstraintStrength(float v) { constraintStrength_ = v; }
+  bool SmoothDragStart() const { return smoothDragStart_; }
+  void SetSmoothDragStart(bool v) { smoothDragStart_ = v; }
+  bool ConstrainOnDrag() const { return constrainOnDrag_; }
+  void SetConstrainOnDrag(bool v) { constrainOnDrag_ = v; }
+  float keepPower() const { return keepPower_; }
+  void SetkeepPower(float v) { keepPower_ = v; }
+
+  // --- numbers and dates of the tables, read the same under every culture ---
+  // Text that is not a number of the kind gives 0 (an empty date for the date-time).
+  static float CultureNumericFloat(const std::string& text);
+  static int64_t CultureNumericLong(const std::string& text);
+  static int32_t CultureNumericInt(const std::string& text);
+  static double CultureNumericDouble(const std::string& text);
+  static DateTime CultureNumericDateTime(const std::string& text);
+  // Under a Thai culture, prepares the Buddhist calendar once; nothing here needs more.
+  static void InitThaiCalendarCrashFix();
+  static bool ThaiCalendarReady() { return thaiCalendarReady; }
+
+  // --- play records kept with the hub ---
+  void SetAllClearWeekendEvent();
+  void InitResultCoinDoubleAdsCount();
+  void InitTreasureBoxAdsCount();
+  bool IsExistFreeResultCoinDouble() const { return true; }
+  bool IsExistFreeTreasureBox() const { return true; }
+  bool IsLuckyBonusTutorialShow() const;
+
+  // --- small questions for the lobby and the features ---
+  bool CheckOpenReview();
+  void SetReviewComplete() { UserPlay().isReviewComplete = true; }
+  static bool IsAppUpdateCheck(const std::string& cur_ver, const std::string& new_ver);
+  static int AppBuildVersionCompare(const std::string& check_ver);
+  SEASON_EVENT_TYPE CurrentSeasonEvent() const;
+  bool IsGetEventMoney() const;
+  bool IsEventDateValidate();
+  static std::string GetSeasonEventLogo(SEASON_EVENT_TYPE season);
+  bool IsOpenChallengeTimeOver() const;
+  bool IsChallengePackageVisible(bool is_force);
+  int64_t ChallengePackageLimitedTimeUTC = 0;
+  static constexpr const char* ChallengeLimitedTimeKey = "CHALLENGE_LIMITED_TIME";
+  bool IsPackagePanelValidate() const;
+  bool IsStarBankValidate() const { return false; }
+  int GetExistFreeLuckyCount() const;
+  bool IsGradeAllSilver() const;
+  UIPopupNoads* OpenNoAds(NOADS_CALL_FROM where);
+  UIPopupNoads* OpenWarringMsg(NOADS_CALL_FROM where, NOADS_MSG_TYPE type);
+  void RefreshNobannerItem();
+  bool CheckDailyMissionDifferentDeck();
+  void InitCheckDailyMissionDiffrentDeck();
+  std::vector<int32_t> OpenDailyMission();
+  bool OpenMissionPopup();
+  // The list holds slot indexes, not kinds, so a removal by kind has nothing to match.
+  void RemoveDailyId(DAILYMISSION_TYPE) {}
+  static bool CheckEnglish(const std::string& letter);
+  bool IsOpenGdpr() const;
+  static bool IsGdprCountry(const std::string& country);
+  std::vector<int32_t> _dailyList;
+  std::vector<int32_t> achieveList;
+
   // Schedules the come-back notifications; the pause handler calls it before saving.
   void RegLocalNotification();
 
@@ -144,7 +239,18 @@ class AppManager : public ComponentSingleton<AppManager> {
   void FinishSync(bool is_change, const SyncComplete& onComplete);
   void InstallItemServices();
 
+  void InstallUiServices();
+
   std::vector<std::string> initSteps;
+  float scrollWheelFactor_ = 0.1f;
+  float momentumAmount_ = 50.0f;
+  float dampenStrength_ = 9.0f;
+  float constraintPower_ = 0.1f;
+  float constraintStrength_ = 35.0f;
+  bool smoothDragStart_ = false;
+  bool constrainOnDrag_ = true;
+  float keepPower_ = 0.5f;
+  static inline bool thaiCalendarReady = false;
   static inline engine::ActionQueue actionList;
   static inline AppLanguage appLanguage = AppLanguage::KOR;
   static inline std::string currentCulture = "ko";

@@ -10,6 +10,7 @@ DevicePlatform DevicePlatform::Desktop(const std::filesystem::path& dataDir) {
   p.haptics = std::make_shared<DesktopHaptics>();
   p.share = std::make_shared<DesktopShare>();
   p.info = std::make_shared<DesktopDeviceInfo>();
+  p.control = std::make_shared<DesktopDeviceControl>();
   return p;
 }
 

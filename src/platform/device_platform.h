@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/device_control.h"
 #include "platform/device_info.h"
 #include "platform/haptics.h"
 #include "platform/notifications.h"
@@ -15,6 +16,7 @@ struct DevicePlatform {
   std::shared_ptr<IHaptics> haptics;
   std::shared_ptr<IShare> share;
   std::shared_ptr<IDeviceInfo> info;
+  std::shared_ptr<IDeviceControl> control;
 
   // The desktop set; the notification schedule lives in `dataDir` (in memory when it is empty).
   static DevicePlatform Desktop(const std::filesystem::path& dataDir);

@@ -27,8 +27,8 @@ const char* CultureOf(AppLanguage language) {
 }  // namespace
 
 void AppManager::SetCurrentCulture(AppLanguage language) {
-  // Thai keeps the culture the device has; nothing here depends on its calendar.
-  if (language == AppLanguage::THA) return;
+  // Thai keeps the culture the device has; only its calendar is prepared.
+  if (language == AppLanguage::THA) return InitThaiCalendarCrashFix();
   currentCulture = CultureOf(language);
 }
 

@@ -112,6 +112,13 @@ void AppManager::CheckNewBgm() {
   }
 }
 
+void AppManager::UserAlbumDataLoad() {
+  const UserTutorialInfo& t = Usertutorial();
+  const bool firstGamesDone = t._kGamePlay && t._sGamePlay && t._pGamePlay && t._fGamePlay;
+  if (engine::Prefs::GetInt(OpenQuinnAlbumKey) == 1 && !firstGamesDone) engine::Prefs::SetInt(OpenQuinnAlbumKey, 0);
+  if (Seams().albumSeasonInit && Seams().albumSeasonInit(userInfo.userAlbum)) UserInfoSave();
+}
+
 void AppManager::UserDataDelete(bool is_restart) {
   EncryptedPrefs::DeletePrefsData(PrefsDefine::UserInfo);
   EncryptedPrefs::DeletePrefsData(PrefsDefine::UserSystem);

@@ -3,8 +3,33 @@
 #include "app/app_manager.h"
 #include "engine/core/log.h"
 #include "foundation/date_time.h"
+#include "ui/ui_popup_base.h"
 
 namespace cardstead {
+namespace {
+
+// Opens the message box with `text` and hands its answer (true for OK) to `onAnswer` once it has
+// closed. Without a box (no template), the question counts as declined. A message's callback runs
+// however the box was closed: it was seen either way.
+void OpenMessageBox(UIPopupPrefab layout, const std::string& text, bool backKeyCloses,
+                    std::function<void(bool ok)> onAnswer) {
+  UIPopupBase* box = UIPopupBase::Push(layout);
+  if (!box) {
+    engine::Log::Warning("message box could not open: " + text);
+    if (onAnswer) onAnswer(false);
+    return;
+  }
+  box->SetPopupTitle("");
+  box->SetPopupText(text);
+  box->SetIsKeyBackUsed(backKeyCloses);
+  box->onPopupMessage = [onAnswer](UIPopupBase* closed) {
+    const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
+    UIPopupBase::Pop(closed);
+    if (onAnswer) onAnswer(ok);
+  };
+}
+
+}  // namespace
 
 void HubSeams::Reset() {
   // No network manager yet: the device reads as offline and an upload answers the same.
@@ -16,20 +41,23 @@ void HubSeams::Reset() {
     if (reply) reply(r);
   };
   signedInUserId = [](PLATFORM_KIND) { return std::optional<std::string>{}; };
-  // No popup stack yet: a question is declined and a message closes at once.
   askOkCancel = [](const std::string& text, std::function<void(bool)> answer) {
-    engine::Log::Warning("popup seam: question declined: " + text);
-    if (answer) answer(false);
+    OpenMessageBox(UIPopupPrefab::OkCancel, text, false, [answer](bool ok) {
+      if (answer) answer(ok);
+    });
   };
   showOk = [](const std::string& text, std::function<void()> ok) {
-    engine::Log::Info("popup seam: message: " + text);
-    if (ok) ok();
+    OpenMessageBox(UIPopupPrefab::Ok, text, true, [ok](bool) {
+      if (ok) ok();
+    });
   };
   deviceModel = [] { return std::string("desktop"); };
   operatingSystem = [] { return std::string("linux"); };
   zooAddStar = [](int) {};
   starBankAdd = [](int) {};
   playSuperLuckyEffect = [] {};
+  // No album feature yet: no season is started.
+  albumSeasonInit = [](UserAlbumData&) { return false; };
 }
 
 HubSeams& AppManager::Seams() {

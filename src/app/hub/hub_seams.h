@@ -10,6 +10,7 @@
 namespace cardstead {
 
 struct UserInfoData;
+struct UserAlbumData;
 
 // Where the challenge points of a grant were earned.
 enum class CHALLENGE_POINT_EARN : int32_t {
@@ -33,7 +34,8 @@ struct HubSeams {
       userInfoUpdate;
   // Sign-in services: the signed-in user id for a platform, none when signed out.
   std::function<std::optional<std::string>(PLATFORM_KIND)> signedInUserId;
-  // Popup stack: an OK/Cancel question (answer true for OK) and an OK-only message.
+  // Message boxes: an OK/Cancel question (answer true for OK; the back key does not close it) and
+  // an OK-only message. By default both open the message box on the popup stack.
   std::function<void(const std::string& text, std::function<void(bool ok)>)> askOkCancel;
   std::function<void(const std::string& text, std::function<void()>)> showOk;
   // Device facts stamped on the record.
@@ -44,6 +46,8 @@ struct HubSeams {
   std::function<void(int star)> starBankAdd;
   // Lobby's super-lucky effect, when the main flow is in the lobby.
   std::function<void()> playSuperLuckyEffect;
+  // The album record's season start; answers whether a season was started.
+  std::function<bool(UserAlbumData&)> albumSeasonInit;
 
   // Every hook back to its offline default.
   void Reset();

@@ -13,9 +13,9 @@ TEST(HubCore, InitRunsItsStepsInOrderOnAHeadlessBoot) {
   hub_test::HubFixture hub;
   const std::vector<std::string> expected = {
       "frame_rate",      "log_hook_skipped",  "super_lucky_time", "int_prefs_keys",   "tables",
-      "user_info",       "screen_sleep_skipped", "farm_apply_skipped", "system_and_season", "music_list",
+      "user_info",       "screen_sleep",      "farm_apply_skipped", "system_and_season", "music_list",
       "culture",         "font_locale_skipped", "language",       "running_time",     "screen_check",
-      "default_data",    "cancel_notifications", "album_skipped"};
+      "default_data",    "cancel_notifications", "album"};
   EXPECT_EQ(hub.app().InitSteps(), expected);
   EXPECT_TRUE(hub.app().IsInit);
   EXPECT_TRUE(hub.app().UserInfo().uid.has_value()) << "a new player's record has an id";

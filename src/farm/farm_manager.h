@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/game_object.h"
+#include "foundation/singleton.h"
+
+namespace cardstead {
+
+// The farm scene controller. Only what the app hub reads of it is here until the farm is built.
+class FarmManager : public SingletonBase<FarmManager> {
+ public:
+  int32_t lastBuildID = 0;                      // the quest number
+  engine::Ref<engine::GameObject> nextBuildObject;  // none when every quest is built
+  int32_t NextBuildID() const { return lastBuildID + 1; }
+
+ protected:
+  void OnInit() override;
+};
+
+}  // namespace cardstead
