@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "app/app_manager.h"
+#include "app/sound/sound_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/font.h"
@@ -24,7 +25,8 @@ void RegisterScenes(engine::Engine& engine) {
   // The intro and main scenes fill in as their subsystems arrive.
   // The hub starts with the intro scene: it loads and saves the player's records at boot.
   engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) { cardstead::AppManager::Instance(); });
-  engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {});
+  // The main scene applies the player's sound options as it wakes.
+  engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) { cardstead::SoundManager::Instance()->UserSoundSetting(); });
 }
 
 }  // namespace game
