@@ -7,10 +7,15 @@
 #include "foundation/data_manager.h"
 
 namespace cardstead {
+namespace {
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+}
+}  // namespace
 
 void UILocaleText::Awake() {
   if (!target) target = gameObject()->GetComponent<engine::UILabel>();
-  list_.push_back(this);
+  if (std::find(list_.begin(), list_.end(), this) == list_.end()) list_.push_back(this);
   if (initAwake) ApplyLocaleText();
 }
 
@@ -29,9 +34,17 @@ std::optional<std::string> UILocaleText::GetFindText(const std::string& id) {
   return DataManager::exportTextDic().GetGameText(id);
 }
 
+std::string UILocaleText::WithNoAdsPrice(std::string text) {
+  const auto price = storePriceText ? storePriceText(kNoAdsProductId) : std::nullopt;
+  // Without a price yet the empty brackets go, rather than showing "()".
+  ReplaceAll(text, "()", price && !price->empty() ? "(" + *price + ")" : "");
+  return text;
+}
+
 void UILocaleText::ApplyLocaleText() {
-  const auto text = GetFindText(findKey);
+  auto text = GetFindText(findKey);
   if (!text || text->empty()) return;  // the label keeps what it shows
+  if (findKey == "iap_ads_remove" || findKey == "remove_ads") *text = WithNoAdsPrice(std::move(*text));
   LocaleTextCommit(*this, *text, format);
 }
 
@@ -42,13 +55,18 @@ void UILocaleText::SetLocalText(const std::string& text) {
 void UILocaleText::LocaleTextCommit(UILocaleText& target, const std::string& text_value, const std::string& fmt) {
   if (!target.target || text_value.empty()) return;
   std::string text = text_value;
-  if (auto at = fmt.find("{0}"); !fmt.empty() && at != std::string::npos) text = std::string(fmt).replace(at, 3, text_value);
+  if (!fmt.empty() && fmt.find("{0}") != std::string::npos) {
+    text = fmt;
+    ReplaceAll(text, "{0}", text_value);
+  }
   target.SetLocalText(text);
 }
 
 void UILocaleText::OnAppFontChangeEvent() {
-  const auto live = list_;
-  for (UILocaleText* t : live) t->ApplyLocaleText();
+  // A text change may wake or destroy other labels; walk a snapshot that notices destruction.
+  std::vector<engine::Ref<UILocaleText>> live(list_.begin(), list_.end());
+  for (auto& t : live)
+    if (UILocaleText* text = t.get()) text->ApplyLocaleText();
 }
 
 CARDSTEAD_REGISTER(engine::Register<UILocaleText>("UILocaleText")

@@ -4,6 +4,8 @@
 
 #include "app/app_manager.h"
 #include "foundation/foundation_tables.h"
+#include "ui/ui_font_locale.h"
+#include "ui/ui_locale_text.h"
 
 namespace cardstead {
 namespace {
@@ -40,8 +42,8 @@ void AppManager::SetLanguage(AppLanguage value) {
   LanguagePrefix = index < kPrefixes.size() ? std::optional<std::string>(kPrefixes[index]) : std::nullopt;
   SetCurrentCulture(value);
   FoundationTables::GameText().SetLanguageCode(LanguageCode);
-  // Font switching and the re-apply of localised labels belong to the text kit, which reads
-  // LanguageCode when it draws.
+  UIFontLocale::ChangeFontFor(value);
+  UILocaleText::OnAppFontChangeEvent();
   const auto listeners = onChangeLanguage;
   for (const auto& fn : listeners)
     if (fn) fn();
