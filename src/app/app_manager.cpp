@@ -1,10 +1,13 @@
 #include "app/app_manager.h"
 
+#include "ui/ui_font_locale.h"
+
 #include <cmath>
 
 #include "app/device/local_notification_schedule.h"
 #include "app/device/native_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/template.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
@@ -13,6 +16,7 @@
 #include "foundation/foundation_tables.h"
 #include "foundation/game_settings.h"
 #include "foundation/secure_int_prefs.h"
+#include "ui/ui_font_locale.h"
 #include "ui/ui_popup_base.h"
 #include "ui/ui_touch_effect.h"
 
@@ -55,8 +59,9 @@ void AppManager::Init() {
   Step("music_list");
   SetCurrentCulture(UserOption().language);
   Step("culture");
-  // The font switcher template comes with the localised-text kit; fonts stay as the boot set them.
-  Step("font_locale_skipped");
+  if (engine::GameObject* fonts = engine::Instantiate(UIFontLocale::kTemplatePath, gameObject()))
+    font_locale = fonts->GetComponent<UIFontLocale>();
+  Step("font_locale");
   SetLanguage(UserOption().language);
   Step("language");
   AppRunningTime = engine::Time::time();

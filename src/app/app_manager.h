@@ -14,6 +14,7 @@
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
 #include "foundation/user_info_data.h"
+#include "ui/ui_font_locale.h"
 
 namespace cardstead {
 
@@ -145,6 +146,8 @@ class AppManager : public ComponentSingleton<AppManager> {
   bool is_touch_used = true;
   bool show_progress = false;
   engine::Ref<UIPopupBase> popupProgress;
+  // The font switcher, made from its template as a child of the hub at start.
+  engine::Ref<UIFontLocale> font_locale;
 
   // --- scroll feel of the lists ---
   float ScrollWheelFactor() const { return scrollWheelFactor_; }
