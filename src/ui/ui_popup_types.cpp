@@ -1,5 +1,7 @@
 #include "ui/ui_popup_types.h"
 
+#include "app/sound/sound_enums.h"
+
 #include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -30,5 +32,6 @@ constexpr std::array<std::string_view, 3> kPrefabNames{"Ok", "OkCancel", "None"}
 void from_json(const nlohmann::json& j, UIPopupTween& v) { v = ReadEnum<UIPopupTween>(j, kTweenNames); }
 void from_json(const nlohmann::json& j, UIPopupMsg& v) { v = ReadEnum<UIPopupMsg>(j, kMsgNames); }
 void from_json(const nlohmann::json& j, UIPopupPrefab& v) { v = ReadEnum<UIPopupPrefab>(j, kPrefabNames); }
+void from_json(const nlohmann::json& j, EFFECT& v) { v = ReadEnum<EFFECT>(j, kEffectNames); }
 
 }  // namespace cardstead

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "app/sound/sound_manager.h"
 #include "popup_fixture.h"
 #include "ui/popup_blur_source.h"
 #include "ui/ui_button_event.h"
@@ -314,3 +315,13 @@ TEST(PopupPad, TabletOffsetByAspect) {
 }
 
 }  // namespace
+
+TEST(PopupStack, TheTemplateChoosesTheOpeningSound) {
+  PopupScene s;
+  cardstead::SoundManager& sound = *cardstead::SoundManager::Instance();
+  sound.effectData.clear();
+  ASSERT_NE(UIPopupBase::Push(std::string("popup_with_sound")), nullptr);
+  s.engine.Step(2);
+  EXPECT_TRUE(sound.effectData.contains(cardstead::EFFECT::CARD_BUYING));
+  EXPECT_FALSE(sound.effectData.contains(cardstead::EFFECT::POPUP_OPEN));
+}
