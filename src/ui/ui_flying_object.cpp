@@ -134,13 +134,12 @@ void CFlyingIconBase::Complete() {
 
 // --- CFlyingObject ---
 
-void CFlyingObject::Setup(engine::Vector3 startPos, engine::Vector3 descPos, Dimension startDimension, Dimension endDimension, float delay, Callback onComplete,
-                          bool isSelfDestroy, bool isEffect, float speed) {
+void CFlyingIconBase::SetupFlight(engine::Vector3 startPos, engine::Vector3 descPos, Dimension startDimension,
+                                  Dimension endDimension, float delay, bool isSelfDestroy, bool isEffect, float speed) {
   Bind();
   _startPos = startPos;
   _descPos = descPos;
   SetDefaultMidPosition();
-  _onComplete = std::move(onComplete);
   _isSelfDestroy = isSelfDestroy;
   _isEffectSound = isEffect;
   _start = startDimension;
@@ -151,6 +150,12 @@ void CFlyingObject::Setup(engine::Vector3 startPos, engine::Vector3 descPos, Dim
   _delay = delay;
   _isDelayActive = false;
   _isRotation = false;
+}
+
+void CFlyingObject::Setup(engine::Vector3 startPos, engine::Vector3 descPos, Dimension startDimension, Dimension endDimension, float delay, Callback onComplete,
+                          bool isSelfDestroy, bool isEffect, float speed) {
+  SetupFlight(startPos, descPos, startDimension, endDimension, delay, isSelfDestroy, isEffect, speed);
+  _onComplete = std::move(onComplete);
 }
 
 void CFlyingObject::Flying(engine::Vector3 startPos, engine::Vector3 descPos, const std::string& spriteName,
@@ -223,21 +228,9 @@ void CFlyingCropsObject::Flying(engine::Vector3 startPos, engine::Vector3 descPo
 void CFlyingCropsObject::Flying(engine::Vector3 startPos, engine::Vector3 descPos, const std::string& spriteName,
                                 Dimension startDimension, Dimension endDimension, float delay, Callback onComplete,
                                 bool isSelfDestroy, bool isEffect, float speed) {
-  Bind();
-  _startPos = startPos;
-  _descPos = descPos;
-  SetDefaultMidPosition();
+  SetupFlight(startPos, descPos, startDimension, endDimension, delay, isSelfDestroy, isEffect, speed);
   MoveUnderUIRoot(false, true);
   _onComplete = std::move(onComplete);
-  _isSelfDestroy = isSelfDestroy;
-  _isEffectSound = isEffect;
-  _start = startDimension;
-  _end = endDimension;
-  _mid = (startDimension + endDimension) * 0.5f;
-  _isMidDimensionExist = false;
-  _speed = speed;
-  _delay = delay;
-  _isDelayActive = false;
   ResetLook();
   SetSprite(spriteName, _start.x, _start.y);
   StartFlight();

@@ -52,6 +52,9 @@ class CFlyingIconBase : public engine::Component {
   void ResetLook();
   void StartFlight();
   void Complete();
+  // Every start's common state; the spin is off until a spinning start turns it on.
+  void SetupFlight(engine::Vector3 startPos, engine::Vector3 descPos, Dimension startDimension, Dimension endDimension,
+                   float delay, bool isSelfDestroy, bool isEffect, float speed);
   engine::Routine CoinFlyProc();
   bool _isRotation = false;
   float _baseRotation = 0;
