@@ -331,6 +331,7 @@ struct EasyTarget {
   Variant variant;
   int division;  // MASTER variants are climbed at the tightest recycle limit
   bool two_suits;
+  bool climbed = true;  // false: only measured and proved on the climbed line (two-suit games are slow)
 };
 
 std::vector<Card> EasyList(const EasyTarget& t, const std::vector<Card>& line) {
@@ -338,9 +339,10 @@ std::vector<Card> EasyList(const EasyTarget& t, const std::vector<Card>& line) {
   return line;
 }
 
-int EasyScore(const std::vector<EasyTarget>& targets, const std::vector<Card>& line, uint32_t seed, int plays) {
+int EasyScore(const std::vector<EasyTarget>& targets, const std::vector<Card>& line, uint32_t seed, int plays, bool climbing) {
   int worst = 100;
-  for (const EasyTarget& t : targets) worst = std::min(worst, WinRate(t.variant, EasyList(t, line), seed, plays, t.division, 0));
+  for (const EasyTarget& t : targets)
+    if (t.climbed || !climbing) worst = std::min(worst, WinRate(t.variant, EasyList(t, line), seed, plays, t.division, 0));
   return worst;
 }
 
@@ -350,11 +352,11 @@ std::vector<Card> ClimbEasyLine(const std::vector<EasyTarget>& targets, bool spi
                                   : cardrules::StandardDeck();
   std::shuffle(line.begin(), line.end(), rng);
   int plays = spider ? 16 : 40;
-  int score = EasyScore(targets, line, uint32_t(seed), plays);
+  int score = EasyScore(targets, line, uint32_t(seed), plays, true);
   for (int step = 0; step < (spider ? 1200 : 1500) && score < 100; ++step) {
     std::vector<Card> next = line;
     std::swap(next[rng() % next.size()], next[rng() % next.size()]);
-    int s = EasyScore(targets, next, uint32_t(seed) + uint32_t(step), plays);
+    int s = EasyScore(targets, next, uint32_t(seed) + uint32_t(step), plays, true);
     if (s >= score) line = std::move(next), score = s;
   }
   return line;
@@ -370,7 +372,7 @@ void WriteEasyDecks(const GenerateOptions& o, Writer& w) {
       {"KLONDIKE_ONE", {{V::KlondikeOne, 2, false}}},
       {"KLONDIKE_THREE", {{V::KlondikeThree, 2, false}, {V::KlondikeMaster, 1, false}}},
       {"SPIDER_ONE", {{V::Spider5Set, 2, false}}},
-      {"SPIDER_THREE", {{V::Spider6Set, 2, false}, {V::Spider2Suit, 2, true}}},
+      {"SPIDER_THREE", {{V::Spider6Set, 2, false}, {V::Spider2Suit, 2, true, false}}},
       {"PYRAMID_ONE", {{V::PyramidEasy, 2, false}}},
       {"PYRAMID_THREE", {{V::PyramidHard, 2, false}, {V::PyramidMaster, 1, false}}},
       {"FREECELL_ONE", {{V::FreecellEasy, 2, false}}},
@@ -397,7 +399,7 @@ void WriteEasyDecks(const GenerateOptions& o, Writer& w) {
     bool spider = Info(file.targets[0].variant).spider;
     Line& line = lines[k][l];
     line.cards = ClimbEasyLine(file.targets, spider, uint64_t(ItemSeed(o.seed, 40 + f, l)));
-    line.rate = EasyScore(file.targets, line.cards, uint32_t(ItemSeed(o.seed, 60 + f, l)), Info(file.targets[0].variant).plays);
+    line.rate = EasyScore(file.targets, line.cards, uint32_t(ItemSeed(o.seed, 60 + f, l)), Info(file.targets[0].variant).plays, false);
     // Won by the player at every level it serves, or else by the solver.
     line.proven = line.rate > 0;
     if (!line.proven) {

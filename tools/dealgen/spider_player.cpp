@@ -1,6 +1,8 @@
 #include "spider_player.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -174,7 +176,12 @@ bool PlayTwoSuits(const cardrules::spider::Layout& layout, uint32_t seed) {
   for (int step = 0; step < 1000; ++step) {
     if (t.Won()) return true;
     played.Insert(t.Hash());
+    uint64_t before = t.Hash();
     plan.Plan(t);
+    if (t.Hash() != before) {  // planning plays moves and takes them back in place
+      std::fprintf(stderr, "spider player: planning changed the table\n");
+      std::abort();
+    }
     int now = Value(t);
     bool gains = !plan.best_path.empty() && plan.best_value > now;
     if (!gains && t.CanDeal()) {
