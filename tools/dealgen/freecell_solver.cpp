@@ -5,7 +5,7 @@
 
 #include "cardgame/rules/freecell_rules.h"
 #include "engine/core/random.h"
-#include "big_stack.h"
+#include "depth_first_search.h"
 #include "transposition.h"
 
 namespace dealgen {
@@ -212,39 +212,21 @@ Table Deal(const std::vector<Card>& deal, const FreecellOptions& options, fc::La
   return t;
 }
 
-struct Searcher {
-  TranspositionSet seen{21};
-  uint64_t nodes = 0, budget = 0;
-  bool aborted = false;
-  int depth_won = 0;
-
-  bool Search(Table& t, int depth) {
-    if (t.Won()) {
-      depth_won = depth;
-      return true;
-    }
-    if (++nodes > budget || seen.Full()) {
-      aborted = true;
-      return false;
-    }
-    if (!seen.Insert(t.Hash())) return false;
-    std::vector<Move> moves;
-    Generate(t, moves);
-    std::vector<std::pair<int, Table>> children;
-    children.reserve(moves.size());
-    for (const Move& m : moves) {
-      Table child = t;
-      ApplyMove(child, m);
-      int homed = child.found[0] + child.found[1] + child.found[2] + child.found[3];
-      int score = -20 * child.Disorder() + 3 * homed + 2 * child.EmptyCells() + 6 * child.EmptyColumns(-1) + m.score / 10;
-      children.push_back({score, std::move(child)});
-    }
-    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& [score, child] : children) {
-      if (Search(child, depth + 1)) return true;
-      if (aborted) return false;
-    }
-    return false;
+// The rules the solver searches by.
+struct SolverGame {
+  using Table = dealgen::Table;
+  using Move = dealgen::Move;
+  bool Won(const Table& t) const { return t.Won(); }
+  uint64_t Hash(const Table& t) const { return t.Hash(); }
+  void Moves(const Table& t, std::vector<Move>& out) const { Generate(t, out); }
+  bool Play(const Table& t, const Move& m, Table& child) const {
+    child = t;
+    ApplyMove(child, m);
+    return true;
+  }
+  int Score(const Table& child, const Move& m) const {
+    int homed = child.found[0] + child.found[1] + child.found[2] + child.found[3];
+    return -20 * child.Disorder() + 3 * homed + 2 * child.EmptyCells() + 6 * child.EmptyColumns(-1) + m.score / 10;
   }
 };
 
@@ -253,15 +235,8 @@ struct Searcher {
 FreecellOutcome SolveFreecell(const std::vector<Card>& deal, const FreecellOptions& options) {
   fc::Layout layout;
   Table t = Deal(deal, options, layout);
-  Searcher s;
-  s.budget = options.limit.nodes;
-  FreecellOutcome out;
-  bool won = false;
-  RunWithBigStack([&] { won = s.Search(t, 0); });
-  out.nodes = s.nodes;
-  out.steps = s.depth_won;
-  out.result = won ? SolveResult::Winnable : s.aborted ? SolveResult::Undecided : SolveResult::Unwinnable;
-  return out;
+  SolverGame game;
+  return DepthFirstSearch<SolverGame>(game, options.limit.nodes).Run(std::move(t));
 }
 
 namespace {

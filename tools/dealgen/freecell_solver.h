@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cardgame/rules/card.h"
-#include "solve_result.h"
+#include "depth_first_search.h"
 
 namespace dealgen {
 
@@ -13,11 +13,7 @@ struct FreecellOptions {
   SearchLimit limit;
 };
 
-struct FreecellOutcome {
-  SolveResult result = SolveResult::Undecided;
-  int steps = 0;
-  uint64_t nodes = 0;
-};
+using FreecellOutcome = SearchOutcome;
 
 FreecellOutcome SolveFreecell(const std::vector<cardrules::Card>& deal, const FreecellOptions& options);
 int FreecellWinRate(const std::vector<cardrules::Card>& deal, const FreecellOptions& options, uint32_t seed, int plays);

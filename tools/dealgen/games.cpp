@@ -9,6 +9,7 @@
 #include "klondike_player.h"
 #include "klondike_solver.h"
 #include "pyramid_solver.h"
+#include "spider_player.h"
 #include "spider_solver.h"
 
 namespace dealgen {
@@ -18,8 +19,10 @@ using cardrules::Card;
 VariantInfo Info(Variant v) {
   switch (v) {
     case Variant::Spider5Set:
-    case Variant::Spider6Set:
-    case Variant::Spider2Suit: return {true, 78, 200, 30};
+    case Variant::Spider6Set: return {true, 78, 200, 30};
+    // Two-suit deals the player wins often are rare: the whole range of numbers is sorted with a
+    // few games each, then the ones it won most with more.
+    case Variant::Spider2Suit: return {true, 78, 200, 4, 30};
     case Variant::FreecellEasy:
     case Variant::FreecellHard:
     case Variant::FreecellMaster: return {false, 52, 400, 60};
@@ -95,7 +98,7 @@ int WinRate(Variant v, const std::vector<Card>& list, uint32_t seed, int plays, 
     }
     case Variant::Spider5Set:
     case Variant::Spider6Set:
-    case Variant::Spider2Suit: return SpiderWinRate(SpiderLayout(v, list), seed, plays);
+    case Variant::Spider2Suit: return SpiderWinRate(SpiderLayout(v, list), v == Variant::Spider2Suit, seed, plays);
     case Variant::FreecellEasy:
     case Variant::FreecellHard:
     case Variant::FreecellMaster: {

@@ -30,6 +30,7 @@ struct VariantInfo {
   int cards = 52;
   int plays = 400;         // simulated games per shipped win rate
   int screen_plays = 400;  // games per rate when sorting a large pool before the final measure
+  int second_screen_plays = 0;  // when set: deals won in half the first screen's games are sorted again
 };
 VariantInfo Info(Variant v);
 

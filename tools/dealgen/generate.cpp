@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -191,7 +192,49 @@ std::vector<Measured> MeasurePool(const GenerateOptions& o, Variant v, int pool,
         m.winnable = true, m.rate = rate, m.division = limit;
     }
   });
+  if (int plays = Info(v).second_screen_plays) {
+    ParallelFor(pool, o.threads, [&](int i, int) {
+      Measured& m = out[size_t(i) + 1];
+      if (m.rate >= 50)
+        m.rate = WinRate(v, NumberedList(v, i + 1), uint32_t(ItemSeed(o.seed, stream + 100, uint64_t(i + 1))), plays, m.division, i + 1);
+    });
+  }
   return out;
+}
+
+// Whether deal `no` is won at variant v: in a game of the player's quick screen, or by the solver.
+bool ProvedAt(const GenerateOptions& o, Variant v, int no, uint64_t nodes) {
+  std::vector<Card> list = NumberedList(v, no);
+  int plays = std::max(Info(v).screen_plays, Info(v).second_screen_plays);
+  return WinRate(v, list, uint32_t(ItemSeed(o.seed, 90 + uint64_t(v), uint64_t(no))), plays, 2, no) > 0 ||
+         Decide(v, list, nodes, 2, no) == SolveResult::Winnable;
+}
+
+// Like Slice, but a row joins only when its deal is also proved at every variant in `also` (the
+// other levels that deal the table's numbers); rows that are not are passed over.
+std::vector<Row> SliceProved(const GenerateOptions& o, std::vector<Row> pool, double from_share, size_t count,
+                             const std::vector<std::pair<Variant, uint64_t>>& also) {
+  if (also.empty()) return Slice(std::move(pool), from_share, count);
+  std::stable_sort(pool.begin(), pool.end(), [](const Row& a, const Row& b) { return a.wr > b.wr; });
+  size_t next = std::min(pool.size(), size_t(double(pool.size()) * from_share));
+  std::vector<Row> rows;
+  size_t passed_over = 0;
+  while (rows.size() < count && next < pool.size()) {
+    size_t chunk = std::min(pool.size() - next, std::max<size_t>(64, count - rows.size()));
+    std::vector<char> proved(chunk, 0);
+    ParallelFor(int(chunk), o.threads, [&](int i, int) {
+      bool ok = true;
+      for (auto [v, nodes] : also) ok = ok && ProvedAt(o, v, pool[next + size_t(i)].no, nodes);
+      proved[size_t(i)] = ok;
+    });
+    for (size_t i = 0; i < chunk && rows.size() < count; ++i)
+      if (proved[i]) rows.push_back(pool[next + i]);
+      else ++passed_over;
+    next += chunk;
+  }
+  std::printf("  (%zu rows passed over: not proved at every level that deals them)\n", passed_over);
+  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.no < b.no; });
+  return rows;
 }
 
 std::vector<Row> Rows(const std::vector<Measured>& pool, bool master) {
@@ -245,9 +288,19 @@ std::vector<Row> PickMeasured(const GenerateOptions& o, Variant v, const std::ve
   return PickByBuckets(rows, quota, seed + 1);
 }
 
+// A free-play odds table: its rows come from the pool of variant index `k`; `easy` tables take the
+// higher win rates, the others the lower. `also` lists the variant indexes of the other levels
+// that deal the same numbers.
+struct OddsTable {
+  int k;
+  bool easy;
+  std::string name;
+  std::vector<int> also;
+};
+
 void WriteNumberedGame(const GenerateOptions& o, Writer& w, const char* game, std::array<Variant, 3> variants,
                        std::array<int, 3> pool, int solve_pool, std::array<uint64_t, 3> nodes,
-                       const std::vector<std::string>& odds_tables) {
+                       const std::vector<OddsTable>& odds_tables) {
   auto start = Clock::now();
   std::array<std::vector<Row>, 3> rows;
   for (int k = 0; k < 3; ++k) {
@@ -256,21 +309,20 @@ void WriteNumberedGame(const GenerateOptions& o, Writer& w, const char* game, st
   }
   if (variants[2] == Variant::PyramidMaster) TopUpMaster(o, rows[1], rows[2]);
   std::printf("%s: pools %d/%d/%d, winnable %zu / %zu / %zu, %.0f s\n", game, pool[0], pool[1], pool[2], rows[0].size(), rows[1].size(), rows[2].size(), Seconds(start));
-  for (const std::string& t : odds_tables) {
-    // "<variant index><E|H|M>:<table>": easy tables take the higher win rates, hard the lower.
-    int k = t[0] - '0';
-    char kind = t[1];
-    std::string name = t.substr(3);
-    auto& r = rows[size_t(k)];
-    std::vector<Row> table = kind == 'E' ? Slice(r, 0.0, std::min<size_t>(500, std::max<size_t>(40, r.size() * 2 / 5)))
-                                         : Slice(r, 0.4, 500);
-    Refine(o, variants[size_t(k)], table);
-    w.Table(name, table);
+  for (const OddsTable& t : odds_tables) {
+    auto& r = rows[size_t(t.k)];
+    std::vector<std::pair<Variant, uint64_t>> also;
+    for (int a : t.also) also.push_back({variants[size_t(a)], nodes[size_t(a)]});
+    std::vector<Row> table = t.easy ? SliceProved(o, r, 0.0, std::min<size_t>(500, std::max<size_t>(40, r.size() * 2 / 5)), also)
+                                    : SliceProved(o, r, 0.4, 500, also);
+    Refine(o, variants[size_t(t.k)], table);
+    w.Table(t.name, table);
   }
   std::string g = game;
   w.Table("ExportChallenge" + g + "Easy", PickMeasured(o, variants[0], rows[0], kEasyQuota, o.seed + 31));
   w.Table("ExportChallenge" + g + "Hard", PickMeasured(o, variants[1], rows[1], kHardQuota, o.seed + 32));
   w.Table("ExportChallenge" + g + "Master", PickMeasured(o, variants[2], rows[2], kHardQuota, o.seed + 33));
+  std::printf("%s tables: %.0f s\n", game, Seconds(start));
 }
 
 // ---- Easy deals: card orders climbed towards a win rate near 100 for every level using them ----
@@ -279,6 +331,7 @@ struct EasyTarget {
   Variant variant;
   int division;  // MASTER variants are climbed at the tightest recycle limit
   bool two_suits;
+  bool climbed = true;  // false: only measured and proved on the climbed line (two-suit games are slow)
 };
 
 std::vector<Card> EasyList(const EasyTarget& t, const std::vector<Card>& line) {
@@ -286,9 +339,10 @@ std::vector<Card> EasyList(const EasyTarget& t, const std::vector<Card>& line) {
   return line;
 }
 
-int EasyScore(const std::vector<EasyTarget>& targets, const std::vector<Card>& line, uint32_t seed, int plays) {
+int EasyScore(const std::vector<EasyTarget>& targets, const std::vector<Card>& line, uint32_t seed, int plays, bool climbing) {
   int worst = 100;
-  for (const EasyTarget& t : targets) worst = std::min(worst, WinRate(t.variant, EasyList(t, line), seed, plays, t.division, 0));
+  for (const EasyTarget& t : targets)
+    if (t.climbed || !climbing) worst = std::min(worst, WinRate(t.variant, EasyList(t, line), seed, plays, t.division, 0));
   return worst;
 }
 
@@ -298,11 +352,11 @@ std::vector<Card> ClimbEasyLine(const std::vector<EasyTarget>& targets, bool spi
                                   : cardrules::StandardDeck();
   std::shuffle(line.begin(), line.end(), rng);
   int plays = spider ? 16 : 40;
-  int score = EasyScore(targets, line, uint32_t(seed), plays);
+  int score = EasyScore(targets, line, uint32_t(seed), plays, true);
   for (int step = 0; step < (spider ? 1200 : 1500) && score < 100; ++step) {
     std::vector<Card> next = line;
     std::swap(next[rng() % next.size()], next[rng() % next.size()]);
-    int s = EasyScore(targets, next, uint32_t(seed) + uint32_t(step), plays);
+    int s = EasyScore(targets, next, uint32_t(seed) + uint32_t(step), plays, true);
     if (s >= score) line = std::move(next), score = s;
   }
   return line;
@@ -314,16 +368,23 @@ void WriteEasyDecks(const GenerateOptions& o, Writer& w) {
     const char* name;
     std::vector<EasyTarget> targets;
   };
-  std::vector<File> files = {
+  std::vector<File> all = {
       {"KLONDIKE_ONE", {{V::KlondikeOne, 2, false}}},
       {"KLONDIKE_THREE", {{V::KlondikeThree, 2, false}, {V::KlondikeMaster, 1, false}}},
       {"SPIDER_ONE", {{V::Spider5Set, 2, false}}},
-      {"SPIDER_THREE", {{V::Spider6Set, 2, false}, {V::Spider2Suit, 2, true}}},
+      {"SPIDER_THREE", {{V::Spider6Set, 2, false}, {V::Spider2Suit, 2, true, false}}},
       {"PYRAMID_ONE", {{V::PyramidEasy, 2, false}}},
       {"PYRAMID_THREE", {{V::PyramidHard, 2, false}, {V::PyramidMaster, 1, false}}},
       {"FREECELL_ONE", {{V::FreecellEasy, 2, false}}},
       {"FREECELL_THREE", {{V::FreecellEasy, 2, false}, {V::FreecellHard, 2, false}, {V::FreecellMaster, 2, false}}},
   };
+  // Each file keeps its place in the full list: its lines' seeds follow from it.
+  std::vector<std::pair<size_t, File>> files;
+  for (size_t f = 0; f < all.size(); ++f) {
+    std::string game = all[f].name;
+    for (char& c : game) c = char(std::tolower(c));
+    if (o.game == "all" || game.rfind(o.game + "_", 0) == 0) files.push_back({f, all[f]});
+  }
   constexpr int kLines = 5;
   auto start = Clock::now();
   struct Line {
@@ -333,33 +394,35 @@ void WriteEasyDecks(const GenerateOptions& o, Writer& w) {
   };
   std::vector<std::vector<Line>> lines(files.size(), std::vector<Line>(kLines));
   ParallelFor(int(files.size()) * kLines, o.threads, [&](int i, int) {
-    size_t f = size_t(i / kLines), l = size_t(i % kLines);
-    bool spider = Info(files[f].targets[0].variant).spider;
-    Line& line = lines[f][l];
-    line.cards = ClimbEasyLine(files[f].targets, spider, uint64_t(ItemSeed(o.seed, 40 + f, l)));
-    line.rate = EasyScore(files[f].targets, line.cards, uint32_t(ItemSeed(o.seed, 60 + f, l)), Info(files[f].targets[0].variant).plays);
+    size_t k = size_t(i / kLines), l = size_t(i % kLines);
+    auto& [f, file] = files[k];
+    bool spider = Info(file.targets[0].variant).spider;
+    Line& line = lines[k][l];
+    line.cards = ClimbEasyLine(file.targets, spider, uint64_t(ItemSeed(o.seed, 40 + f, l)));
+    line.rate = EasyScore(file.targets, line.cards, uint32_t(ItemSeed(o.seed, 60 + f, l)), Info(file.targets[0].variant).plays, false);
     // Won by the player at every level it serves, or else by the solver.
     line.proven = line.rate > 0;
     if (!line.proven) {
       line.proven = true;
-      for (const EasyTarget& t : files[f].targets)
+      for (const EasyTarget& t : file.targets)
         line.proven = line.proven && Decide(t.variant, EasyList(t, line.cards), 400000, t.division, 0) == SolveResult::Winnable;
     }
   });
-  for (size_t f = 0; f < files.size(); ++f) {
-    auto& ls = lines[f];
+  for (size_t k = 0; k < files.size(); ++k) {
+    const char* name = files[k].second.name;
+    auto& ls = lines[k];
     // The easiest proven line first: it is the tutorial deal.
     std::stable_sort(ls.begin(), ls.end(), [](const Line& a, const Line& b) {
       return a.proven != b.proven ? a.proven : a.rate > b.rate;
     });
     std::string text;
-    std::printf("  GameDeck/%-15s rates", files[f].name);
+    std::printf("  GameDeck/%-15s rates", name);
     for (const Line& l : ls) {
       text += cardrules::FormatEasyDeckLine(l.cards) + "\n";
       std::printf(" %d%s", l.rate, l.proven ? "" : "(unproven)");
     }
     std::printf("\n");
-    w.Text(fs::path("GameDeck") / (std::string(files[f].name) + ".txt"), text);
+    w.Text(fs::path("GameDeck") / (std::string(name) + ".txt"), text);
   }
   std::printf("easy decks: %.0f s\n", Seconds(start));
 }
@@ -380,22 +443,33 @@ Variant ParseVariant(const std::string& s, bool& ok) {
 }  // namespace
 
 bool Generate(const GenerateOptions& o) {
+  static const std::vector<std::string> games = {"all", "klondike", "spider", "freecell", "pyramid"};
+  if (std::find(games.begin(), games.end(), o.game) == games.end()) {
+    std::fprintf(stderr, "unknown game %s (all, klondike, spider, freecell or pyramid)\n", o.game.c_str());
+    return false;
+  }
+  auto runs = [&](const char* game) { return o.game == "all" || o.game == game; };
   auto start = Clock::now();
   Writer w{o.out};
   WriteEasyDecks(o, w);
-  WriteNumberedGame(o, w, "Pyramid", {Variant::PyramidEasy, Variant::PyramidHard, Variant::PyramidMaster},
-                    {4000, 16000, 31999}, 2000,
-                    {60000, 60000, 60000},
-                    {"0E:ExportGameOddsPyramidEasy", "1H:ExportGameOddsPyramidHard", "2M:ExportGameOddsPyramidMaster"});
-  WriteNumberedGame(o, w, "Freecell", {Variant::FreecellEasy, Variant::FreecellHard, Variant::FreecellMaster},
-                    {8000, 12000, 12000}, 1500,
-                    {60000, 60000, 60000}, {"0E:ExportGameOddsFreecellEasy", "1H:ExportGameOddsFreecellHard"});
-  WriteNumberedGame(o, w, "Spider", {Variant::Spider5Set, Variant::Spider6Set, Variant::Spider2Suit},
-                    {800, 1000, 1000}, 400,
-                    {60000, 60000, 200000},
-                    {"0E:ExportGameOddsSpider5SetEasy", "0H:ExportGameOddsSpider5SetHard", "1E:ExportGameOddsSpider6SetEasy",
-                     "1H:ExportGameOddsSpider6SetHard"});
-  WriteKlondike(o, w);
+  if (runs("pyramid"))
+    WriteNumberedGame(o, w, "Pyramid", {Variant::PyramidEasy, Variant::PyramidHard, Variant::PyramidMaster},
+                      {4000, 16000, 31999}, 2000, {60000, 60000, 60000},
+                      {{0, true, "ExportGameOddsPyramidEasy", {}}, {1, false, "ExportGameOddsPyramidHard", {}},
+                       {2, false, "ExportGameOddsPyramidMaster", {}}});
+  // The free-play picker deals both FreeCell tables at EASY and HARD and the hard one at MASTER
+  // too; four free cells win whatever three win.
+  if (runs("freecell"))
+    WriteNumberedGame(o, w, "Freecell", {Variant::FreecellEasy, Variant::FreecellHard, Variant::FreecellMaster},
+                      {8000, 12000, 12000}, 1500, {60000, 60000, 60000},
+                      {{0, true, "ExportGameOddsFreecellEasy", {1}}, {1, false, "ExportGameOddsFreecellHard", {2}}});
+  // Spider's MASTER deals (two suits) come from the 6-set hard table.
+  if (runs("spider"))
+    WriteNumberedGame(o, w, "Spider", {Variant::Spider5Set, Variant::Spider6Set, Variant::Spider2Suit},
+                      {800, 1000, 31999}, 400, {60000, 60000, 200000},
+                      {{0, true, "ExportGameOddsSpider5SetEasy", {}}, {0, false, "ExportGameOddsSpider5SetHard", {}},
+                       {1, true, "ExportGameOddsSpider6SetEasy", {}}, {1, false, "ExportGameOddsSpider6SetHard", {2}}});
+  if (runs("klondike")) WriteKlondike(o, w);
   std::printf("wrote %.1f MB in %.0f s\n", double(w.bytes) / 1e6, Seconds(start));
   return true;
 }
@@ -428,6 +502,35 @@ bool RateTwice(const std::string& name, int number, int plays) {
   int a = WinRate(v, list, 1, plays, 2, number);
   int b = WinRate(v, list, 2, plays, 2, number);
   std::printf("%s deal %d, %d plays: win rate %d %% and %d %%\n", name.c_str(), number, plays, a, b);
+  return true;
+}
+
+bool Survey(const std::string& name, int from, int to, int plays, int threads) {
+  bool ok = false;
+  Variant v = ParseVariant(name, ok);
+  if (!ok) {
+    std::fprintf(stderr, "unknown variant %s\n", name.c_str());
+    return false;
+  }
+  if (plays <= 0) plays = Info(v).plays;
+  int count = std::max(0, to - from + 1);
+  std::vector<int> rates(size_t(count), -1);
+  auto start = Clock::now();
+  ParallelFor(count, threads, [&](int i, int) {
+    int no = from + i;
+    if (cardrules::IsNumberedDeal(no)) rates[size_t(i)] = WinRate(v, NumberedList(v, no), uint32_t(no), plays, 2, no);
+  });
+  int buckets[10] = {}, won = 0, measured = 0;
+  double sum = 0;
+  for (int r : rates) {
+    if (r < 0) continue;
+    ++measured, sum += r, won += r > 0;
+    ++buckets[std::clamp(cardrules::WinRateBucket(r), 0, 9)];
+  }
+  std::printf("%s deals %d-%d, %d plays: mean %.1f %%, won at least once %d of %d, %.1f s; buckets", name.c_str(), from, to,
+              plays, measured ? sum / measured : 0.0, won, measured, Seconds(start));
+  for (int b : buckets) std::printf(" %d", b);
+  std::printf("\n");
   return true;
 }
 

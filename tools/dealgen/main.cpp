@@ -1,7 +1,8 @@
 // dealgen: makes every shipped deal table from one seed.
-//   dealgen generate [--out DIR] [--seed N] [--threads N] [--extra-lines N]
+//   dealgen generate [--out DIR] [--seed N] [--threads N] [--extra-lines N] [--game NAME]
 //   dealgen bench [--deals N] [--nodes N]      Klondike solver figures, one core
 //   dealgen rate GAME NUMBER [--plays N]       one deal's win rate, measured twice
+//   dealgen survey GAME FROM TO [--plays N] [--threads N]   win-rate spread of deals FROM..TO
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     o.seed = std::strtoull(Arg(argc, argv, "--seed", "20261226"), nullptr, 10);
     o.threads = std::atoi(Arg(argc, argv, "--threads", "6"));
     o.extra_lines = std::atoi(Arg(argc, argv, "--extra-lines", "150"));
+    o.game = Arg(argc, argv, "--game", "all");
     return Generate(o) ? 0 : 1;
   }
   if (command == "bench") {
@@ -42,6 +44,11 @@ int main(int argc, char** argv) {
     int plays = std::atoi(Arg(argc, argv, "--plays", "0"));
     return RateTwice(argv[2], std::atoi(argv[3]), plays) ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: dealgen generate|bench|rate ... (see the top of main.cpp)\n");
+  if (command == "survey" && argc > 4) {
+    int plays = std::atoi(Arg(argc, argv, "--plays", "0"));
+    int threads = std::atoi(Arg(argc, argv, "--threads", "6"));
+    return Survey(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), plays, threads) ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: dealgen generate|bench|rate|survey ... (see the top of main.cpp)\n");
   return 2;
 }

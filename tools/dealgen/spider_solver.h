@@ -4,7 +4,7 @@
 
 #include "cardgame/rules/card.h"
 #include "cardgame/rules/spider_rules.h"
-#include "solve_result.h"
+#include "depth_first_search.h"
 
 namespace dealgen {
 
@@ -12,15 +12,10 @@ struct SpiderOptions {
   SearchLimit limit;
 };
 
-struct SpiderOutcome {
-  SolveResult result = SolveResult::Undecided;
-  int steps = 0;
-  uint64_t nodes = 0;
-};
+using SpiderOutcome = SearchOutcome;
 
 // `layout` from cardrules::spider::LayOut; an EASY layout's arranged run leaves before play.
 SpiderOutcome SolveSpider(const cardrules::spider::Layout& layout, const SpiderOptions& options);
-int SpiderWinRate(const cardrules::spider::Layout& layout, uint32_t seed, int plays);
 
 // The Spider card list of a numbered deal or an easy line: created sets, then ordered.
 std::vector<cardrules::Card> SpiderDealList(int number, bool two_suits);

@@ -2,6 +2,7 @@
 // win-rate bucket the challenge picks read, and a sample of them is won by the solvers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -169,10 +170,11 @@ TEST(ShippedTablesTest, ChallengeTablesFillEveryBucketAndEasyRunsHigher) {
     ASSERT_TRUE(t.rows.is_array()) << name;
     std::set<int> buckets;
     for (const auto& row : t.rows) buckets.insert(cardrules::WinRateBucket(row["wr"].get<int>()));
-    // The simulated player wins almost no two-suit Spider deal, so that table's measured rates
-    // cannot reach the upper buckets; it must still hold rows.
+    // No two-suit Spider deal is won by the simulated player in more than 90 % of its games, so
+    // that table's top bucket stays empty (a pick there falls back to another bucket).
     if (name == "ExportChallengeSpiderMaster") {
-      EXPECT_GE(buckets.size(), 1u) << name;
+      EXPECT_EQ(buckets.size(), 9u) << name;
+      EXPECT_EQ(buckets.count(9), 0u) << name;
       continue;
     }
     EXPECT_EQ(buckets.size(), 10u) << name;
@@ -197,7 +199,12 @@ TEST(ShippedTablesTest, SampleOfNumberedRowsIsWonByTheSolvers) {
   } cases[] = {{"ExportChallengeFreecellHard", Variant::FreecellHard},
                {"ExportGameOddsPyramidHard", Variant::PyramidHard},
                {"ExportChallengePyramidMaster", Variant::PyramidMaster},
-               {"ExportChallengeKlondikeMaster", Variant::KlondikeMaster}};
+               {"ExportChallengeKlondikeMaster", Variant::KlondikeMaster},
+               // Free play deals these tables at more than one level: each row must win at all.
+               {"ExportGameOddsFreecellEasy", Variant::FreecellHard},
+               {"ExportGameOddsFreecellHard", Variant::FreecellMaster},
+               {"ExportGameOddsSpider6SetHard", Variant::Spider6Set},
+               {"ExportGameOddsSpider6SetHard", Variant::Spider2Suit}};
   for (auto c : cases) {
     Table t = Load(c.table);
     ASSERT_FALSE(t.rows.empty()) << c.table;
@@ -205,10 +212,19 @@ TEST(ShippedTablesTest, SampleOfNumberedRowsIsWonByTheSolvers) {
     int no = row["no"], dv = row["dv"];
     std::vector<Card> list = IsKlondike(c.table) ? StoredDeal("three", no) : NumberedList(c.variant, no);
     // The generator accepts a solver line or a game the simulated player won; so does the check.
-    bool won = Decide(c.variant, list, 200000, dv, no) == SolveResult::Winnable ||
-               WinRate(c.variant, list, 7, 200, dv, no) > 0;
+    bool won = WinRate(c.variant, list, 7, 40, dv, no) > 0 || Decide(c.variant, list, 200000, dv, no) == SolveResult::Winnable;
     EXPECT_TRUE(won) << c.table << " " << no;
   }
+}
+
+// The easiest two-suit challenge row is won again by the simulated player with other seeds.
+TEST(ShippedTablesTest, TopTwoSuitChallengeRateRepeats) {
+  Table t = Load("ExportChallengeSpiderMaster");
+  ASSERT_FALSE(t.rows.empty());
+  auto top = std::max_element(t.rows.begin(), t.rows.end(), [](const auto& a, const auto& b) { return a["wr"] < b["wr"]; });
+  int no = (*top)["no"], wr = (*top)["wr"];
+  int again = WinRate(Variant::Spider2Suit, NumberedList(Variant::Spider2Suit, no), 11, 40);
+  EXPECT_NEAR(again, wr, 25) << no;
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+#include "cardgame/rules/spider_rules.h"
+
+namespace dealgen {
+
+// The simulated player's win rate in percent over `plays` games on the layout. One-suit deals are
+// played greedily move by move; two-suit deals by short plans among the face-up cards.
+int SpiderWinRate(const cardrules::spider::Layout& layout, bool two_suits, uint32_t seed, int plays);
+
+}  // namespace dealgen
