@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cardgame/rules/klondike_rules.h"
+#include "klondike_blockage.h"
 #include "klondike_game.h"
 
 namespace dealgen {
@@ -452,6 +453,7 @@ struct KlondikeSolver::Impl {
   }
 
   bool Won() const { return kl::IsTableWin(opt.draw_three, total_down, n); }
+  bool Blocked() const { return KlondikeTableBlocked({col, len, down, found, where, pos}); }
 
   // Depth-first search with an explicit stack: lines can run to thousands of moves.
   struct Frame {
@@ -566,6 +568,10 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
   s.seen.Clear();
   s.Load(deal);
   s.AutoHome();
+  if (s.Blocked()) {
+    out.result = SolveResult::Unwinnable;
+    return out;
+  }
   if (finish(s.Dives(400, 12345, budget / 2), SolveResult::Undecided)) return out;
   // 2. An ordered search over the moves that serve something now (a quarter).
   // 3. The complete search, the only one whose failure proves the deal lost (the rest).
