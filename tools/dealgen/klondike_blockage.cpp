@@ -18,7 +18,7 @@ inline bool RedSuit(int s) { return s == 1 || s == 2; }
 //
 // A card leaves by riding on the card below it (face-up part), onto one of its two parents when
 // that parent can be uncovered, to its foundation, or (a King) into a column that can be emptied.
-// Stock and foundation cards count as parents always at hand.
+// A stock or foundation card serves as a parent once it could have been put on the table.
 bool KlondikeTableBlocked(const KlondikeTableView& t) {
   bool left[64] = {}, home[64] = {};
   int clear[7];  // every card of the column from this place up has left
@@ -30,9 +30,26 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
   for (int s = 0; s < 4; ++s)
     for (int r = 1; r <= t.found[s]; ++r) home[Code(s, r)] = true;
 
+  // A stock or foundation card can lie on the table only once a parent for it (or, for a King, an
+  // empty column) has been at hand.
+  bool placed[64] = {};
   auto uncovered = [&](uint8_t code) {
     uint8_t w = t.where[code];
-    return w >= 7 || clear[w] <= t.pos[code] + 1;
+    return w >= 7 ? placed[code] : clear[w] <= t.pos[code] + 1;
+  };
+  auto place_loose_cards = [&] {
+    bool changed = false;
+    for (int r = 13; r >= 1; --r)
+      for (int s = 0; s < 4; ++s) {
+        uint8_t code = Code(s, r);
+        if (t.where[code] < 7 || placed[code]) continue;
+        int p1 = RedSuit(s) ? 0 : 1;
+        if (r == 13 ? empty_column : uncovered(Code(p1, r + 1)) || uncovered(Code(3 - p1, r + 1))) {
+          placed[code] = true;
+          changed = true;
+        }
+      }
+    return changed;
   };
   auto solved = [&] {
     for (int c = 0; c < 7; ++c)
@@ -41,13 +58,13 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
   };
 
   for (bool changed = true; changed;) {
-    changed = false;
+    changed = place_loose_cards();
     for (int s = 0; s < 4; ++s) {
       for (int r = t.found[s] + 1; r <= 13; ++r) {
         uint8_t code = Code(s, r);
         if (home[code]) continue;
         if (!home[Code(s, r - 1)] && r > 1) break;
-        if (!uncovered(code)) break;
+        if (t.where[code] < 7 && !uncovered(code)) break;
         home[code] = true;
         changed = true;
       }
