@@ -589,7 +589,7 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     return out;
   }
   // 1. Randomized dives find most wins at once (half the budget).
-  if (finish(s.Dives(400, 12345, budget / 2), SolveResult::Undecided)) return out;
+  if (finish(s.Dives(1000, 12345, budget / 2), SolveResult::Undecided)) return out;
   // 2. The complete search over the moves that cannot wait: its failure proves the deal lost.
   s.opt.limit.nodes = budget > out.nodes ? budget - out.nodes : 1;
   s.seen.Clear();
