@@ -1,6 +1,6 @@
 // Klondike solver on numbered deals 1 to 1000, one core, a per-deal budget of searched states.
 // Reports deals decided per second (items_per_second) and the shares proved winnable, proved
-// unwinnable and left undecided.
+// unwinnable and left undecided. A win counts only when its line replays on the rules table.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -24,7 +24,10 @@ void SolveFirstDeals(benchmark::State& state) {
   double counts[3] = {};
   size_t next = 0;
   for (auto _ : state) {
-    auto out = solver.Solve(deals[next++ % deals.size()], options);
+    const auto& deal = deals[next++ % deals.size()];
+    auto out = solver.Solve(deal, options);
+    if (out.result == dealgen::SolveResult::Winnable && !dealgen::VerifyKlondikeLine(deal, options, out.line))
+      out.result = dealgen::SolveResult::Undecided;
     counts[int(out.result)] += 1;
     benchmark::DoNotOptimize(out.nodes);
   }

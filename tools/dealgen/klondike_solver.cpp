@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cardgame/rules/klondike_rules.h"
+#include "klondike_blockage.h"
 #include "klondike_game.h"
 
 namespace dealgen {
@@ -65,7 +66,6 @@ struct KlondikeSolver::Impl {
   TranspositionSet seen;
   KlondikeOptions opt;
   bool cur_matters = false;
-  bool pruned = false;  // first pass: skip table placements that serve nothing yet
   uint8_t col[7][32];
   int len[7], down[7];
   uint64_t col_hash[7];
@@ -122,27 +122,74 @@ struct KlondikeSolver::Impl {
     for (int c = 0; c < 7; ++c) h += Mix64(col_hash[c]);  // column order does not matter
     for (int s = 0; s < 4; ++s) h ^= z.found[s][found[s]];
     uint64_t st = mask;
-    if (cur_matters) st |= (uint64_t(cur) << 32) | (uint64_t(recycles) << 40);
+    if (opt.recycle_limit >= 0) st |= (uint64_t(cur) << 32) | (uint64_t(recycles) << 40);
+    else if (cur_matters && !OnDrawCycle()) st |= uint64_t(cur) << 32;
     return h ^ Mix64(st ^ 0xABCDEF);
   }
 
   Card FoundTop(int s) const { return found[s] ? C(Code(s, found[s])) : Card{}; }
   bool CanHome(uint8_t code) const { return kl::CanStackOnFoundation(C(code), FoundTop(Suit(code))); }
-  // Home is safe when no card could still want to lie on this one.
+  // With free recycles, every stock place that tapping from a fresh stock passes through can be
+  // reached again by tapping alone, so all of them make one state.
+  bool OnDrawCycle() const { return cur == n || cur % kl::DrawCount(opt.draw_three) == 0; }
+
+  // Home is safe when no card still out could want this one below it: the cards that lie on it
+  // are home, and so are the cards those would carry (the twin suit one lower still).
   bool SafeHome(uint8_t code) const {
     int r = Rank(code);
     if (r <= 2) return true;
     int o1 = cardrules::IsRed(C(code)) ? 0 : 1, o2 = 3 - o1;
-    return found[o1] >= r - 1 && found[o2] >= r - 1;
+    return found[o1] >= r - 1 && found[o2] >= r - 1 && found[TwinSuit(Suit(code))] >= r - 2;
   }
-  // A card is available when it is in the stock or face up in a column.
-  bool Available(uint8_t code) const {
+  // A card that could be moved somewhere right now: face up, in the stock (taken as reachable)
+  // or on top of its foundation.
+  bool Ready(uint8_t code) const {
     uint8_t w = where[code];
     if (w == kInStock) return true;
-    if (w == kOnFoundation) return false;
+    if (w >= 7) return found[Suit(code)] == Rank(code);
     return pos[code] >= down[w];
   }
-
+  // Either card that may lie on this one is ready to.
+  bool ChildReady(uint8_t code) const {
+    int r = Rank(code);
+    if (r == 1) return false;
+    int o1 = cardrules::IsRed(C(code)) ? 0 : 1;
+    return Ready(Code(o1, r - 1)) || Ready(Code(3 - o1, r - 1));
+  }
+  // Sharper than Ready for the moves the search may make: a column's bottom card moves only to
+  // free the column for a King that is waiting, a bottom King never.
+  bool ReadyToMove(uint8_t code, bool bottom_may_move) const {
+    uint8_t w = where[code];
+    if (w >= 7) return Ready(code);
+    if (pos[code] < down[w]) return false;
+    if (pos[code] > 0) return true;
+    return Rank(code) != 13 && bottom_may_move;
+  }
+  bool ChildReadyToMove(uint8_t code, bool bottom_may_move) const {
+    int r = Rank(code);
+    if (r == 1) return false;
+    int o1 = cardrules::IsRed(C(code)) ? 0 : 1;
+    return ReadyToMove(Code(o1, r - 1), bottom_may_move) || ReadyToMove(Code(3 - o1, r - 1), bottom_may_move);
+  }
+  // The next card of the suit could go home right now (taken as such when in the stock).
+  bool NextHomeReady(uint8_t code) const {
+    if (Rank(code) == 13) return false;
+    uint8_t next = uint8_t(code + 1);
+    uint8_t w = where[next];
+    return w == kInStock || (w < 7 && pos[next] == len[w] - 1 && pos[next] >= down[w]);
+  }
+  // A King could move into an emptied column right now and serve there: one that turns a card by
+  // leaving, or one from the stock or a foundation with a Queen ready for it.
+  bool KingReadyNow() const {
+    for (int s = 0; s < 4; ++s) {
+      uint8_t k = Code(s, 13);
+      uint8_t w = where[k];
+      if (w == kInStock && (cur_matters || ChildReady(k))) return true;
+      if (w == kOnFoundation && found[s] == 13 && ChildReady(k)) return true;
+      if (w < 7 && pos[k] == down[w] && down[w] > 0) return true;
+    }
+    return false;
+  }
   void Flip(int c, Op& op) {
     op.flipped = false;
     if (len[c] > 0 && len[c] == down[c]) {
@@ -336,41 +383,6 @@ struct KlondikeSolver::Impl {
     return count;
   }
 
-  // Whether a card laid on the table would soon carry a card that matters: one whose move turns a
-  // face-down card, or one from the stock. Used only by the pruned first pass.
-  bool WantedAsBase(uint8_t code, int depth = 1) const {
-    int r = Rank(code);
-    if (r == 1) return false;
-    int o1 = cardrules::IsRed(C(code)) ? 0 : 1;
-    for (int s : {o1, 3 - o1}) {
-      uint8_t y = Code(s, r - 1);
-      uint8_t w = where[y];
-      if (w == kInStock && depth > 0 && WantedAsBase(y, depth - 1)) return true;
-      if (w < 7 && pos[y] == down[w] && down[w] > 0) return true;
-    }
-    return false;
-  }
-
-  // A King that could fill an emptied column and turn a card or leave the stock by doing so.
-  bool KingReady() const {
-    for (int s = 0; s < 4; ++s) {
-      uint8_t k = Code(s, 13);
-      uint8_t w = where[k];
-      if (w == kInStock) return true;
-      if (w < 7 && pos[k] == down[w] && down[w] > 0) return true;
-    }
-    return false;
-  }
-
-  bool KingOffBottomExists() const {
-    for (int s = 0; s < 4; ++s) {
-      uint8_t k = Code(s, 13);
-      if (where[k] == kInStock) return true;
-      if (where[k] < 7 && pos[k] > 0) return true;
-    }
-    return false;
-  }
-
   int Generate(Move* moves) const {
     int count = 0;
     int first_empty = -1;
@@ -380,17 +392,24 @@ struct KlondikeSolver::Impl {
       if (len[b] == 0) return kl::CanPlaceOnEmptyColumn(C(code)) && b == first_empty;
       return kl::CanStackOnTableau(C(code), C(col[b][len[b] - 1]));
     };
-    bool king_waiting = first_empty >= 0 || KingOffBottomExists();
+    // The only moves left out are those that can wait: a line that plays one early wins as well
+    // when it plays it just before the move it serves, and then the test below holds. Moves that
+    // turn a card, and every stock play when the stock position matters, are always tried.
+    bool free_stock = !cur_matters;
+    bool king_now = KingReadyNow();
+    bool column_for_king = first_empty < 0 && king_now;
+    // Whether a bottom card could be the move served: the move before may fill the empty column.
+    bool bottom_may_move = king_now;
 
     for (int a = 0; a < 7; ++a) {
       if (len[a] == 0) continue;
       uint8_t top = col[a][len[a] - 1];
       bool flips = len[a] - 1 == down[a] && down[a] > 0;
       if (CanHome(top)) {
-        // Pruned pass: a home move that is not safe must turn a card, empty the column or make
-        // the card below useful.
-        bool useful = flips || len[a] == 1 || (len[a] >= 2 && (CanHome(col[a][len[a] - 2]) || WantedAsBase(col[a][len[a] - 2], 0)));
-        if (!pruned || useful) moves[count++] = {KlondikeStep::ColumnToFoundation, uint8_t(a), 0, 0, false, flips ? 1000 + down[a] : 300};
+        // Home serves the card below (it goes home or takes the twin) or the next of the suit.
+        uint8_t twin = Code(TwinSuit(Suit(top)), Rank(top));
+        if (flips || len[a] == 1 || CanHome(col[a][len[a] - 2]) || ReadyToMove(twin, bottom_may_move) || NextHomeReady(top))
+          moves[count++] = {KlondikeStep::ColumnToFoundation, uint8_t(a), 0, 0, false, flips ? 1000 + down[a] : 300};
       }
       for (int i = down[a]; i < len[a]; ++i) {
         uint8_t code = col[a][i];
@@ -398,7 +417,7 @@ struct KlondikeSolver::Impl {
         if (i == down[a]) {
           if (down[a] > 0) score = 900 + down[a];
           else if (Rank(code) == 13) continue;  // a King at the bottom gains nothing by moving
-          else if (pruned ? first_empty < 0 && KingReady() : king_waiting) score = 200;
+          else if (column_for_king) score = 200;
           else continue;
         } else {
           // A partial run move pays only if the card it uncovers goes home or can take the other
@@ -406,7 +425,7 @@ struct KlondikeSolver::Impl {
           uint8_t below = col[a][i - 1];
           uint8_t twin = Code(TwinSuit(Suit(code)), Rank(code));
           if (CanHome(below)) score = 500;
-          else if (pruned ? WantedAsBase(below, 0) : Available(twin) && where[twin] != a) score = 100;
+          else if (ReadyToMove(twin, bottom_may_move)) score = 100;
           else continue;
         }
         for (int b = 0; b < 7; ++b)
@@ -421,21 +440,20 @@ struct KlondikeSolver::Impl {
       uint8_t code = stock[p];
       // With a recycle limit, a recycle spent early is often the one missing later.
       int penalty = recycle[k] ? (opt.recycle_limit >= 0 ? 400 : 20) : 0;
-      if (CanHome(code)) moves[count++] = {KlondikeStep::StockToFoundation, 0, 0, uint8_t(p), recycle[k], 600 - penalty};
-      if (pruned && !WantedAsBase(code, 0)) continue;
+      if (CanHome(code) && (!free_stock || NextHomeReady(code)))
+        moves[count++] = {KlondikeStep::StockToFoundation, 0, 0, uint8_t(p), recycle[k], 600 - penalty};
+      if (free_stock && !ChildReadyToMove(code, bottom_may_move)) continue;
       for (int b = 0; b < 7; ++b)
         if (onto(code, b)) moves[count++] = {KlondikeStep::StockToColumn, 0, uint8_t(b), uint8_t(p), recycle[k], 450 - penalty};
     }
     for (int s = 0; s < 4; ++s) {
       int r = found[s];
-      if (r < 3 || r == 13) continue;
+      if (r < 3) continue;
       uint8_t code = Code(s, r);
       if (SafeHome(code)) continue;  // it would only come straight back
-      int o1 = cardrules::IsRed(C(code)) ? 0 : 1;
-      if (!Available(Code(o1, r - 1)) && !Available(Code(3 - o1, r - 1))) continue;
-      if (pruned && !WantedAsBase(code, 0)) continue;
+      if (!ChildReadyToMove(code, bottom_may_move)) continue;
       for (int b = 0; b < 7; ++b)
-        if (len[b] && onto(code, b)) moves[count++] = {KlondikeStep::FoundationToColumn, uint8_t(s), uint8_t(b), 0, false, 50};
+        if (onto(code, b)) moves[count++] = {KlondikeStep::FoundationToColumn, uint8_t(s), uint8_t(b), 0, false, 50};
     }
     std::stable_sort(moves, moves + count, [](const Move& x, const Move& y) { return x.score > y.score; });
     return count;
@@ -452,6 +470,7 @@ struct KlondikeSolver::Impl {
   }
 
   bool Won() const { return kl::IsTableWin(opt.draw_three, total_down, n); }
+  bool Blocked() const { return KlondikeTableBlocked({col, len, down, found, where, pos}); }
 
   // Depth-first search with an explicit stack: lines can run to thousands of moves.
   struct Frame {
@@ -561,23 +580,23 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     if (won) out.line = s.Line();
     return won;
   };
-  // 1. Randomized dives find most wins at once (half the budget).
-  s.pruned = false;
   s.seen.Clear();
   s.Load(deal);
   s.AutoHome();
-  if (finish(s.Dives(400, 12345, budget / 2), SolveResult::Undecided)) return out;
-  // 2. An ordered search over the moves that serve something now (a quarter).
-  // 3. The complete search, the only one whose failure proves the deal lost (the rest).
-  for (bool pruned : {true, false}) {
-    s.pruned = pruned;
-    s.opt.limit.nodes = pruned ? budget / 4 : (budget > out.nodes ? budget - out.nodes : 1);
-    s.seen.Clear();
-    s.Load(deal);
-    s.AutoHome();
-    bool won = s.Search();
-    if (finish(won, s.aborted || pruned ? SolveResult::Undecided : SolveResult::Unwinnable)) return out;
+  // 0. A face-down card that can never be turned decides at once.
+  if (s.Blocked()) {
+    out.result = SolveResult::Unwinnable;
+    return out;
   }
+  // 1. Randomized dives find most wins at once (half the budget).
+  if (finish(s.Dives(1000, 12345, budget / 2), SolveResult::Undecided)) return out;
+  // 2. The complete search over the moves that cannot wait: its failure proves the deal lost.
+  s.opt.limit.nodes = budget > out.nodes ? budget - out.nodes : 1;
+  s.seen.Clear();
+  s.Load(deal);
+  s.AutoHome();
+  bool won = s.Search();
+  finish(won, s.aborted ? SolveResult::Undecided : SolveResult::Unwinnable);
   return out;
 }
 

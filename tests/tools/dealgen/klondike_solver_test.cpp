@@ -1,0 +1,108 @@
+// The Klondike solver: its wins replay on the rules table, its lost verdicts come from a sound
+// test of the table, and it answers the same way every time.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "cardgame/rules/deal.h"
+#include "klondike_blockage.h"
+#include "klondike_solver.h"
+
+namespace dealgen {
+namespace {
+
+using cardrules::Card;
+
+// Card codes: number | suit << 4 (CLOVER 0, DIAMOND 1, HEART 2, SPADE 3).
+constexpr uint8_t C(int number) { return uint8_t(number); }
+constexpr uint8_t D(int number) { return uint8_t(number | 1 << 4); }
+constexpr uint8_t H(int number) { return uint8_t(number | 2 << 4); }
+constexpr uint8_t S(int number) { return uint8_t(number | 3 << 4); }
+
+// A table with the given columns (bottom first; all but the top card face down), the foundations
+// filled to `found`, and every other card in the stock.
+struct Table {
+  uint8_t col[7][32] = {};
+  int len[7] = {}, down[7] = {}, found[4] = {};
+  uint8_t where[64] = {}, pos[64] = {};
+
+  Table(std::initializer_list<std::vector<uint8_t>> columns, std::initializer_list<int> foundations = {0, 0, 0, 0}) {
+    int s = 0;
+    for (int f : foundations) found[s++] = f;
+    for (int suit = 0; suit < 4; ++suit)
+      for (int r = 1; r <= 13; ++r)
+        where[r | suit << 4] = r <= found[suit] ? KlondikeTableView::kOnFoundation : KlondikeTableView::kInStock;
+    int c = 0;
+    for (const auto& cards : columns) {
+      for (uint8_t code : cards) {
+        col[c][len[c]] = code;
+        where[code] = uint8_t(c);
+        pos[code] = uint8_t(len[c]++);
+      }
+      down[c] = len[c] > 0 ? len[c] - 1 : 0;
+      ++c;
+    }
+  }
+  bool Blocked() const { return KlondikeTableBlocked({col, len, down, found, where, pos}); }
+};
+
+TEST(KlondikeBlockageTest, CallsATableLostOnlyWhenAFaceDownCardCanNeverBeTurned) {
+  struct Case {
+    const char* what;
+    Table table;
+    bool blocked;
+  } cases[] = {
+      // The Five of hearts must leave to turn the cards below it, and both Sixes it could go on
+      // and the Four its foundation needs lie under it.
+      {"parents and foundation buried below", Table({{C(6), S(6), H(4), H(5)}}), true},
+      {"one parent in the stock", Table({{C(6), H(9), H(4), H(5)}}), false},
+      // Hearts one to four all in the stock: the Five goes home straight from the column.
+      {"foundation reachable from the stock", Table({{C(6), S(6), C(9), H(5)}}), false},
+      {"foundation already there", Table({{C(6), S(6), H(4), H(5)}}, {0, 0, 4, 0}), false},
+      // The Six of spades is in the stock, but it can only reach the table on a red Seven, and
+      // both of those are buried under the Five too.
+      {"stock parent that can never be laid out", Table({{H(7), D(7), C(6), H(4), H(5)}}), true},
+      {"stock parent laid on an open Seven", Table({{H(7), C(6), H(4), H(5)}, {D(7)}}), false},
+      {"King with empty columns", Table({{C(2), D(13)}, {S(12)}}), false},
+      {"nothing below the top cards", Table({{C(6)}, {S(6)}}), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.table.Blocked(), c.blocked) << c.what;
+}
+
+TEST(KlondikeSolverTest, WinsReplayOnTheRulesTableAndVerdictsRepeat) {
+  KlondikeSolver solver(18);
+  struct Case {
+    bool draw_three;
+    int recycle_limit;
+    int min_won;
+  } variants[] = {{false, -1, 8}, {true, -1, 8}, {true, 2, 2}};
+  for (const Case& v : variants) {
+    int won = 0, lost = 0;
+    for (int number = 1; number <= 12; ++number) {
+      std::vector<Card> deal = cardrules::NumberedDeal(number);
+      KlondikeOptions o;
+      o.draw_three = v.draw_three;
+      o.recycle_limit = v.recycle_limit;
+      o.limit.nodes = 50000;
+      KlondikeOutcome out = solver.Solve(deal, o);
+      if (out.result == SolveResult::Winnable) {
+        ++won;
+        EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
+        // The same line without its first move does not replay.
+        ASSERT_FALSE(out.line.empty()) << number;
+        std::vector<KlondikeStep> cut(out.line.begin() + 1, out.line.end());
+        EXPECT_FALSE(VerifyKlondikeLine(deal, o, cut)) << number;
+      }
+      if (out.result == SolveResult::Unwinnable) ++lost;
+      KlondikeOutcome again = solver.Solve(deal, o);
+      EXPECT_EQ(again.result, out.result) << number;
+      EXPECT_EQ(again.line.size(), out.line.size()) << number;
+    }
+    EXPECT_GE(won, v.min_won) << v.draw_three << " " << v.recycle_limit;
+    EXPECT_GE(lost, 1) << v.draw_three << " " << v.recycle_limit;
+  }
+}
+
+}  // namespace
+}  // namespace dealgen

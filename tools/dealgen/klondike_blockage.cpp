@@ -1,0 +1,104 @@
+#include "klondike_blockage.h"
+
+namespace dealgen {
+
+namespace {
+
+inline int Suit(uint8_t code) { return code >> 4; }
+inline int Rank(uint8_t code) { return code & 15; }
+inline uint8_t Code(int suit, int rank) { return uint8_t(rank | (suit << 4)); }
+inline bool RedSuit(int s) { return s == 1 || s == 2; }
+
+}  // namespace
+
+// A least fixpoint over two kinds of events: a column card leaves the place it lies in now, and a
+// card reaches its foundation. An event is derived only when one of the ways it can happen in play
+// has its preconditions derived already, so every event of a real game is derived: a card that
+// must leave but never does proves the table lost.
+//
+// A card leaves by riding on the card below it (face-up part), onto one of its two parents when
+// that parent can be uncovered, to its foundation, or (a King) into a column that can be emptied.
+// A stock or foundation card serves as a parent once it could have been put on the table.
+bool KlondikeTableBlocked(const KlondikeTableView& t) {
+  bool left[64] = {}, home[64] = {};
+  int clear[7];  // every card of the column from this place up has left
+  bool empty_column = false;
+  for (int c = 0; c < 7; ++c) {
+    clear[c] = t.len[c];
+    if (t.len[c] == 0) empty_column = true;
+  }
+  for (int s = 0; s < 4; ++s)
+    for (int r = 1; r <= t.found[s]; ++r) home[Code(s, r)] = true;
+
+  // A stock or foundation card can lie on the table only once a parent for it (or, for a King, an
+  // empty column) has been at hand.
+  bool placed[64] = {};
+  auto uncovered = [&](uint8_t code) {
+    uint8_t w = t.where[code];
+    return w >= 7 ? placed[code] : clear[w] <= t.pos[code] + 1;
+  };
+  auto place_loose_cards = [&] {
+    bool changed = false;
+    for (int r = 13; r >= 1; --r)
+      for (int s = 0; s < 4; ++s) {
+        uint8_t code = Code(s, r);
+        if (t.where[code] < 7 || placed[code]) continue;
+        int p1 = RedSuit(s) ? 0 : 1;
+        if (r == 13 ? empty_column : uncovered(Code(p1, r + 1)) || uncovered(Code(3 - p1, r + 1))) {
+          placed[code] = true;
+          changed = true;
+        }
+      }
+    return changed;
+  };
+  auto solved = [&] {
+    for (int c = 0; c < 7; ++c)
+      if (t.down[c] > 0 && clear[c] > 1) return false;
+    return true;
+  };
+
+  for (bool changed = true; changed;) {
+    changed = place_loose_cards();
+    for (int s = 0; s < 4; ++s) {
+      for (int r = t.found[s] + 1; r <= 13; ++r) {
+        uint8_t code = Code(s, r);
+        if (home[code]) continue;
+        if (!home[Code(s, r - 1)] && r > 1) break;
+        if (t.where[code] < 7 && !uncovered(code)) break;
+        home[code] = true;
+        changed = true;
+      }
+    }
+    for (int c = 0; c < 7; ++c) {
+      for (int j = t.len[c] - 1; j >= 0; --j) {
+        uint8_t code = t.col[c][j];
+        if (left[code]) continue;
+        bool face_up = j >= t.down[c];
+        bool on_top = clear[c] <= j + 1;
+        bool leaves = false;
+        if (face_up && j > t.down[c] && left[t.col[c][j - 1]]) {
+          leaves = true;
+        } else if (face_up || on_top) {
+          int r = Rank(code);
+          if (home[code]) {
+            leaves = true;
+          } else if (r == 13) {
+            leaves = empty_column;
+          } else {
+            int p1 = RedSuit(Suit(code)) ? 0 : 1;
+            leaves = uncovered(Code(p1, r + 1)) || uncovered(Code(3 - p1, r + 1));
+          }
+        }
+        if (!leaves) continue;
+        left[code] = true;
+        changed = true;
+        while (clear[c] > 0 && left[t.col[c][clear[c] - 1]]) --clear[c];
+        if (clear[c] == 0) empty_column = true;
+      }
+    }
+    if (solved()) return false;
+  }
+  return true;
+}
+
+}  // namespace dealgen

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+namespace dealgen {
+
+// A Klondike table as the solver holds it: card codes (number | suit << 4), where each card lies
+// (a column 0 to 6, kInStock or kOnFoundation) and its place in that column.
+struct KlondikeTableView {
+  static constexpr uint8_t kInStock = 7, kOnFoundation = 8;
+  const uint8_t (*col)[32];
+  const int* len;
+  const int* down;   // face-down cards per column
+  const int* found;  // top number per suit
+  const uint8_t* where;
+  const uint8_t* pos;
+};
+
+// True when some face-down card can provably never be turned up: the table is lost whatever is
+// played. The test relaxes the game (stock and foundation cards count as always at hand, an
+// emptied column as free for every King), so it never calls a winnable table lost.
+bool KlondikeTableBlocked(const KlondikeTableView& t);
+
+}  // namespace dealgen
