@@ -31,7 +31,7 @@ class SoftwareBlur {
   std::vector<uint8_t> spare_;      // the column pass's output
   std::vector<int32_t> line_;       // one padded row, four channels
   std::vector<uint32_t> sums_;      // the column pass's running sums
-  std::vector<uint32_t> columns_;   // Restore: per frame column, two source columns and a weight
+  std::vector<uint16_t> restoreLine_;  // Restore: two halved rows mixed, edges repeated
 };
 
 }  // namespace engine

@@ -115,6 +115,32 @@ TEST(BackdropBlur, WholeFrameBlursWhenNothingIsDrawnOnTop) {
   EXPECT_GT(Spread(*device, 40), 1);
 }
 
+TEST(BackdropBlur, OddAndTinyFramesStayInBoundsAndFlatColourStaysFlat) {
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{157, 283}, Size{9, 5}, Size{2, 1}, Size{1, 1}}) {
+    auto device = RenderDevice::CreateHeadless(size.w, size.h);
+    ASSERT_TRUE(device);
+    for (float strength : {0.1f, 1.0f}) {
+      DrawList list;
+      list.backdropBlur = {strength, 3, 10};
+      device->Present(list, {0.2f, 0.6f, 1, 1});
+      for (int y = 0; y < size.h; ++y)
+        for (int x = 0; x < size.w; ++x)
+          ASSERT_EQ(device->ReadPixel(x, y), Color(51 / 255.0f, 153 / 255.0f, 1, 1)) << size.w << "x" << size.h;
+    }
+    // The last column and row take part too: a white edge there spreads inwards.
+    if (size.w < 9) continue;
+    DrawList list;
+    Quad(list, nullptr, {static_cast<float>(size.w - 1), 0, 1, static_cast<float>(size.h)}, Color::white(), 1);
+    list.backdropBlur = {1, 2, 10};
+    device->Present(list, Color::black());
+    EXPECT_GT(device->ReadPixel(size.w - 2, size.h / 2).r, 0.05f) << size.w;
+    EXPECT_LT(device->ReadPixel(size.w - 1, size.h / 2).r, 0.95f) << size.w;
+  }
+}
+
 TEST(BackdropBlur, SortKeepsCommandsApartAcrossTheSplit) {
   // One texture (flat colour) on both sides: merged, the popup part would take the backdrop's
   // key and be blurred with it.
