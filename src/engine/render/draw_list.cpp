@@ -26,10 +26,14 @@ void DrawList::Sort() {
   bool laidOut = std::is_sorted(commands.begin(), commands.end(), byKey);
   for (size_t i = 1; laidOut && i < commands.size(); ++i)
     laidOut = commands[i].firstVertex == commands[i - 1].firstVertex + commands[i - 1].vertexCount;
+  // A merged command draws with its first key: one straddling the split would blur its tail.
+  auto joins = [this](const DrawCommand& a, const DrawCommand& b) {
+    return a.texture == b.texture && backdropBlur.blurs(a.sortKey) == backdropBlur.blurs(b.sortKey);
+  };
   if (laidOut) {
     size_t kept = 0;
     for (size_t i = 0; i < commands.size(); ++i) {
-      if (kept > 0 && commands[kept - 1].texture == commands[i].texture) commands[kept - 1].vertexCount += commands[i].vertexCount;
+      if (kept > 0 && joins(commands[kept - 1], commands[i])) commands[kept - 1].vertexCount += commands[i].vertexCount;
       else commands[kept++] = commands[i];
     }
     commands.resize(kept);
@@ -45,7 +49,7 @@ void DrawList::Sort() {
     const auto first = static_cast<uint32_t>(ordered.size());
     ordered.insert(ordered.end(), vertices.begin() + cmd.firstVertex,
                    vertices.begin() + cmd.firstVertex + cmd.vertexCount);
-    if (!merged.empty() && merged.back().texture == cmd.texture) {
+    if (!merged.empty() && joins(merged.back(), cmd)) {
       merged.back().vertexCount += cmd.vertexCount;
     } else {
       merged.push_back({cmd.texture, first, cmd.vertexCount, cmd.sortKey});

@@ -9,6 +9,22 @@ namespace engine {
 
 class Texture;
 
+// Sort key bands: the world draws below the UI.
+namespace SortBand {
+inline constexpr int64_t World = 0;
+inline constexpr int64_t UI = int64_t{1} << 60;
+}  // namespace SortBand
+
+// Everything drawn with keys below `sharpFrom` is blurred as one picture, and the rest is drawn
+// over it sharp: the backdrop of a modal layer. Strength 0 draws the frame as if it were unset.
+struct BackdropBlur {
+  float strength = 0;  // 0 sharp .. 1 the widest blur
+  int passes = 1;      // blurs repeated: a softer, wider falloff
+  int64_t sharpFrom = SortBand::UI;
+  bool active() const { return strength > 0; }
+  bool blurs(int64_t sortKey) const { return active() && sortKey < sharpFrom; }
+};
+
 // One vertex in screen pixels (origin top left, y down), texture coordinates in 0..1 and a
 // straight (not premultiplied) colour that multiplies the texel.
 struct Vertex {
@@ -33,21 +49,18 @@ class DrawList {
   void Clear() {
     vertices.clear();
     commands.clear();
+    backdropBlur = {};
   }
   // Corners in order top-left, top-right, bottom-right, bottom-left.
   void AddQuad(const Texture* texture, const Vertex (&corners)[4], int64_t sortKey);
   void AddTriangles(const Texture* texture, std::span<const Vertex> triangles, int64_t sortKey);
-  // Stable sort by key, then merges neighbours that share a texture.
+  // Stable sort by key, then merges neighbours that share a texture (never across the blur's
+  // split, so set the blur first).
   void Sort();
 
   std::vector<Vertex> vertices;
   std::vector<DrawCommand> commands;
+  BackdropBlur backdropBlur;
 };
-
-// Sort key bands: the world draws below the UI.
-namespace SortBand {
-inline constexpr int64_t World = 0;
-inline constexpr int64_t UI = int64_t{1} << 60;
-}  // namespace SortBand
 
 }  // namespace engine

@@ -90,6 +90,8 @@ RenderDevice::~RenderDevice() {
     texture->deviceOwner = nullptr;
     texture->deviceVersion = 0;
   }
+  for (SDL_Texture* t : targets_)
+    if (t) SDL_DestroyTexture(t);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (target_) SDL_FreeSurface(target_);
@@ -207,7 +209,13 @@ void RenderDevice::PresentSoftware(const DrawList& list, Color clear) {
   SDL_LockSurface(target_);
   const PixelRect frame{static_cast<uint8_t*>(target_->pixels), target_->w, target_->h, target_->pitch};
   raster_.Clear(frame, clear);
+  const BackdropBlur& blur = list.backdropBlur;
+  bool blurred = !blur.active();
   for (const DrawCommand& cmd : list.commands) {
+    if (!blurred && !blur.blurs(cmd.sortKey)) {
+      blur_.Apply(frame, blur.strength, blur.passes);
+      blurred = true;
+    }
     if (cmd.vertexCount < 3 || cmd.firstVertex + static_cast<size_t>(cmd.vertexCount) > list.vertices.size()) continue;
     TexturePixels pixels;
     if (cmd.texture) {
@@ -219,6 +227,7 @@ void RenderDevice::PresentSoftware(const DrawList& list, Color clear) {
                  std::span<const Vertex>(list.vertices.data() + cmd.firstVertex, cmd.vertexCount));
     ++drawCalls_;
   }
+  if (!blurred) blur_.Apply(frame, blur.strength, blur.passes);  // nothing drawn over the backdrop
   raster_.EndFrame();
   SDL_UnlockSurface(target_);
 }
@@ -239,15 +248,13 @@ void RenderDevice::PresentRenderer(const DrawList& list, Color clear) {
     out[i].tex_coord = {v.u, v.v};
     out[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
   }
-  for (const DrawCommand& cmd : list.commands) {
-    if (cmd.vertexCount < 3 || cmd.firstVertex + static_cast<size_t>(cmd.vertexCount) > list.vertices.size()) continue;
-    SDL_Texture* sdl = nullptr;
-    if (cmd.texture && !(sdl = static_cast<SDL_Texture*>(Upload(*cmd.texture)))) continue;
-    const int count = static_cast<int>(cmd.vertexCount - cmd.vertexCount % 3);
-    if (SDL_RenderGeometry(renderer_, sdl, out + cmd.firstVertex, count, nullptr, 0) != 0)
-      Log::Warning(std::string("render: geometry refused: ") + SDL_GetError());
-    ++drawCalls_;
-  }
+  const DrawCommand* begin = list.commands.data();
+  const DrawCommand* end = begin + list.commands.size();
+  const BackdropBlur& blur = list.backdropBlur;
+  const DrawCommand* split =
+      blur.active() ? std::find_if(begin, end, [&blur](const DrawCommand& c) { return !blur.blurs(c.sortKey); }) : begin;
+  if (blur.active() && DrawBlurredBackdrop(list, split, clear)) begin = split;
+  DrawCommands(list, begin, end);
 
   if (capture_) {
     const int w = pixelWidth(), h = pixelHeight();
@@ -258,6 +265,105 @@ void RenderDevice::PresentRenderer(const DrawList& list, Color clear) {
     if (frame_) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame_->pixels, frame_->pitch);
   }
   SDL_RenderPresent(renderer_);
+}
+
+void RenderDevice::DrawCommands(const DrawList& list, const DrawCommand* from, const DrawCommand* to) {
+  auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+  for (const DrawCommand* cmd = from; cmd != to; ++cmd) {
+    if (cmd->vertexCount < 3 || cmd->firstVertex + static_cast<size_t>(cmd->vertexCount) > list.vertices.size()) continue;
+    SDL_Texture* sdl = nullptr;
+    if (cmd->texture && !(sdl = static_cast<SDL_Texture*>(Upload(*cmd->texture)))) continue;
+    const int count = static_cast<int>(cmd->vertexCount - cmd->vertexCount % 3);
+    if (SDL_RenderGeometry(renderer_, sdl, out + cmd->firstVertex, count, nullptr, 0) != 0)
+      Log::Warning(std::string("render: geometry refused: ") + SDL_GetError());
+    ++drawCalls_;
+  }
+}
+
+SDL_Texture* RenderDevice::TargetTexture(size_t slot, int w, int h) {
+  if (targets_.size() <= slot) targets_.resize(slot + 1, nullptr);
+  SDL_Texture*& t = targets_[slot];
+  int tw = 0, th = 0;
+  if (t && (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  if (!t) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+bool RenderDevice::DrawBlurredBackdrop(const DrawList& list, const DrawCommand* end, Color clear) {
+  static bool warned = false;
+  const int w = pixelWidth(), h = pixelHeight();
+  if (!SDL_RenderTargetSupported(renderer_) || w <= 0 || h <= 0) {
+    if (!warned) Log::Warning("render: this renderer cannot draw into textures; the backdrop stays sharp");
+    warned = true;
+    return false;
+  }
+  const BackdropBlur& blur = list.backdropBlur;
+  const float strength = std::min(blur.strength, 1.0f);
+  const int passes = std::clamp(blur.passes, 1, 8);
+  // Shrinking the picture and filtering it back up is the blur: at full strength to a sixteenth
+  // of a design-height frame, in halvings (a bilinear step wider than 2 would skip pixels).
+  const float shrink = 1 + strength * (16.0f * static_cast<float>(h) / 1136.0f - 1);
+  const float levels = std::log2(std::max(shrink, 1.0f));
+  const int steps = std::max(1, static_cast<int>(std::ceil(levels - 1e-3f)));
+  // Slot 0 the sharp backdrop, 1 the blurred one, 2.. the shrunk steps (each as large as the step
+  // before, since the last step's size varies with the strength).
+  SDL_Texture* sharp = TargetTexture(0, w, h);
+  SDL_Texture* soft = TargetTexture(1, w, h);
+  std::vector<SDL_Rect> sizes{{0, 0, w, h}};
+  std::vector<SDL_Texture*> shrunk;
+  for (int k = 1; k <= steps && sharp && soft; ++k) {
+    const float f = std::exp2(std::min(static_cast<float>(k), levels));
+    sizes.push_back({0, 0, std::max(1, static_cast<int>(std::lround(w / f))), std::max(1, static_cast<int>(std::lround(h / f)))});
+    const int slotW = std::max(1, (w + (1 << (k - 1)) - 1) >> (k - 1));
+    const int slotH = std::max(1, (h + (1 << (k - 1)) - 1) >> (k - 1));
+    shrunk.push_back(TargetTexture(static_cast<size_t>(k) + 1, slotW, slotH));
+    if (!shrunk.back()) break;
+  }
+  if (!sharp || !soft || shrunk.size() != static_cast<size_t>(steps)) {
+    if (!warned) Log::Warning(std::string("render: no textures for the backdrop blur: ") + SDL_GetError());
+    warned = true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return false;
+  }
+
+  SDL_SetRenderTarget(renderer_, sharp);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawCommands(list, list.commands.data(), end);
+
+  auto copy = [this](SDL_Texture* from, const SDL_Rect& fromSize, SDL_Texture* to, const SDL_Rect& toSize) {
+    SDL_SetRenderTarget(renderer_, to);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, from, &fromSize, &toSize);
+  };
+  for (int p = 0; p < passes; ++p) {
+    copy(p == 0 ? sharp : soft, sizes[0], shrunk[0], sizes[1]);
+    for (int k = 1; k < steps; ++k) copy(shrunk[k - 1], sizes[k], shrunk[k], sizes[k + 1]);
+    for (int k = steps - 1; k > 0; --k) copy(shrunk[k], sizes[k + 1], shrunk[k - 1], sizes[k]);
+    copy(shrunk[0], sizes[1], soft, sizes[0]);
+  }
+
+  SDL_SetRenderTarget(renderer_, nullptr);
+  // As the software path: the first quarter of the strength fades the blurred picture in.
+  const auto mix = static_cast<Uint8>(std::lround(std::min(1.0f, strength * 4) * 255));
+  if (mix < 255) {
+    SDL_SetTextureBlendMode(sharp, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, sharp, nullptr, nullptr);
+  }
+  SDL_SetTextureBlendMode(soft, mix < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureAlphaMod(soft, mix);
+  SDL_RenderCopy(renderer_, soft, nullptr, nullptr);
+  SDL_SetTextureAlphaMod(soft, 255);
+  return true;
 }
 
 const SDL_Surface* RenderDevice::Frame() const { return target_ ? target_ : frame_; }

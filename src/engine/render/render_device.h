@@ -6,11 +6,13 @@
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/software_blur.h"
 #include "engine/render/software_raster.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -43,7 +45,8 @@ class RenderDevice {
   float pixelScaleX() const;
   float pixelScaleY() const;
 
-  // Clears to `clear` and draws the commands in sort-key order, straight alpha blending.
+  // Clears to `clear` and draws the commands in sort-key order, straight alpha blending; with the
+  // list's backdrop blur on, what lies below its split is blurred before the rest is drawn.
   void Present(const DrawList& list, Color clear);
 
   // The last frame. Headless this is the drawing surface itself; a window keeps a copy of each
@@ -69,6 +72,11 @@ class RenderDevice {
   bool Track(const Texture& texture);
   void PresentSoftware(const DrawList& list, Color clear);
   void PresentRenderer(const DrawList& list, Color clear);
+  void DrawCommands(const DrawList& list, const DrawCommand* from, const DrawCommand* to);
+  // Windows: the backdrop drawn into a texture, blurred and laid on the screen; false when
+  // the renderer cannot draw into textures.
+  bool DrawBlurredBackdrop(const DrawList& list, const DrawCommand* end, Color clear);
+  SDL_Texture* TargetTexture(size_t slot, int w, int h);
   void Forget(const Texture& texture);
   const SDL_Surface* Frame() const;
 
@@ -83,6 +91,8 @@ class RenderDevice {
   int uploads_ = 0;
   std::unordered_set<const Texture*> uploaded_;
   SoftwareRasterizer raster_;  // headless
+  SoftwareBlur blur_;          // headless
+  std::vector<SDL_Texture*> targets_;  // windows' backdrop blur: the backdrop, then its halvings
   std::vector<unsigned char> scratch_;  // SDL_Vertex buffer, reused between frames
 };
 

@@ -31,6 +31,15 @@ Producers& P() {
   return producers;
 }
 
+struct Blur {
+  BackdropBlur blur;
+  RenderSystem::SplitKey sharpFrom;
+};
+Blur& B() {
+  static Blur blur;
+  return blur;
+}
+
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE:
@@ -86,6 +95,13 @@ int RenderSystem::AddLayerProducer(LayerProducer producer) {
 void RenderSystem::RemoveLayerProducer(int id) {
   std::erase_if(P().list, [id](const auto& entry) { return entry.first == id; });
 }
+
+void RenderSystem::SetBackdropBlur(const BackdropBlur& blur, SplitKey sharpFrom) {
+  B().blur = blur;
+  B().sharpFrom = blur.active() ? std::move(sharpFrom) : SplitKey{};
+}
+
+const BackdropBlur& RenderSystem::backdropBlur() { return B().blur; }
 
 void RenderSystem::SetFrameSize(int pixelWidth, int pixelHeight) {
   if (pixelWidth > 0 && pixelHeight > 0) width_ = pixelWidth, height_ = pixelHeight;
@@ -194,6 +210,17 @@ void RenderSystem::BuildFrame(DrawList& list, int pixelWidth, int pixelHeight) {
       produce(list, pixelWidth, pixelHeight);
     } catch (const std::exception& e) {
       Log::Error(std::string("render: a layer producer failed: ") + e.what());
+    }
+  }
+  // Before sorting: the sort keeps commands on either side of the split apart.
+  if (B().blur.active()) {
+    list.backdropBlur = B().blur;
+    if (B().sharpFrom) {
+      try {
+        list.backdropBlur.sharpFrom = B().sharpFrom();
+      } catch (const std::exception& e) {
+        Log::Error(std::string("render: the backdrop blur's split failed: ") + e.what());
+      }
     }
   }
   list.Sort();

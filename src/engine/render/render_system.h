@@ -34,6 +34,15 @@ class RenderSystem {
   static int AddLayerProducer(LayerProducer producer);
   static void RemoveLayerProducer(int id);
 
+  // Blurs the backdrop of the frames to come (BackdropBlur in draw_list.h) whichever render
+  // system draws; strength 0 turns it off and costs nothing. `sharpFrom`, when given, is asked
+  // once the producers have run, so the split can follow keys they handed out this very frame
+  // (the first widget of a popup); otherwise `blur.sharpFrom` holds. Callers that capture
+  // themselves in it turn the blur off before they go.
+  using SplitKey = std::function<int64_t()>;
+  static void SetBackdropBlur(const BackdropBlur& blur, SplitKey sharpFrom = {});
+  static const BackdropBlur& backdropBlur();
+
   // What the input phase does: SDL events into Input, then Input's new frame.
   void PumpEvents();
   // What the render phase does: builds the frame and presents it on the device.
