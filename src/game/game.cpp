@@ -2,6 +2,7 @@
 
 #include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
+#include "ui/popup_blur_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/font.h"
@@ -17,6 +18,11 @@ void UseFont(engine::Engine& engine, const char* slot, const char* path) {
   }
   engine::UIFont::Named(slot)->SetFont(std::move(font));
 }
+
+// The blur behind popups; the popup stack switches it on and off.
+void AddPopupBlur() {
+  engine::GameObject::Create("ScreenBlur")->AddComponent<cardstead::PopupBlurSource>()->SetEnabled(false);
+}
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
@@ -24,9 +30,15 @@ void RegisterScenes(engine::Engine& engine) {
   UseFont(engine, "ui_font_bold", "Fonts/Bold");
   // The intro and main scenes fill in as their subsystems arrive.
   // The hub starts with the intro scene: it loads and saves the player's records at boot.
-  engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) { cardstead::AppManager::Instance(); });
+  engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) {
+    AddPopupBlur();
+    cardstead::AppManager::Instance();
+  });
   // The main scene applies the player's sound options as it wakes.
-  engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) { cardstead::SoundManager::Instance()->UserSoundSetting(); });
+  engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {
+    AddPopupBlur();
+    cardstead::SoundManager::Instance()->UserSoundSetting();
+  });
 }
 
 }  // namespace game
