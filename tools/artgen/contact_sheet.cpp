@@ -134,11 +134,11 @@ void writeContactSheet(const std::vector<Atlas>& atlases, const std::filesystem:
   sliced(cr, sprite(ui, "btn_blue"), ux + 330, uy + 300, 220, 90);
   const Atlas& icons = byPath(atlases, "UI/Icons");
   int i = 0;
-  for (const char* name : {"icon_coin", "icon_star", "icon_moon", "icon_hint", "icon_undo", "icon_magic"})
+  for (const char* name : {"icon_coin", "icon_star", "icon_moon", "icon_hint", "icon_undo", "icon_magic", "icon_point"})
     blit(cr, sprite(icons, name), ux + 90 + (i++) * 75, uy + 125, 0.6);
   sliced(cr, sprite(ui, "panel_dark"), ux + 640, uy + 30, 480, 130);
   i = 0;
-  for (const char* name : {"icon_coin", "icon_star", "icon_moon", "icon_hint", "icon_undo", "icon_magic"})
+  for (const char* name : {"icon_coin", "icon_star", "icon_moon", "icon_hint", "icon_undo", "icon_magic", "icon_point"})
     blit(cr, sprite(icons, name), ux + 650 + (i++) * 78, uy + 35);
   i = 0;
   for (const char* name : {"btn_orange", "btn_red", "btn_purple", "btn_grey"})

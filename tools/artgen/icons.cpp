@@ -214,6 +214,38 @@ void magic(cairo_t* cr) {
   sparkle(cr, c - 44, c + 20, 8, hex(0xD98BFF));
 }
 
+// The challenge point: a cut violet gem.
+void point(cairo_t* cr) {
+  const double c = kIcon / 2.0;
+  const double top = c - 40, girdle = c - 14, bottom = c + 50, half = 48, table = 24;
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_new_path(cr);
+  cairo_move_to(cr, c - table, top);
+  cairo_line_to(cr, c + table, top);
+  cairo_line_to(cr, c + half, girdle);
+  cairo_line_to(cr, c, bottom);
+  cairo_line_to(cr, c - half, girdle);
+  cairo_close_path(cr);
+  setVerticalGradient(cr, top, bottom, hex(0xD7A6FF), hex(0x6A2BC2));
+  cairo_fill_preserve(cr);
+  setColor(cr, hex(0x43197F));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Facets: the crown band and the pavilion cuts.
+  cairo_new_path(cr);
+  cairo_move_to(cr, c - half, girdle);
+  cairo_line_to(cr, c + half, girdle);
+  cairo_move_to(cr, c - table, top);
+  cairo_line_to(cr, c - 12, girdle);
+  cairo_line_to(cr, c, bottom);
+  cairo_line_to(cr, c + 12, girdle);
+  cairo_line_to(cr, c + table, top);
+  setColor(cr, hex(0xF3E4FF, 0.6));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  sparkle(cr, c - 20, top + 10, 9, hex(0xFFFFFF, 0.9));
+}
+
 }  // namespace
 
 Atlas makeUiIcons() {
@@ -224,6 +256,7 @@ Atlas makeUiIcons() {
   atlas.add("icon_hint", withShadow(hint));
   atlas.add("icon_undo", withShadow(undo));
   atlas.add("icon_magic", withShadow(magic));
+  atlas.add("icon_point", withShadow(point));
   return atlas;
 }
 
