@@ -487,7 +487,7 @@ struct KlondikeSolver::Impl {
       if (r < 3) continue;
       uint8_t code = Code(s, r);
       if (SafeHome(code)) continue;  // it would only come straight back
-      if (!ChildReadyToMove(code, bottom_may_move)) continue;
+      if (!ChildWouldMove(code, bottom_may_move)) continue;
       for (int t = 0, k = targets(code, to); t < k; ++t)
         moves[count++] = {KlondikeStep::FoundationToColumn, uint8_t(s), uint8_t(to[t]), 0, false, 50};
     }
