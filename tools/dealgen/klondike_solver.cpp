@@ -165,12 +165,6 @@ struct KlondikeSolver::Impl {
     if (pos[code] > 0) return true;
     return Rank(code) != 13 && bottom_may_move;
   }
-  bool ChildReadyToMove(uint8_t code, bool bottom_may_move) const {
-    int r = Rank(code);
-    if (r == 1) return false;
-    int o1 = cardrules::IsRed(C(code)) ? 0 : 1;
-    return ReadyToMove(Code(o1, r - 1), bottom_may_move) || ReadyToMove(Code(3 - o1, r - 1), bottom_may_move);
-  }
   // A card that may lie on this one would be moved onto it by the search: from the stock or a
   // foundation, as the base of a column's face-up part, or splitting a run where the split pays.
   bool ChildWouldMove(uint8_t code, bool bottom_may_move) const {
