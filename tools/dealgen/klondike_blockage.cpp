@@ -51,11 +51,11 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
       }
     return changed;
   };
-  auto solved = [&] {
-    for (int c = 0; c < 7; ++c)
-      if (t.down[c] > 0 && clear[c] > 1) return false;
-    return true;
-  };
+  // Columns whose face-down cards are not all turnable yet; none left: the table is not blocked.
+  int pending = 0;
+  for (int c = 0; c < 7; ++c)
+    if (t.down[c] > 0 && clear[c] > 1) ++pending;
+  if (pending == 0) return false;
 
   for (bool changed = true; changed;) {
     changed = place_loose_cards();
@@ -92,11 +92,12 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
         if (!leaves) continue;
         left[code] = true;
         changed = true;
+        bool was_pending = t.down[c] > 0 && clear[c] > 1;
         while (clear[c] > 0 && left[t.col[c][clear[c] - 1]]) --clear[c];
         if (clear[c] == 0) empty_column = true;
+        if (was_pending && clear[c] <= 1 && --pending == 0) return false;
       }
     }
-    if (solved()) return false;
   }
   return true;
 }

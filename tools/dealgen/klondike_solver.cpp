@@ -165,11 +165,28 @@ struct KlondikeSolver::Impl {
     if (pos[code] > 0) return true;
     return Rank(code) != 13 && bottom_may_move;
   }
-  bool ChildReadyToMove(uint8_t code, bool bottom_may_move) const {
+  // A card that may lie on this one would be moved onto it by the search: from the stock or a
+  // foundation, as the base of a column's face-up part, or splitting a run where the split pays.
+  bool ChildWouldMove(uint8_t code, bool bottom_may_move) const {
     int r = Rank(code);
     if (r == 1) return false;
     int o1 = cardrules::IsRed(C(code)) ? 0 : 1;
-    return ReadyToMove(Code(o1, r - 1), bottom_may_move) || ReadyToMove(Code(3 - o1, r - 1), bottom_may_move);
+    for (int s : {o1, 3 - o1}) {
+      uint8_t child = Code(s, r - 1);
+      uint8_t w = where[child];
+      if (w >= 7) {
+        if (Ready(child)) return true;
+        continue;
+      }
+      int p = pos[child];
+      if (p < down[w]) continue;
+      if (p == down[w]) {
+        if (p > 0 || bottom_may_move) return true;
+        continue;
+      }
+      if (CanHome(col[w][p - 1]) || ReadyToMove(Code(TwinSuit(s), r - 1), bottom_may_move)) return true;
+    }
+    return false;
   }
   // The next card of the suit could go home right now (taken as such when in the stock).
   bool NextHomeReady(uint8_t code) const {
@@ -388,10 +405,23 @@ struct KlondikeSolver::Impl {
     int first_empty = -1;
     for (int c = 0; c < 7; ++c)
       if (len[c] == 0) { first_empty = c; break; }
-    auto onto = [&](uint8_t code, int b) {
-      if (len[b] == 0) return kl::CanPlaceOnEmptyColumn(C(code)) && b == first_empty;
-      return kl::CanStackOnTableau(C(code), C(col[b][len[b] - 1]));
+    // The columns a card may go onto, lowest first: the one empty column a King takes, else the
+    // columns topped by one of its two parents.
+    auto targets = [&](uint8_t code, int* out) {
+      if (Rank(code) == 13) {
+        out[0] = first_empty;
+        return first_empty >= 0 ? 1 : 0;
+      }
+      int o1 = cardrules::IsRed(C(code)) ? 0 : 1, k = 0;
+      for (int s : {o1, 3 - o1}) {
+        uint8_t parent = Code(s, Rank(code) + 1);
+        int w = where[parent];
+        if (w < 7 && pos[parent] == len[w] - 1) out[k++] = w;
+      }
+      if (k == 2 && out[0] > out[1]) std::swap(out[0], out[1]);
+      return k;
     };
+    int to[2];
     // The only moves left out are those that can wait: a line that plays one early wins as well
     // when it plays it just before the move it serves, and then the test below holds. Moves that
     // turn a card, and every stock play when the stock position matters, are always tried.
@@ -428,8 +458,8 @@ struct KlondikeSolver::Impl {
           else if (ReadyToMove(twin, bottom_may_move)) score = 100;
           else continue;
         }
-        for (int b = 0; b < 7; ++b)
-          if (b != a && onto(code, b)) moves[count++] = {KlondikeStep::RunToColumn, uint8_t(a), uint8_t(b), uint8_t(i), false, score};
+        for (int t = 0, k = targets(code, to); t < k; ++t)
+          if (to[t] != a) moves[count++] = {KlondikeStep::RunToColumn, uint8_t(a), uint8_t(to[t]), uint8_t(i), false, score};
       }
     }
     uint8_t places[24];
@@ -442,20 +472,26 @@ struct KlondikeSolver::Impl {
       int penalty = recycle[k] ? (opt.recycle_limit >= 0 ? 400 : 20) : 0;
       if (CanHome(code) && (!free_stock || NextHomeReady(code)))
         moves[count++] = {KlondikeStep::StockToFoundation, 0, 0, uint8_t(p), recycle[k], 600 - penalty};
-      if (free_stock && !ChildReadyToMove(code, bottom_may_move)) continue;
-      for (int b = 0; b < 7; ++b)
-        if (onto(code, b)) moves[count++] = {KlondikeStep::StockToColumn, 0, uint8_t(b), uint8_t(p), recycle[k], 450 - penalty};
+      if (free_stock && !ChildWouldMove(code, bottom_may_move)) continue;
+      for (int t = 0, m = targets(code, to); t < m; ++t)
+        moves[count++] = {KlondikeStep::StockToColumn, 0, uint8_t(to[t]), uint8_t(p), recycle[k], 450 - penalty};
     }
     for (int s = 0; s < 4; ++s) {
       int r = found[s];
       if (r < 3) continue;
       uint8_t code = Code(s, r);
       if (SafeHome(code)) continue;  // it would only come straight back
-      if (!ChildReadyToMove(code, bottom_may_move)) continue;
-      for (int b = 0; b < 7; ++b)
-        if (onto(code, b)) moves[count++] = {KlondikeStep::FoundationToColumn, uint8_t(s), uint8_t(b), 0, false, 50};
+      if (!ChildWouldMove(code, bottom_may_move)) continue;
+      for (int t = 0, k = targets(code, to); t < k; ++t)
+        moves[count++] = {KlondikeStep::FoundationToColumn, uint8_t(s), uint8_t(to[t]), 0, false, 50};
     }
-    std::stable_sort(moves, moves + count, [](const Move& x, const Move& y) { return x.score > y.score; });
+    // Best first, equal scores in the order made (an insertion sort: the lists are short).
+    for (int i = 1; i < count; ++i) {
+      Move m = moves[i];
+      int j = i;
+      for (; j > 0 && moves[j - 1].score < m.score; --j) moves[j] = moves[j - 1];
+      moves[j] = m;
+    }
     return count;
   }
 
@@ -490,6 +526,7 @@ struct KlondikeSolver::Impl {
       return false;
     }
     if (!seen.Insert(Hash())) return false;
+    if (Blocked()) return false;  // a lost table: nothing below it can win
     Move moves[160];
     int count = Generate(moves);
     Frame f{pool.size(), size_t(count), 0, ops.size()};
@@ -528,6 +565,113 @@ struct KlondikeSolver::Impl {
       }
       while (ops.size() > root) Undo();
       if (nodes > budget) break;
+    }
+    return false;
+  }
+
+  // A whole table in few bytes, for the best-first search that jumps between positions; where
+  // each card lies and the column hashes are rebuilt on the way back.
+  struct Snapshot {
+    uint8_t col[7][20];  // at most 6 face-down cards and a run from King to Ace
+    uint8_t len[7], down[7];
+    uint8_t found[4];
+    uint8_t stock[24], stock_id[24];
+    uint8_t n, cur, recycles, total_down;
+    uint32_t mask;
+  };
+  void Save(Snapshot& t) const {
+    for (int c = 0; c < 7; ++c) {
+      std::copy(col[c], col[c] + len[c], t.col[c]);
+      t.len[c] = uint8_t(len[c]);
+      t.down[c] = uint8_t(down[c]);
+    }
+    for (int s = 0; s < 4; ++s) t.found[s] = uint8_t(found[s]);
+    std::copy(stock, stock + n, t.stock);
+    std::copy(stock_id, stock_id + n, t.stock_id);
+    t.n = uint8_t(n), t.cur = uint8_t(cur), t.recycles = uint8_t(recycles), t.total_down = uint8_t(total_down);
+    t.mask = mask;
+  }
+  void Restore(const Snapshot& t) {
+    for (int s = 0; s < 4; ++s) {
+      found[s] = t.found[s];
+      for (int r = 1; r <= found[s]; ++r) where[Code(s, r)] = kOnFoundation;
+    }
+    for (int c = 0; c < 7; ++c) {
+      len[c] = 0;
+      down[c] = t.down[c];
+      for (int i = 0; i < t.len[c]; ++i) Push(c, t.col[c][i]);
+      RehashColumn(c);
+    }
+    n = t.n, cur = t.cur, recycles = t.recycles, total_down = t.total_down, mask = t.mask;
+    for (int i = 0; i < n; ++i) {
+      stock[i] = t.stock[i];
+      stock_id[i] = t.stock_id[i];
+      where[stock[i]] = kInStock;
+    }
+  }
+  // How promising a table looks: face-down cards cost most, more so in deep columns; cards home,
+  // empty columns and a short stock help.
+  int Evaluate() const {
+    int v = 0;
+    for (int c = 0; c < 7; ++c) {
+      v -= 20 * down[c] + down[c] * (down[c] + 1);
+      if (len[c] == 0) v += 4;
+    }
+    for (int f : found) v += 3 * f;
+    return v - n;
+  }
+  struct BestNode {
+    Snapshot table;
+    int parent;
+    Move move;
+  };
+  std::vector<BestNode> best_nodes;
+  std::vector<Move> best_line;
+  // Greedy best-first search: always expands the most promising table seen so far. Finds the
+  // wins that need a long detour the dives would not take.
+  bool BestFirst(uint64_t budget) {
+    best_nodes.clear();
+    best_line.clear();
+    seen.Clear();
+    if (Won()) return true;
+    std::vector<std::pair<int64_t, int>> heap;
+    auto push = [&](int index) {
+      heap.push_back({int64_t(Evaluate()) * (1 << 24) + index, index});
+      std::push_heap(heap.begin(), heap.end());
+    };
+    best_nodes.push_back({});
+    Save(best_nodes.back().table);
+    best_nodes.back().parent = -1;
+    seen.Insert(Hash());
+    push(0);
+    while (!heap.empty() && nodes < budget && !seen.Full()) {
+      std::pop_heap(heap.begin(), heap.end());
+      int at = heap.back().second;
+      heap.pop_back();
+      Restore(best_nodes[size_t(at)].table);
+      ops.clear();
+      Move moves[160];
+      int count = Generate(moves);
+      for (int k = 0; k < count; ++k) {
+        Apply(moves[k]);
+        AutoHome();
+        ++nodes;
+        if (seen.Insert(Hash())) {
+          int index = int(best_nodes.size());
+          best_nodes.push_back({});
+          Save(best_nodes.back().table);
+          best_nodes.back().parent = at;
+          best_nodes.back().move = moves[k];
+          if (Won()) {
+            for (int i = index; best_nodes[size_t(i)].parent >= 0; i = best_nodes[size_t(i)].parent)
+              best_line.push_back(best_nodes[size_t(i)].move);
+            std::reverse(best_line.begin(), best_line.end());
+            return true;
+          }
+          push(index);
+        }
+        while (!ops.empty()) Undo();
+      }
     }
     return false;
   }
@@ -588,9 +732,21 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     out.result = SolveResult::Unwinnable;
     return out;
   }
-  // 1. Randomized dives find most wins at once (half the budget).
-  if (finish(s.Dives(1000, 12345, budget / 2), SolveResult::Undecided)) return out;
-  // 2. The complete search over the moves that cannot wait: its failure proves the deal lost.
+  // 1. Randomized dives find most wins at once (30 % of the budget).
+  if (finish(s.Dives(1000, 12345, budget * 3 / 10), SolveResult::Undecided)) return out;
+  // 2. A best-first search finds many of the wins that need a detour (40 %).
+  s.nodes = 0;
+  bool found = s.BestFirst(budget * 4 / 10);
+  out.nodes += s.nodes;
+  if (found) {
+    s.Load(deal);
+    s.AutoHome();
+    for (const Impl::Move& m : s.best_line) s.Apply(m), s.AutoHome();
+    out.result = SolveResult::Winnable;
+    out.line = s.Line();
+    return out;
+  }
+  // 3. The complete search over the moves that cannot wait: its failure proves the deal lost.
   s.opt.limit.nodes = budget > out.nodes ? budget - out.nodes : 1;
   s.seen.Clear();
   s.Load(deal);

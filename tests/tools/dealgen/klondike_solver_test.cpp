@@ -7,6 +7,7 @@
 
 #include "cardgame/rules/deal.h"
 #include "klondike_blockage.h"
+#include "klondike_player.h"
 #include "klondike_solver.h"
 
 namespace dealgen {
@@ -102,6 +103,50 @@ TEST(KlondikeSolverTest, WinsReplayOnTheRulesTableAndVerdictsRepeat) {
     EXPECT_GE(won, v.min_won) << v.draw_three << " " << v.recycle_limit;
     EXPECT_GE(lost, 1) << v.draw_three << " " << v.recycle_limit;
   }
+}
+
+// Deals whose wins the quick dives miss: the line comes from the later searches and must replay.
+TEST(KlondikeSolverTest, WinsFoundAfterTheDivesReplay) {
+  KlondikeSolver solver(18);
+  struct Case {
+    bool draw_three;
+    int number;
+  } cases[] = {{false, 35}, {false, 59}, {true, 58}, {true, 98}};
+  for (const Case& c : cases) {
+    std::vector<Card> deal = cardrules::NumberedDeal(c.number);
+    KlondikeOptions o;
+    o.draw_three = c.draw_three;
+    o.limit.nodes = 50000;
+    KlondikeOutcome out = solver.Solve(deal, o);
+    ASSERT_EQ(out.result, SolveResult::Winnable) << c.number;
+    EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << c.number;
+  }
+}
+
+// A lost verdict is a proof, so nothing may contradict it: no game of the simulated player wins
+// the deal, and a deal lost at draw one (every stock card at hand) is never won at draw three.
+TEST(KlondikeSolverTest, LostVerdictsHoldAgainstPlayedGamesAndTheOtherDraw) {
+  KlondikeSolver solver(18);
+  int lost = 0;
+  for (int number = 1; number <= 40; ++number) {
+    std::vector<Card> deal = cardrules::NumberedDeal(number);
+    SolveResult result[2];
+    for (bool three : {false, true}) {
+      KlondikeOptions o;
+      o.draw_three = three;
+      o.limit.nodes = 20000;
+      result[three] = solver.Solve(deal, o).result;
+      if (result[three] != SolveResult::Unwinnable) continue;
+      ++lost;
+      KlondikePlayOptions play;
+      play.draw_three = three;
+      EXPECT_EQ(KlondikeWinRate(deal, play, uint32_t(number), 100), 0) << number << " " << three;
+    }
+    if (result[0] == SolveResult::Unwinnable) {
+      EXPECT_NE(result[1], SolveResult::Winnable) << number;
+    }
+  }
+  EXPECT_GE(lost, 3);
 }
 
 }  // namespace
