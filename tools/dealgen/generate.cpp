@@ -452,10 +452,12 @@ bool Generate(const GenerateOptions& o) {
   auto start = Clock::now();
   Writer w{o.out};
   WriteEasyDecks(o, w);
+  // The free-play picker deals both Pyramid tables at EASY and at HARD (open piles or waste), so
+  // each row is proved at both; the master table is dealt at MASTER only.
   if (runs("pyramid"))
     WriteNumberedGame(o, w, "Pyramid", {Variant::PyramidEasy, Variant::PyramidHard, Variant::PyramidMaster},
                       {4000, 16000, 31999}, 2000, {60000, 60000, 60000},
-                      {{0, true, "ExportGameOddsPyramidEasy", {}}, {1, false, "ExportGameOddsPyramidHard", {}},
+                      {{0, true, "ExportGameOddsPyramidEasy", {1}}, {1, false, "ExportGameOddsPyramidHard", {0}},
                        {2, false, "ExportGameOddsPyramidMaster", {}}});
   // The free-play picker deals both FreeCell tables at EASY and HARD and the hard one at MASTER
   // too; four free cells win whatever three win.
