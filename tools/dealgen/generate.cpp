@@ -492,7 +492,7 @@ void BenchKlondike(int deals, uint64_t nodes) {
   }
 }
 
-bool RateTwice(const std::string& name, int number, int plays) {
+bool RateTwice(const std::string& name, int number, int plays, const TwoSuitReach& reach) {
   bool ok = false;
   Variant v = ParseVariant(name, ok);
   if (!ok) {
@@ -501,13 +501,13 @@ bool RateTwice(const std::string& name, int number, int plays) {
   }
   if (plays <= 0) plays = Info(v).plays;
   std::vector<Card> list = NumberedList(v, number);
-  int a = WinRate(v, list, 1, plays, 2, number);
-  int b = WinRate(v, list, 2, plays, 2, number);
+  int a = WinRate(v, list, 1, plays, 2, number, reach);
+  int b = WinRate(v, list, 2, plays, 2, number, reach);
   std::printf("%s deal %d, %d plays: win rate %d %% and %d %%\n", name.c_str(), number, plays, a, b);
   return true;
 }
 
-bool Survey(const std::string& name, int from, int to, int plays, int threads) {
+bool Survey(const std::string& name, int from, int to, int plays, int threads, const TwoSuitReach& reach) {
   bool ok = false;
   Variant v = ParseVariant(name, ok);
   if (!ok) {
@@ -520,7 +520,7 @@ bool Survey(const std::string& name, int from, int to, int plays, int threads) {
   auto start = Clock::now();
   ParallelFor(count, threads, [&](int i, int) {
     int no = from + i;
-    if (cardrules::IsNumberedDeal(no)) rates[size_t(i)] = WinRate(v, NumberedList(v, no), uint32_t(no), plays, 2, no);
+    if (cardrules::IsNumberedDeal(no)) rates[size_t(i)] = WinRate(v, NumberedList(v, no), uint32_t(no), plays, 2, no, reach);
   });
   int buckets[10] = {}, won = 0, measured = 0;
   double sum = 0;
