@@ -85,7 +85,8 @@ SolveResult Decide(Variant v, const std::vector<Card>& list, uint64_t nodes, int
   }
 }
 
-int WinRate(Variant v, const std::vector<Card>& list, uint32_t seed, int plays, int division, int game_no) {
+int WinRate(Variant v, const std::vector<Card>& list, uint32_t seed, int plays, int division, int game_no,
+            const TwoSuitReach& reach) {
   switch (v) {
     case Variant::KlondikeOne:
     case Variant::KlondikeThree:
@@ -98,7 +99,7 @@ int WinRate(Variant v, const std::vector<Card>& list, uint32_t seed, int plays, 
     }
     case Variant::Spider5Set:
     case Variant::Spider6Set:
-    case Variant::Spider2Suit: return SpiderWinRate(SpiderLayout(v, list), v == Variant::Spider2Suit, seed, plays);
+    case Variant::Spider2Suit: return SpiderWinRate(SpiderLayout(v, list), v == Variant::Spider2Suit, seed, plays, reach);
     case Variant::FreecellEasy:
     case Variant::FreecellHard:
     case Variant::FreecellMaster: {

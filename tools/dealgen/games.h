@@ -5,6 +5,7 @@
 
 #include "cardgame/rules/card.h"
 #include "solve_result.h"
+#include "spider_player.h"
 
 // One interface over the four games' variants for the generator: lay out a card list, decide it,
 // and measure the simulated player's win rate on it.
@@ -37,7 +38,9 @@ VariantInfo Info(Variant v);
 // Decides the card list (deal order; Spider: the ordered 78-card list before the EASY arrangement).
 // `division` is the recycle limit of the MASTER variants, `game_no` picks FreeCell's pattern.
 SolveResult Decide(Variant v, const std::vector<cardrules::Card>& list, uint64_t nodes, int division = 2, int game_no = 0);
-int WinRate(Variant v, const std::vector<cardrules::Card>& list, uint32_t seed, int plays, int division = 2, int game_no = 0);
+// `reach` is read by the two-suit Spider player only.
+int WinRate(Variant v, const std::vector<cardrules::Card>& list, uint32_t seed, int plays, int division = 2, int game_no = 0,
+            const TwoSuitReach& reach = {});
 
 // The card list of a numbered deal for the variant's game.
 std::vector<cardrules::Card> NumberedList(Variant v, int number);

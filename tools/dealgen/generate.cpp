@@ -452,10 +452,12 @@ bool Generate(const GenerateOptions& o) {
   auto start = Clock::now();
   Writer w{o.out};
   WriteEasyDecks(o, w);
+  // The free-play picker deals both Pyramid tables at EASY and at HARD (open piles or waste), so
+  // each row is proved at both; the master table is dealt at MASTER only.
   if (runs("pyramid"))
     WriteNumberedGame(o, w, "Pyramid", {Variant::PyramidEasy, Variant::PyramidHard, Variant::PyramidMaster},
                       {4000, 16000, 31999}, 2000, {60000, 60000, 60000},
-                      {{0, true, "ExportGameOddsPyramidEasy", {}}, {1, false, "ExportGameOddsPyramidHard", {}},
+                      {{0, true, "ExportGameOddsPyramidEasy", {1}}, {1, false, "ExportGameOddsPyramidHard", {0}},
                        {2, false, "ExportGameOddsPyramidMaster", {}}});
   // The free-play picker deals both FreeCell tables at EASY and HARD and the hard one at MASTER
   // too; four free cells win whatever three win.
@@ -490,7 +492,7 @@ void BenchKlondike(int deals, uint64_t nodes) {
   }
 }
 
-bool RateTwice(const std::string& name, int number, int plays) {
+bool RateTwice(const std::string& name, int number, int plays, const TwoSuitReach& reach) {
   bool ok = false;
   Variant v = ParseVariant(name, ok);
   if (!ok) {
@@ -499,13 +501,13 @@ bool RateTwice(const std::string& name, int number, int plays) {
   }
   if (plays <= 0) plays = Info(v).plays;
   std::vector<Card> list = NumberedList(v, number);
-  int a = WinRate(v, list, 1, plays, 2, number);
-  int b = WinRate(v, list, 2, plays, 2, number);
+  int a = WinRate(v, list, 1, plays, 2, number, reach);
+  int b = WinRate(v, list, 2, plays, 2, number, reach);
   std::printf("%s deal %d, %d plays: win rate %d %% and %d %%\n", name.c_str(), number, plays, a, b);
   return true;
 }
 
-bool Survey(const std::string& name, int from, int to, int plays, int threads) {
+bool Survey(const std::string& name, int from, int to, int plays, int threads, const TwoSuitReach& reach) {
   bool ok = false;
   Variant v = ParseVariant(name, ok);
   if (!ok) {
@@ -518,7 +520,7 @@ bool Survey(const std::string& name, int from, int to, int plays, int threads) {
   auto start = Clock::now();
   ParallelFor(count, threads, [&](int i, int) {
     int no = from + i;
-    if (cardrules::IsNumberedDeal(no)) rates[size_t(i)] = WinRate(v, NumberedList(v, no), uint32_t(no), plays, 2, no);
+    if (cardrules::IsNumberedDeal(no)) rates[size_t(i)] = WinRate(v, NumberedList(v, no), uint32_t(no), plays, 2, no, reach);
   });
   int buckets[10] = {}, won = 0, measured = 0;
   double sum = 0;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "spider_player.h"
+
 namespace dealgen {
 
 struct GenerateOptions {
@@ -20,9 +22,9 @@ bool Generate(const GenerateOptions& options);
 void BenchKlondike(int deals, uint64_t nodes);
 
 // Measures one deal's win rate twice with different player seeds (the repeatability check).
-bool RateTwice(const std::string& variant, int number, int plays);
+bool RateTwice(const std::string& variant, int number, int plays, const TwoSuitReach& reach = {});
 
 // The win-rate spread of numbered deals from..to (each measured with its number as player seed).
-bool Survey(const std::string& variant, int from, int to, int plays, int threads);
+bool Survey(const std::string& variant, int from, int to, int plays, int threads, const TwoSuitReach& reach = {});
 
 }  // namespace dealgen

@@ -1,8 +1,9 @@
 // dealgen: makes every shipped deal table from one seed.
 //   dealgen generate [--out DIR] [--seed N] [--threads N] [--extra-lines N] [--game NAME]
 //   dealgen bench [--deals N] [--nodes N]      Klondike solver figures, one core
-//   dealgen rate GAME NUMBER [--plays N]       one deal's win rate, measured twice
-//   dealgen survey GAME FROM TO [--plays N] [--threads N]   win-rate spread of deals FROM..TO
+//   dealgen rate GAME NUMBER [--plays N] [--reach D,P]   one deal's win rate, measured twice
+//   dealgen survey GAME FROM TO [--plays N] [--threads N] [--reach D,P]   win-rate spread of deals FROM..TO
+// --reach: the two-suit Spider player plans D moves deep over at most P positions (default 3,400).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,16 @@ const char* Arg(int argc, char** argv, const char* name, const char* fallback) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
   return fallback;
+}
+
+// "D,P" of --reach; the default reach when absent or unreadable.
+dealgen::TwoSuitReach Reach(int argc, char** argv) {
+  dealgen::TwoSuitReach r;
+  int depth = 0, positions = 0;
+  if (std::sscanf(Arg(argc, argv, "--reach", ""), "%d,%d", &depth, &positions) == 2 && depth >= 1 && depth <= 8 &&
+      positions >= 1)
+    r.depth = depth, r.positions = positions;
+  return r;
 }
 
 }  // namespace
@@ -42,12 +53,12 @@ int main(int argc, char** argv) {
   }
   if (command == "rate" && argc > 3) {
     int plays = std::atoi(Arg(argc, argv, "--plays", "0"));
-    return RateTwice(argv[2], std::atoi(argv[3]), plays) ? 0 : 1;
+    return RateTwice(argv[2], std::atoi(argv[3]), plays, Reach(argc, argv)) ? 0 : 1;
   }
   if (command == "survey" && argc > 4) {
     int plays = std::atoi(Arg(argc, argv, "--plays", "0"));
     int threads = std::atoi(Arg(argc, argv, "--threads", "6"));
-    return Survey(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), plays, threads) ? 0 : 1;
+    return Survey(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), plays, threads, Reach(argc, argv)) ? 0 : 1;
   }
   std::fprintf(stderr, "usage: dealgen generate|bench|rate|survey ... (see the top of main.cpp)\n");
   return 2;

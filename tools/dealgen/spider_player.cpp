@@ -1,6 +1,5 @@
 #include "spider_player.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -88,9 +87,6 @@ int Value(const SpiderTable& t) {
   return v;
 }
 
-constexpr int kPlanDepth = 3;
-constexpr int kPlanNodes = 400;  // positions looked at per decision
-
 // A run move played and taken back in place while planning.
 struct Played {
   SpiderMove move;
@@ -121,14 +117,22 @@ void TakeBack(SpiderTable& t, const Played& p) {
   t.down[size_t(p.move.from)] = p.down_from;
 }
 
+// Table size for a planner's positions: at least half the slots stay free.
+int BitsFor(int positions) {
+  int bits = 12;
+  while ((uint64_t(1) << bits) / 2 <= uint64_t(positions) + 1) ++bits;
+  return bits;
+}
+
 // Searches move sequences among the face-up cards. A move that turns a card ends a plan: the
 // player does not know the card yet (the valuation never reads a column's lowest face-up card,
 // which is where a turned card lies).
 struct Planner {
   const TranspositionSet& played;  // positions of the game so far
   engine::RandomSource& rng;
-  TranspositionSet local{12};
-  std::array<std::vector<SpiderMove>, 8> moves;
+  TwoSuitReach reach;
+  TranspositionSet local{BitsFor(reach.positions)};
+  std::vector<std::vector<SpiderMove>> moves = std::vector<std::vector<SpiderMove>>(size_t(reach.depth));
   std::vector<SpiderMove> path, best_path;
   int best = 0, best_value = 0, nodes = 0;
 
@@ -141,10 +145,10 @@ struct Planner {
   }
 
   void Search(SpiderTable& t, int depth) {
-    if (depth == kPlanDepth) return;
+    if (depth == reach.depth) return;
     auto& list = moves[size_t(depth)];
     SpiderMoves(t, list);
-    for (size_t i = 0; i < list.size() && nodes < kPlanNodes; ++i) {
+    for (size_t i = 0; i < list.size() && nodes < reach.positions; ++i) {
       SpiderMove m = list[i];
       if (m.deal()) continue;
       Played p = Play(t, m);
@@ -166,13 +170,13 @@ struct Planner {
   }
 };
 
-// Plans up to three moves ahead among the cards it sees, ending a plan where a card turns; takes
-// the best plan when it gains, else deals, else plays on while positions are new.
-bool PlayTwoSuits(const cardrules::spider::Layout& layout, uint32_t seed) {
+// Plans a few moves ahead among the cards it sees, ending a plan where a card turns; takes the
+// best plan when it gains, else deals, else plays on while positions are new.
+bool PlayTwoSuits(const cardrules::spider::Layout& layout, uint32_t seed, const TwoSuitReach& reach) {
   engine::RandomSource rng(seed);
   SpiderTable t = SpiderTableFromLayout(layout);
   TranspositionSet played(14);
-  Planner plan{played, rng};
+  Planner plan{played, rng, reach};
   for (int step = 0; step < 1000; ++step) {
     if (t.Won()) return true;
     played.Insert(t.Hash());
@@ -199,11 +203,11 @@ bool PlayTwoSuits(const cardrules::spider::Layout& layout, uint32_t seed) {
 
 }  // namespace
 
-int SpiderWinRate(const cardrules::spider::Layout& layout, bool two_suits, uint32_t seed, int plays) {
+int SpiderWinRate(const cardrules::spider::Layout& layout, bool two_suits, uint32_t seed, int plays, const TwoSuitReach& reach) {
   int wins = 0;
   for (int i = 0; i < plays; ++i) {
     uint32_t game_seed = seed * 7919u + uint32_t(i) * 104729u + 1u;
-    wins += two_suits ? PlayTwoSuits(layout, game_seed) : PlayOneSuit(layout, game_seed);
+    wins += two_suits ? PlayTwoSuits(layout, game_seed, reach) : PlayOneSuit(layout, game_seed);
   }
   return plays > 0 ? (wins * 100 + plays / 2) / plays : 0;
 }

@@ -204,7 +204,9 @@ TEST(ShippedTablesTest, SampleOfNumberedRowsIsWonByTheSolvers) {
                {"ExportGameOddsFreecellEasy", Variant::FreecellHard},
                {"ExportGameOddsFreecellHard", Variant::FreecellMaster},
                {"ExportGameOddsSpider6SetHard", Variant::Spider6Set},
-               {"ExportGameOddsSpider6SetHard", Variant::Spider2Suit}};
+               {"ExportGameOddsSpider6SetHard", Variant::Spider2Suit},
+               {"ExportGameOddsPyramidEasy", Variant::PyramidHard},
+               {"ExportGameOddsPyramidHard", Variant::PyramidEasy}};
   for (auto c : cases) {
     Table t = Load(c.table);
     ASSERT_FALSE(t.rows.empty()) << c.table;
