@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -492,14 +493,22 @@ void BenchKlondike(int deals, uint64_t nodes) {
   }
 }
 
-bool RateTwice(const std::string& name, int number, int plays, const TwoSuitReach& reach) {
+// The variant a command names, with its default play count when none is given.
+static std::optional<Variant> CommandVariant(const std::string& name, int& plays) {
   bool ok = false;
   Variant v = ParseVariant(name, ok);
   if (!ok) {
     std::fprintf(stderr, "unknown variant %s\n", name.c_str());
-    return false;
+    return std::nullopt;
   }
   if (plays <= 0) plays = Info(v).plays;
+  return v;
+}
+
+bool RateTwice(const std::string& name, int number, int plays, const TwoSuitReach& reach) {
+  const std::optional<Variant> named = CommandVariant(name, plays);
+  if (!named) return false;
+  const Variant v = *named;
   std::vector<Card> list = NumberedList(v, number);
   int a = WinRate(v, list, 1, plays, 2, number, reach);
   int b = WinRate(v, list, 2, plays, 2, number, reach);
@@ -508,13 +517,9 @@ bool RateTwice(const std::string& name, int number, int plays, const TwoSuitReac
 }
 
 bool Survey(const std::string& name, int from, int to, int plays, int threads, const TwoSuitReach& reach) {
-  bool ok = false;
-  Variant v = ParseVariant(name, ok);
-  if (!ok) {
-    std::fprintf(stderr, "unknown variant %s\n", name.c_str());
-    return false;
-  }
-  if (plays <= 0) plays = Info(v).plays;
+  const std::optional<Variant> named = CommandVariant(name, plays);
+  if (!named) return false;
+  const Variant v = *named;
   int count = std::max(0, to - from + 1);
   std::vector<int> rates(size_t(count), -1);
   auto start = Clock::now();

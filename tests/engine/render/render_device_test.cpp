@@ -7,19 +7,14 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture.h"
+#include "support/draw_quad.h"
 #include "support/test_engine.h"
 
 using namespace engine;
 
 namespace {
 
-void Quad(DrawList& list, const Texture* texture, Rect r, Color c, int64_t key) {
-  const Vertex corners[4] = {{r.x, r.y, 0, 0, c},
-                             {r.x + r.width, r.y, 1, 0, c},
-                             {r.x + r.width, r.y + r.height, 1, 1, c},
-                             {r.x, r.y + r.height, 0, 1, c}};
-  list.AddQuad(texture, corners, key);
-}
+using testing_support::Quad;
 
 void ExpectColor(Color actual, Color expected, float tolerance = 2.5f / 255) {
   EXPECT_NEAR(actual.r, expected.r, tolerance);
