@@ -14,6 +14,30 @@ CARDSTEAD_ENUM_NAMES(GAME_MODE, {GAME_MODE::NONE, "NONE"}, {GAME_MODE::KLONDIKE,
                      {GAME_MODE::SPIDER, "SPIDER"}, {GAME_MODE::PYRAMID, "PYRAMID"},
                      {GAME_MODE::FREECELL, "FREECELL"});
 
+// Card engine types shared by the card tree, the deal data and the four games.
+// Suits in the deck's sort order; MAX also means "any suit" in target-card lists.
+enum class CGCARD_SHAPE : int32_t { CLOVER = 0, DIAMOND = 1, HEART = 2, SPADE = 3, MAX = 4 };
+enum class CGCARD_COLOR : int32_t { BLACK = 0, RED = 1 };
+enum class GAME_TYPE : int32_t { GENERAL = 0, CHALLENGE = 1 };
+enum class CARD_DRAW : int32_t { THREE = 0, ONE = 1 };
+enum class CONTROL_STATE : int32_t {
+  NONE = 0,
+  LOAD = 1,
+  TAPTOPLAY = 2,
+  CHANCE_MODE = 3,
+  PREVIEW = 4,
+  READY = 5,
+  PLAY = 6,
+  COMPLETE = 7,
+  FINISH = 8,
+  EXIT = 9,
+  POPUP = 10,
+  FAIL = 11,
+  PAUSE = 12,
+};
+enum class PAUSE_KIND : int32_t { NONE = 0, RESUME = 1, EXIT = 2, RETRY = 3, NEWGAME = 4 };
+enum class USE_ITEM_RESULT : int32_t { SUCCESS = 0, CAN_NOT_USED = 1, CAN_NOT_EXECUTE = 2 };
+
 enum class ITEM_TYPE : int32_t {
   NONE = 0,
   COIN = 1,
