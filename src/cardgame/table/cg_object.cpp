@@ -13,28 +13,44 @@ namespace cardstead {
 namespace {
 
 std::shared_ptr<const CardScaleUpProperty> ReadScaleUpProperty() {
-  auto property = std::make_shared<CardScaleUpProperty>();
   const std::optional<std::string> text = ResourceHelper::LoadAssetText(CardScaleUpProperty::kResourcePath);
   if (!text) {
     engine::Log::Warning(std::string(CardScaleUpProperty::kResourcePath) + " is missing; the card pop keeps its defaults");
-    return property;
+    return std::make_shared<CardScaleUpProperty>();
   }
-  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-  if (!j.is_object()) {
-    engine::Log::Warning(std::string(CardScaleUpProperty::kResourcePath) + " is not a JSON object; the card pop keeps its defaults");
-    return property;
-  }
-  if (auto it = j.find("_scale"); it != j.end() && it->is_number()) property->_scale = it->get<float>();
-  auto ease = [&](const char* key, engine::Ease& into) {
-    if (auto it = j.find(key); it != j.end() && it->is_string())
-      if (auto parsed = engine::ParseEase(it->get<std::string>())) into = *parsed;
-  };
-  ease("_in", property->_in);
-  ease("_out", property->_out);
-  return property;
+  return std::make_shared<CardScaleUpProperty>(CardScaleUpProperty::Parse(*text));
 }
 
 }  // namespace
+
+CardScaleUpProperty CardScaleUpProperty::Parse(std::string_view text) {
+  CardScaleUpProperty property;
+  const std::string where(kResourcePath);
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object()) {
+    engine::Log::Warning(where + " is not a JSON object; the card pop keeps its defaults");
+    return property;
+  }
+  if (auto it = j.find("_scale"); it != j.end()) {
+    if (it->is_number() && it->get<float>() > 0)
+      property._scale = it->get<float>();
+    else
+      engine::Log::Warning(where + ": _scale is not a positive number; 1.7 is kept");
+  }
+  auto ease = [&](const char* key, engine::Ease& into) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    std::optional<engine::Ease> parsed;
+    if (it->is_string()) parsed = engine::ParseEase(it->get<std::string>());
+    if (parsed)
+      into = *parsed;
+    else
+      engine::Log::Warning(where + ": " + key + " is not an ease name; the default is kept");
+  };
+  ease("_in", property._in);
+  ease("_out", property._out);
+  return property;
+}
 
 std::shared_ptr<const CardScaleUpProperty> CardScaleUpProperty::Load() {
   // One asset for the whole table, read on first use like an engine asset reference.

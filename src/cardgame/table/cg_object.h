@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/easing.h"
@@ -22,6 +23,8 @@ struct CardScaleUpProperty {
   static constexpr const char* kResourcePath = "Properties/CardScaleUpProperty";
   // Read once from the resource; a missing or broken one keeps the defaults (logged once).
   static std::shared_ptr<const CardScaleUpProperty> Load();
+  // The settings a text gives; anything that does not read keeps its default (logged).
+  static CardScaleUpProperty Parse(std::string_view text);
 };
 
 // Every object on the card table: a cached transform, the pop settings and the moves.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/objectpool/object_pool_manager.h"
 #include "card_scene.h"
 #include "cardgame/card/cg_card_focus.h"
@@ -8,6 +10,7 @@
 #include "cardgame/card/cg_number_style.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/table/cg_hint_card.h"
+#include "ingame/win_direction.h"
 
 namespace cardstead {
 namespace {
@@ -293,6 +296,51 @@ TEST(AutoCompleteBanner, CallsBackOnceAfterItsAnimationAndGoesBack) {
   EXPECT_EQ(pools->GetObjectPoolData("CAutoComplete")->stackCount(), idle + 1);
   s.engine.Step(60);
   EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace cardstead
+
+namespace cardstead {
+namespace {
+
+TEST(CardShows, WinAndLostGameEffectsEndInvisibleAndCallBackOnce) {
+  testing_cards::CardScene s;
+  WinDirection::ResetDepths();
+  int depthSum = 0;
+  for (int d : WinDirection::_depth_2) depthSum += d;
+
+  CGCardBase* rain = s.Card(1, CGCARD_SHAPE::HEART, 3, true);
+  CGCardBase* jump = s.Card(2, CGCARD_SHAPE::SPADE, 4, true);
+  CGCardBase* drop = s.Card(3, CGCARD_SHAPE::CLOVER, 5, true);
+  std::map<CGCardBase*, int> calls;
+  auto count = [&](CGCardBase* c) { ++calls[c]; };
+  rain->StartRainShower(count);
+  jump->StartJumpDisappear(count);
+  drop->StartFailDrop(count);
+  EXPECT_TRUE(rain->isEffectRunning());
+  s.engine.Step(60 * 5);
+  for (CGCardBase* c : {rain, jump, drop}) {
+    EXPECT_EQ(calls[c], 1) << c->gameObject()->name();
+    EXPECT_FLOAT_EQ(c->cardAlpha(), 0) << c->gameObject()->name();
+    EXPECT_FALSE(c->isEffectRunning());
+  }
+  EXPECT_EQ(rain->localScale(), engine::Vector3::one());
+  EXPECT_EQ(rain->cardSprite()->ui_icon->color, engine::Color::white());
+  // One layer's two depths went down by 5 each.
+  int after = 0;
+  for (int d : WinDirection::_depth_2) after += d;
+  EXPECT_EQ(after, depthSum - 10);
+
+  // A jump asked of an inactive card keeps its callback but never starts; the stop leaves it be.
+  CGCardBase* hidden = s.Card(4, CGCARD_SHAPE::DIAMOND, 6, true);
+  hidden->gameObject()->SetActive(false);
+  hidden->SetLocalRotation({0, 0, 30});
+  hidden->StartJumpDisappear(count);
+  hidden->StopJumpDisappear();
+  s.engine.Step(60);
+  EXPECT_EQ(calls[hidden], 0);
+  EXPECT_EQ(hidden->localRotation().z, 30);
 }
 
 }  // namespace
