@@ -345,3 +345,29 @@ TEST(CardShows, WinAndLostGameEffectsEndInvisibleAndCallBackOnce) {
 
 }  // namespace
 }  // namespace cardstead
+
+namespace cardstead {
+namespace {
+
+TEST(CardLook, FadesRunOnActiveCardsOnly) {
+  testing_cards::CardScene s;
+  CGCardBase* card = s.Card(1, CGCARD_SHAPE::HEART, 2, true);
+  CGCardSprite& look = *card->cardSprite();
+  look.SetAlpha(0, true, true);
+  s.engine.Step(10);
+  EXPECT_GT(look.alpha(), 0.0f);
+  EXPECT_LT(look.alpha(), 1.0f);
+  s.engine.Step(30);
+  EXPECT_FLOAT_EQ(look.alpha(), 0);
+  EXPECT_EQ(card->position(), (engine::Vector3{100, 100, 0}));
+
+  card->gameObject()->SetActive(false);
+  look.SetAlpha(1, true, false);
+  s.engine.Step(30);
+  EXPECT_FLOAT_EQ(look.alpha(), 0);
+  look.SetAlpha(0.5f, false);
+  EXPECT_FLOAT_EQ(look.alpha(), 0.5f);
+}
+
+}  // namespace
+}  // namespace cardstead
