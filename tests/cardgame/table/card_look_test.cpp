@@ -371,3 +371,23 @@ TEST(CardLook, FadesRunOnActiveCardsOnly) {
 
 }  // namespace
 }  // namespace cardstead
+
+namespace cardstead {
+namespace {
+
+TEST(CardLook, AMissingDesignShowsNothingAndIsLoggedOnce) {
+  testing_cards::CardScene s;
+  testing_support::LogCapture log;
+  CGCardSprite::CARDSPR_FRONT_ID = 1999;
+  for (int i = 1; i <= 3; ++i) {
+    CGCardBase* card = s.Card(i, CGCARD_SHAPE::CLOVER, i, true);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->cardSprite()->ui_icon->isValid());
+    EXPECT_EQ(card->cardSprite()->_iconSprName(), "1999_C");
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Cards/Card1999"), 1);
+  s.engine.Step(2);
+}
+
+}  // namespace
+}  // namespace cardstead
