@@ -9,4 +9,9 @@ void CGGameManager::SwitchBanner(bool value) {
   isBannerOn = value && !(app && app->HasNoBannerItem());
 }
 
+void CGGameManager::Awake() {
+  SingletonBase<CGGameManager>::Awake();
+  tableLook.Find(transform());
+}
+
 }  // namespace cardstead

@@ -1,9 +1,13 @@
 #include "foundation/data_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/ui/ui_widget.h"
 #include "foundation/game_settings.h"
 
 namespace cardstead {
@@ -277,6 +281,60 @@ std::optional<std::string> NameIn(const Dic& dic, int id) {
 
 std::optional<std::string> DataManager::GetCardName(int id) const { return NameIn(exportCardTextDic, id); }
 std::optional<std::string> DataManager::GetTableName(int id) const { return NameIn(exportTableTextDic, id); }
+
+const ExportTableProperty* DataManager::GetTableProperty(int id) const {
+  for (const auto& row : exportTableProperty)
+    if (row.id == id) return &row;
+  return nullptr;
+}
+
+std::optional<engine::Color> DataManager::ParseTableColor(std::string_view text) {
+  float c[4] = {1, 1, 1, 1};
+  size_t at = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t comma = text.find(',', at);
+    const std::string part(text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+    char* end = nullptr;
+    const float v = std::strtof(part.c_str(), &end);
+    if (part.empty() || end == part.c_str() || !std::isfinite(v)) return std::nullopt;
+    while (end && *end == ' ') ++end;
+    if (end && *end) return std::nullopt;
+    c[i] = std::clamp(v, 0.0f, 1.0f);
+    if (comma == std::string_view::npos) {
+      if (i != 3) return std::nullopt;
+      break;
+    }
+    if (i == 3) return std::nullopt;
+    at = comma + 1;
+  }
+  return engine::Color{c[0], c[1], c[2], c[3]};
+}
+
+engine::Color DataManager::GetTableColor(int id) const {
+  const ExportTableProperty* row = GetTableProperty(id);
+  if (!row) return engine::Color::white();
+  if (auto c = ParseTableColor(row->color)) return *c;
+  engine::Log::Warning("ExportTableProperty " + std::to_string(id) + ": colour \"" + row->color + "\" does not read; white is used");
+  return engine::Color::white();
+}
+
+bool DataManager::GetTableShowLogo(int tableId) const {
+  const ExportTableProperty* row = GetTableProperty(tableId);
+  return row && row->showlogo;
+}
+
+bool DataManager::GetTableUseDeco(int id) const {
+  const ExportTableProperty* row = GetTableProperty(id);
+  return row && row->usedeco;
+}
+
+void DataManager::SetTableMargin(int /*id*/, engine::GameObject* deco, engine::Transform* parent, bool /*isPreview*/) const {
+  if (!deco || !parent) return;
+  if (auto* widget = deco->GetComponent<engine::UIWidget>()) {
+    widget->SetAnchor(parent->gameObject(), 0, 0, 0, 0);
+    widget->ResetAndUpdateAnchors();
+  }
+}
 
 const ExportIAB* DataManager::GetIABById(int id) const {
   for (const auto& row : exportIABList)

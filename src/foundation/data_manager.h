@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "foundation/card_game_no_odds.h"
 #include "foundation/card_table_rows.h"
 #include "foundation/encrypted_prefs.h"
@@ -130,6 +131,16 @@ class DataManager : public ComponentSingleton<DataManager> {
   // A design's name in the current language; none for an unknown id.
   std::optional<std::string> GetCardName(int id) const;
   std::optional<std::string> GetTableName(int id) const;
+  // Table design looks from the property rows: colour "r,g,b,a" (white without a row or when it
+  // does not read), show-logo and use-decoration flags (false without a row).
+  const ExportTableProperty* GetTableProperty(int id) const;
+  engine::Color GetTableColor(int id) const;
+  bool GetTableShowLogo(int tableId) const;
+  bool GetTableUseDeco(int id) const;
+  static std::optional<engine::Color> ParseTableColor(std::string_view text);
+  // Anchors a table decoration's widget to the parent. The shop fills the per-design offsets and
+  // the extra decoration setting; until then every design lies on the parent's edges.
+  void SetTableMargin(int id, engine::GameObject* deco, engine::Transform* parent, bool isPreview) const;
 
   // Music list.
   static BgmListTable& exportBgmListDic() { return FoundationTables::BgmList(); }

@@ -254,6 +254,8 @@ Atlas makeCardBacks() {
   atlas.add("card_select", glow(hex(0xFFD54A)), glowBorder);
   atlas.add("card_hint", glow(hex(0x5CE1E6)), glowBorder);
   atlas.add("card_magic", glow(hex(0xD67BFF)), glowBorder);
+  atlas.add("card_ring", comboRing());
+  atlas.add("card_mission", missionMark());
   return atlas;
 }
 

@@ -16,6 +16,10 @@ std::vector<Atlas> makeCardFronts();  // Cards/Card1001, Card1002, Card1003
 Atlas makeCardSupport();              // Cards/CardSupport
 Atlas makeCardBacks();                // Cards/CardBack
 Atlas makeTable1();                   // Tables/Table_1
+std::vector<Atlas> makeTables();      // Tables/Table_1, Table_2, Table_3
+Atlas makeUiLogos();                  // UI/Logos
+Image comboRing();                    // the combo ring of Cards/CardBack
+Image missionMark();                  // the challenge target mark of Cards/CardBack
 Atlas makeUiCommon();                 // UI/Common
 Atlas makeUiIcons();                  // UI/Icons
 

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     std::vector<Atlas> atlases = makeCardFronts();
     atlases.push_back(makeCardSupport());
     atlases.push_back(makeCardBacks());
-    atlases.push_back(makeTable1());
+    for (auto& t : makeTables()) atlases.push_back(std::move(t));
+    atlases.push_back(makeUiLogos());
     atlases.push_back(makeUiCommon());
     atlases.push_back(makeUiIcons());
     for (auto& a : atlases) a.write(outDir);

@@ -1,10 +1,12 @@
-// Table design 1: a green felt tile and the pile placeholders drawn on it.
+// Table designs: a felt tile that repeats seamlessly and the pile placeholders drawn on it.
+// Design 3 also carries the garlands of its decoration template.
 #include "families.hpp"
 #include "suits.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace artgen {
@@ -36,18 +38,17 @@ double periodicNoise(double x, double y, int cells, uint32_t seed) {
   return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 
-Image felt() {
+Image felt(const Rgba& base, uint32_t seed) {
   Image img(kTile, kTile);
   cairo_surface_t* s = img.surface();
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
-  const Rgba base = hex(0x2D7A4E);
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
-      const double cloud = periodicNoise(x, y, 4, 1) * 0.5 + periodicNoise(x, y, 8, 2) * 0.3 +
-                           periodicNoise(x, y, 32, 3) * 0.2;
-      const double grain = unit(hash2(x, y, 9)) - 0.5;
+      const double cloud = periodicNoise(x, y, 4, seed + 1) * 0.5 + periodicNoise(x, y, 8, seed + 2) * 0.3 +
+                           periodicNoise(x, y, 32, seed + 3) * 0.2;
+      const double grain = unit(hash2(x, y, seed + 9)) - 0.5;
       // Fine diagonal weave, periodic in 256 (period 4 pixels).
       const double weave = ((x + y) % 4 < 2 ? 0.5 : -0.5) * 0.012;
       const double shade = 0.9 + 0.16 * (cloud - 0.5) + 0.05 * grain + weave;
@@ -112,18 +113,64 @@ Image smallMark() {
   return img;
 }
 
+// A garland strip for the top or bottom edge of the screen: a cord with hanging suit charms.
+Image garland(bool top) {
+  constexpr int w = 640, h = 96;
+  Image img(w, h);
+  cairo_t* cr = img.cr();
+  const double cordY = top ? 18 : h - 18, sag = top ? 22 : -22;
+  cairo_set_line_width(cr, 4);
+  setColor(cr, hex(0xE9C46A));
+  for (int i = 0; i < 4; ++i) {
+    const double x0 = i * w / 4.0, x1 = (i + 1) * w / 4.0;
+    cairo_move_to(cr, x0, cordY);
+    cairo_curve_to(cr, x0 + (x1 - x0) / 3, cordY + sag, x1 - (x1 - x0) / 3, cordY + sag, x1, cordY);
+  }
+  cairo_stroke(cr);
+  const Suit suits[] = {Suit::Heart, Suit::Spade, Suit::Diamond, Suit::Clover};
+  for (int i = 0; i < 8; ++i) {
+    const double x = 40 + i * 80.0, y = cordY + sag * 0.75 + (top ? 18 : -18);
+    const Suit suit = suits[i % 4];
+    const bool red = suit == Suit::Heart || suit == Suit::Diamond;
+    fillSuitOutlined(cr, suit, x, y, 30, red ? hex(0xC8423B) : hex(0x27313F), hex(0xF7F1E3), 2.5);
+  }
+  return img;
+}
+
+struct TableDesign {
+  int id;
+  Rgba felt;
+  uint32_t seed;
+  bool garlands;
+};
+
+Atlas makeTable(const TableDesign& d) {
+  const std::string id = std::to_string(d.id);
+  Atlas atlas("Tables/Table_" + id, kCardPixelsPerUnit);
+  atlas.add(id + "_pattern", felt(d.felt, d.seed));
+  atlas.add(id + "_A", letterSlot("A"));
+  atlas.add(id + "_k", letterSlot("K"));
+  atlas.add(id + "_card", slot());
+  atlas.add(id + "_refresh", refreshSlot());
+  atlas.add(id + "_spider", spiderSlot());
+  atlas.add(id + "_small", smallMark());
+  if (d.garlands) {
+    atlas.add(id + "_deco_top", garland(true));
+    atlas.add(id + "_deco_bot", garland(false));
+  }
+  return atlas;
+}
+
 }  // namespace
 
-Atlas makeTable1() {
-  Atlas atlas("Tables/Table_1", kCardPixelsPerUnit);
-  atlas.add("1_pattern", felt());
-  atlas.add("1_A", letterSlot("A"));
-  atlas.add("1_k", letterSlot("K"));
-  atlas.add("1_card", slot());
-  atlas.add("1_refresh", refreshSlot());
-  atlas.add("1_spider", spiderSlot());
-  atlas.add("1_small", smallMark());
-  return atlas;
+Atlas makeTable1() { return makeTable({1, hex(0x2D7A4E), 0, false}); }
+
+std::vector<Atlas> makeTables() {
+  std::vector<Atlas> tables;
+  tables.push_back(makeTable1());
+  tables.push_back(makeTable({2, hex(0x2B5C8F), 20, false}));
+  tables.push_back(makeTable({3, hex(0x8C3B34), 40, true}));
+  return tables;
 }
 
 }  // namespace artgen

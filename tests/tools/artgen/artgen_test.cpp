@@ -18,7 +18,8 @@ namespace {
 
 const std::vector<std::string> kAtlases = {
     "Cards/Card1001", "Cards/Card1002", "Cards/Card1003", "Cards/CardSupport",
-    "Cards/CardBack", "Tables/Table_1", "UI/Common",      "UI/Icons"};
+    "Cards/CardBack", "Tables/Table_1", "Tables/Table_2", "Tables/Table_3",
+    "UI/Common",      "UI/Icons",       "UI/Logos"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -108,7 +109,17 @@ TEST(ArtgenAtlas, EveryFrontHoldsTheWholeDeckAndItsLayers) {
     EXPECT_EQ(sprites.at(id + "_S_1").at("h"), sprites.at(id + "_H_13").at("h"));
   }
   const nlohmann::json backs = loadAtlas("Cards/CardBack").at("sprites");
-  for (const char* name : {"2001", "2002", "2003", "2004", "card_shadow"}) EXPECT_TRUE(backs.contains(name)) << name;
+  for (const char* name : {"2001", "2002", "2003", "2004", "card_shadow", "card_select", "card_hint", "card_magic", "card_ring",
+                           "card_mission"})
+    EXPECT_TRUE(backs.contains(name)) << name;
+  for (const char* id : {"2", "3"}) {
+    const nlohmann::json more = loadAtlas(std::string("Tables/Table_") + id).at("sprites");
+    for (const char* piece : {"_pattern", "_A", "_k", "_card", "_refresh", "_spider", "_small"})
+      EXPECT_TRUE(more.contains(std::string(id) + piece)) << id << piece;
+  }
+  EXPECT_TRUE(loadAtlas("Tables/Table_3").at("sprites").contains("3_deco_top"));
+  const nlohmann::json logos = loadAtlas("UI/Logos").at("sprites");
+  for (const char* name : {"k_logo", "s_logo", "p_logo", "f_logo"}) EXPECT_TRUE(logos.contains(name)) << name;
   const nlohmann::json table = loadAtlas("Tables/Table_1").at("sprites");
   for (const char* name : {"1_pattern", "1_A", "1_k", "1_card", "1_refresh", "1_spider", "1_small"})
     EXPECT_TRUE(table.contains(name)) << name;
