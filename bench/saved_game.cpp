@@ -14,7 +14,10 @@ std::string PlayData(size_t bytes) {
   Json piles = Json::object();
   for (int pile = 0; piles.dump().size() < bytes; ++pile) {
     std::string ids = "[";
-    for (int id = 1; id <= 52; ++id) ids += (id > 1 ? "," : "") + std::to_string((id * 7 + pile) % 52 + 1);
+    for (int id = 1; id <= 52; ++id) {
+      if (id > 1) ids += ',';
+      ids += std::to_string((id * 7 + pile) % 52 + 1);
+    }
     piles[std::to_string(8000 + pile)] = ids + "]";
   }
   return piles.dump();
