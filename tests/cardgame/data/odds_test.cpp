@@ -139,6 +139,16 @@ TEST(ChallengeGameNoOddsTest, TableStoreReadsTheShippedChallengeTablesOncePerGam
     EXPECT_EQ(odds->GetGameMasterLevelData(first.gameNo)->division, first.division);
   }
   EXPECT_EQ(data->GetChallengeOdds(GAME_MODE::NONE), nullptr);
+
+  // Spider picks from the 5-set tables at EASY and the 6-set ones above; no picker for NONE.
+  EXPECT_EQ(data->GetGameOdds(GAME_MODE::SPIDER, GAME_LEVEL::EASY), &data->spider5SetNoOdds);
+  EXPECT_EQ(data->GetGameOdds(GAME_MODE::SPIDER, GAME_LEVEL::MASTER), &data->spider6SetNoOdds);
+  EXPECT_EQ(data->GetGameOdds(GAME_MODE::NONE, GAME_LEVEL::EASY), nullptr);
+  EXPECT_EQ(data->GetGameNoByOdds(GAME_MODE::NONE, GAME_LEVEL::EASY), 0);
+  data->spider6SetNoOdds.InitGameOddsList(GAME_MODE::SPIDER, std::vector<ExportGameOdds>{{77, 50, 2}},
+                                          std::vector<ExportGameOdds>{{88, 50, 2}}, std::nullopt);
+  EXPECT_EQ(data->GetGameNoByOdds(GAME_MODE::SPIDER, GAME_LEVEL::MASTER), 88);  // no master list: hard
+  EXPECT_EQ(data->GetGameOddsData(GAME_MODE::SPIDER, GAME_LEVEL::HARD, Grade::BRONZE)->gameNo, 77);
 }
 
 }  // namespace
