@@ -178,33 +178,31 @@ TEST_F(SavedGameTest, CardListsOfAnotherLengthAreRefusedWhole) {
 }
 
 TEST_F(SavedGameTest, DamagedSavesAreRefusedKeptAndReportedOnce) {
-  const char* plain[] = {"gamecontrol_mode_none.json",          "gamecontrol_mode_out_of_range.json",
-                         "gamecontrol_level_out_of_range.json", "gamecontrol_spider_52_cards.json",
-                         "gamecontrol_short_card_list.json",    "gamecontrol_no_card_list.json",
-                         "gamecontrol_repeated_card_id.json",   "gamecontrol_card_id_out_of_range.json",
-                         "gamecontrol_suit_out_of_range.json",  "gamecontrol_number_out_of_range.json",
-                         "gamecontrol_number_zero.json",        "gamecontrol_type_out_of_range.json",
-                         "gamecontrol_not_json.json",           "gamecontrol_not_an_object.json"};
-  for (const char* name : plain) {
+  int plain = 0, stored = 0;
+  const auto folder = std::filesystem::path(CARDSTEAD_TEST_FIXTURES) / "damaged";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("gamecontrol_", 0) != 0) continue;
     CGGamePlaySave::ResetReportForTests();
-    const std::string text = Fixture(name);
+    std::string text = Fixture(name);
     ASSERT_FALSE(text.empty()) << name;
-    ASSERT_TRUE(EncryptedPrefs::SetPrefsDataString("GameControl", text));
-    const std::string stored = StoredValue();
+    if (name.rfind("gamecontrol_stored_", 0) == 0) {
+      ++stored;
+      while (!text.empty() && text.back() == '\n') text.pop_back();
+      engine::Prefs::SetString(EncryptedPrefs::StoredKey("GameControl"), text);
+    } else {
+      ++plain;
+      ASSERT_TRUE(EncryptedPrefs::SetPrefsDataString("GameControl", text));
+    }
+    const std::string value = StoredValue();
     LogCapture log;
     EXPECT_FALSE(CGGamePlaySave::LoadGamePlayData()) << name;
     EXPECT_FALSE(CGGamePlaySave::LoadGamePlayData()) << name;
-    EXPECT_EQ(StoredValue(), stored) << name;
+    EXPECT_EQ(StoredValue(), value) << name;
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not resumed"), 1) << name;
   }
-  for (const char* name : {"gamecontrol_stored_not_base64.txt", "gamecontrol_stored_not_cipher.txt"}) {
-    CGGamePlaySave::ResetReportForTests();
-    std::string value = Fixture(name);
-    while (!value.empty() && value.back() == '\n') value.pop_back();
-    engine::Prefs::SetString(EncryptedPrefs::StoredKey("GameControl"), value);
-    EXPECT_FALSE(CGGamePlaySave::LoadGamePlayData()) << name;
-    EXPECT_EQ(StoredValue(), value) << name;
-  }
+  EXPECT_GE(plain, 14);
+  EXPECT_GE(stored, 2);
   // The same fixtures repaired load: only the damage is refused.
   std::string good = Fixture("gamecontrol_mode_out_of_range.json");
   good.replace(good.find("\"mode\":9"), 8, "\"mode\":0");
