@@ -44,6 +44,10 @@ void AppManager::Init() {
   DataManager* tables = DataManager::Instance();
   if (tables) tables->LoadData();
   Step("tables");
+  DataManager::playerGradeSource = [](GAME_MODE mode) {
+    AppManager* app = AppManager::Instance();
+    return app ? app->UserGrade().GetGradeInfo(mode).grade : Grade::BRONZE;
+  };
   InstallItemServices();
   UserInfoLoad();
   Step("user_info");
