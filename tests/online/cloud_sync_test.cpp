@@ -22,13 +22,21 @@ struct SyncSettings {
   SyncSettings() {
     cardstead::GameSettings::SetCurrent(net_test::ShippedSettings());
     peer = std::make_unique<LoopbackPeer>(net_test::NetFixture::PeerKeys(), certDir.path());
-    cardstead::GameSettings s = cardstead::GameSettings::Current();
-    s.GameServerUrl = peer->url();
-    s.TrustedCaFile = peer->certificate().certFile.string();
-    s.TestAccountId = kAccount;
-    cardstead::GameSettings::SetCurrent(s);
+    // The hub reads the settings resource at start-up: the run's own settings file lays these over it.
+    const nlohmann::json over = {{"GameServerUrl", peer->url()},
+                                 {"TrustedCaFile", peer->certificate().certFile.string()},
+                                 {"TestAccountId", kAccount}};
+    Override(over.dump());
   }
-  ~SyncSettings() { cardstead::GameSettings::SetCurrent(saved); }
+  ~SyncSettings() {
+    Override("{}");
+    cardstead::GameSettings::SetCurrent(saved);
+  }
+  void Override(const std::string& json) {
+    const auto file = certDir.path() / "settings.json";
+    std::ofstream(file) << json;
+    ASSERT_TRUE(cardstead::GameSettings::SetOverrideFile(file.string()));
+  }
 };
 
 struct Device : hub_test::HubFixture {

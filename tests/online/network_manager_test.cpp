@@ -111,7 +111,9 @@ TEST(NetManager, BoardRequestsAskForTheRightRounds) {
     ++done;
   });
   ASSERT_TRUE(f.Until([&] { return done == 3; }));
-  const auto seen = f.peer->Received();
+  // In flight together, they may arrive in any order: take them in the order they were sent.
+  auto seen = f.peer->Received();
+  std::sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.seed < b.seed; });
   ASSERT_EQ(seen.size(), 3u);
   const Json mine = Json::parse(seen[0].dataText);
   EXPECT_EQ(mine["Round"], -1);

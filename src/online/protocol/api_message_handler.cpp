@@ -251,45 +251,38 @@ void Requeue(std::vector<T>& queue, std::vector<T> sent) {
 }
 }  // namespace
 
+template <class Req, class Entry>
+engine::Routine ApiMessageHandler::LogUploadRoutine(int delayCount, std::vector<Entry>& queue,
+                                                    std::optional<std::vector<Entry>> Req::*list,
+                                                    engine::RoutineHandle& handle, void (ApiMessageHandler::*flush)()) {
+  engine::Routine delay = LogDelay(delayCount);
+  co_await delay;
+  Req req;
+  req.*list = std::exchange(queue, {});
+  std::vector<Entry> sent = *(req.*list);
+  ApiCallback<BaseNotify> done = [this, sent, &queue, &handle, flush](const ApiResult& result,
+                                                                    const std::optional<BaseNotify>&) {
+    handle = {};
+    if (OnLogUploaded(result)) Requeue(queue, sent);
+    (this->*flush)();
+  };
+  // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
+  engine::Routine request = RequestRoutine<BaseNotify>(Req::kCommand, GetRequestData(req), std::move(done));
+  co_await request;
+}
+
 void ApiMessageHandler::ApiAccountEventLogFlush() {
   if (eventLogRoutine.running() || accountEventLogStack.empty()) return;
-  eventLogRoutine = StartRoutine(EventLogRoutine(eventLogSendFailCount));
+  eventLogRoutine = StartRoutine(LogUploadRoutine(eventLogSendFailCount, accountEventLogStack,
+                                                  &ApiAccountEventLogRequest::LogList, eventLogRoutine,
+                                                  &ApiMessageHandler::ApiAccountEventLogFlush));
 }
 
 void ApiMessageHandler::ApiAppSystemLogFlush() {
   if (systemLogRoutine.running() || systemLogStack.empty()) return;
-  systemLogRoutine = StartRoutine(SystemLogRoutine(eventLogSendFailCount));
-}
-
-engine::Routine ApiMessageHandler::EventLogRoutine(int delayCount) {
-  engine::Routine delay = LogDelay(delayCount);
-  co_await delay;
-  ApiAccountEventLogRequest req;
-  req.LogList = std::exchange(accountEventLogStack, {});
-  std::vector<AccountEventLogData> sent = *req.LogList;
-  ApiCallback<BaseNotify> done = [this, sent](const ApiResult& result, const std::optional<BaseNotify>&) {
-    eventLogRoutine = {};
-    if (OnLogUploaded(result)) Requeue(accountEventLogStack, sent);
-    ApiAccountEventLogFlush();
-  };
-  // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
-  engine::Routine request = RequestRoutine<BaseNotify>(req.kCommand, GetRequestData(req), std::move(done));
-  co_await request;
-}
-
-engine::Routine ApiMessageHandler::SystemLogRoutine(int delayCount) {
-  engine::Routine delay = LogDelay(delayCount);
-  co_await delay;
-  ApiAppSystemLogRequest req;
-  req.logList = std::exchange(systemLogStack, {});
-  std::vector<AppSystemLogData> sent = *req.logList;
-  ApiCallback<BaseNotify> done = [this, sent](const ApiResult& result, const std::optional<BaseNotify>&) {
-    systemLogRoutine = {};
-    if (OnLogUploaded(result)) Requeue(systemLogStack, sent);
-    ApiAppSystemLogFlush();
-  };
-  engine::Routine request = RequestRoutine<BaseNotify>(req.kCommand, GetRequestData(req), std::move(done));
-  co_await request;
+  systemLogRoutine = StartRoutine(LogUploadRoutine(eventLogSendFailCount, systemLogStack,
+                                                   &ApiAppSystemLogRequest::logList, systemLogRoutine,
+                                                   &ApiMessageHandler::ApiAppSystemLogFlush));
 }
 
 bool ApiMessageHandler::OnLogUploaded(const ApiResult& result) {

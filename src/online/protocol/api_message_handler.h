@@ -186,8 +186,11 @@ class ApiMessageHandler : public engine::Component {
   void FinishRequest(const std::string& cmd, ApiResult& result, const std::any& reply);
   // After a log upload: counts the failure; answers whether the sent entries go back in the queue.
   bool OnLogUploaded(const ApiResult& result);
-  engine::Routine EventLogRoutine(int delayCount);
-  engine::Routine SystemLogRoutine(int delayCount);
+  // One upload of a log queue: waits out the back-off, sends the whole queue and requeues it after
+  // a network failure.
+  template <class Req, class Entry>
+  engine::Routine LogUploadRoutine(int delayCount, std::vector<Entry>& queue, std::optional<std::vector<Entry>> Req::*list,
+                                   engine::RoutineHandle& handle, void (ApiMessageHandler::*flush)());
 
   template <class Notify>
   engine::Routine RequestRoutine(std::string cmd, std::string body, ApiCallback<Notify> onComplete) {
