@@ -10,10 +10,20 @@
 namespace cardstead {
 
 Bytes Compressor::DeflateCompress(const Bytes& input) {
-  uLongf size = compressBound(static_cast<uLong>(input.size()));
-  Bytes out(size);
-  compress2(out.data(), &size, input.data(), static_cast<uLong>(input.size()), 6);
-  out.resize(size);
+  // Level 6 with the full window (header 78 9C); a small input gets small hash tables, which
+  // spares most of the set-up time of a short request.
+  const int memLevel = input.size() < 4096 ? 2 : 8;
+  z_stream zs{};
+  Bytes out;
+  if (deflateInit2(&zs, 6, Z_DEFLATED, 15, memLevel, Z_DEFAULT_STRATEGY) != Z_OK) return out;
+  out.resize(deflateBound(&zs, static_cast<uLong>(input.size())));
+  zs.next_in = const_cast<Bytef*>(input.data());
+  zs.avail_in = static_cast<uInt>(input.size());
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
   return out;
 }
 
