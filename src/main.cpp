@@ -12,7 +12,9 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_script_view.h"
 #include "engine/ui/ui_root.h"
+#include "foundation/game_settings.h"
 #include "game/game.h"
+#include "online/network_manager.h"
 
 namespace {
 
@@ -23,18 +25,22 @@ struct Args {
   std::vector<std::string> resources;
   std::optional<std::string> screenshot;
   std::optional<std::string> script;
+  std::optional<std::string> settings;
+  bool offline = false;
 };
 
 void Usage() {
   std::puts(
       "usage: cardstead [--headless] [--frames N] [--script FILE] [--screenshot FILE.png]\n"
-      "                 [--data-dir DIR] [--resources DIR]\n"
+      "                 [--data-dir DIR] [--resources DIR] [--settings FILE] [--offline]\n"
       "  --headless           run without a window\n"
       "  --script FILE        drive the game with a script (docs/driver-script.md); quits when it ends\n"
       "  --frames N           stop after N frames\n"
       "  --screenshot FILE    save the last frame as a PNG\n"
       "  --data-dir DIR       where the player's data is kept\n"
-      "  --resources DIR      look for resources here first (may be repeated)");
+      "  --resources DIR      look for resources here first (may be repeated)\n"
+      "  --settings FILE      a JSON object of settings laid over the shipped ones for this run\n"
+      "  --offline            the device reads as having no network");
 }
 
 bool Parse(int argc, char** argv, Args& args) {
@@ -60,6 +66,12 @@ bool Parse(int argc, char** argv, Args& args) {
       const char* v = value();
       if (!v) return false;
       args.screenshot = v;
+    } else if (a == "--settings") {
+      const char* v = value();
+      if (!v) return false;
+      args.settings = v;
+    } else if (a == "--offline") {
+      args.offline = true;
     } else if (a == "--resources") {
       const char* v = value();
       if (!v) return false;
@@ -79,6 +91,14 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  if (args.settings) {
+    auto read = cardstead::GameSettings::SetOverrideFile(*args.settings);
+    if (!read) {
+      std::fprintf(stderr, "cardstead: %s\n", read.error().c_str());
+      return 2;
+    }
+  }
+  cardstead::NetworkManager::SetOffline(args.offline);
   engine::EngineOptions options;
   options.headless = args.headless;
   options.dataDir = engine::ResolveDataDir(args.dataDir, {"CARDSTEAD_DATA", "cardstead"});

@@ -1,4 +1,5 @@
 #include "app/app_manager.h"
+#include "online/network_manager.h"
 
 #include "ui/ui_font_locale.h"
 
@@ -29,14 +30,21 @@ std::string AppManager::AppBuildVersion() { return "2.9.1"; }
 
 void AppManager::Step(const char* name) { initSteps.emplace_back(name); }
 
+void AppManager::LogMessageHandle(engine::LogLevel level, const std::string& message) {
+  if (level != engine::LogLevel::Error) return;
+  if (NetworkManager* net = engine::FindObjectOfType<NetworkManager>()) net->LogMessageWrite("Error", message, "");
+}
+
+void AppManager::OnDestroy() { engine::Log::SetHook({}); }
+
 void AppManager::Init() {
   initSteps.clear();
   // Frames are paced by the frame loop; there is no vertical sync to switch off headless.
   engine::Time::SetTargetFrameRate(60);
   Step("frame_rate");
-  // The app-wide log hook forwards errors to the network manager's log writer, which records
-  // nothing yet; the engine keeps its own log sink until that writer exists.
-  Step("log_hook_skipped");
+  // The app-wide log hook forwards errors to the network manager's log writer.
+  engine::Log::SetHook(&AppManager::LogMessageHandle);
+  Step("log_hook");
   SuperLuckyCheckTime = engine::Time::time();
   Step("super_lucky_time");
   SecureIntPrefs::SetCheckKeys(GameSettings::Current().IntPrefsCheckKeys);

@@ -9,6 +9,7 @@
 #include "app/hub/play_records.h"
 #include "app/hub/season_event_system_data.h"
 #include "engine/core/action_queue.h"
+#include "engine/core/log.h"
 #include "foundation/date_time.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/shared_records.h"
@@ -39,6 +40,8 @@ class AppManager : public ComponentSingleton<AppManager> {
 
   // --- action queue: the one hub entry other threads may call ---
   static void ActionPush(std::function<void()> action);
+  // The app-wide log hook: errors go to the network manager's log writer.
+  static void LogMessageHandle(engine::LogLevel level, const std::string& message);
   static size_t PendingActions() { return actionList.size(); }
 
   // --- language ---
@@ -233,6 +236,7 @@ class AppManager : public ComponentSingleton<AppManager> {
 
  protected:
   void Init() override;
+  void OnDestroy() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
 

@@ -21,14 +21,13 @@ const EVP_CIPHER* CipherForKey(size_t keyBytes) {
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-Result<Bytes> RunCipher(const Bytes& input, std::string_view key, bool encrypt) {
+Result<Bytes> RunCipher(const Bytes& input, std::string_view key, const uint8_t* iv, bool encrypt) {
   const EVP_CIPHER* cipher = CipherForKey(key.size());
   if (!cipher) return Result<Bytes>::Fail("cipher key must be 16, 24 or 32 bytes");
   if (!encrypt && (input.empty() || input.size() % 16 != 0))
     return Result<Bytes>::Fail("cipher text is not a whole number of blocks");
   CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   if (!ctx) return Result<Bytes>::Fail("cipher context unavailable");
-  const uint8_t iv[16] = {};
   const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
   if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, keyBytes, iv, encrypt ? 1 : 0) != 1)
     return Result<Bytes>::Fail("cipher set-up failed");
@@ -40,6 +39,11 @@ Result<Bytes> RunCipher(const Bytes& input, std::string_view key, bool encrypt) 
     return Result<Bytes>::Fail(encrypt ? "cipher failed" : "bad padding");
   out.resize(static_cast<size_t>(written + tail));
   return Result<Bytes>::Ok(std::move(out));
+}
+
+Result<Bytes> RunCipher(const Bytes& input, std::string_view key, bool encrypt) {
+  const uint8_t zero[16] = {};
+  return RunCipher(input, key, zero, encrypt);
 }
 
 std::string Digest(const EVP_MD* md, const uint8_t* data, size_t size) {
@@ -82,6 +86,11 @@ int HexValue(char c) {
 }
 
 }  // namespace
+
+Result<Bytes> CryptUtil::AesCbc(const Bytes& input, std::string_view key, std::string_view iv, bool encrypt) {
+  if (iv.size() != 16) return Result<Bytes>::Fail("cipher IV must be 16 bytes");
+  return RunCipher(input, key, reinterpret_cast<const uint8_t*>(iv.data()), encrypt);
+}
 
 Result<Bytes> CryptUtil::AesEncrypt(const Bytes& toEncrypt, std::string_view key, int /*keySize*/) {
   return RunCipher(toEncrypt, key, true);

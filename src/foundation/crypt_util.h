@@ -22,6 +22,8 @@ class CryptUtil {
   // Fails on a cipher text that is not whole blocks or whose padding is wrong.
   static Result<Bytes> AesDecrypt(const Bytes& toDecrypt, std::string_view key, int keySize);
 
+  // AES-CBC with PKCS7 padding and an explicit 16-byte IV, one whole-buffer transform.
+  static Result<Bytes> AesCbc(const Bytes& input, std::string_view key, std::string_view iv, bool encrypt);
   // None for an absent or empty text; otherwise Base64 of the cipher text of its UTF-8 bytes.
   static std::optional<std::string> AesEncryptBase64(const std::optional<std::string>& toEncrypt,
                                                      std::string_view key);

@@ -20,7 +20,7 @@ void DataManager::Init() {
 void DataManager::LoadGameSettings() {
   auto text = ResourceHelper::LoadAssetText(GameSettings::kResourcePath);
   if (!text) return;
-  auto settings = GameSettings::LoadFromText(*text);
+  auto settings = GameSettings::LoadLayered(*text, GameSettings::OverrideText());
   if (!settings) {
     engine::Log::Error(settings.error() + "; the built-in settings stay");  // the error names no value
     return;

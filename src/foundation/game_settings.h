@@ -19,9 +19,36 @@ struct GameSettings {
   // any of them is accepted, so a key can be rotated without losing stored values.
   std::vector<std::string> IntPrefsCheckKeys = {"cs-int-prefs-1:Vq7#Lm2!Tz9@Hx4$"};
 
+  // Game server: the endpoint (empty: nothing is sent and every request fails at once), the
+  // per-application key and the protocol library's default key and IV.
+  std::string GameServerUrl;
+  std::string AppKey;
+  std::string ApiDefaultKey;
+  std::string ApiDefaultIV;
+  // A PEM file of extra trusted roots for HTTPS (tests trust their own certificate); empty: none.
+  std::string TrustedCaFile;
+  // The desktop test account that stands in for a platform sign-in; empty: signed out.
+  std::string TestAccountId;
+  // Content bundles: the server's base address, the bundle file extension, the bundle-file key and
+  // the expected SHA-256 (lower-case hex) of each bundle by name.
+  std::string ContentServerUrl;
+  std::string BundleExtension;
+  std::string FileCryptKey;
+  OrderedMap<std::string, std::string> BundleDigests;
+
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
-                           Field("IntPrefsCheckKeys", &GameSettings::IntPrefsCheckKeys));
+                           Field("IntPrefsCheckKeys", &GameSettings::IntPrefsCheckKeys),
+                           Field("GameServerUrl", &GameSettings::GameServerUrl),
+                           Field("AppKey", &GameSettings::AppKey),
+                           Field("ApiDefaultKey", &GameSettings::ApiDefaultKey),
+                           Field("ApiDefaultIV", &GameSettings::ApiDefaultIV),
+                           Field("TrustedCaFile", &GameSettings::TrustedCaFile),
+                           Field("TestAccountId", &GameSettings::TestAccountId),
+                           Field("ContentServerUrl", &GameSettings::ContentServerUrl),
+                           Field("BundleExtension", &GameSettings::BundleExtension),
+                           Field("FileCryptKey", &GameSettings::FileCryptKey),
+                           Field("BundleDigests", &GameSettings::BundleDigests));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";
@@ -29,6 +56,12 @@ struct GameSettings {
   // Missing keys keep the defaults; a key of the wrong kind or unusable value (a cipher key that is
   // not 16, 24 or 32 bytes, an empty check-key list) keeps its default too. Bad JSON is an error value.
   static Result<GameSettings> LoadFromText(std::string_view text);
+  // The shipped text with the keys of `overrideText` laid over it (a JSON object; its keys win).
+  static Result<GameSettings> LoadLayered(std::string_view text, std::string_view overrideText);
+  // A run's own settings file (--settings FILE), laid over the resource when it is read. Answers
+  // an error when the file does not read or is not a JSON object.
+  static Result<bool> SetOverrideFile(const std::string& path);
+  static const std::string& OverrideText();
 
   // The settings in force. Starts as the defaults; the app's start-up replaces them.
   static const GameSettings& Current();

@@ -2,6 +2,7 @@
 
 #include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
+#include "online/network_manager.h"
 #include "ui/popup_blur_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -33,6 +34,8 @@ void RegisterScenes(engine::Engine& engine) {
   engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) {
     AddPopupBlur();
     cardstead::AppManager::Instance();
+    // The game-server client starts after the hub has read the settings.
+    cardstead::NetworkManager::Instance();
   });
   // The main scene applies the player's sound options as it wakes.
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/app_manager.h"
+#include "online/network_manager.h"
 #include "app/device/native_manager.h"
 #include "app/popup/app_popups.h"
 #include "app/popup/ui_popup_progress.h"
@@ -78,6 +79,7 @@ bool AppManager::OpenURL(const std::string& url) {
 }
 
 bool AppManager::CheckNetowrkConnect() {
+  if (NetworkManager::IsOffline()) return false;
   platform::IDeviceControl* control = DeviceControl();
   return control && control->IsNetworkReachable();
 }

@@ -1,6 +1,9 @@
 #include "app/hub/hub_seams.h"
 
 #include "app/app_manager.h"
+#include "app/device/native_manager.h"
+#include "foundation/game_settings.h"
+#include "online/network_manager.h"
 #include "engine/core/log.h"
 #include "foundation/date_time.h"
 #include "ui/ui_popup_base.h"
@@ -32,15 +35,25 @@ void OpenMessageBox(UIPopupPrefab layout, const std::string& text, bool backKeyC
 }  // namespace
 
 void HubSeams::Reset() {
-  // No network manager yet: the device reads as offline and an upload answers the same.
-  isNetworkReachable = [] { return false; };
-  userInfoUpdate = [](const std::string&, const UserInfoData&, std::function<void(NetReply)> reply) {
-    engine::Log::Warning("cloud upload: no network manager, answering no network");
-    NetReply r;
-    r.error = CError::Fail(-1001, "Fail Network Connection");
-    if (reply) reply(r);
+  isNetworkReachable = [] { return AppManager::CheckNetowrkConnect(); };
+  userInfoUpdate = [](const std::string& syncID, const UserInfoData& record, std::function<void(NetReply)> reply) {
+    NetworkManager* net = NetworkManager::Instance();
+    if (!net) {
+      NetReply r;
+      r.error = CError::Fail(-1001, "Fail Network Connection");
+      if (reply) reply(r);
+      return;
+    }
+    net->UserInfoUpdate(syncID, record,
+                        [reply](const ApiResult& result, const std::optional<ApiUserDataUpdateNotify>& notify) {
+                          if (reply) reply(NetworkManager::ToNetReply(result, notify));
+                        });
   };
-  signedInUserId = [](PLATFORM_KIND) { return std::optional<std::string>{}; };
+  // The desktop test account of the settings stands in for a platform sign-in.
+  signedInUserId = [](PLATFORM_KIND) {
+    const std::string& account = GameSettings::Current().TestAccountId;
+    return account.empty() ? std::optional<std::string>{} : std::optional<std::string>(account);
+  };
   askOkCancel = [](const std::string& text, std::function<void(bool)> answer) {
     OpenMessageBox(UIPopupPrefab::OkCancel, text, false, [answer](bool ok) {
       if (answer) answer(ok);
@@ -51,8 +64,14 @@ void HubSeams::Reset() {
       if (ok) ok();
     });
   };
-  deviceModel = [] { return std::string("desktop"); };
-  operatingSystem = [] { return std::string("linux"); };
+  deviceModel = [] {
+    const NativeManager* native = NativeManager::Instance();
+    return native ? native->GetDeviceModel() : std::string();
+  };
+  operatingSystem = [] {
+    const NativeManager* native = NativeManager::Instance();
+    return native ? native->GetOSVersion() : std::string();
+  };
   zooAddStar = [](int) {};
   starBankAdd = [](int) {};
   playSuperLuckyEffect = [] {};

@@ -25,8 +25,9 @@ struct NetReply {
   std::optional<std::string> base64;  // the server's copy, enciphered like the local entry
 };
 
-// What the hub asks of neighbours that are not built yet. Each hook has a default that behaves like
-// an offline desktop with no popups: tests and the subsystems that arrive later replace them.
+// What the hub asks of its neighbours. The network, sign-in and device hooks default to the real
+// calls (reachability, the network manager's upload, the settings' test account, the device
+// bridge); the others behave like a desktop with no popups. Tests replace them.
 struct HubSeams {
   // Network manager: reachability and the record upload.
   std::function<bool()> isNetworkReachable;
@@ -49,7 +50,7 @@ struct HubSeams {
   // The album record's season start; answers whether a season was started.
   std::function<bool(UserAlbumData&)> albumSeasonInit;
 
-  // Every hook back to its offline default.
+  // Every hook back to its default.
   void Reset();
 };
 

@@ -13,14 +13,24 @@ Log::Sink& CurrentSink() {
   static Log::Sink sink;
   return sink;
 }
+Log::Sink& CurrentHook() {
+  static Log::Sink hook;
+  return hook;
+}
 void Write(LogLevel level, const std::string& message) {
-  std::lock_guard lock(SinkMutex());
-  if (CurrentSink()) {
-    CurrentSink()(level, message);
-    return;
+  Log::Sink hook;
+  {
+    std::lock_guard lock(SinkMutex());
+    hook = CurrentHook();
+    if (CurrentSink()) {
+      CurrentSink()(level, message);
+    } else {
+      const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+      std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
+    }
   }
-  const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
-  std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
+  // Outside the lock, so a hook that logs does not wait on itself.
+  if (hook) hook(level, message);
 }
 }  // namespace
 
@@ -33,6 +43,11 @@ Log::Sink Log::SetSink(Sink sink) {
   Sink old = std::move(CurrentSink());
   CurrentSink() = std::move(sink);
   return old;
+}
+
+void Log::SetHook(Sink hook) {
+  std::lock_guard lock(SinkMutex());
+  CurrentHook() = std::move(hook);
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ class Log {
   static void Error(const std::string& message);
   // Replaces the sink; an empty sink restores standard error. Answers the previous sink.
   static Sink SetSink(Sink sink);
+  // The app's own log hook, called with every entry besides the sink; an empty hook removes it.
+  static void SetHook(Sink hook);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "foundation/crypt_util.h"
 #include "foundation/game_settings.h"
 #include "hub_fixture.h"
+#include "online/network_manager.h"
 
 using cardstead::AppManager;
 using cardstead::CError;
@@ -117,7 +118,9 @@ TEST(HubSync, TheDefaultNetworkAnswersNoNetworkAndAnExpiredSignInIsShown) {
   hub.app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
   hub.app().UserSystem().syncID = "G1";
   std::optional<CError> got;
+  cardstead::NetworkManager::SetOffline(true);  // as under --offline
   hub.app().UserDataSyncExecute([&](CError e, bool) { got = e; });
+  cardstead::NetworkManager::SetOffline(false);
   ASSERT_TRUE(got);
   EXPECT_EQ(got->code, -1001);
 

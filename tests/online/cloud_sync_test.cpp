@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "app/hub/hub_fixture.h"
+#include "net_fixture.h"
+#include "online/network_manager.h"
+
+using cardstead::AppManager;
+using cardstead::CError;
+using cardstead::NetworkManager;
+using cardstead::PLATFORM_KIND;
+using testing_support::LoopbackPeer;
+
+namespace {
+
+constexpr const char* kAccount = "G-TEST-1";
+
+// Shipped settings pointed at the peer, with the desktop test account signed in.
+struct SyncSettings {
+  cardstead::GameSettings saved = cardstead::GameSettings::Current();
+  testing_support::TempDir certDir;
+  std::unique_ptr<LoopbackPeer> peer;
+  SyncSettings() {
+    cardstead::GameSettings::SetCurrent(net_test::ShippedSettings());
+    peer = std::make_unique<LoopbackPeer>(net_test::NetFixture::PeerKeys(), certDir.path());
+    // The hub reads the settings resource at start-up: the run's own settings file lays these over it.
+    const nlohmann::json over = {{"GameServerUrl", peer->url()},
+                                 {"TrustedCaFile", peer->certificate().certFile.string()},
+                                 {"TestAccountId", kAccount}};
+    Override(over.dump());
+  }
+  ~SyncSettings() {
+    Override("{}");
+    cardstead::GameSettings::SetCurrent(saved);
+  }
+  void Override(const std::string& json) {
+    const auto file = certDir.path() / "settings.json";
+    std::ofstream(file) << json;
+    ASSERT_TRUE(cardstead::GameSettings::SetOverrideFile(file.string()));
+  }
+};
+
+struct Device : hub_test::HubFixture {
+  std::optional<std::string> asked;
+  Device() {
+    // The player answers Ok; everything else is the real wiring.
+    AppManager::Seams().isNetworkReachable = [] { return true; };
+    AppManager::Seams().askOkCancel = [this](const std::string& text, std::function<void(bool)> answer) {
+      asked = text;
+      answer(true);
+    };
+    app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
+    app().UserSystem().syncID = kAccount;
+  }
+  std::optional<std::pair<CError, bool>> Sync() {
+    std::optional<std::pair<CError, bool>> out;
+    app().UserDataSyncExecute([&](CError e, bool changed) { out = std::make_pair(e, changed); });
+    testing_support::StepUntil(engine(), [&] { return out.has_value(); });
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST(NetCloudSync, TwoDevicesOnOneAccountAdoptTheNewerRecord) {
+  SyncSettings settings;
+  {
+    Device first;
+    first.app().UserInfo().sid = 20;
+    first.app().UserInfo().item.coins = 777;
+    auto result = first.Sync();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->first.success) << result->first.code << " " << result->first.message.value_or("");
+    EXPECT_FALSE(result->second);
+    EXPECT_FALSE(first.asked);
+    EXPECT_EQ(settings.peer->Save(kAccount).first, 20);
+  }
+  Device second;
+  const std::string ownUid = second.app().UserInfo().uid.value_or("");
+  second.app().UserInfo().sid = 3;
+  auto result = second.Sync();
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->first.success);
+  EXPECT_TRUE(result->second) << "the cloud copy was adopted";
+  ASSERT_TRUE(second.asked);
+  EXPECT_NE(second.asked->find("20"), std::string::npos) << *second.asked;
+  EXPECT_EQ(second.app().UserInfo().item.coins, 777);
+  EXPECT_EQ(second.app().UserInfo().uid.value_or(""), ownUid);
+  EXPECT_EQ(second.app().UserInfo().sid, 21);
+}
+
+TEST(NetCloudSync, OfflineRunAnswersNoNetwork) {
+  SyncSettings settings;
+  NetworkManager::SetOffline(true);
+  Device device;
+  AppManager::Seams().Reset();  // the real reachability question
+  device.app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
+  device.app().UserSystem().syncID = kAccount;
+  auto result = device.Sync();
+  NetworkManager::SetOffline(false);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->first.code, -1001);
+  EXPECT_TRUE(settings.peer->Received().empty());
+}
