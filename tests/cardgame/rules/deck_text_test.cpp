@@ -8,11 +8,13 @@ namespace cardrules {
 namespace {
 
 TEST(EasyDeckTextTest, ParsesLinesSkippingShortItemsAndBlankLines) {
-  auto deals = GetParseCardDeckList(" C:1, D:13 ,x,H:7\r\n\n  \nS:x9,Q:4,S:12\n");
-  ASSERT_EQ(deals.size(), 2u);
+  auto deals = GetParseCardDeckList(" C:1, D:13 ,x,H:7\r\n\n  \nS:x9,Q:4,S:12\nH:14,D:-1,C:2147483648\n");
+  ASSERT_EQ(deals.size(), 3u);
   EXPECT_EQ(deals[0], (std::vector<Card>{{Shape::CLOVER, 1}, {Shape::DIAMOND, 13}, {Shape::HEART, 7}}));
   // A bad number reads 0; an unknown suit letter counts as CLOVER.
   EXPECT_EQ(deals[1], (std::vector<Card>{{Shape::SPADE, 0}, {Shape::CLOVER, 4}, {Shape::SPADE, 12}}));
+  // So does a number no card has.
+  EXPECT_EQ(deals[2], (std::vector<Card>{{Shape::HEART, 0}, {Shape::DIAMOND, 0}, {Shape::CLOVER, 0}}));
 }
 
 TEST(EasyDeckTextTest, FormatRoundTrips) {
