@@ -19,9 +19,12 @@ using platform::LocalNotification;
 
 namespace {
 
+// In memory where the machine has it: the store writes the file on every run.
 fs::path File() {
-  static const fs::path file = fs::temp_directory_path() / ("cardstead-fuzz-notifications-" + std::to_string(::getpid())) /
-                               "local_notifications.json";
+  std::error_code ec;
+  static const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  static const fs::path file =
+      base / ("cardstead-fuzz-notifications-" + std::to_string(::getpid())) / "local_notifications.json";
   return file;
 }
 

@@ -72,12 +72,13 @@ class TemplatePlan {
   // Empty when the tree may be built; the reason otherwise.
   std::string Check(const Template& source) {
     chain_ = {source.path.empty() ? source.name : source.path};
-    Walk(source.root, 0);
+    Walk(source.root, 0, 0);
     return error_;
   }
 
  private:
-  void Walk(const json& node, int depth) {
+  // `depth` counts nested templates, `level` objects below the root.
+  void Walk(const json& node, int depth, size_t level) {
     if (auto nested = node.find("template"); nested != node.end() && nested->is_string()) {
       const std::string& path = nested->get_ref<const std::string&>();
       auto* res = Resources::current();
@@ -85,7 +86,7 @@ class TemplatePlan {
       if (t) {
         chain_.push_back(path);
         if (std::find(chain_.begin(), chain_.end() - 1, path) != chain_.end() - 1) return Refuse(IncludeChain());
-        Walk(t->root, depth + 1);
+        Walk(t->root, depth + 1, level);
         if (!error_.empty()) return;
         chain_.pop_back();
       }
@@ -96,7 +97,10 @@ class TemplatePlan {
       if (!child.is_object()) continue;
       if (++objects_ > kMaxTemplateObjects)
         return Refuse("it would build more than " + std::to_string(kMaxTemplateObjects) + " objects");
-      Walk(child, depth);
+      // The build and the object tree recurse by level; a deep enough file would overflow the stack.
+      if (level + 1 > kMaxTemplateLevels)
+        return Refuse("it nests objects more than " + std::to_string(kMaxTemplateLevels) + " levels deep");
+      Walk(child, depth, level + 1);
       if (!error_.empty()) return;
     }
   }

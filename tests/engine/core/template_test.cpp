@@ -123,6 +123,18 @@ TEST(Template, AnInstantiationPastTheObjectCapBuildsNothing) {
   GameObject* row = Instantiate("Templates/test_wide_row");
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->transform().childCount(), 150);
+
+  // Objects nest as deep as the limit and no deeper.
+  auto nested = [](size_t levels) {
+    std::string text;
+    for (size_t i = 0; i < levels; ++i) text += R"({"children":[)";
+    text += "{}";
+    for (size_t i = 0; i < levels; ++i) text += "]}";
+    return Template::Parse(text, "deep");
+  };
+  EXPECT_NE(Instantiate(*nested(kMaxTemplateLevels)), nullptr);
+  EXPECT_EQ(Instantiate(*nested(kMaxTemplateLevels + 1)), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error, "more than 256 levels deep"), 1);
 }
 
 TEST(Template, OddValuesKeepDefaultsAndNeverThrow) {
