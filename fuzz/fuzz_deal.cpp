@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::vector<Card> deck = cardrules::StandardDeck();
   const std::vector<Card> spider = cardrules::CreateDeck(std::vector<cardrules::Shape>(8, cardrules::Shape::SPADE));
-  for (const auto& line : cardrules::GetParseCardDeckList(text)) {
+  const auto lines = cardrules::GetParseCardDeckList(text);
+  // A deal uses one line; a few are ordered, so that many short lines do not slow every run.
+  for (size_t i = 0; i < lines.size() && i < 4; ++i) {
+    const auto& line = lines[i];
     // Ordering by a line only moves cards: the deck keeps every card it had.
     std::vector<Card> ordered = deck;
     cardrules::ApplyEasyDeckOrder(ordered, line, false);

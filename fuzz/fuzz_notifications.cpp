@@ -47,6 +47,7 @@ bool IsUtf8(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz_support::QuietLog();
   std::error_code ec;
   fs::create_directories(File().parent_path(), ec);
   std::atexit([] {

@@ -36,6 +36,7 @@ void Decode(const std::string& stored) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz_support::QuietLog();
   fuzz_support::UseShippedSettings();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "foundation/game_settings.h"
 
 // A broken promise of the code under test: libFuzzer keeps the input that made it.
@@ -16,6 +17,11 @@
   } while (0)
 
 namespace fuzz_support {
+
+// Damaged inputs are reported on every run; printing them would cost most of the run.
+inline void QuietLog() {
+  engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
+}
 
 // The settings the game runs with, read from the shipped resource as start-up reads it.
 inline void UseShippedSettings() {

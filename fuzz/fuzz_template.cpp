@@ -16,6 +16,7 @@ std::unique_ptr<engine::Engine> running;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz_support::QuietLog();
   engine::EngineOptions options;
   options.headless = true;
   options.resourceRoots = {CARDSTEAD_FUZZ_DATA, CARDSTEAD_FUZZ_FIXTURES, CARDSTEAD_FUZZ_FIXTURES "/damaged"};
