@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 namespace platform {
@@ -83,10 +84,8 @@ bool DesktopNotifications::Write(const std::vector<LocalNotification>& list) {
   if (file_.empty()) return true;
   nlohmann::json j = nlohmann::json::array();
   for (const auto& n : list) j.push_back({{"id", n.id}, {"fireTime", n.fireTime}, {"title", n.title}, {"text", n.text}});
-  // Strict dumping throws on text that is not UTF-8; dropping and replacing the bad bytes tells
-  // such text apart without an exception, and the file is then left as it was.
-  const std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (text.size() != j.dump(2, ' ', false, nlohmann::json::error_handler_t::ignore).size()) {
+  const std::optional<std::string> text = engine::DumpUtf8(j, 2);
+  if (!text) {
     engine::Log::Warning("local notifications: a title or text is not UTF-8; " + file_.string() + " not written");
     return false;
   }
@@ -95,7 +94,7 @@ bool DesktopNotifications::Write(const std::vector<LocalNotification>& list) {
   const std::filesystem::path tmp = file_.string() + ".tmp";
   {
     std::ofstream out(tmp, std::ios::trunc);
-    out << text;
+    out << *text;
     out.flush();
     if (!out) {
       engine::Log::Warning("local notifications: cannot write " + tmp.string());

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -96,12 +97,9 @@ bool WriteAll(int fd, const std::string& text) {
 
 std::string PrefsStore::NonUtf8Keys() const {
   std::string keys;
-  for (const auto& [key, value] : values_.items()) {
-    const json one = {{key, value}};
-    if (one.dump(-1, ' ', false, json::error_handler_t::replace).size() !=
-        one.dump(-1, ' ', false, json::error_handler_t::ignore).size())
+  for (const auto& [key, value] : values_.items())
+    if (!DumpUtf8(json{{key, value}}))
       keys += (keys.empty() ? "" : ", ") + json(key).dump(-1, ' ', true, json::error_handler_t::replace);
-  }
   return keys;
 }
 
@@ -111,13 +109,12 @@ bool PrefsStore::Flush() {
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   fs::path temp = file_;
   temp += ".tmp";
-  // Strict dumping throws on text that is not UTF-8. Dropping and replacing the bad bytes differ
-  // in length exactly when there are some, so such a value is found without an exception.
-  const std::string text = values_.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (text.size() != values_.dump(-1, ' ', false, json::error_handler_t::ignore).size()) {
+  const std::optional<std::string> dumped = DumpUtf8(values_);
+  if (!dumped) {
     Log::Error("preferences not saved: a text value is not UTF-8 (" + NonUtf8Keys() + ")");
     return false;
   }
+  const std::string& text = *dumped;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     Log::Error("preferences not saved: cannot write " + temp.string() + ": " + std::strerror(errno));
