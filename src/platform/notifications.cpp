@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/core/json_text.h"
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 
 namespace platform {

@@ -171,6 +171,7 @@ const Case kCases[] = {
     {"notifications_wrong_types.json", &kNotifications, Verdict::Defaulted},
     {"template_self_include.json", &kTemplate, Verdict::Refused},
     {"template_nested_too_deep.json", &kTemplate, Verdict::Refused},
+    {"template_number_out_of_range.json", &kTemplate, Verdict::Defaulted},
     {"script_wait_inf.txt", &kScript, Verdict::Refused},
     {"script_frames_out_of_range.txt", &kScript, Verdict::Refused},
     {"settings_short_key.json", &kSettings, Verdict::Refused},

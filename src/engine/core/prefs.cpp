@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/json_text.h"
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 
 namespace engine {
