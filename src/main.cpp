@@ -106,6 +106,12 @@ int main(int argc, char** argv) {
   options.resourceRoots.push_back(CARDSTEAD_DEFAULT_RESOURCES);
   options.resourceRoots.push_back(CARDSTEAD_GENERATED_RESOURCES);
   engine::Engine engine(std::move(options));
+  // The record key lives only in the settings resource: without it nothing the player saves
+  // could be read back, so the game does not start.
+  if (std::string why; !game::LoadSettings(&why)) {
+    std::fprintf(stderr, "cardstead: %s\n", why.c_str());
+    return 1;
+  }
 
   std::unique_ptr<engine::RenderDevice> device;
   if (!args.headless) {

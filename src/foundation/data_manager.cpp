@@ -13,19 +13,27 @@
 namespace cardstead {
 
 void DataManager::Init() {
-  LoadGameSettings();
+  // Start-up has read the settings already; reading them again here picks up the resources in
+  // force when the tables load.
+  if (std::string why; !LoadGameSettings(&why)) engine::Log::Error(why + "; the settings in force stay");
   LoadData();
 }
 
-void DataManager::LoadGameSettings() {
-  auto text = ResourceHelper::LoadAssetText(GameSettings::kResourcePath);
-  if (!text) return;
+bool DataManager::LoadGameSettings(std::string* error) {
+  const std::string path(GameSettings::kResourcePath);
+  auto text = ResourceHelper::LoadAssetText(path);
+  if (!text) {
+    if (error) *error = "the settings resource \"" + path + "\" is missing";
+    return false;
+  }
   auto settings = GameSettings::LoadLayered(*text, GameSettings::OverrideText());
   if (!settings) {
-    engine::Log::Error(settings.error() + "; the built-in settings stay");  // the error names no value
-    return;
+    // The error names no value.
+    if (error) *error = "the settings resource \"" + path + "\" cannot be used: " + settings.error();
+    return false;
   }
   GameSettings::SetCurrent(std::move(settings).value());
+  return true;
 }
 
 std::optional<std::string> DataManager::ReadTable(const std::string& name) {

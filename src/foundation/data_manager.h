@@ -195,9 +195,9 @@ class DataManager : public ComponentSingleton<DataManager> {
   static Result<std::optional<Bytes>> GetPrefsDataBytes(std::string_view keyName) { return EncryptedPrefs::GetPrefsDataBytes(keyName); }
   static void DeletePrefsData(std::string_view keyName) { EncryptedPrefs::DeletePrefsData(keyName); }
 
-  // Reads "Settings/GameSettings" and makes it the settings in force; a missing or broken
-  // resource keeps the built-in defaults (the broken one is reported).
-  static void LoadGameSettings();
+  // Reads "Settings/GameSettings" and makes it the settings in force. A missing or unusable
+  // resource changes nothing and answers false, with the reason in `error`.
+  static bool LoadGameSettings(std::string* error = nullptr);
 
  protected:
   void Init() override;

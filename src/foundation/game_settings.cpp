@@ -12,15 +12,15 @@ GameSettings& CurrentSettings() {
 }  // namespace
 
 Result<GameSettings> GameSettings::LoadFromText(std::string_view text) {
+  using R = Result<GameSettings>;
   auto read = JsonHelper::DeserializeObject<GameSettings>(text);
-  if (!read) return Result<GameSettings>::Fail("settings: " + read.error());
+  if (!read) return R::Fail(read.error());
   GameSettings s = std::move(read).value();
-  const GameSettings defaults;
   const size_t n = s.CryptDataKey.size();
-  if (n != 16 && n != 24 && n != 32) s.CryptDataKey = defaults.CryptDataKey;
+  if (n != 16 && n != 24 && n != 32) return R::Fail("CryptDataKey is missing, not text, or not 16, 24 or 32 bytes");
   std::erase_if(s.IntPrefsCheckKeys, [](const std::string& k) { return k.empty(); });
-  if (s.IntPrefsCheckKeys.empty()) s.IntPrefsCheckKeys = defaults.IntPrefsCheckKeys;
-  return Result<GameSettings>::Ok(std::move(s));
+  if (s.IntPrefsCheckKeys.empty()) return R::Fail("IntPrefsCheckKeys holds no key");
+  return R::Ok(std::move(s));
 }
 
 Result<GameSettings> GameSettings::LoadLayered(std::string_view text, std::string_view overrideText) {

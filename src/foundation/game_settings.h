@@ -9,15 +9,15 @@
 namespace cardstead {
 
 // Keys the build ships with, read at start-up from the settings resource
-// "Settings/GameSettings" (data/Settings/GameSettings.json). The built-in defaults are the shipped
-// values, so a store written with them stays readable when the resource is missing.
+// "Settings/GameSettings" (data/Settings/GameSettings.json), their only source: the program holds
+// no key of its own, and start-up stops when the resource is missing or unusable.
 // Nothing logs these values.
 struct GameSettings {
-  // Cipher key of the encrypted record entries and of the cloud copy; 16 characters (AES-128).
-  std::string CryptDataKey = "8Rbe&*3Pqowut^?%";
+  // Cipher key of the encrypted record entries and of the cloud copy; 16, 24 or 32 characters.
+  std::string CryptDataKey;
   // Keys of the tamper check of integer preferences. The first signs new values; a value signed with
   // any of them is accepted, so a key can be rotated without losing stored values.
-  std::vector<std::string> IntPrefsCheckKeys = {"cs-int-prefs-1:Vq7#Lm2!Tz9@Hx4$"};
+  std::vector<std::string> IntPrefsCheckKeys;
 
   // Game server: the endpoint (empty: nothing is sent and every request fails at once), the
   // per-application key and the protocol library's default key and IV.
@@ -53,8 +53,9 @@ struct GameSettings {
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";
 
-  // Missing keys keep the defaults; a key of the wrong kind or unusable value (a cipher key that is
-  // not 16, 24 or 32 bytes, an empty check-key list) keeps its default too. Bad JSON is an error value.
+  // An error value, naming the field but never a value, for text that is not JSON, a cipher key
+  // that is missing or not 16, 24 or 32 bytes, or no check key that is not empty. Empty check keys
+  // are dropped; unknown fields are ignored.
   static Result<GameSettings> LoadFromText(std::string_view text);
   // The shipped text with the keys of `overrideText` laid over it (a JSON object; its keys win).
   static Result<GameSettings> LoadLayered(std::string_view text, std::string_view overrideText);
@@ -63,7 +64,7 @@ struct GameSettings {
   static Result<bool> SetOverrideFile(const std::string& path);
   static const std::string& OverrideText();
 
-  // The settings in force. Starts as the defaults; the app's start-up replaces them.
+  // The settings in force. Empty, and so unusable, until start-up reads the resource.
   static const GameSettings& Current();
   static void SetCurrent(GameSettings settings);
 };

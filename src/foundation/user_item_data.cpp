@@ -1,6 +1,7 @@
 #include "foundation/user_item_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/random.h"
 #include "foundation/date_time.h"
@@ -43,17 +44,34 @@ UserItemServices& UserItemData::Services() {
   return services;
 }
 
+namespace {
+// The sum in 64 bits, held to the field's range: a save may hold any value and a reward any
+// amount, and a count that wrapped would turn a rich player poor.
+template <class T>
+T ClampedSum(T field, int64_t change) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(static_cast<int64_t>(field), change, &sum))
+    sum = change > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return static_cast<T>(std::clamp<int64_t>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+}  // namespace
+
 void UserItemData::AddCoin(int coin) {
-  coins += coin;
-  if (coin > 0) totalCoins += coin;
+  coins = ClampedSum(coins, coin);
+  if (coin > 0) totalCoins = ClampedSum(totalCoins, coin);
 }
 
 void UserItemData::AddStar(int starCount) {
-  star += starCount;
-  if (starCount > 0) totalGetStar += starCount;
+  star = ClampedSum(star, starCount);
+  if (starCount > 0) totalGetStar = ClampedSum(totalGetStar, starCount);
 }
 
-void UserItemData::AddSuperLuckyTicket(int count) { superLuckyTicket = std::max(0, superLuckyTicket + count); }
+void UserItemData::AddMoon(int moonCount) { moon = ClampedSum(moon, moonCount); }
+void UserItemData::AddItemHint(int count) { hint = ClampedSum(hint, count); }
+void UserItemData::AddItemUndo(int count) { undo = ClampedSum(undo, count); }
+void UserItemData::AddItemMagic(int count) { magic = ClampedSum(magic, count); }
+
+void UserItemData::AddSuperLuckyTicket(int count) { superLuckyTicket = std::max(0, ClampedSum(superLuckyTicket, count)); }
 
 bool UserItemData::IsCardDeckOwn(int card_id) const { return Has(frontOwnDeck, card_id) || Has(backOwnDeck, card_id); }
 bool UserItemData::IsTableOwnID(int table_sid) const { return Has(tableOwn, table_sid); }

@@ -92,13 +92,14 @@ struct UserItemData {
     UserInfoData* previous_;
   };
 
-  // Currencies and items (amounts are signed; only super-lucky tickets are clamped at 0).
+  // Currencies and items (amounts are signed; only super-lucky tickets are clamped at 0). A sum
+  // past a field's range stops at the range's end.
   void AddCoin(int coin);
   void AddStar(int starCount);
-  void AddMoon(int moonCount) { moon += moonCount; }
-  void AddItemHint(int count) { hint += count; }
-  void AddItemUndo(int count) { undo += count; }
-  void AddItemMagic(int count) { magic += count; }
+  void AddMoon(int moonCount);
+  void AddItemHint(int count);
+  void AddItemUndo(int count);
+  void AddItemMagic(int count);
   void AddSuperLuckyTicket(int count);
   int GetCoin() const { return coins; }
   void SetCoin(int coin) { coins = coin; }

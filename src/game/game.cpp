@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/font.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/data_manager.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,8 @@ void AddPopupBlur() {
   engine::GameObject::Create("ScreenBlur")->AddComponent<cardstead::PopupBlurSource>()->SetEnabled(false);
 }
 }  // namespace
+
+bool LoadSettings(std::string* error) { return cardstead::DataManager::LoadGameSettings(error); }
 
 void RegisterScenes(engine::Engine& engine) {
   UseFont(engine, "ui_font_normal", "Fonts/Main");

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Engine;
@@ -8,6 +9,10 @@ namespace game {
 
 // Build indices of the game's scenes.
 enum AppScene { Intro = 0, Main = 1 };
+
+// Reads the settings resource the game cannot run without (its keys); false, with the reason
+// in `error`, when it is missing or unusable.
+bool LoadSettings(std::string* error);
 
 // Registers the game's scenes and its shared UI fonts with the engine.
 void RegisterScenes(engine::Engine& engine);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 
 namespace platform {
@@ -13,6 +15,32 @@ namespace {
 void Replace(std::vector<LocalNotification>& list, const LocalNotification& n) {
   std::erase_if(list, [&](const LocalNotification& o) { return o.id == n.id; });
   list.push_back(n);
+}
+
+// One stored entry; none when a field is present with the wrong type or out of range. Missing
+// fields keep their defaults.
+std::optional<LocalNotification> ReadEntry(const nlohmann::json& e) {
+  if (!e.is_object()) return std::nullopt;
+  LocalNotification n;
+  if (auto it = e.find("id"); it != e.end()) {
+    if (!it->is_number_integer()) return std::nullopt;
+    const bool fits = it->is_number_unsigned() ? it->get<uint64_t>() <= uint64_t(INT32_MAX)
+                                               : it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX;
+    if (!fits) return std::nullopt;
+    n.id = static_cast<int32_t>(it->get<int64_t>());
+  }
+  if (auto it = e.find("fireTime"); it != e.end()) {
+    if (!it->is_number_integer() || (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(INT64_MAX)))
+      return std::nullopt;
+    n.fireTime = it->get<int64_t>();
+  }
+  for (auto [key, field] : {std::pair{"title", &n.title}, std::pair{"text", &n.text}}) {
+    auto it = e.find(key);
+    if (it == e.end()) continue;
+    if (!it->is_string()) return std::nullopt;
+    *field = it->get<std::string>();
+  }
+  return n;
 }
 
 }  // namespace
@@ -37,38 +65,45 @@ std::vector<LocalNotification> DesktopNotifications::Read() const {
     engine::Log::Warning("local notifications: unreadable schedule " + file_.string() + " ignored");
     return out;
   }
+  size_t skipped = 0;
   for (const auto& e : j) {
-    if (!e.is_object()) continue;
-    LocalNotification n;
-    n.id = e.value("id", 0);
-    n.fireTime = e.value("fireTime", int64_t{0});
-    n.title = e.value("title", std::string());
-    n.text = e.value("text", std::string());
-    Replace(out, n);
+    if (auto n = ReadEntry(e))
+      Replace(out, *n);
+    else
+      ++skipped;
   }
+  if (skipped)
+    engine::Log::Warning("local notifications: " + std::to_string(skipped) + " unreadable entr" +
+                         (skipped == 1 ? "y" : "ies") + " in " + file_.string() + " skipped");
   return out;
 }
 
-void DesktopNotifications::Write(const std::vector<LocalNotification>& list) {
+bool DesktopNotifications::Write(const std::vector<LocalNotification>& list) {
   memory_ = list;
   loaded_ = true;
-  if (file_.empty()) return;
+  if (file_.empty()) return true;
   nlohmann::json j = nlohmann::json::array();
   for (const auto& n : list) j.push_back({{"id", n.id}, {"fireTime", n.fireTime}, {"title", n.title}, {"text", n.text}});
+  const std::optional<std::string> text = engine::DumpUtf8(j, 2);
+  if (!text) {
+    engine::Log::Warning("local notifications: a title or text is not UTF-8; " + file_.string() + " not written");
+    return false;
+  }
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
   const std::filesystem::path tmp = file_.string() + ".tmp";
   {
     std::ofstream out(tmp, std::ios::trunc);
-    out << j.dump(2);
+    out << *text;
     out.flush();
     if (!out) {
       engine::Log::Warning("local notifications: cannot write " + tmp.string());
-      return;
+      return false;
     }
   }
   std::filesystem::rename(tmp, file_, ec);
   if (ec) engine::Log::Warning("local notifications: cannot replace " + file_.string() + ": " + ec.message());
+  return !ec;
 }
 
 void DesktopNotifications::Schedule(const LocalNotification& notification) {

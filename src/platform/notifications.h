@@ -45,8 +45,10 @@ class DesktopNotifications : public INotifications {
   void DeliverDue(int64_t nowTicks) override;
 
  private:
+  // An entry of the wrong shape is skipped with a warning; the rest of the file still counts.
   std::vector<LocalNotification> Read() const;
-  void Write(const std::vector<LocalNotification>& list);
+  // Keeps `list` in memory and writes it; false when the file was not replaced.
+  bool Write(const std::vector<LocalNotification>& list);
   std::filesystem::path file_;
   mutable std::vector<LocalNotification> memory_;
   mutable bool loaded_ = false;

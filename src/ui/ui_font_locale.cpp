@@ -2,8 +2,10 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/resources.h"
@@ -13,7 +15,9 @@
 namespace cardstead {
 
 void from_json(const nlohmann::json& j, LanguageFont& f) {
-  f.language = static_cast<AppLanguage>(j.at("language").get<int>());
+  const auto language = engine::IntegerOf<int>(j.at("language"));
+  if (!language) throw std::domain_error("language is not an integer in range");
+  f.language = static_cast<AppLanguage>(*language);
   f.normal = j.value("normal", std::string());
   f.bold = j.value("bold", f.normal);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/crypt_util.h"
-#include "foundation/game_settings.h"
+#include "foundation/test_settings.h"
 #include "foundation/json_helper.h"
 #include "foundation/user_info_data.h"
 #include "support/run_program.h"
@@ -24,7 +24,7 @@ std::optional<cardstead::UserInfoData> StoredPlayer(const std::filesystem::path&
   const std::string key = cardstead::CryptUtil::GetMD5HashString("UserInfo");
   if (!prefs.is_object() || !prefs.contains(key) || !prefs[key].is_string()) return std::nullopt;
   auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[key].get<std::string>(),
-                                                     cardstead::GameSettings::Current().CryptDataKey);
+                                                     ShippedSettings().CryptDataKey);
   if (!text || !text.value()) return std::nullopt;
   auto record = cardstead::JsonHelper::DeserializeObject<cardstead::UserInfoData>(*text.value());
   if (!record) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/game_settings.h"
 #include "support/test_engine.h"
+#include "test_settings.h"
 
 using namespace cardstead;
 using testing_support::LogCapture;
@@ -32,7 +33,7 @@ class DataManagerTest : public ::testing::Test {
   void TearDown() override {
     ResourceHelper::ClearCache();
     FoundationTables::Clear();
-    GameSettings::SetCurrent(GameSettings{});
+    GameSettings::SetCurrent({});
   }
   TestEngine engine;
 };
@@ -97,7 +98,8 @@ TEST_F(DataManagerTest, OddsRowsBrokenTablesAndSettingsFromTheResources) {
   for (const char* name : {"ExportAlbumConfig", "ExportFarmText", "ExportWinBox", "ExportZooAnimal", "ExportDeliveryReward",
                            "ExportCardSet", "ExportPassStep", "ExportAttendReward"})
     Write(json / (std::string(name) + ".json"), "[]");
-  Write(dir.path() / "Settings" / "GameSettings.json", R"({"CryptDataKey": "0123456789abcdef"})");
+  Write(dir.path() / "Settings" / "GameSettings.json",
+        R"({"CryptDataKey": "0123456789abcdef", "IntPrefsCheckKeys": ["k"]})");
   engine::Resources resources({dir.path()});
 
   LogCapture log;
@@ -194,14 +196,29 @@ TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
   EXPECT_EQ(engine::Prefs::GetInt("newcard1500", -1), 0);
 }
 
-TEST_F(DataManagerTest, BrokenSettingsKeepTheBuiltInKeys) {
-  TempDir dir;
-  Write(dir.path() / "Settings" / "GameSettings.json", R"({"CryptDataKey": )");
-  engine::Resources resources({dir.path()});
-  LogCapture log;
-  DataManager::LoadGameSettings();
-  EXPECT_EQ(GameSettings::Current().CryptDataKey, GameSettings{}.CryptDataKey);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "settings"), 1);
+TEST_F(DataManagerTest, MissingOrUnusableSettingsChangeNothingAndSayWhy) {
+  UseFixtureSettings();
+  const std::string key = GameSettings::Current().CryptDataKey;
+  const struct {
+    const char* text;  // null: no settings file
+    const char* why;
+  } cases[] = {
+      {nullptr, "is missing"},
+      {R"({"CryptDataKey": )", "not valid JSON"},
+      {R"({"CryptDataKey": "short", "IntPrefsCheckKeys": ["k"]})", "CryptDataKey"},
+  };
+  for (const auto& c : cases) {
+    ResourceHelper::ClearCache();
+    TempDir dir;
+    if (c.text) Write(dir.path() / "Settings" / "GameSettings.json", c.text);
+    engine::Resources resources({dir.path()});
+    std::string why;
+    EXPECT_FALSE(DataManager::LoadGameSettings(&why));
+    EXPECT_NE(why.find("\"Settings/GameSettings\""), std::string::npos) << why;
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    EXPECT_EQ(why.find("short"), std::string::npos) << "no value is named";
+    EXPECT_EQ(GameSettings::Current().CryptDataKey, key);
+  }
 }
 
 }  // namespace

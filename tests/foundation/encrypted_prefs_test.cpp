@@ -8,6 +8,7 @@
 #include "engine/core/prefs.h"
 #include "foundation/game_settings.h"
 #include "test_prefs.h"
+#include "test_settings.h"
 
 using namespace cardstead;
 
@@ -21,7 +22,8 @@ struct Sample {
 
 class EncryptedPrefsTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameSettings::SetCurrent(GameSettings{}); }
+  void SetUp() override { UseFixtureSettings(); }
+  void TearDown() override { GameSettings::SetCurrent({}); }
   ScopedMemoryPrefs prefs;
 };
 
@@ -113,26 +115,36 @@ TEST_F(EncryptedPrefsTest, RecordsRoundTrip) {
   EXPECT_EQ(back.value()->b, "héllo");
 }
 
-TEST(GameSettings, ShippedFileHoldsTheBuiltInDefaults) {
-  std::ifstream in(std::string(CARDSTEAD_TEST_RESOURCES) + "/Settings/GameSettings.json");
-  ASSERT_TRUE(in);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto loaded = GameSettings::LoadFromText(text.str());
-  ASSERT_TRUE(loaded);
-  const GameSettings defaults;
-  EXPECT_EQ(loaded->CryptDataKey, defaults.CryptDataKey);
-  EXPECT_EQ(loaded->IntPrefsCheckKeys, defaults.IntPrefsCheckKeys);
-  EXPECT_EQ(defaults.CryptDataKey, "8Rbe&*3Pqowut^?%");
+TEST(GameSettings, ShippedFileHoldsTheKeysStoredRecordsWereWrittenWith) {
+  const GameSettings shipped = ShippedSettings();
+  const GameSettings fixture = FixtureSettings();
+  EXPECT_EQ(shipped.CryptDataKey, fixture.CryptDataKey);
+  EXPECT_EQ(shipped.IntPrefsCheckKeys, fixture.IntPrefsCheckKeys);
+  EXPECT_EQ(shipped.CryptDataKey.size(), 16u);
 }
 
-TEST(GameSettings, UnusableValuesKeepDefaultsAndBadJsonIsAnError) {
-  auto odd = GameSettings::LoadFromText(R"({"CryptDataKey":"short","IntPrefsCheckKeys":[], "Other": 1})");
-  ASSERT_TRUE(odd);
-  EXPECT_EQ(odd->CryptDataKey, GameSettings{}.CryptDataKey);
-  EXPECT_EQ(odd->IntPrefsCheckKeys, GameSettings{}.IntPrefsCheckKeys);
-  auto custom = GameSettings::LoadFromText(R"({"CryptDataKey":"0123456789abcdefFEDCBA9876543210"})");
-  ASSERT_TRUE(custom);
+TEST(GameSettings, UnusableKeysAndBadJsonAreErrorsThatNameNoValue) {
+  const std::string checkKeys = R"("IntPrefsCheckKeys":["", "k1"])";
+  const struct {
+    std::string text;
+    const char* names;
+  } bad[] = {
+      {"{oops", "JSON"},
+      {"{" + checkKeys + "}", "CryptDataKey"},
+      {R"({"CryptDataKey":"short",)" + checkKeys + "}", "CryptDataKey"},
+      {R"({"CryptDataKey":1234567890123456,)" + checkKeys + "}", "CryptDataKey"},
+      {R"({"CryptDataKey":"0123456789abcdef"})", "IntPrefsCheckKeys"},
+      {R"({"CryptDataKey":"0123456789abcdef","IntPrefsCheckKeys":["", 7]})", "IntPrefsCheckKeys"},
+  };
+  for (const auto& c : bad) {
+    auto read = GameSettings::LoadFromText(c.text);
+    ASSERT_FALSE(read) << c.text;
+    EXPECT_NE(read.error().find(c.names), std::string::npos) << read.error();
+    EXPECT_EQ(read.error().find("short"), std::string::npos);
+  }
+  auto custom = GameSettings::LoadFromText(R"({"CryptDataKey":"0123456789abcdefFEDCBA9876543210", "Other": 1,)" +
+                                           checkKeys + "}");
+  ASSERT_TRUE(custom) << custom.error();
   EXPECT_EQ(custom->CryptDataKey.size(), 32u);
-  EXPECT_FALSE(GameSettings::LoadFromText("{oops"));
+  EXPECT_EQ(custom->IntPrefsCheckKeys, std::vector<std::string>{"k1"});
 }

@@ -9,6 +9,7 @@
 #include "foundation/encrypted_prefs.h"
 #include "foundation/win_streak_range.h"
 #include "test_prefs.h"
+#include "test_settings.h"
 
 using namespace cardstead;
 
@@ -100,6 +101,7 @@ TEST(UserInfoData, RecordWithoutPlayDataReadsBackWithFreshPlayData) {
 
 TEST(UserInfoData, StoredUnderUserInfoAndReadBackAsTheSameText) {
   ScopedMemoryPrefs prefs;
+  UseFixtureSettings();
   UserInfoData info = UserInfoData::NewPlayer(Device());
   info.VersionCheck();
   info.dictNoAdsPass.Set(NoAdsType::BannerInter, {NoAdsType::BannerInter, DateTime::UtcNow(), DateTime::MaxValue()});

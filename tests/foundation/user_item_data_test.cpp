@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 #include "engine/core/random.h"
@@ -47,6 +48,49 @@ TEST_F(UserItemDataTest, CurrenciesAreSignedAndTicketsNeverGoBelowZero) {
   item().AddSuperLuckyTicket(1);
   item().AddSuperLuckyTicket(-3);
   EXPECT_EQ(item().superLuckyTicket, 0);
+}
+
+TEST_F(UserItemDataTest, SumsStopAtTheEndsOfEachFieldsRange) {
+  constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  UserItemData& w = item();
+  w.coins = kMax - 1;
+  w.totalCoins = INT64_MAX - 1;
+  w.AddCoin(kMax);
+  EXPECT_EQ(w.coins, kMax);
+  EXPECT_EQ(w.totalCoins, INT64_MAX);
+  w.AddCoin(kMin);
+  EXPECT_EQ(w.coins, -1);
+  w.AddCoin(kMin);
+  EXPECT_EQ(w.coins, kMin);
+  w.AddCoin(1);
+  EXPECT_EQ(w.coins, kMin + 1);
+
+  w.star = kMin + 2;
+  w.totalGetStar = kMax - 2;
+  w.AddStar(kMin);
+  EXPECT_EQ(w.star, kMin);
+  EXPECT_EQ(w.totalGetStar, kMax - 2) << "a loss adds nothing to the total";
+  w.AddStar(kMax);
+  EXPECT_EQ(w.star, -1);
+  EXPECT_EQ(w.totalGetStar, kMax);
+
+  w.superLuckyTicket = kMax;
+  w.AddSuperLuckyTicket(kMax);
+  EXPECT_EQ(w.superLuckyTicket, kMax);
+  w.AddSuperLuckyTicket(kMin);
+  EXPECT_EQ(w.superLuckyTicket, 0);
+
+  for (auto [add, field] : {std::pair{&UserItemData::AddItemHint, &UserItemData::hint},
+                            std::pair{&UserItemData::AddItemUndo, &UserItemData::undo},
+                            std::pair{&UserItemData::AddItemMagic, &UserItemData::magic},
+                            std::pair{&UserItemData::AddMoon, &UserItemData::moon}}) {
+    w.*field = kMax;
+    (w.*add)(1);
+    EXPECT_EQ(w.*field, kMax);
+    w.*field = kMin;
+    (w.*add)(-1);
+    EXPECT_EQ(w.*field, kMin);
+  }
 }
 
 TEST_F(UserItemDataTest, OwningADesignOnceCountsOnce) {

@@ -6,19 +6,14 @@
 
 #include "engine/core/game_object.h"
 #include "foundation/game_settings.h"
+#include "foundation/test_settings.h"
 #include "online/protocol/api_message_handler.h"
 #include "support/loopback_peer.h"
 #include "support/test_engine.h"
 
 namespace net_test {
 
-// The shipped settings resource, as the app reads it.
-inline cardstead::GameSettings ShippedSettings() {
-  std::ifstream in(std::string(CARDSTEAD_TEST_RESOURCES) + "/Settings/GameSettings.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return cardstead::GameSettings::LoadFromText(text.str()).value();
-}
+using ::ShippedSettings;
 
 // A headless engine with the shipped settings, and clients made on demand.
 struct NetFixture {

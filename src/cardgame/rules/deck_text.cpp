@@ -54,7 +54,8 @@ std::vector<std::vector<Card>> GetParseCardDeckList(std::string_view text) {
       item = Trim(item);
       if (item.size() <= 2) return;
       bool ok = false;
-      cards.push_back({ShapeFromLetter(item[0]), ParseInt(Trim(item.substr(2)), ok)});
+      const int n = ParseInt(Trim(item.substr(2)), ok);
+      cards.push_back({ShapeFromLetter(item[0]), n >= kAce && n <= kKing ? n : 0});
     });
     deals.push_back(std::move(cards));
   });

@@ -10,7 +10,8 @@
 namespace cardrules {
 
 // Easy-deal list: one deal per line, items "S:n" separated by commas. Items of two characters or
-// fewer are skipped; an unknown suit letter counts as CLOVER and a bad number as 0.
+// fewer are skipped; an unknown suit letter counts as CLOVER and a number that is not 1 to 13 as 0
+// (no card).
 std::vector<std::vector<Card>> GetParseCardDeckList(std::string_view text);
 std::string FormatEasyDeckLine(const std::vector<Card>& cards);
 

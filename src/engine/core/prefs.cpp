@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -94,13 +95,26 @@ bool WriteAll(int fd, const std::string& text) {
 }
 }  // namespace
 
+std::string PrefsStore::NonUtf8Keys() const {
+  std::string keys;
+  for (const auto& [key, value] : values_.items())
+    if (!DumpUtf8(json{{key, value}}))
+      keys += (keys.empty() ? "" : ", ") + json(key).dump(-1, ' ', true, json::error_handler_t::replace);
+  return keys;
+}
+
 bool PrefsStore::Flush() {
   if (file_.empty()) return true;
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   fs::path temp = file_;
   temp += ".tmp";
-  const std::string text = values_.dump();
+  const std::optional<std::string> dumped = DumpUtf8(values_);
+  if (!dumped) {
+    Log::Error("preferences not saved: a text value is not UTF-8 (" + NonUtf8Keys() + ")");
+    return false;
+  }
+  const std::string& text = *dumped;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     Log::Error("preferences not saved: cannot write " + temp.string() + ": " + std::strerror(errno));

@@ -25,8 +25,8 @@ class PrefsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the store: temporary file, flush to disk, rename over the old one. On failure the
-  // old file stays whole and the answer is false.
+  // Writes the store: temporary file, flush to disk, rename over the old one. On failure (a text
+  // value that is not UTF-8 among them) the old file stays whole and the answer is false.
   bool Flush();
 
   const std::filesystem::path& file() const { return file_; }
@@ -35,6 +35,8 @@ class PrefsStore {
 
  private:
   void Load();
+  // The keys whose entries hold text that is not UTF-8, for the log.
+  std::string NonUtf8Keys() const;
 
   std::filesystem::path file_;
   nlohmann::json values_ = nlohmann::json::object();

@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -110,7 +111,14 @@ class TypeRegistration {
         });
       } else {
         try {
-          self.*member = j.get<M>();
+          if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>) {
+            if (auto v = IntegerOf<M>(j))
+              self.*member = *v;
+            else
+              Log::Warning("field '" + key + "' keeps its default: not an integer in range");
+          } else {
+            self.*member = j.get<M>();
+          }
         } catch (const std::exception& e) {
           Log::Warning("field '" + key + "' keeps its default: " + e.what());
         }

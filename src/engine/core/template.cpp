@@ -1,5 +1,6 @@
 #include "engine/core/template.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -29,7 +30,11 @@ std::shared_ptr<Template> Template::LoadResource(Resources& resources, std::stri
   const size_t slash = path.rfind('/');
   std::string error;
   auto t = Parse(*text, std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), &error);
-  if (!t) Log::Error("template '" + std::string(path) + "' cannot be used: " + error);
+  if (!t) {
+    Log::Error("template '" + std::string(path) + "' cannot be used: " + error);
+    return nullptr;
+  }
+  t->path = std::string(path);
   return t;
 }
 
@@ -57,6 +62,60 @@ Vector3 ScaleOf(const json& value) {
   return s;
 }
 
+constexpr int kMaxNesting = 16;
+
+// What one instantiation would build, walked before anything is made: a template that includes
+// itself would nest until the depth limit, and one that names a big one several times per level
+// grows without bound, so both are refused whole rather than left half built.
+class TemplatePlan {
+ public:
+  // Empty when the tree may be built; the reason otherwise.
+  std::string Check(const Template& source) {
+    chain_ = {source.path.empty() ? source.name : source.path};
+    Walk(source.root, 0, 0);
+    return error_;
+  }
+
+ private:
+  // `depth` counts nested templates, `level` objects below the root.
+  void Walk(const json& node, int depth, size_t level) {
+    if (auto nested = node.find("template"); nested != node.end() && nested->is_string()) {
+      const std::string& path = nested->get_ref<const std::string&>();
+      auto* res = Resources::current();
+      auto t = res && depth < kMaxNesting ? res->Load<Template>(path) : nullptr;
+      if (t) {
+        chain_.push_back(path);
+        if (std::find(chain_.begin(), chain_.end() - 1, path) != chain_.end() - 1) return Refuse(IncludeChain());
+        Walk(t->root, depth + 1, level);
+        if (!error_.empty()) return;
+        chain_.pop_back();
+      }
+    }
+    auto children = node.find("children");
+    if (children == node.end() || !children->is_array()) return;
+    for (const json& child : *children) {
+      if (!child.is_object()) continue;
+      if (++objects_ > kMaxTemplateObjects)
+        return Refuse("it would build more than " + std::to_string(kMaxTemplateObjects) + " objects");
+      // The build and the object tree recurse by level; a deep enough file would overflow the stack.
+      if (level + 1 > kMaxTemplateLevels)
+        return Refuse("it nests objects more than " + std::to_string(kMaxTemplateLevels) + " levels deep");
+      Walk(child, depth, level + 1);
+      if (!error_.empty()) return;
+    }
+  }
+  void Refuse(std::string why) { error_ = std::move(why); }
+  std::string IncludeChain() const {
+    std::string text = "it includes itself: ";
+    for (size_t i = 0; i < chain_.size(); ++i) text += (i ? " -> " : "") + chain_[i];
+    return text;
+  }
+
+  std::vector<std::string> chain_;
+  size_t objects_ = 1;
+  std::string error_;
+};
+
 }  // namespace
 
 class TemplateBuilder {
@@ -67,7 +126,7 @@ class TemplateBuilder {
   void Fill(GameObject* go, const json& node, GameObject* root) {
     if (auto nested = node.find("template"); nested != node.end() && nested->is_string()) {
       auto* res = Resources::current();
-      auto t = res && depth_ < 16 ? res->Load<Template>(nested->get<std::string>()) : nullptr;
+      auto t = res && depth_ < kMaxNesting ? res->Load<Template>(nested->get<std::string>()) : nullptr;
       if (t)
         TemplateBuilder(depth_ + 1).FillInto(go, t->root, root, deferred_);
       else
@@ -94,7 +153,9 @@ class TemplateBuilder {
     if (auto list = node.find("children"); list != node.end() && list->is_array())
       for (const json& child : *list) {
         if (!child.is_object()) continue;
-        GameObject* made = GameObject::Create(child.value("name", std::string("GameObject")), go);
+        auto name = child.find("name");
+        GameObject* made = GameObject::Create(
+            name != child.end() && name->is_string() ? name->get<std::string>() : std::string("GameObject"), go);
         Fill(made, child, root);
       }
   }
@@ -130,9 +191,14 @@ class TemplateBuilder {
         if (it->is_boolean()) c->SetEnabled(it->get<bool>());
         continue;
       }
-      if (auto* set = ComponentRegistry::Instance().FindField(*info, it.key()))
-        (*set)(*c, *it, ctx);
-      else
+      if (auto* set = ComponentRegistry::Instance().FindField(*info, it.key())) {
+        // A field set by code may convert as JSON does and throw on a bad value.
+        try {
+          (*set)(*c, *it, ctx);
+        } catch (const std::exception& e) {
+          Log::Warning("component '" + type + "' field '" + it.key() + "' keeps its default: " + e.what());
+        }
+      } else
         Log::Warning("component '" + type + "' has no field '" + it.key() + "'");
     }
   }
@@ -142,6 +208,10 @@ class TemplateBuilder {
 };
 
 GameObject* Instantiate(const Template& source, GameObject* parent) {
+  if (const std::string why = TemplatePlan().Check(source); !why.empty()) {
+    Log::Error("template '" + (source.path.empty() ? source.name : source.path) + "' refused: " + why);
+    return nullptr;
+  }
   GameObject* go = GameObject::Create(source.name, parent);
   go->constructing_ = true;
   go->activeInHierarchy_ = false;

@@ -1,7 +1,11 @@
 #include "engine/driver/script.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -12,29 +16,39 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-bool ParsePoint(const std::string& s, Vector2& out) {
-  const size_t comma = s.find(',');
-  if (comma == std::string::npos) return false;
+// A decimal number in full; a finite one reads into `out`. Infinities and NaN read as numbers
+// here so that the caller can name them as out of range rather than as words.
+enum class Number { None, Finite, OutOfRange };
+Number ParseFloat(const std::string& s, float& out) {
   try {
     size_t used = 0;
-    out.x = std::stof(s.substr(0, comma), &used);
-    if (used != comma) return false;
-    const std::string rest = s.substr(comma + 1);
-    out.y = std::stof(rest, &used);
-    return used == rest.size();
+    const float v = std::stof(s, &used);
+    if (used != s.size()) return Number::None;
+    if (!std::isfinite(v)) return Number::OutOfRange;
+    out = v;
+    return Number::Finite;
+  } catch (const std::out_of_range&) {
+    return Number::OutOfRange;
   } catch (...) {
-    return false;
+    return Number::None;
   }
 }
 
-bool ParseNumber(const std::string& s, float& out) {
-  try {
-    size_t used = 0;
-    out = std::stof(s, &used);
-    return used == s.size() && out >= 0;
-  } catch (...) {
-    return false;
-  }
+Number ParsePoint(const std::string& s, Vector2& out) {
+  const size_t comma = s.find(',');
+  if (comma == std::string::npos) return Number::None;
+  const Number x = ParseFloat(s.substr(0, comma), out.x);
+  const Number y = ParseFloat(s.substr(comma + 1), out.y);
+  if (x == Number::None || y == Number::None) return Number::None;
+  return x == Number::Finite && y == Number::Finite ? Number::Finite : Number::OutOfRange;
+}
+
+// Seconds: finite and not negative, so that a wait always ends.
+bool ParseSeconds(const std::string& s, float& out) { return ParseFloat(s, out) == Number::Finite && out >= 0; }
+
+bool ParseFrames(const std::string& s, int& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && out >= 0;
 }
 
 // A tap or drag holds the touch this many frames before moving on.
@@ -59,13 +73,17 @@ std::unique_ptr<Script> Script::Parse(const std::string& source, std::string* er
       if (error) *error = "line " + std::to_string(number) + ": " + why;
       return nullptr;
     };
-    if (verb == "wait" && args.size() == 1 && ParseNumber(args[0], c.seconds)) {
+    if (verb == "wait" && args.size() == 1) {
+      if (!ParseSeconds(args[0], c.seconds)) return bad("wait takes a finite number of seconds, 0 or more: '" + raw + "'");
       c.kind = Command::Wait;
-    } else if (verb == "frames" && args.size() == 1 && ParseNumber(args[0], c.seconds)) {
+    } else if (verb == "frames" && args.size() == 1) {
+      if (!ParseFrames(args[0], c.frames))
+        return bad("frames takes a whole number from 0 to " + std::to_string(INT_MAX) + ": '" + raw + "'");
       c.kind = Command::Frames;
-      c.frames = static_cast<int>(c.seconds);
     } else if (verb == "tap" && args.size() == 1) {
-      if (ParsePoint(args[0], c.from)) {
+      const Number point = ParsePoint(args[0], c.from);
+      if (point == Number::OutOfRange) return bad("a point takes finite numbers: '" + raw + "'");
+      if (point == Number::Finite) {
         c.kind = Command::TapPoint;
       } else {
         c.kind = Command::TapPath;
@@ -75,8 +93,10 @@ std::unique_ptr<Script> Script::Parse(const std::string& source, std::string* er
       // Object names may hold spaces ("UI Root/btn ok").
       c.kind = Command::TapPath;
       for (size_t i = 0; i < args.size(); ++i) c.text += (i ? " " : "") + args[i];
-    } else if (verb == "drag" && args.size() == 3 && ParsePoint(args[0], c.from) && ParsePoint(args[1], c.to) &&
-               ParseNumber(args[2], c.seconds)) {
+    } else if (verb == "drag" && args.size() == 3) {
+      if (ParsePoint(args[0], c.from) != Number::Finite || ParsePoint(args[1], c.to) != Number::Finite ||
+          !ParseSeconds(args[2], c.seconds))
+        return bad("drag takes two points of finite numbers and finite seconds, 0 or more: '" + raw + "'");
       c.kind = Command::Drag;
     } else if (verb == "key" && args.size() == 1 && args[0] == "back") {
       c.kind = Command::KeyPress;
@@ -198,7 +218,8 @@ void Script::Tick(ScriptHost& host) {
         break;
       case Command::Dump: {
         std::ofstream out(c.text);
-        out << DumpTree(&host).dump(2) << "\n";
+        // Object names come from files; a name that is not UTF-8 must not stop the dump.
+        out << DumpTree(&host).dump(2, ' ', false, json::error_handler_t::replace) << "\n";
         if (!out) return Fail(c, "cannot write " + c.text);
         Next();
         break;

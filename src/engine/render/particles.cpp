@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json_util.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -187,9 +188,9 @@ void from_json(const nlohmann::json& j, ParticleRange& r) {
 
 void from_json(const nlohmann::json& j, ParticleBurst& b) {
   if (j.is_array()) {
-    b = {j.at(0).get<float>(), j.at(1).get<int>()};
+    b = {j.at(0).get<float>(), IntegerOf<int>(j.at(1)).value_or(0)};
   } else {
-    b = {j.value("time", 0.0f), j.value("count", 0)};
+    b = {j.value("time", 0.0f), j.contains("count") ? IntegerOf<int>(j["count"]).value_or(0) : 0};
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/json_util.h"
 #include "engine/core/registry.h"
 #include "engine/render/font.h"
 #include "engine/render/texture.h"
@@ -231,7 +232,7 @@ void UILabel::OnFill(UIGeometry& g) {
 CARDSTEAD_REGISTER(Register<UILabel>("UILabel")
                        .Inherits<UIWidget>()
                        .Field("text", [](UILabel& l, const nlohmann::json& j) { if (j.is_string()) l.SetText(j.get<std::string>()); })
-                       .Field("fontSize", [](UILabel& l, const nlohmann::json& j) { if (j.is_number()) l.SetFontSize(j.get<int>()); })
+                       .Field("fontSize", [](UILabel& l, const nlohmann::json& j) { if (auto v = IntegerOf<int>(j)) l.SetFontSize(*v); })
                        .Field("alignment", [](UILabel& l, const nlohmann::json& j) {
                          ui_json::ReadEnum(j, l.alignment, {"Left", "Center", "Right"});
                        })

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json_util.h"
 #include "engine/core/registry.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_panel.h"
@@ -282,8 +283,8 @@ CARDSTEAD_REGISTER(Register<UIWidget>("UIWidget")
                        .Field("depth", &UIWidget::depth)
                        .Field("color", &UIWidget::color)
                        .Field("collider", &UIWidget::hasCollider)
-                       .Field("width", [](UIWidget& w, const nlohmann::json& j) { if (j.is_number()) w.SetWidth(j.get<int>()); })
-                       .Field("height", [](UIWidget& w, const nlohmann::json& j) { if (j.is_number()) w.SetHeight(j.get<int>()); })
+                       .Field("width", [](UIWidget& w, const nlohmann::json& j) { if (auto v = IntegerOf<int>(j)) w.SetWidth(*v); })
+                       .Field("height", [](UIWidget& w, const nlohmann::json& j) { if (auto v = IntegerOf<int>(j)) w.SetHeight(*v); })
                        .Field("alpha", [](UIWidget& w, const nlohmann::json& j) { if (j.is_number()) w.SetAlpha(j.get<float>()); })
                        .Field("pivot", [](UIWidget& w, const nlohmann::json& j) {
                          ui_json::ReadEnum(j, w.pivot, {"TopLeft", "Top", "TopRight", "Left", "Center", "Right",

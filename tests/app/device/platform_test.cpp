@@ -88,5 +88,35 @@ TEST(DesktopNotificationStore, KeepsOnePerIdAcrossRunsAndShowsDueOnes) {
   EXPECT_EQ(DesktopNotifications(file, runner, true).Pending().size(), 1u);
 }
 
+TEST(DesktopNotificationStore, EntriesOfTheWrongTypeAreSkippedWithAWarning) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "local_notifications.json";
+  const std::string text = R"([{"id": "7", "fireTime": 1}, {"id": 2, "fireTime": "soon"}, {"id": 3, "title": 5},
+    {"id": 4294967296}, {"id": 1.5}, {"fireTime": 18446744073709551615}, [1], "x",
+    {"id": 5, "fireTime": 9, "title": "t", "text": "kept", "extra": null}, {"id": 6}])";
+  std::ofstream(file) << text;
+  testing_support::LogCapture log;
+  DesktopNotifications store(file, nullptr, false);
+  std::vector<LocalNotification> pending;
+  ASSERT_NO_THROW(pending = store.Pending());
+  EXPECT_EQ(pending, (std::vector<LocalNotification>{{5, 9, "t", "kept"}, {6, 0, "", ""}}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "8 unreadable entries"), 1);
+}
+
+TEST(DesktopNotificationStore, TextThatIsNotUtf8LeavesTheFileAsItWas) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "local_notifications.json";
+  DesktopNotifications store(file, nullptr, false);
+  store.Schedule({1, 100, "Title", "whole"});
+  std::ifstream in(file);
+  const std::string before((std::istreambuf_iterator<char>(in)), {});
+  testing_support::LogCapture log;
+  ASSERT_NO_THROW(store.Schedule({2, 200, "Title \xc3", "cut"}));
+  std::ifstream again(file);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not UTF-8"), 1);
+  EXPECT_EQ(store.Pending().size(), 2u) << "this run still knows both";
+}
+
 }  // namespace
 }  // namespace platform

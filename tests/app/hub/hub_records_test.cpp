@@ -5,7 +5,7 @@
 #include "engine/core/prefs.h"
 #include "foundation/crypt_util.h"
 #include "foundation/encrypted_prefs.h"
-#include "foundation/game_settings.h"
+#include "foundation/test_settings.h"
 #include "hub_fixture.h"
 
 using cardstead::AppManager;
@@ -33,8 +33,9 @@ TEST(HubRecords, UnreadableEntriesAreKeptAsBackupsAndFreshRecordsServe) {
     const char* name;
     std::string stored;
   };
-  const std::string notJson = *cardstead::CryptUtil::AesEncryptBase64(std::string("{not json"),
-                                                                        cardstead::GameSettings::Current().CryptDataKey);
+  // The hub reads the shipped settings as it starts; the damaged entries are made with them first.
+  const std::string notJson =
+      *cardstead::CryptUtil::AesEncryptBase64(std::string("{not json"), ShippedSettings().CryptDataKey);
   for (const Case& c : {Case{"UserInfo", "%%% not base64"}, Case{"UserInfo", "QUJD"} /* not whole blocks */,
                         Case{"UserInfo", notJson}, Case{"UserSystem", notJson}, Case{"UserSeasonEvent", notJson}}) {
     SCOPED_TRACE(std::string(c.name) + " <- " + c.stored.substr(0, 12));

@@ -10,6 +10,7 @@
 #include "foundation/encrypted_prefs.h"
 #include "foundation/secure_int_prefs.h"
 #include "foundation/test_prefs.h"
+#include "foundation/test_settings.h"
 #include "support/test_engine.h"
 
 using namespace cardstead;
@@ -35,7 +36,11 @@ std::string Fixture(const std::string& name) {
 
 class SavedGameTest : public ::testing::Test {
  protected:
-  void SetUp() override { CGGamePlaySave::ResetReportForTests(); }
+  void SetUp() override {
+    UseFixtureSettings();
+    CGGamePlaySave::ResetReportForTests();
+  }
+  void TearDown() override { GameSettings::SetCurrent({}); }
   std::string StoredValue() { return engine::Prefs::GetString(EncryptedPrefs::StoredKey("GameControl")); }
   ScopedMemoryPrefs prefs;
 };

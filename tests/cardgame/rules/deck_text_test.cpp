@@ -8,12 +8,14 @@ namespace cardrules {
 namespace {
 
 TEST(EasyDeckTextTest, ParsesLinesSkippingShortItemsAndBlankLines) {
-  auto deals = GetParseCardDeckList(" C:1, D:13 ,x,H:7\r\n\n  \nS:x9,Q:4,S:12\n");
-  ASSERT_EQ(deals.size(), 2u);
+  auto deals = GetParseCardDeckList(" C:1, D:13 ,x,H:7\r\n\n  \nS:x9,Q:4,S:12\nH:14,D:-1,C:2147483648\n");
+  ASSERT_EQ(deals.size(), 3u);
   constexpr auto C = CGCARD_SHAPE::CLOVER, D = CGCARD_SHAPE::DIAMOND, H = CGCARD_SHAPE::HEART, S = CGCARD_SHAPE::SPADE;
   EXPECT_EQ(deals[0], (std::vector<Card>{{C, 1}, {D, 13}, {H, 7}}));
   // A bad number reads 0; an unknown suit letter counts as CLOVER.
   EXPECT_EQ(deals[1], (std::vector<Card>{{S, 0}, {C, 4}, {S, 12}}));
+  // So does a number no card has.
+  EXPECT_EQ(deals[2], (std::vector<Card>{{H, 0}, {D, 0}, {C, 0}}));
 }
 
 TEST(EasyDeckTextTest, FormatRoundTrips) {

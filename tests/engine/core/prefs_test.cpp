@@ -43,6 +43,27 @@ TEST(Prefs, ValuesSurviveAReloadWithTheirTypes) {
   EXPECT_FLOAT_EQ(again.GetFloat("coins"), -42.0f);
 }
 
+TEST(Prefs, TextThatIsNotUtf8IsNotSavedAndTheOldFileStaysWhole) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.json";
+  PrefsStore store(file);
+  store.SetString("name", "Ada");
+  ASSERT_TRUE(store.Flush());
+  const std::string before = Slurp(file);
+
+  LogCapture log;
+  store.SetString("name", "Ada \xff\xfe");
+  bool saved = true;
+  EXPECT_NO_THROW(saved = store.Flush());
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(Slurp(file), before);
+  EXPECT_FALSE(fs::exists(dir.path() / "prefs.json.tmp"));
+  EXPECT_EQ(log.Count(LogLevel::Error, "not UTF-8 (\"name\")"), 1);
+
+  store.SetString("name", "Ada \xea\xb0\x80");
+  EXPECT_TRUE(store.Flush()) << "the store saves again once the text is whole";
+}
+
 TEST(Prefs, AFailedWriteLeavesTheOldFileWhole) {
   TempDir dir;
   const fs::path file = dir.path() / "prefs.json";

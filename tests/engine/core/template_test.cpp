@@ -97,4 +97,58 @@ TEST(Template, MissingOrBrokenTemplatesAnswerNull) {
   EXPECT_EQ(engine->world().objectCount(), 0u);
 }
 
+TEST(Template, SelfIncludingTemplatesAreRefusedWithTheirIncludeChain) {
+  TestEngine engine;
+  const std::pair<const char*, const char*> cases[] = {
+      {"Templates/test_self", "Templates/test_self -> Templates/test_self"},
+      {"Templates/test_loop_a", "Templates/test_loop_a -> Templates/test_loop_b -> Templates/test_loop_a"},
+      {"Templates/test_loop_b", "Templates/test_loop_b -> Templates/test_loop_a -> Templates/test_loop_b"},
+  };
+  for (const auto& [path, chain] : cases) {
+    LogCapture log;
+    EXPECT_EQ(Instantiate(path), nullptr) << path;
+    EXPECT_EQ(log.Count(LogLevel::Error, chain), 1) << path;
+  }
+  EXPECT_EQ(engine->world().objectCount(), 0u) << "nothing is left half built";
+}
+
+TEST(Template, AnInstantiationPastTheObjectCapBuildsNothing) {
+  TestEngine engine;
+  LogCapture log;
+  // 150 rows naming a template of 150 objects: 22,651 objects.
+  EXPECT_EQ(Instantiate("Templates/test_wide"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error, "more than 20000 objects"), 1);
+  EXPECT_EQ(engine->world().objectCount(), 0u);
+  // The row alone builds.
+  GameObject* row = Instantiate("Templates/test_wide_row");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->transform().childCount(), 150);
+
+  // Objects nest as deep as the limit and no deeper.
+  auto nested = [](size_t levels) {
+    std::string text;
+    for (size_t i = 0; i < levels; ++i) text += R"({"children":[)";
+    text += "{}";
+    for (size_t i = 0; i < levels; ++i) text += "]}";
+    return Template::Parse(text, "deep");
+  };
+  EXPECT_NE(Instantiate(*nested(kMaxTemplateLevels)), nullptr);
+  EXPECT_EQ(Instantiate(*nested(kMaxTemplateLevels + 1)), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error, "more than 256 levels deep"), 1);
+}
+
+TEST(Template, OddValuesKeepDefaultsAndNeverThrow) {
+  TestEngine engine;
+  LogCapture log;
+  auto t = Template::Parse(R"({"children": [{"name": 7, "scale": ["x"], "position": {"x": "y"}}, 3,
+                              {"name": "ok", "layer": 99999999999, "components": [7, {"type": 1}]}]})",
+                           "odd");
+  ASSERT_TRUE(t);
+  GameObject* go = Instantiate(*t);
+  ASSERT_NE(go, nullptr);
+  ASSERT_EQ(go->transform().childCount(), 2);
+  EXPECT_EQ(go->transform().GetChild(0)->gameObject()->name(), "GameObject");
+  EXPECT_EQ(go->transform().GetChild(1)->gameObject()->name(), "ok");
+}
+
 }  // namespace

@@ -65,7 +65,23 @@ TEST_F(ScriptTest, RejectsLinesItCannotReadWithTheirNumber) {
     EXPECT_EQ(Script::Parse(std::string("# header\n") + bad, &error), nullptr) << bad;
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
   }
+  // Numbers must be finite and in range: a wait without end would hang a headless run.
+  const std::pair<const char*, const char*> outOfRange[] = {
+      {"wait inf", "finite"},         {"wait nan", "finite"},          {"wait 1e39", "finite"},
+      {"frames 1e10", "whole number"}, {"frames 2.5", "whole number"}, {"frames 2147483648", "whole number"},
+      {"frames -1", "whole number"},   {"tap inf,3", "finite"},         {"drag 1,2 nan,4 1", "finite"},
+      {"drag 1,2 3,4 inf", "finite"},
+  };
+  for (const auto& [line, why] : outOfRange) {
+    std::string error;
+    EXPECT_EQ(Script::Parse(std::string("wait 1\n") + line, &error), nullptr) << line;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_NE(error.find(why), std::string::npos) << error;
+  }
   std::string error;
+  auto top = Script::Parse("frames 2147483647\nwait 3.4e38\n", &error);
+  ASSERT_TRUE(top) << error;
+  EXPECT_EQ(top->commands()[0].frames, 2147483647);
   auto ok = Script::Parse("wait 0.5  # comment\n\nframes 3\ntap UI Root/btn ok\ntap 10,20\nkey back\nquit\n", &error);
   ASSERT_TRUE(ok) << error;
   ASSERT_EQ(ok->commands().size(), 6u);

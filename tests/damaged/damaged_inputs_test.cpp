@@ -1,0 +1,348 @@
+// Every file in tests/fixtures/damaged/ goes through its decoder: each gives a clear error or a
+// safe default, nothing throws, and the player's files come out whole (unchanged, or kept aside).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "cardgame/card/cg_number_style.h"
+#include "cardgame/data/cg_game_play_data.h"
+#include "cardgame/rules/deck_text.h"
+#include "cardgame/table/cg_object.h"
+#include "engine/core/game_object.h"
+#include "engine/net/bundle.h"
+#include "foundation/data_manager.h"
+#include "online/protocol/api_records.h"
+#include "online/protocol/api_message_handler.h"
+#include "engine/core/engine.h"
+#include "engine/core/prefs.h"
+#include "engine/core/resources.h"
+#include "engine/core/template.h"
+#include "engine/driver/script.h"
+#include "foundation/crypt_util.h"
+#include "foundation/encrypted_prefs.h"
+#include "foundation/game_settings.h"
+#include "foundation/test_settings.h"
+#include "foundation/user_info_data.h"
+#include "platform/notifications.h"
+#include "support/test_engine.h"
+
+namespace {
+namespace fs = std::filesystem;
+using cardstead::EncryptedPrefs;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+const fs::path kFolder = fs::path(CARDSTEAD_TEST_FIXTURES) / "damaged";
+
+enum class Verdict { Refused, Defaulted };
+struct Outcome {
+  Verdict verdict;
+  std::string message;  // the error, or what the decoder fell back to
+};
+
+// One damaged file as its decoder meets it: `stem` is its name without the extension.
+struct Input {
+  std::string stem;
+  std::string bytes;
+};
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Logged(const LogCapture& log) {
+  std::string text;
+  for (const auto& [level, line] : log.lines())
+    if (level >= engine::LogLevel::Warning) text += line + "\n";
+  return text;
+}
+
+// A decoder under test: `setup` lays the player's files out in a fresh folder around the damaged
+// input, `decode` reads the input there as the game would.
+struct Decoder {
+  void (*setup)(const fs::path& dir, const Input& in);
+  Outcome (*decode)(const fs::path& dir, const Input& in, const LogCapture& log);
+};
+
+void NoSetup(const fs::path&, const Input&) {}
+
+// The preferences file itself is damaged.
+const Decoder kPrefsFile{
+    [](const fs::path& dir, const Input& in) { std::ofstream(dir / "prefs.json", std::ios::binary) << in.bytes; },
+    [](const fs::path& dir, const Input&, const LogCapture& log) {
+      engine::PrefsStore store(dir / "prefs.json");
+      store.SetInt("after", 1);
+      EXPECT_TRUE(store.Flush());
+      const bool empty = !store.HasKey("coins") && store.setAsideFile().has_value();
+      return Outcome{empty ? Verdict::Refused : Verdict::Defaulted, Logged(log)};
+    }};
+
+// A stored record entry, written as the store writes it, then read back and saved again.
+void StoreEntry(const fs::path& dir, const std::string& value, const char* entry = "UserInfo") {
+  engine::PrefsStore store(dir / "prefs.json");
+  store.SetString(EncryptedPrefs::StoredKey(entry), value);
+  store.SetString("other", "kept");
+  ASSERT_TRUE(store.Flush());
+}
+Outcome LoadUserInfo(const fs::path& dir) {
+  engine::PrefsStore store(dir / "prefs.json");
+  engine::Prefs::Bind(&store);
+  auto loaded = EncryptedPrefs::LoadRecord<cardstead::UserInfoData>("UserInfo");
+  EXPECT_TRUE(store.Flush());
+  engine::Prefs::Bind(nullptr);
+  if (!loaded) return {Verdict::Refused, loaded.error()};
+  EXPECT_TRUE(loaded.value().has_value());
+  return {Verdict::Defaulted, "read, fields of the wrong type keep their defaults"};
+}
+// The entry's stored text (Base64 of the cipher text) is damaged.
+const Decoder kRecordEntry{[](const fs::path& dir, const Input& in) { StoreEntry(dir, in.bytes); },
+                           [](const fs::path& dir, const Input&, const LogCapture&) { return LoadUserInfo(dir); }};
+// The record's JSON, enciphered whole with the key, is damaged.
+const Decoder kRecordJson{
+    [](const fs::path& dir, const Input& in) {
+      StoreEntry(dir, *cardstead::CryptUtil::AesEncryptBase64(in.bytes, cardstead::GameSettings::Current().CryptDataKey));
+    },
+    [](const fs::path& dir, const Input&, const LogCapture&) { return LoadUserInfo(dir); }};
+
+const Decoder kKlondikeDeal{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                              int refused = 0;
+                              for (auto entry : cardrules::SplitKlondikeDeckEntries(in.bytes))
+                                if (!cardrules::ParseKlondikeDeckEntry(entry)) ++refused;
+                              return Outcome{refused ? Verdict::Refused : Verdict::Defaulted,
+                                             refused ? std::to_string(refused) + " entries refused" : ""};
+                            }};
+
+// The easy-deal list reads an unknown suit as CLOVER and a bad number as 0, a card no deck holds.
+const Decoder kEasyDeal{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                          int zeros = 0;
+                          for (const auto& line : cardrules::GetParseCardDeckList(in.bytes))
+                            for (const auto& card : line) {
+                              EXPECT_TRUE(card.number == 0 || (card.number >= 1 && card.number <= 13)) << card.number;
+                              zeros += card.number == 0;
+                            }
+                          return Outcome{Verdict::Defaulted, zeros ? std::to_string(zeros) + " cards read as 0" : ""};
+                        }};
+
+const Decoder kNotifications{
+    [](const fs::path& dir, const Input& in) { std::ofstream(dir / "notifications.json", std::ios::binary) << in.bytes; },
+    [](const fs::path& dir, const Input&, const LogCapture& log) {
+      platform::DesktopNotifications store(dir / "notifications.json", nullptr, false);
+      store.Pending();
+      return Outcome{Verdict::Defaulted, Logged(log)};
+    }};
+
+// The template is found by its own name, so that it can name itself.
+const Decoder kTemplate{
+    [](const fs::path& dir, const Input& in) { std::ofstream(dir / (in.stem + ".json"), std::ios::binary) << in.bytes; },
+    [](const fs::path& dir, const Input& in, const LogCapture& log) {
+      testing_support::TestEngine engine;
+      engine::Resources resources({dir});
+      engine::GameObject* made = engine::Instantiate(in.stem);
+      return Outcome{made ? Verdict::Defaulted : Verdict::Refused, Logged(log)};
+    }};
+
+const Decoder kScript{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                        std::string error;
+                        auto script = engine::Script::Parse(in.bytes, &error);
+                        return Outcome{script ? Verdict::Defaulted : Verdict::Refused, error};
+                      }};
+
+const Decoder kSettings{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                          auto settings = cardstead::GameSettings::LoadFromText(in.bytes);
+                          return Outcome{settings ? Verdict::Defaulted : Verdict::Refused,
+                                         settings ? "" : settings.error()};
+                        }};
+
+// The saved game in progress; a damaged one is refused and stays where it was.
+Outcome LoadGameInProgress(const fs::path& dir, const LogCapture& log) {
+  engine::PrefsStore store(dir / "prefs.json");
+  engine::Prefs::Bind(&store);
+  cardstead::CGGamePlaySave::ResetReportForTests();
+  const bool loaded = cardstead::CGGamePlaySave::LoadGamePlayData().has_value();
+  EXPECT_TRUE(store.Flush());
+  engine::Prefs::Bind(nullptr);
+  return {loaded ? Verdict::Defaulted : Verdict::Refused, Logged(log)};
+}
+std::string TrimmedLine(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+const Decoder kGameInProgress{
+    [](const fs::path& dir, const Input& in) {
+      StoreEntry(dir, *cardstead::CryptUtil::AesEncryptBase64(in.bytes, cardstead::GameSettings::Current().CryptDataKey),
+                 "GameControl");
+    },
+    [](const fs::path& dir, const Input&, const LogCapture& log) { return LoadGameInProgress(dir, log); }};
+const Decoder kGameInProgressStored{
+    [](const fs::path& dir, const Input& in) { StoreEntry(dir, TrimmedLine(in.bytes), "GameControl"); },
+    [](const fs::path& dir, const Input&, const LogCapture& log) { return LoadGameInProgress(dir, log); }};
+
+// Card look tables: rows that do not read are skipped (logged), the rest keep their defaults.
+const Decoder kNumberStyles{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                              cardstead::CGNumberStyleTable::Parse(in.bytes);
+                              return Outcome{Verdict::Defaulted, Logged(log)};
+                            }};
+const Decoder kScaleUpProperty{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                                 const auto p = cardstead::CardScaleUpProperty::Parse(in.bytes);
+                                 EXPECT_FLOAT_EQ(p.Scale(), cardstead::CardScaleUpProperty{}.Scale());
+                                 return Outcome{Verdict::Defaulted, Logged(log)};
+                               }};
+const Decoder kTableColour{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                             const bool read = cardstead::DataManager::ParseTableColor(TrimmedLine(in.bytes)).has_value();
+                             return Outcome{read ? Verdict::Defaulted : Verdict::Refused, read ? "" : "the row shows white"};
+                           }};
+
+// Content bundles: a damaged file is no bundle.
+const Decoder kBundle{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                        const bool read = engine::Bundle::FromBytes(in.bytes) != nullptr;
+                        return Outcome{read ? Verdict::Defaulted : Verdict::Refused, read ? "" : "not a bundle"};
+                      }};
+
+// A game-server reply body: code -1 and no record.
+const Decoder kServerReply{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                             testing_support::TestEngine engine;
+                             const auto saved = cardstead::GameSettings::Current();
+                             cardstead::GameSettings::SetCurrent(ShippedSettings());
+                             auto* client = engine::GameObject::Create("client")->AddComponent<cardstead::ApiMessageHandler>();
+                             client->SetAppKey(cardstead::STORE_TYPE::GOOGLE, "Cloverdale",
+                                               cardstead::GameSettings::Current().AppKey);
+                             auto [result, reply] =
+                                 client->GetNotifyResult<cardstead::ApiBoardMyRankNotify>(TrimmedLine(in.bytes));
+                             cardstead::GameSettings::SetCurrent(saved);
+                             EXPECT_EQ(result.code, -1);
+                             EXPECT_FALSE(reply);
+                             return Outcome{reply ? Verdict::Defaulted : Verdict::Refused, result.message.value_or("")};
+                           }};
+
+struct Case {
+  const char* file;
+  const Decoder* decoder;
+  Verdict expected;
+};
+
+// One line per damaged file.
+const Case kCases[] = {
+    {"prefs_truncated.json", &kPrefsFile, Verdict::Refused},
+    {"record_entry_not_base64.txt", &kRecordEntry, Verdict::Refused},
+    {"record_entry_wrong_length.txt", &kRecordEntry, Verdict::Refused},
+    {"record_json_wrong_types.json", &kRecordJson, Verdict::Defaulted},
+    {"klondike_deal_bad_cards.txt", &kKlondikeDeal, Verdict::Refused},
+    {"easy_deal_bad_cards.txt", &kEasyDeal, Verdict::Defaulted},
+    {"notifications_wrong_types.json", &kNotifications, Verdict::Defaulted},
+    {"template_self_include.json", &kTemplate, Verdict::Refused},
+    {"template_nested_too_deep.json", &kTemplate, Verdict::Refused},
+    {"template_number_out_of_range.json", &kTemplate, Verdict::Defaulted},
+    {"script_wait_inf.txt", &kScript, Verdict::Refused},
+    {"script_frames_out_of_range.txt", &kScript, Verdict::Refused},
+    {"settings_short_key.json", &kSettings, Verdict::Refused},
+    {"gamecontrol_card_id_out_of_range.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_level_out_of_range.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_mode_none.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_mode_out_of_range.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_no_card_list.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_not_an_object.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_not_json.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_number_out_of_range.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_number_zero.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_repeated_card_id.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_short_card_list.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_spider_52_cards.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_suit_out_of_range.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_type_out_of_range.json", &kGameInProgress, Verdict::Refused},
+    {"gamecontrol_stored_not_base64.txt", &kGameInProgressStored, Verdict::Refused},
+    {"gamecontrol_stored_not_cipher.txt", &kGameInProgressStored, Verdict::Refused},
+    {"card_number_style_bad_rows.json", &kNumberStyles, Verdict::Defaulted},
+    {"card_number_style_binary.json", &kNumberStyles, Verdict::Defaulted},
+    {"card_number_style_not_a_list.json", &kNumberStyles, Verdict::Defaulted},
+    {"card_number_style_truncated.json", &kNumberStyles, Verdict::Defaulted},
+    {"card_scale_up_property_not_an_object.json", &kScaleUpProperty, Verdict::Defaulted},
+    {"card_scale_up_property_truncated.json", &kScaleUpProperty, Verdict::Defaulted},
+    {"card_scale_up_property_wrong_types.json", &kScaleUpProperty, Verdict::Defaulted},
+    {"table_property_color_empty_part.txt", &kTableColour, Verdict::Refused},
+    {"table_property_color_five_parts.txt", &kTableColour, Verdict::Refused},
+    {"table_property_color_nan.txt", &kTableColour, Verdict::Refused},
+    {"table_property_color_three_parts.txt", &kTableColour, Verdict::Refused},
+    {"table_property_color_word.txt", &kTableColour, Verdict::Refused},
+    {"bundle_bad_magic.csbundle", &kBundle, Verdict::Refused},
+    {"bundle_count_past_end.csbundle", &kBundle, Verdict::Refused},
+    {"bundle_offset_overflow.csbundle", &kBundle, Verdict::Refused},
+    {"bundle_truncated_data.csbundle", &kBundle, Verdict::Refused},
+    {"net_reply_bad_zlib.txt", &kServerReply, Verdict::Refused},
+    {"net_reply_cut_zlib.txt", &kServerReply, Verdict::Refused},
+    {"net_reply_not_base64.txt", &kServerReply, Verdict::Refused},
+    {"net_reply_plain_json.txt", &kServerReply, Verdict::Refused},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }
+
+std::map<fs::path, std::string> Files(const fs::path& dir) {
+  std::map<fs::path, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) files[e.path()] = Slurp(e.path());
+  return files;
+}
+
+class DamagedInput : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override { UseFixtureSettings(); }
+  void TearDown() override { cardstead::GameSettings::SetCurrent({}); }
+};
+
+TEST_P(DamagedInput, GivesAClearErrorOrASafeDefaultAndKeepsThePlayersFiles) {
+  const Case& c = GetParam();
+  const fs::path file = kFolder / c.file;
+  ASSERT_TRUE(fs::is_regular_file(file)) << file;
+  const Input in{file.stem().string(), Slurp(file)};
+  TempDir dir;
+  c.decoder->setup(dir.path(), in);
+  const auto before = Files(dir.path());
+
+  Outcome outcome{};
+  {
+    LogCapture log;
+    try {
+      outcome = c.decoder->decode(dir.path(), in, log);
+    } catch (const std::exception& e) {
+      FAIL() << "threw: " << e.what();
+    } catch (...) {
+      FAIL() << "threw";
+    }
+  }
+  EXPECT_EQ(outcome.verdict, c.expected) << outcome.message;
+  EXPECT_FALSE(outcome.message.empty()) << "the outcome says what happened";
+
+  // Every file the player had is still there as it was, or kept whole under another name.
+  const auto after = Files(dir.path());
+  for (const auto& [path, bytes] : before) {
+    auto same = after.find(path);
+    if (same != after.end() && same->second == bytes) continue;
+    const bool kept = std::any_of(after.begin(), after.end(), [&](const auto& f) { return f.second == bytes; });
+    EXPECT_TRUE(kept) << path << " was changed and no copy was kept";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, DamagedInput, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string name = info.param.file;
+  std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+  return name;
+});
+
+TEST(DamagedInputs, EveryFileInTheFolderHasATableEntry) {
+  for (const auto& e : fs::directory_iterator(kFolder)) {
+    const std::string name = e.path().filename().string();
+    if (name == "README.md") continue;
+    const bool listed = std::any_of(std::begin(kCases), std::end(kCases), [&](const Case& c) { return name == c.file; });
+    EXPECT_TRUE(listed) << name << " has no entry in kCases";
+  }
+}
+
+}  // namespace
