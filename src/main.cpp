@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   }
   engine::EngineOptions options;
   options.headless = args.headless;
-  options.dataDir = engine::ResolveDataDir(args.dataDir);
+  options.dataDir = engine::ResolveDataDir(args.dataDir, {"CARDSTEAD_DATA", "cardstead"});
   for (const auto& dir : args.resources) options.resourceRoots.push_back(dir);
   options.resourceRoots.push_back(CARDSTEAD_DEFAULT_RESOURCES);
   options.resourceRoots.push_back(CARDSTEAD_GENERATED_RESOURCES);

@@ -26,11 +26,6 @@ std::shared_ptr<engine::AsyncOperation> SceneHelper::LoadSceneAddAsync(const std
   return index >= 0 ? LoadSceneAddAsync(index) : nullptr;
 }
 
-void SoundHelper::PlayEFTByType(int effect_type) {
-  if (auto* sound = SoundManager::Instance())
-    sound->PlayOneShot(static_cast<EFFECT>(effect_type), AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
-
 engine::ParticleSystem* ParticleHelper::particle() const { return particle_.get(); }
 
 void ParticleHelper::Awake() {
@@ -72,7 +67,6 @@ void AniMethod::AniSubMathodCall() {
   if (auto* target = subTargetObj.get(); target && !subMethodName.empty()) target->SendMessage(subMethodName);
 }
 
-CARDSTEAD_REGISTER(engine::Register<SoundHelper>("SoundHelper"));
 CARDSTEAD_REGISTER(engine::Register<ParticleHelper>("ParticleHelper"));
 CARDSTEAD_REGISTER(engine::Register<AniMethod>("AniMethod")
                        .Field("targetObj", &AniMethod::targetObj)

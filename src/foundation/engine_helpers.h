@@ -8,7 +8,6 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
-#include "app/sound/sound_manager.h"
 
 namespace engine {
 class AudioClip;
@@ -46,17 +45,6 @@ class SceneHelper {
 
  private:
   static int IndexOf(const std::string& scene_name);
-};
-
-// Relay of animation events and button bindings to the sound service.
-class SoundHelper : public engine::Component {
- public:
-  void PlayEFTByType(int effect_type);
-  void PlayEFTByClip(const engine::AudioClip*) {}
-  void PlayBGMByClip(const engine::AudioClip*) {}
-  void PlayEFTByString(const std::string&) {}
-  void PlayEFTByString2(const std::string&, const std::string&) {}
-  void PlayBGMByString(const std::string&) {}
 };
 
 // Plays the first particle system on its object or below and reports when the particles are over.

@@ -7,7 +7,12 @@
 
 namespace cardstead {
 
-std::string CFlyingCount::CountText(int64_t count) { return (count >= 1 ? "+" : "") + FormatN0(count); }
+std::string CFlyingCount::CountText(int64_t count) {
+  // Built as a string first: GCC 12 warns (-Wrestrict) on a literal joined to a temporary.
+  std::string text = count >= 1 ? "+" : "";
+  text += FormatN0(count);
+  return text;
+}
 
 void CFlyingCount::Bind() {
   if (bound_) return;

@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 #include "foundation/crypt_util.h"
 #include "foundation/game_settings.h"
 #include "foundation/json_helper.h"
 #include "foundation/user_info_data.h"
+#include "support/run_program.h"
 #include "support/test_engine.h"
 
 namespace {
 
-int RunGame(const std::string& args) {
-  const std::string cmd = std::string(CARDSTEAD_EXE) + " " + args + " >/dev/null 2>&1";
-  const int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::RunGame;
 
 // The player's record as the run left it in prefs.json.
 std::optional<cardstead::UserInfoData> StoredPlayer(const std::filesystem::path& dir) {
@@ -37,8 +33,8 @@ std::optional<cardstead::UserInfoData> StoredPlayer(const std::filesystem::path&
 
 TEST(HubBoot, FirstRunStoresANewPlayerAndTheNextRunReadsItBack) {
   testing_support::TempDir dir;
-  const std::string args = "--headless --frames 120 --data-dir " + dir.path().string();
-  ASSERT_EQ(RunGame(args), 0);
+  const std::vector<std::string> args = {"--headless", "--frames", "120", "--data-dir", dir.path().string()};
+  ASSERT_EQ(RunGame(args).exitCode, 0);
   const auto first = StoredPlayer(dir.path());
   ASSERT_TRUE(first) << "prefs.json holds a readable UserInfo entry";
   ASSERT_TRUE(first->uid.has_value());
@@ -46,7 +42,7 @@ TEST(HubBoot, FirstRunStoresANewPlayerAndTheNextRunReadsItBack) {
   EXPECT_TRUE(first->item.IsCardDeckOwn(1001));
   EXPECT_GE(first->sid, 1);
 
-  ASSERT_EQ(RunGame(args), 0);
+  ASSERT_EQ(RunGame(args).exitCode, 0);
   const auto second = StoredPlayer(dir.path());
   ASSERT_TRUE(second);
   EXPECT_EQ(second->uid, first->uid) << "the same player";

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "engine/render/texture.h"
+#include "support/run_program.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -39,11 +38,9 @@ TEST(MessageBoxE2E, TheOkButtonTakesATapAndTheOpenerHearsOk) {
   std::ofstream(script) << "load MessageBoxScene/scene\nframes 40\nshot " << open.string() << "\ndump " << openDump.string()
                         << "\ntap scene/ui_popup_base/ui_popup_common/btn_ok\nframes 20\ndump " << afterDump.string()
                         << "\nshot " << after.string() << "\n";
-  const std::string cmd = std::string(CARDSTEAD_EXE) + " --headless --data-dir " + dir.path().string() +
-                          " --resources " + CARDSTEAD_TEST_FIXTURES + "/UIKit --script " + script.string();
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", dir.path().string(), "--resources",
+                                             std::string(CARDSTEAD_TEST_FIXTURES) + "/UIKit", "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
 
   std::ifstream openIn(openDump), afterIn(afterDump);
   const auto openTree = nlohmann::json::parse(openIn);

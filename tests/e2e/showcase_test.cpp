@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "engine/render/texture.h"
+#include "support/run_program.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -24,11 +23,9 @@ TEST(Showcase, CardsAndAPopupInEveryLanguageDrawAndTheButtonTakesATap) {
   const auto script = dir.path() / "run.script";
   std::ofstream(script) << "load Showcase/showcase\nframes 2\nshot " << shot.string() << "\ndump " << dump.string()
                         << "\ntap showcase/popup/btn_ok\nframes 2\n";
-  const std::string cmd = std::string(CARDSTEAD_EXE) + " --headless --data-dir " + dir.path().string() +
-                          " --resources " + CARDSTEAD_TEST_FIXTURES + "/E2E --script " + script.string();
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", dir.path().string(), "--resources",
+                                             std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E", "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
 
   std::ifstream in(dump);
   const auto tree = nlohmann::json::parse(in);

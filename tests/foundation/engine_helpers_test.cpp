@@ -164,12 +164,6 @@ TEST_F(EngineHelpersTest, AnimationRelaysCallOnlyWhatIsSet) {
   event->animationEvent = [&] { ++fired; };
   event->StartEvent();
   EXPECT_EQ(fired, 1);
-
-  auto* effects = SoundManager::Instance()->EffectSource();
-  ASSERT_NE(effects, nullptr);
-  const int before = effects->oneShotCount();
-  relay->gameObject()->AddComponent<SoundHelper>()->PlayEFTByType(3);  // NOTE_4
-  EXPECT_EQ(effects->oneShotCount(), before + 1);
 }
 
 TEST_F(EngineHelpersTest, FrameRateOverlayAndColourPicker) {

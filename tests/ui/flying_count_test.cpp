@@ -43,7 +43,7 @@ TEST(CFlyingCount, RisesFadesAndGoesBackToThePool) {
     ++done;
     EXPECT_EQ(c, count);
   });
-  EXPECT_EQ(count->ui_count->text(), "+" + FormatN0(1234));
+  EXPECT_EQ(count->ui_count->text(), std::string("+").append(FormatN0(1234)));
   EXPECT_EQ(count->transform().position(), (engine::Vector3{10, 20, 0}));
   s.engine.Step(36);  // 0.6 s: risen, still showing
   EXPECT_FLOAT_EQ(count->_root->localPosition().y, 25);

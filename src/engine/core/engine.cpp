@@ -98,13 +98,14 @@ bool Application::isHeadless() {
   return !e || e->options().headless;
 }
 
-std::filesystem::path ResolveDataDir(const std::optional<std::string>& fromCommandLine) {
+std::filesystem::path ResolveDataDir(const std::optional<std::string>& fromCommandLine, const DataDirNames& names) {
   if (fromCommandLine && !fromCommandLine->empty()) return *fromCommandLine;
-  if (const char* env = std::getenv("CARDSTEAD_DATA"); env && *env) return env;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "cardstead";
+  if (!names.environmentVariable.empty())
+    if (const char* env = std::getenv(names.environmentVariable.c_str()); env && *env) return env;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / names.folderName;
   if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "cardstead";
-  return std::filesystem::current_path() / "cardstead-data";
+    return std::filesystem::path(home) / ".local" / "share" / names.folderName;
+  return std::filesystem::current_path() / (names.folderName + "-data");
 }
 
 }  // namespace engine

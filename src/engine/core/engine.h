@@ -87,8 +87,14 @@ class Application {
   static bool isHeadless();
 };
 
-// The data folder: --data-dir, else $CARDSTEAD_DATA, else $XDG_DATA_HOME/cardstead,
-// else ~/.local/share/cardstead.
-std::filesystem::path ResolveDataDir(const std::optional<std::string>& fromCommandLine);
+// How a program names its data folder; the engine itself knows no program.
+struct DataDirNames {
+  std::string environmentVariable;  // consulted after the command line, e.g. "MYGAME_DATA"
+  std::string folderName;           // under $XDG_DATA_HOME or ~/.local/share
+};
+
+// The data folder: the command line's, else $<environmentVariable>, else
+// $XDG_DATA_HOME/<folderName>, else ~/.local/share/<folderName>, else ./<folderName>-data.
+std::filesystem::path ResolveDataDir(const std::optional<std::string>& fromCommandLine, const DataDirNames& names);
 
 }  // namespace engine

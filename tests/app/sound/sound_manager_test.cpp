@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/app_manager.h"
+#include "app/sound/sound_helper.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "foundation/foundation_tables.h"
@@ -88,6 +90,13 @@ TEST_F(SoundTest, MutedOrMissingGroupsPlayNothing) {
   EXPECT_EQ(sound().FindChild(AUDIO_MIXER::BGM, AUDIO_MIXER_CHILD::CardEffect), nullptr);
   sound().StopEffectSound();
   EXPECT_EQ(fx.oneShotCount(), 0);
+}
+
+TEST_F(SoundTest, AnimationRelayPlaysAnEffectByNumber) {
+  AudioSource& fx = *sound().EffectSource();
+  const int before = fx.oneShotCount();
+  engine::GameObject::Create("relay")->AddComponent<SoundHelper>()->PlayEFTByType(3);  // NOTE_4
+  EXPECT_EQ(fx.oneShotCount(), before + 1);
 }
 
 TEST_F(SoundTest, NoteCycleRestartsAfterThreeSeconds) {

@@ -76,14 +76,19 @@ TEST(Random, SeededDrawsRepeatAndStayInRange) {
   EXPECT_EQ(Random::Range(5, 1), 5);
 }
 
-TEST(DataDir, CommandLineThenEnvironmentThenXdg) {
-  ::setenv("CARDSTEAD_DATA", "/tmp/env-data", 1);
+TEST(DataDir, CommandLineThenEnvironmentThenXdgThenHome) {
+  const DataDirNames names{"TESTGAME_DATA", "testgame"};
+  ::setenv("TESTGAME_DATA", "/tmp/env-data", 1);
   ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
-  EXPECT_EQ(ResolveDataDir(std::string("/tmp/cli")), fs::path("/tmp/cli"));
-  EXPECT_EQ(ResolveDataDir(std::nullopt), fs::path("/tmp/env-data"));
-  ::unsetenv("CARDSTEAD_DATA");
-  EXPECT_EQ(ResolveDataDir(std::nullopt), fs::path("/tmp/xdg/cardstead"));
+  EXPECT_EQ(ResolveDataDir(std::string("/tmp/cli"), names), fs::path("/tmp/cli"));
+  EXPECT_EQ(ResolveDataDir(std::nullopt, names), fs::path("/tmp/env-data"));
+  ::unsetenv("TESTGAME_DATA");
+  EXPECT_EQ(ResolveDataDir(std::nullopt, names), fs::path("/tmp/xdg/testgame"));
   ::unsetenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (home && *home) {
+    EXPECT_EQ(ResolveDataDir(std::nullopt, names), fs::path(home) / ".local/share/testgame");
+  }
 }
 
 }  // namespace
