@@ -282,13 +282,20 @@ engine::Routine CGCardBase::FailDrop() {
   while (true) co_await engine::NextFrame();
 }
 
-void CGCardBase::StopFailDrop() {
-  if (!_failDropProc.running()) return;
-  StopRoutine(_failDropProc);
-  _failDropProc = engine::RoutineHandle();
+bool CGCardBase::StopEffect(engine::RoutineHandle& proc) {
+  if (!proc.running()) return false;
+  StopRoutine(proc);
+  proc = engine::RoutineHandle();
+  return true;
+}
+
+void CGCardBase::StopFallingEffect(engine::RoutineHandle& proc) {
+  if (!StopEffect(proc)) return;
   if (CGCardSprite* sprite = cardSprite_.get()) sprite->RestoreCardColor();
   SetLocalScale(Vector3::one());
 }
+
+void CGCardBase::StopFailDrop() { StopFallingEffect(_failDropProc); }
 
 void CGCardBase::StartRainShower(Callback onComplete) {
   _onComplete = std::move(onComplete);
@@ -345,13 +352,7 @@ engine::Routine CGCardBase::RainShower() {
   _rainShowerProc = engine::RoutineHandle();
 }
 
-void CGCardBase::StopRainShower() {
-  if (!_rainShowerProc.running()) return;
-  StopRoutine(_rainShowerProc);
-  _rainShowerProc = engine::RoutineHandle();
-  if (CGCardSprite* sprite = cardSprite_.get()) sprite->RestoreCardColor();
-  SetLocalScale(Vector3::one());
-}
+void CGCardBase::StopRainShower() { StopFallingEffect(_rainShowerProc); }
 
 void CGCardBase::StartJumpDisappear(Callback onComplete) {
   _onComplete = std::move(onComplete);
@@ -384,10 +385,7 @@ engine::Routine CGCardBase::JumpDisappear() {
 }
 
 void CGCardBase::StopJumpDisappear() {
-  if (!_jumpDisappearProc.running()) return;
-  StopRoutine(_jumpDisappearProc);
-  _jumpDisappearProc = engine::RoutineHandle();
-  SetLocalRotation({});
+  if (StopEffect(_jumpDisappearProc)) SetLocalRotation({});
 }
 
 void CGCardBase::FlyingCard(std::function<void()> onComplete) { StartRoutine(Flying(std::move(onComplete))); }

@@ -136,6 +136,10 @@ class CGCardBase : public CGGameObject {
   engine::Routine JumpDisappear();
   engine::Routine Flying(std::function<void()> onComplete);
   void BurstEffect();
+  // Stops a running show and clears its handle; false when none ran.
+  bool StopEffect(engine::RoutineHandle& proc);
+  // The fall and the rain also put the colours and the scale back.
+  void StopFallingEffect(engine::RoutineHandle& proc);
   void FireComplete();
 
   CGCARD_SHAPE _cardShape = CGCARD_SHAPE::CLOVER;

@@ -327,22 +327,14 @@ void CGCardSprite::ScaleTween(Vector3 desc, float duration, std::function<void()
 
 void CGCardSprite::TransSpriteMove(Vector3 move, float duration, std::function<void(CGCardSprite*)> onComplete) {
   if (!transSprite) return;
-  engine::Ref<CGCardSprite> self(this);
   engine::Tween t = engine::Tweens::DOMove(*transSprite, move, duration).SetEase(engine::Ease::OutQuad);
-  if (onComplete)
-    t.OnComplete([self, onComplete] {
-      if (CGCardSprite* me = self.get()) onComplete(me);
-    });
+  if (onComplete) t.OnComplete(WhileAlive(this, std::move(onComplete)));
 }
 
 void CGCardSprite::TransSpriteLocalMove(Vector3 move, float duration, std::function<void(CGCardSprite*)> onComplete) {
   if (!transSprite) return;
-  engine::Ref<CGCardSprite> self(this);
   engine::Tween t = engine::Tweens::DOLocalMove(*transSprite, move, duration).SetEase(engine::Ease::OutQuad);
-  if (onComplete)
-    t.OnComplete([self, onComplete] {
-      if (CGCardSprite* me = self.get()) onComplete(me);
-    });
+  if (onComplete) t.OnComplete(WhileAlive(this, std::move(onComplete)));
 }
 
 void CGCardSprite::SetCardColor4Direction(engine::Color col) {

@@ -154,13 +154,9 @@ void CGGameObject::TransChildLocalMove(Vector3 target, float t, std::function<vo
     if (callback) callback(this);
     return;
   }
-  engine::Ref<CGGameObject> self(this);
   for (size_t i = 0; i < chain.size(); ++i) {
     engine::Tween move = engine::Tweens::DOLocalMove(chain[i]->Component::transform(), target, t).SetEase(engine::Ease::OutQuad);
-    if (i + 1 == chain.size() && callback)
-      move.OnComplete([self, callback] {
-        if (CGGameObject* me = self.get()) callback(me);
-      });
+    if (i + 1 == chain.size() && callback) move.OnComplete(WhileAlive(this, callback));
   }
 }
 

@@ -14,6 +14,8 @@ class CGGameObject : public CGObject {
   // Where a card lies on a face-down card beneath it.
   static constexpr Vector3 CARD_BACK_MARGIN{0, -15, 0};
 
+  CGGameObject() { childList.reserve(1); }
+
   int objectId() const { return _objectId; }
   void SetObjectID(int id) { _objectId = id; }
   CGGameObject* parent() const { return _parent.get(); }
@@ -60,7 +62,7 @@ class CGGameObject : public CGObject {
   int _objectId = 0;
   engine::Ref<CGGameObject> _parent;
   engine::Ref<CGGameObject> _parentPrev;
-  std::vector<engine::Ref<CGGameObject>> childList = std::vector<engine::Ref<CGGameObject>>();
+  std::vector<engine::Ref<CGGameObject>> childList;
   int _orderDepth = 0;
 };
 

@@ -79,12 +79,7 @@ engine::Tween CGObject::TransMove(Vector3 target, float t, std::function<void(CG
   const Vector3 at = tr.position();
   EventBroadcast::Execute<IGameUIEventHandler>([at](IGameUIEventHandler& hud) { hud.OnCheckTreasureBox(at); });
   if (pop) ScaleUp(t, true);
-  if (callback) {
-    engine::Ref<CGObject> self(this);
-    move.OnComplete([self, callback] {
-      if (CGObject* me = self.get()) callback(me);
-    });
-  }
+  if (callback) move.OnComplete(WhileAlive(this, std::move(callback)));
   return move;
 }
 
@@ -99,12 +94,7 @@ engine::Tween CGObject::TransLocalMove(Vector3 target, float t, std::function<vo
     InsertScaleUpSequence(seq);
   else
     ScaleRestore();
-  if (callback) {
-    engine::Ref<CGObject> self(this);
-    seq.OnComplete([self, callback] {
-      if (CGObject* me = self.get()) callback(me);
-    });
-  }
+  if (callback) seq.OnComplete(WhileAlive(this, std::move(callback)));
   seq.Play();
   return seq;
 }

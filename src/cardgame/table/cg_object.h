@@ -27,6 +27,15 @@ struct CardScaleUpProperty {
   static CardScaleUpProperty Parse(std::string_view text);
 };
 
+// A tween callback that calls `callback(self)` only while `self` still lives.
+template <class T, class F>
+std::function<void()> WhileAlive(T* self, F callback) {
+  engine::Ref<T> ref(self);
+  return [ref, callback = std::move(callback)] {
+    if (T* me = ref.get()) callback(me);
+  };
+}
+
 // Every object on the card table: a cached transform, the pop settings and the moves.
 class CGObject : public engine::Component {
  public:

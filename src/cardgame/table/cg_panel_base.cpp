@@ -55,10 +55,7 @@ void CGPanelBase::SetChildReposition(int n, float duration, Callback callback) {
   }
   if (!callback) return;
   if (sequenced) {
-    engine::Ref<CGPanelBase> self(this);
-    tweenSeq.OnComplete([self, callback] {
-      if (CGPanelBase* me = self.get()) callback(me);
-    });
+    tweenSeq.OnComplete(WhileAlive(this, std::move(callback)));
   } else {
     callback(this);
   }

@@ -345,3 +345,49 @@ TEST(CardShows, WinAndLostGameEffectsEndInvisibleAndCallBackOnce) {
 
 }  // namespace
 }  // namespace cardstead
+
+namespace cardstead {
+namespace {
+
+TEST(CardLook, FadesRunOnActiveCardsOnly) {
+  testing_cards::CardScene s;
+  CGCardBase* card = s.Card(1, CGCARD_SHAPE::HEART, 2, true);
+  CGCardSprite& look = *card->cardSprite();
+  look.SetAlpha(0, true, true);
+  s.engine.Step(10);
+  EXPECT_GT(look.alpha(), 0.0f);
+  EXPECT_LT(look.alpha(), 1.0f);
+  s.engine.Step(30);
+  EXPECT_FLOAT_EQ(look.alpha(), 0);
+  EXPECT_EQ(card->position(), (engine::Vector3{100, 100, 0}));
+
+  card->gameObject()->SetActive(false);
+  look.SetAlpha(1, true, false);
+  s.engine.Step(30);
+  EXPECT_FLOAT_EQ(look.alpha(), 0);
+  look.SetAlpha(0.5f, false);
+  EXPECT_FLOAT_EQ(look.alpha(), 0.5f);
+}
+
+}  // namespace
+}  // namespace cardstead
+
+namespace cardstead {
+namespace {
+
+TEST(CardLook, AMissingDesignShowsNothingAndIsLoggedOnce) {
+  testing_cards::CardScene s;
+  testing_support::LogCapture log;
+  CGCardSprite::CARDSPR_FRONT_ID = 1999;
+  for (int i = 1; i <= 3; ++i) {
+    CGCardBase* card = s.Card(i, CGCARD_SHAPE::CLOVER, i, true);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->cardSprite()->ui_icon->isValid());
+    EXPECT_EQ(card->cardSprite()->_iconSprName(), "1999_C");
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Cards/Card1999"), 1);
+  s.engine.Step(2);
+}
+
+}  // namespace
+}  // namespace cardstead
