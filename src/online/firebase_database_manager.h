@@ -1,5 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#include "cardgame/data/cg_record_data.h"
+#include "foundation/game_enums.h"
+#include "foundation/record_enums.h"
 
 #include "foundation/singleton.h"
 
@@ -10,6 +15,31 @@ namespace cardstead {
 // its default for the whole run, as after a failed read.
 class FirebaseDatabaseManager : public ComponentSingleton<FirebaseDatabaseManager> {
  public:
+  // Interstitial pacing and the chance offer. Least body until the remote configuration is read:
+  // the chance mode is never offered and every pacing check lets the advert through.
+  struct RecommendDelay {
+    int32_t one = 3, two = 6, three = 9;
+  };
+  RecommendDelay _recommendDelay;
+  bool _isRewardAdShow = false;
+  bool IsChanceMode(GAME_MODE /*mode*/, bool /*isCountCheck*/) const { return chanceModeOffered; }
+  bool CheckFullBanner() const { return true; }
+  void InitFullBannerCount() { fullBannerCount = 0; }
+  bool chanceModeOffered = false;
+  int fullBannerCount = 0;
+
+  // A finished deal's record for the game server. Least body: kept, not sent, until the
+  // game-server client exists.
+  struct SentDeck {
+    GAME_MODE mode;
+    GAME_LEVEL level;
+    CGRecordData record;
+  };
+  void SetDeckData(GAME_MODE mode, GAME_LEVEL level, const CGRecordData& record) {
+    sentDecks.push_back({mode, level, record});
+  }
+  std::vector<SentDeck> sentDecks;
+
   int32_t FreeLuckyCount = 2;
   int32_t ResultCoinDoubleAdsCount = 0;
   int32_t TreasureBoxAdsCount = 0;
