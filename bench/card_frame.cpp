@@ -1,6 +1,6 @@
 // One frame of a full card table: 78 cards, each under a move, a flip and a shadow slide.
 // BM_CardFrameUpdate: the frame's update and the UI draw list; BM_CardFrameSoftware: the whole
-// frame drawn by the headless renderer at 1080 x 1920.
+// frame drawn by the headless renderer at 1080 x 1920, with and without the flips.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,7 +21,7 @@ using namespace cardstead;
 constexpr int kCards = 78;
 constexpr float kLong = 1.0e4f;  // every motion stays under way while measured
 
-void DealBusyTable(engine::GameObject* root) {
+void DealBusyTable(engine::GameObject* root, bool flips = true, bool moves = true) {
   for (int i = 0; i < kCards; ++i) {
     engine::GameObject* go = engine::Instantiate("CardGame/CardObject", root);
     auto* card = go->AddComponent<CGCardBase>();
@@ -29,8 +29,8 @@ void DealBusyTable(engine::GameObject* root) {
     card->SetCardInfo(static_cast<CGCARD_SHAPE>(i % 4), i % 13 + 1, i % 2 == 0, 0);
     card->SetLocalPosition({-260.0f + 40.0f * static_cast<float>(i % 13), 400.0f - 60.0f * static_cast<float>(i / 13), 0});
     card->SetOrderDepth(i + 1, false);
-    card->TransLocalMove({0, -400, 0}, kLong, nullptr, false, false);
-    card->SetCardFrontTween(i % 2 != 0, kLong, 0);
+    if (moves) card->TransLocalMove({0, -400, 0}, kLong, nullptr, false, false);
+    if (flips) card->SetCardFrontTween(i % 2 != 0, kLong, 0);
     card->CardShadowShow(kLong, false);
   }
 }
@@ -60,12 +60,14 @@ void BM_CardFrameSoftware(benchmark::State& state) {
   const int producer = engine::UIRoot::InstallLayerProducer();
   engine::GameObject* root = engine::GameObject::Create("UI Root");
   root->AddComponent<engine::UIRoot>();
-  DealBusyTable(root);
+  DealBusyTable(root, state.range(0) == 1, state.range(0) != 2);
   engine.Step();
   for (auto _ : state) engine.Step();
   engine::RenderSystem::RemoveLayerProducer(producer);
 }
-BENCHMARK(BM_CardFrameSoftware)->Unit(benchmark::kMicrosecond);
+// Argument 1: every card moving, flipping and sliding its shadow; 0: moves and shadows only;
+// 2: shadows only, the cards at rest (what the renderer's cache of shrunk images serves).
+BENCHMARK(BM_CardFrameSoftware)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -96,7 +96,21 @@ void CAutoComplete::Init(std::function<void()> callback) {
   transform().SetLocalPosition({0, 164, 0});
   transform().SetLocalScale(engine::Vector3::one());
   _onComplete = std::move(callback);
+  // A banner that cannot play (its object is hidden) ends at once rather than leave the
+  // completion waiting.
+  if (!gameObject()->activeInHierarchy()) {
+    Finish();
+    return;
+  }
   StartRoutine(WaitAniComplete());
+}
+
+void CAutoComplete::Finish() {
+  // Taken before the hand-back: a caller may take the banner again from its callback.
+  std::function<void()> done = std::move(_onComplete);
+  _onComplete = nullptr;
+  if (done) done();
+  if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject(this);
 }
 
 engine::Routine CAutoComplete::WaitAniComplete() {
@@ -104,11 +118,7 @@ engine::Routine CAutoComplete::WaitAniComplete() {
     ani->Play();
     while (_ani && _ani->isPlaying()) co_await engine::NextFrame();
   }
-  // Taken before the hand-back: a caller may take the banner again from its callback.
-  std::function<void()> done = std::move(_onComplete);
-  _onComplete = nullptr;
-  if (done) done();
-  if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject(this);
+  Finish();
 }
 
 CARDSTEAD_REGISTER(engine::Register<CGHintCard>("CGHintCard"));

@@ -48,6 +48,9 @@ class CAutoComplete : public engine::Component {
 
  protected:
   void Awake() override;
+
+ private:
+  void Finish();
 };
 
 }  // namespace cardstead

@@ -296,6 +296,14 @@ TEST(AutoCompleteBanner, CallsBackOnceAfterItsAnimationAndGoesBack) {
   EXPECT_EQ(pools->GetObjectPoolData("CAutoComplete")->stackCount(), idle + 1);
   s.engine.Step(60);
   EXPECT_EQ(calls, 1);
+
+  // Taken hidden, it cannot play: it ends at once, once.
+  auto* hidden = pools->GetObject<CAutoComplete>(pools->parkingRoot());
+  ASSERT_NE(hidden, nullptr);
+  int hiddenCalls = 0;
+  hidden->Init([&] { ++hiddenCalls; });
+  s.engine.Step(10);
+  EXPECT_EQ(hiddenCalls, 1);
 }
 
 }  // namespace

@@ -176,3 +176,28 @@ TEST(CardTree, MovesTellTheHudAndCallBackWithTheCard) {
 
 }  // namespace
 }  // namespace cardstead
+
+namespace cardstead {
+namespace {
+
+TEST(CardTree, WorldMovePopsAndSettlesAndTheChanceFlightLands) {
+  testing_cards::CardScene s;
+  CGCardBase* card = s.Card(1, CGCARD_SHAPE::CLOVER, 8, true);
+  int moved = 0;
+  card->TransMove({50, 50, 0}, 0.3f, [&](CGCardBase*) { ++moved; }, true, true);
+  s.engine.Step(2);
+  EXPECT_GT(card->localScale().x, 1.0f);
+  s.engine.RunUntilIdle(200);
+  EXPECT_EQ(moved, 1);
+  EXPECT_NEAR(card->localScale().x, 1, 1e-3);
+  EXPECT_NEAR(card->position().x, 50, 1e-3);
+
+  int landed = 0;
+  card->FlyingCard([&] { ++landed; });
+  s.engine.Step(240);
+  EXPECT_EQ(landed, 1);
+  EXPECT_NEAR(card->position().y, 0.15f, 1e-3);
+}
+
+}  // namespace
+}  // namespace cardstead
