@@ -31,6 +31,11 @@ void AppManager::Step(const char* name) { initSteps.emplace_back(name); }
 
 void AppManager::Init() {
   initSteps.clear();
+  if (DataManager* data = DataManager::Instance())
+    data->playerGrade = [](GAME_MODE mode) {
+      AppManager* app = AppManager::Instance();
+      return app ? app->UserGrade().GetGradeInfo(mode).grade : Grade::BRONZE;
+    };
   // Frames are paced by the frame loop; there is no vertical sync to switch off headless.
   engine::Time::SetTargetFrameRate(60);
   Step("frame_rate");

@@ -87,6 +87,7 @@ void DataManager::LoadData() {
 
 void DataManager::UnloadData() {
   IsLoadedData = false;
+  challengeOdds_.clear();
   exportIABList.clear();
   exportShopItemList.clear();
   exportShopPackageList.clear();
@@ -247,6 +248,48 @@ void DataManager::LoadCardGameData() {
                                  LoadOdds("ExportGameOddsPyramidHard"), LoadOdds("ExportGameOddsPyramidMaster"));
   freecellNoOdds.InitGameOddsList(GAME_MODE::FREECELL, LoadOdds("ExportGameOddsFreecellEasy"),
                                   LoadOdds("ExportGameOddsFreecellHard"), std::nullopt);
+}
+
+CardGameNoOdds* DataManager::GetGameOdds(GAME_MODE mode, GAME_LEVEL level) {
+  switch (mode) {
+    case GAME_MODE::KLONDIKE: return &klondikeNoOdds;
+    case GAME_MODE::SPIDER: return level == GAME_LEVEL::EASY ? &spider5SetNoOdds : &spider6SetNoOdds;
+    case GAME_MODE::PYRAMID: return &pyramidNoOdds;
+    case GAME_MODE::FREECELL: return &freecellNoOdds;
+    default: return nullptr;
+  }
+}
+
+std::optional<ExportGameOdds> DataManager::GetGameOddsData(GAME_MODE mode, GAME_LEVEL level) {
+  return GetGameOddsData(mode, level, PlayerGrade(mode));
+}
+
+std::optional<ExportGameOdds> DataManager::GetGameOddsData(GAME_MODE mode, GAME_LEVEL level, Grade grade) {
+  CardGameNoOdds* odds = GetGameOdds(mode, level);
+  return odds ? odds->GetGameOddsData(grade, level) : std::nullopt;
+}
+
+std::optional<ExportGameOdds> DataManager::GetGameOddsData(GAME_MODE mode, GAME_LEVEL level, int index) {
+  CardGameNoOdds* odds = GetGameOdds(mode, level);
+  return odds ? odds->GetGameOddsData(PlayerGrade(mode), level, index) : std::nullopt;
+}
+
+int DataManager::GetGameNoByOdds(GAME_MODE mode, GAME_LEVEL level) {
+  auto row = GetGameOddsData(mode, level);
+  return row ? row->gameNo : 0;
+}
+
+const ChallengeGameNoOdds* DataManager::GetChallengeOdds(GAME_MODE game_mode) {
+  static constexpr const char* kGames[] = {"Klondike", "Spider", "Pyramid", "Freecell"};
+  const int m = static_cast<int>(game_mode);
+  if (m < 0 || m >= static_cast<int>(GAME_MODE::MAX)) return nullptr;
+  auto [it, made] = challengeOdds_.try_emplace(m);
+  if (made) {
+    const std::string base = std::string("ExportChallenge") + kGames[m];
+    it->second.Init(game_mode, LoadJsonDataList<ExportGameOdds>(base + "Easy"),
+                    LoadJsonDataList<ExportGameOdds>(base + "Hard"), LoadJsonDataList<ExportGameOdds>(base + "Master"));
+  }
+  return &it->second;
 }
 
 void DataManager::LoadDeliveryRewardData() { LoadList("ExportDeliveryReward", exportDeliveryRewardList); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -167,6 +168,21 @@ class DataManager : public ComponentSingleton<DataManager> {
 
   static constexpr const auto& _winningStreakRange = kWinningStreakRange;
 
+  // Deal odds. The picker of a mode (Spider: the 5-set one at EASY, the 6-set one above); none for
+  // another mode. The grade is the player's in that game unless given.
+  CardGameNoOdds* GetGameOdds(GAME_MODE mode, GAME_LEVEL level);
+  std::optional<ExportGameOdds> GetGameOddsData(GAME_MODE mode, GAME_LEVEL level);
+  std::optional<ExportGameOdds> GetGameOddsData(GAME_MODE mode, GAME_LEVEL level, Grade grade);
+  std::optional<ExportGameOdds> GetGameOddsData(GAME_MODE mode, GAME_LEVEL level, int index);
+  // The picked row's deal number; 0 when there is none.
+  int GetGameNoByOdds(GAME_MODE mode, GAME_LEVEL level);
+  // The player's grade in a mode, handed over by the app hub (the records live above this layer);
+  // bronze until it is.
+  std::function<Grade(GAME_MODE)> playerGrade;
+  // The challenge deal tables of a game, read on first use ("ExportChallenge<Game><Level>"); none
+  // for a value that is no game.
+  const ChallengeGameNoOdds* GetChallengeOdds(GAME_MODE game_mode);
+
   // Receives the remote per-game deal win rates; keeps nothing.
   template <class GameRate>
   void SetGameNoWinRate(const GameRate&) {}
@@ -216,7 +232,10 @@ class DataManager : public ComponentSingleton<DataManager> {
   void LoadWinBoxData();
   void LoadAlbumData();
 
+  Grade PlayerGrade(GAME_MODE mode) const { return playerGrade ? playerGrade(mode) : Grade::BRONZE; }
+
   std::vector<std::string> readTables_;
+  std::unordered_map<int, ChallengeGameNoOdds> challengeOdds_;
 };
 
 }  // namespace cardstead

@@ -158,6 +158,12 @@ struct UserSeasonEvent {
   int32_t RankingSeasonCount = 5;
   int32_t CurrentRankingSeason = 0;
 
+  // A game's event-coin chance in percent: the record's own value, else the game's default.
+  int GetEventCoinPercent(GAME_MODE mode) const {
+    if (const int32_t* percent = eventCoinPercent.Get(mode)) return *percent;
+    return mode == GAME_MODE::SPIDER ? 20 : mode == GAME_MODE::NONE || mode == GAME_MODE::MAX ? 10 : 14;
+  }
+
   static constexpr auto JsonFields() {
     using T = UserSeasonEvent;
     return std::make_tuple(

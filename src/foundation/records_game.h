@@ -24,6 +24,13 @@ struct UserGrade {
   // A new player's grades: every game at level id 1.
   void Init() { _klondikeLevelId = _spiderLevelId = _pyramidLevelId = _freecellLevelId = 1; }
 
+  // One game's grade record.
+  struct GradeInfo {
+    Grade grade = Grade::BRONZE;
+  };
+  // The in-game screen feature fills this from the grade tables; until then every game is BRONZE.
+  GradeInfo GetGradeInfo(GAME_MODE) const { return {}; }
+
   static constexpr auto JsonFields() {
     using T = UserGrade;
     return std::make_tuple(Field("_klondikeLevelId", &T::_klondikeLevelId), Field("_spiderLevelId", &T::_spiderLevelId),
@@ -145,6 +152,18 @@ struct CChallengeData {
   bool isRewardStageGaugeBonus = false;
   bool IsShowSpecialGenAnimation = false;
 
+  // The group at `index`; none when out of range.
+  CChallengeGroup* GetChallengeGroup(int index) {
+    return index < 0 || size_t(index) >= groupList.size() ? nullptr : &groupList[size_t(index)];
+  }
+  // The group whose stage list holds that very stage record; none when no group does.
+  CChallengeGroup* FindChallengeGroup(const CChallengeGameData* game_data) {
+    for (auto& group : groupList)
+      for (const auto& game : group.gameList)
+        if (&game == game_data) return &group;
+    return nullptr;
+  }
+
   // Layout upgrade and mission creation after a load; owned by the challenge feature.
   bool VersionCheck(int /*round*/) { return true; }
 
@@ -195,6 +214,11 @@ struct UserChallenge {
   bool isShowSelectEffect = false;
   bool isInit = false;
   int32_t shopSummary = -1;
+
+  // The current challenge record: firstData at index 0, secondData at 1, none otherwise.
+  CChallengeData* GetCurrentChallengeData() {
+    return currentDataIndex == 0 ? &firstData : currentDataIndex == 1 ? &secondData : nullptr;
+  }
 
   static constexpr auto JsonFields() {
     using T = UserChallenge;

@@ -61,6 +61,10 @@ struct UserDailyMissionData {
   std::vector<DailyMissionPointRewardData> currentDailyReward;
   std::vector<DailyMissionData> ingameShowList;
 
+  // Adds progress to today's mission of that kind; the missions feature fills this, until then no
+  // mission of any kind is held.
+  bool UpdateDailyMission(DAILYMISSION_TYPE, int) { return false; }
+
   static constexpr auto JsonFields() {
     using T = UserDailyMissionData;
     return std::make_tuple(Field("D1", &T::currentDailyMission), Field("D2", &T::initTime),

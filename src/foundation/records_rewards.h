@@ -128,6 +128,18 @@ struct UserWinBoxData {
   bool itemHintOn = false;
   bool winboxOn = false;
 
+  // Whether the timed free hint, undo or magic (HINTTIME, UNDOTIME, MAGICTIME) still has time
+  // left on the clock its end instant was stored in; false for any other kind.
+  bool HaveTimeItem(ITEM_TYPE _type) const {
+    const DateTime* end = _type == ITEM_TYPE::HINTTIME   ? &hintEndDateTime
+                          : _type == ITEM_TYPE::UNDOTIME  ? &undoEndDateTime
+                          : _type == ITEM_TYPE::MAGICTIME ? &magicEndDateTime
+                                                          : nullptr;
+    if (!end) return false;
+    const int64_t now = end->kind == DateTimeKind::Utc ? Clock::UtcNowTicks() : Clock::LocalNowTicks();
+    return end->ticks > now;
+  }
+
   static constexpr auto JsonFields() {
     using T = UserWinBoxData;
     return std::make_tuple(Field("WBD01", &T::winningStreak), Field("WBD02", &T::pre_winningStreak),

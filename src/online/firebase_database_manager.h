@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "cardgame/data/cg_record_data.h"
+
+#include "challenge/c_challenge_base_data.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
-
 #include "foundation/singleton.h"
 
 namespace cardstead {
@@ -48,6 +50,24 @@ class FirebaseDatabaseManager : public ComponentSingleton<FirebaseDatabaseManage
   int64_t SeasonStart = 0;
   int64_t SeasonEnd = 0;
   int64_t SeasonDelayTime = 0;
+
+  // Challenge tuning.
+  CChallengeBaseData _challengeBaseData;
+  std::pair<int, int> challengeOddsEasy = DefaultChallengeOdds(CHALLENGE_GAME_LEVEL::EASY);
+  std::pair<int, int> challengeOddsNormal = DefaultChallengeOdds(CHALLENGE_GAME_LEVEL::NORMAL);
+  std::pair<int, int> challengeOddsHard = DefaultChallengeOdds(CHALLENGE_GAME_LEVEL::HARD);
+  // The win-rate window (minimum, maximum) of a challenge level.
+  std::pair<int, int> GetChallengeOdds(CHALLENGE_GAME_LEVEL game_level) const {
+    return game_level == CHALLENGE_GAME_LEVEL::EASY     ? challengeOddsEasy
+           : game_level == CHALLENGE_GAME_LEVEL::NORMAL ? challengeOddsNormal
+                                                        : challengeOddsHard;
+  }
+  static constexpr std::pair<int, int> DefaultChallengeOdds(CHALLENGE_GAME_LEVEL game_level) {
+    return game_level == CHALLENGE_GAME_LEVEL::EASY     ? std::pair{61, 100}
+           : game_level == CHALLENGE_GAME_LEVEL::NORMAL ? std::pair{31, 60}
+                                                        : std::pair{0, 30};
+  }
+
 
  protected:
   void Init() override;

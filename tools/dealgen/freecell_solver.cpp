@@ -22,7 +22,7 @@ struct Table {
   int cells = 4;
   const std::vector<bool>* down[8] = {};
 
-  Card FoundTop(int s) const { return found[size_t(s)] ? Card{cardrules::Shape(s), found[size_t(s)]} : Card{}; }
+  Card FoundTop(int s) const { return found[size_t(s)] ? Card{cardstead::CGCARD_SHAPE(s), found[size_t(s)]} : Card{}; }
   int Lowest() const { return *std::min_element(found.begin(), found.end()); }
   int EmptyCells() const {
     int n = 0;

@@ -32,10 +32,15 @@ VariantInfo Info(Variant v) {
 
 namespace {
 
+using cardstead::GAME_LEVEL;
+
+// The rules' level of a variant's own easy flag; HARD stands for every level above EASY.
+GAME_LEVEL LevelOf(bool easy) { return easy ? GAME_LEVEL::EASY : GAME_LEVEL::HARD; }
+
 sp::Layout SpiderLayout(Variant v, std::vector<Card> list) {
   bool easy = v == Variant::Spider5Set;
   if (easy) sp::SortEasyModeCard(list);
-  return sp::LayOut(list, easy);
+  return sp::LayOut(list, LevelOf(easy));
 }
 
 KlondikeSolver& Klondike() {
@@ -70,7 +75,7 @@ SolveResult Decide(Variant v, const std::vector<Card>& list, uint64_t nodes, int
     case Variant::FreecellHard:
     case Variant::FreecellMaster: {
       FreecellOptions o;
-      o.free_cells = cardrules::freecell::FreeCellCount(v == Variant::FreecellEasy);
+      o.free_cells = cardrules::freecell::FreeCellCount(LevelOf(v == Variant::FreecellEasy));
       o.hidden = v == Variant::FreecellMaster ? &cardrules::freecell::MasterHidePattern(game_no) : nullptr;
       o.limit.nodes = nodes;
       return SolveFreecell(list, o).result;
@@ -104,7 +109,7 @@ int WinRate(Variant v, const std::vector<Card>& list, uint32_t seed, int plays, 
     case Variant::FreecellHard:
     case Variant::FreecellMaster: {
       FreecellOptions o;
-      o.free_cells = cardrules::freecell::FreeCellCount(v == Variant::FreecellEasy);
+      o.free_cells = cardrules::freecell::FreeCellCount(LevelOf(v == Variant::FreecellEasy));
       o.hidden = v == Variant::FreecellMaster ? &cardrules::freecell::MasterHidePattern(game_no) : nullptr;
       return FreecellWinRate(list, o, seed, plays);
     }

@@ -349,7 +349,8 @@ int EasyScore(const std::vector<EasyTarget>& targets, const std::vector<Card>& l
 
 std::vector<Card> ClimbEasyLine(const std::vector<EasyTarget>& targets, bool spider, uint64_t seed) {
   std::mt19937_64 rng(seed);
-  std::vector<Card> line = spider ? cardrules::CreateDeck(cardrules::spider::SetShapes(false, cardrules::Shape::SPADE, cardrules::Shape::SPADE))
+  constexpr auto kSpade = cardstead::CGCARD_SHAPE::SPADE;
+  std::vector<Card> line = spider ? cardrules::CreateDeck(cardrules::spider::SetShapes(false, kSpade, kSpade))
                                   : cardrules::StandardDeck();
   std::shuffle(line.begin(), line.end(), rng);
   int plays = spider ? 16 : 40;

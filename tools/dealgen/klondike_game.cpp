@@ -4,6 +4,7 @@
 
 namespace dealgen {
 namespace kl = cardrules::klondike;
+constexpr auto kMaster = cardstead::GAME_LEVEL::MASTER, kHard = cardstead::GAME_LEVEL::HARD;
 
 void KlondikeGame::Deal(const std::vector<Card>& deal) {
   kl::Layout layout = kl::LayOut(deal);
@@ -23,7 +24,7 @@ bool KlondikeGame::Tap() {
     current = std::min<int>(int(waste.size()), current + kl::DrawCount(draw_three));
     return true;
   }
-  if (!kl::CanRecycle(master, recycles, recycle_limit)) return false;
+  if (!kl::CanRecycle(master ? kMaster : kHard, recycles, recycle_limit)) return false;
   current = 0;
   ++recycles;
   return true;
@@ -36,7 +37,7 @@ std::optional<Card> KlondikeGame::WasteTop() const {
 
 Card KlondikeGame::FoundationTop(int suit) const {
   int n = foundation[size_t(suit)];
-  return n ? Card{cardrules::Shape(suit), n} : Card{};
+  return n ? Card{cardstead::CGCARD_SHAPE(suit), n} : Card{};
 }
 
 void KlondikeGame::TurnTop(int col) {

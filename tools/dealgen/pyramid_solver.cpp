@@ -96,7 +96,9 @@ struct Game {
       t.drawn = std::min(n, t.drawn + 3);
       return true;
     }
-    if (n == 0 || !py::CanRecycle(opt.recycle_limit >= 0, t.recycles, opt.recycle_limit)) return false;
+    // A limit of 0 or more is the MASTER deal's.
+    auto level = opt.recycle_limit >= 0 ? cardstead::GAME_LEVEL::MASTER : cardstead::GAME_LEVEL::HARD;
+    if (n == 0 || !py::CanRecycle(level, t.recycles, opt.recycle_limit)) return false;
     t.drawn = 0;
     ++t.recycles;
     return true;

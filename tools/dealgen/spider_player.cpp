@@ -14,7 +14,7 @@ namespace {
 using cardrules::Card;
 
 // A card the player has not seen yet: it lies in sequence on nothing and nothing on it.
-constexpr Card kUnseen{cardrules::Shape::CLOVER, -1};
+constexpr Card kUnseen{cardstead::CGCARD_SHAPE::CLOVER, -1};
 
 // The table after the next stock deal as the player pictures it before dealing: one unseen
 // card on every column.
@@ -92,7 +92,7 @@ struct Played {
   SpiderMove move;
   int down_from, down_to;
   bool completed;
-  cardrules::Shape suit;
+  cardstead::CGCARD_SHAPE suit;
 };
 
 Played Play(SpiderTable& t, const SpiderMove& m) {

@@ -6,13 +6,13 @@
 namespace dealgen {
 namespace sp = cardrules::spider;
 using cardrules::Card;
-using cardrules::Shape;
+using cardstead::CGCARD_SHAPE;
 
 namespace {
 
 // Suits never change who can win: a two-suit deal is laid with the lower suit of the sort order
 // first, so CLOVER and HEART stand for every choice of the two suits.
-constexpr Shape kMain = Shape::CLOVER, kSecond = Shape::HEART;
+constexpr CGCARD_SHAPE kMain = CGCARD_SHAPE::CLOVER, kSecond = CGCARD_SHAPE::HEART;
 
 // The rules the solver searches by.
 struct SolverGame {

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -45,10 +47,19 @@ void ShuffleCardDataList(std::vector<T>& list, int number) {
 }
 
 // Sorts by number, then by suit (CLOVER, DIAMOND, HEART, SPADE); equal cards keep their order.
+// `card_of` reads the card value of an item of another type.
+template <typename T, typename CardOf>
+void SortCardDataList(std::vector<T>& list, CardOf card_of) {
+  std::stable_sort(list.begin(), list.end(), [&](const T& x, const T& y) {
+    Card a = card_of(x), b = card_of(y);
+    if (a.number != b.number) return a.number < b.number;
+    return int(a.shape) < int(b.shape);
+  });
+}
 void SortCardDataList(std::vector<Card>& list);
 
 // `sets` suit sets Ace to King in creation order; `shapes` gives the suit of each set in turn.
-std::vector<Card> CreateDeck(const std::vector<Shape>& set_shapes);
+std::vector<Card> CreateDeck(const std::vector<CGCARD_SHAPE>& set_shapes);
 // The four suits in creation order, one set each.
 std::vector<Card> StandardDeck();
 
@@ -58,6 +69,20 @@ inline std::vector<Card> NumberedDeal(int number) { return NumberedDeal(number, 
 
 // An easy deal's card order applied to the created list: for each line card in order, the last
 // matching card of the list moves to that place. Spider matches by number only.
+template <typename T, typename CardOf>
+void ApplyEasyDeckOrder(std::vector<T>& list, const std::vector<Card>& line, bool number_only, CardOf card_of) {
+  for (size_t k = 0; k < line.size() && k < list.size(); ++k) {
+    for (size_t i = list.size(); i-- > 0;) {
+      Card c = card_of(list[i]);
+      bool match = c.number == line[k].number && (number_only || c.shape == line[k].shape);
+      if (!match) continue;
+      T item = std::move(list[i]);
+      list.erase(list.begin() + std::ptrdiff_t(i));
+      list.insert(list.begin() + std::ptrdiff_t(k), std::move(item));
+      break;
+    }
+  }
+}
 void ApplyEasyDeckOrder(std::vector<Card>& list, const std::vector<Card>& line, bool number_only);
 
 // Win-rate bucket of the odds pickers: (winRate - 1) / 10 truncated toward zero.

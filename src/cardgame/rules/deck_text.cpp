@@ -33,14 +33,14 @@ int ParseInt(std::string_view s, bool& ok) {
 
 }  // namespace
 
-char SuitLetter(Shape s) { return "CDHS"[uint8_t(s) & 3]; }
+char SuitLetter(CGCARD_SHAPE s) { return "CDHS"[int(s) & 3]; }
 
-Shape ShapeFromLetter(char c) {
+CGCARD_SHAPE ShapeFromLetter(char c) {
   switch (c) {
-    case 'D': return Shape::DIAMOND;
-    case 'H': return Shape::HEART;
-    case 'S': return Shape::SPADE;
-    default: return Shape::CLOVER;
+    case 'D': return CGCARD_SHAPE::DIAMOND;
+    case 'H': return CGCARD_SHAPE::HEART;
+    case 'S': return CGCARD_SHAPE::SPADE;
+    default: return CGCARD_SHAPE::CLOVER;
   }
 }
 

@@ -22,7 +22,7 @@ std::optional<std::vector<Card>> ParseKlondikeDeckEntry(std::string_view entry);
 // Writes the 28 column cards, '/', then the 24 stock cards.
 std::string FormatKlondikeDeckEntry(const std::vector<Card>& deal);
 
-char SuitLetter(Shape s);
-Shape ShapeFromLetter(char c);
+char SuitLetter(CGCARD_SHAPE s);
+CGCARD_SHAPE ShapeFromLetter(char c);
 
 }  // namespace cardrules

@@ -11,7 +11,9 @@ inline constexpr int kColumns = 8;
 inline constexpr int kTemplateFreeCells = 4;
 
 // Usable free cells: all at EASY, the last one is hidden at HARD and MASTER.
-constexpr int FreeCellCount(bool easy) { return easy ? kTemplateFreeCells : kTemplateFreeCells - 1; }
+constexpr int FreeCellCount(GAME_LEVEL level) {
+  return level == GAME_LEVEL::EASY ? kTemplateFreeCells : kTemplateFreeCells - 1;
+}
 
 // In sequence on a column: both face up, colours differ, the child one lower.
 constexpr bool IsCardSequenceTree(Card parent, bool parent_up, Card child, bool child_up) {

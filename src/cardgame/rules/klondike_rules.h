@@ -26,12 +26,12 @@ constexpr bool CanStackOnFoundation(Card src, Card top) {
 // Cards turned per stock tap.
 constexpr int DrawCount(bool draw_three) { return draw_three ? 3 : 1; }
 // Recycling the waste: unlimited below MASTER; at MASTER while fewer recycles than the limit.
-constexpr bool CanRecycle(bool master, int recycles_made, int limit) {
-  return !master || recycles_made < limit;
+constexpr bool CanRecycle(GAME_LEVEL level, int recycles_made, int limit) {
+  return level != GAME_LEVEL::MASTER || recycles_made < limit;
 }
 // The recycle limit of a deal: the odds row's division at MASTER (below 2 becomes 1), else 2.
-constexpr int RecycleLimit(bool master, int division) {
-  return master ? (division < 2 ? 1 : division) : kDefaultRecycleLimit;
+constexpr int RecycleLimit(GAME_LEVEL level, int division) {
+  return level == GAME_LEVEL::MASTER ? (division < 2 ? 1 : division) : kDefaultRecycleLimit;
 }
 // The table test of a won deal: no face-down column card, and at draw three at most one card left
 // in the stock-and-waste list.

@@ -27,8 +27,8 @@ constexpr bool IsUnlockSlot(int row, bool cover_left_filled, bool cover_right_fi
 }
 // The waste is recycled onto the stock only at HARD and MASTER, at MASTER below the limit; EASY
 // gathers its open piles back without limit.
-constexpr bool CanRecycle(bool master, int recycles_made, int limit) {
-  return !master || recycles_made < limit;
+constexpr bool CanRecycle(GAME_LEVEL level, int recycles_made, int limit) {
+  return level != GAME_LEVEL::MASTER || recycles_made < limit;
 }
 // Won when the top row holds no card (which needs the whole pyramid cleared).
 constexpr bool IsTableWin(bool top_slot_filled) { return !top_slot_filled; }

@@ -15,7 +15,8 @@ void SortEasyModeCard(std::vector<Card>& list) {
   }
 }
 
-Layout LayOut(const std::vector<Card>& list, bool easy) {
+Layout LayOut(const std::vector<Card>& list, GAME_LEVEL level) {
+  const bool easy = level == GAME_LEVEL::EASY;
   Layout layout;
   layout.easy = easy;
   size_t k = 0;

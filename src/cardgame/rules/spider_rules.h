@@ -26,8 +26,8 @@ constexpr bool CanDealStock(int cards_in_columns, bool any_empty_column) {
 inline constexpr int kRunCards = 13;
 
 // The deal's suit sets in creation order: one suit for all six, or two suits alternating.
-inline std::vector<Shape> SetShapes(bool two_suits, Shape main, Shape second) {
-  std::vector<Shape> s;
+inline std::vector<CGCARD_SHAPE> SetShapes(bool two_suits, CGCARD_SHAPE main, CGCARD_SHAPE second) {
+  std::vector<CGCARD_SHAPE> s;
   for (int i = 0; i < 6; ++i) s.push_back(two_suits && (i & 1) ? second : main);
   return s;
 }
@@ -49,6 +49,6 @@ struct Layout {
 // Normal deal: the stock takes the first 40 cards into piles 0 to 4, the columns the next 38 row
 // by row (row 4 ends after column 5). EASY: piles 1 to 4 take 32, the columns 46 with rows 5 to 12
 // for column 0 only. The EASY arrangement must already be applied to `list`.
-Layout LayOut(const std::vector<Card>& list, bool easy);
+Layout LayOut(const std::vector<Card>& list, GAME_LEVEL level);
 
 }  // namespace cardrules::spider

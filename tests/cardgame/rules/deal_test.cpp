@@ -34,11 +34,10 @@ TEST(ShuffleTest, DrawsOneValueForEveryIndexIncludingZero) {
 
 TEST(NumberedDealTest, DealOneLaysTheKnownFreecellColumns) {
   freecell::Layout layout = freecell::LayOut(NumberedDeal(1), nullptr);
-  const Card bottom[8] = {{Shape::DIAMOND, 11}, {Shape::DIAMOND, 2}, {Shape::HEART, 9}, {Shape::CLOVER, 11},
-                          {Shape::DIAMOND, 5},  {Shape::HEART, 7},   {Shape::CLOVER, 7}, {Shape::HEART, 5}};
+  constexpr auto C = CGCARD_SHAPE::CLOVER, D = CGCARD_SHAPE::DIAMOND, H = CGCARD_SHAPE::HEART, S = CGCARD_SHAPE::SPADE;
+  const Card bottom[8] = {{D, 11}, {D, 2}, {H, 9}, {C, 11}, {D, 5}, {H, 7}, {C, 7}, {H, 5}};
   for (int c = 0; c < 8; ++c) EXPECT_EQ(layout.columns[size_t(c)][0], bottom[c]) << "column " << c;
-  const std::vector<Card> column0 = {{Shape::DIAMOND, 11}, {Shape::DIAMOND, 13}, {Shape::SPADE, 2}, {Shape::CLOVER, 4},
-                                     {Shape::SPADE, 3},    {Shape::DIAMOND, 6},  {Shape::SPADE, 6}};
+  const std::vector<Card> column0 = {{D, 11}, {D, 13}, {S, 2}, {C, 4}, {S, 3}, {D, 6}, {S, 6}};
   EXPECT_EQ(layout.columns[0], column0);
   EXPECT_EQ(NumberedDeal(1), NumberedDeal(1));
 }
@@ -55,10 +54,10 @@ TEST(NumberedDealTest, BadNumbersAreReplacedByDraws) {
 TEST(SortTest, SortsByNumberThenSuit) {
   std::vector<Card> deck = StandardDeck();
   SortCardDataList(deck);
-  EXPECT_EQ(deck[0], (Card{Shape::CLOVER, 1}));
-  EXPECT_EQ(deck[3], (Card{Shape::SPADE, 1}));
-  EXPECT_EQ(deck[4], (Card{Shape::CLOVER, 2}));
-  EXPECT_EQ(deck[51], (Card{Shape::SPADE, 13}));
+  EXPECT_EQ(deck[0], (Card{CGCARD_SHAPE::CLOVER, 1}));
+  EXPECT_EQ(deck[3], (Card{CGCARD_SHAPE::SPADE, 1}));
+  EXPECT_EQ(deck[4], (Card{CGCARD_SHAPE::CLOVER, 2}));
+  EXPECT_EQ(deck[51], (Card{CGCARD_SHAPE::SPADE, 13}));
 }
 
 TEST(EasyOrderTest, PlacesCardsInLineOrderAndMatchesSpiderByNumber) {
@@ -67,10 +66,10 @@ TEST(EasyOrderTest, PlacesCardsInLineOrderAndMatchesSpiderByNumber) {
   ApplyEasyDeckOrder(list, line, false);
   EXPECT_EQ(list, line);
   // Number-only matching takes the last card of that number each time.
-  std::vector<Card> spider = CreateDeck({Shape::SPADE, Shape::HEART});
-  ApplyEasyDeckOrder(spider, {{Shape::CLOVER, 1}, {Shape::CLOVER, 1}}, true);
-  EXPECT_EQ(spider[0], (Card{Shape::HEART, 1}));
-  EXPECT_EQ(spider[1], (Card{Shape::SPADE, 1}));
+  std::vector<Card> spider = CreateDeck({CGCARD_SHAPE::SPADE, CGCARD_SHAPE::HEART});
+  ApplyEasyDeckOrder(spider, {{CGCARD_SHAPE::CLOVER, 1}, {CGCARD_SHAPE::CLOVER, 1}}, true);
+  EXPECT_EQ(spider[0], (Card{CGCARD_SHAPE::HEART, 1}));
+  EXPECT_EQ(spider[1], (Card{CGCARD_SHAPE::SPADE, 1}));
   EXPECT_EQ(spider.size(), 26u);
 }
 

@@ -10,9 +10,10 @@ namespace {
 TEST(EasyDeckTextTest, ParsesLinesSkippingShortItemsAndBlankLines) {
   auto deals = GetParseCardDeckList(" C:1, D:13 ,x,H:7\r\n\n  \nS:x9,Q:4,S:12\n");
   ASSERT_EQ(deals.size(), 2u);
-  EXPECT_EQ(deals[0], (std::vector<Card>{{Shape::CLOVER, 1}, {Shape::DIAMOND, 13}, {Shape::HEART, 7}}));
+  constexpr auto C = CGCARD_SHAPE::CLOVER, D = CGCARD_SHAPE::DIAMOND, H = CGCARD_SHAPE::HEART, S = CGCARD_SHAPE::SPADE;
+  EXPECT_EQ(deals[0], (std::vector<Card>{{C, 1}, {D, 13}, {H, 7}}));
   // A bad number reads 0; an unknown suit letter counts as CLOVER.
-  EXPECT_EQ(deals[1], (std::vector<Card>{{Shape::SPADE, 0}, {Shape::CLOVER, 4}, {Shape::SPADE, 12}}));
+  EXPECT_EQ(deals[1], (std::vector<Card>{{S, 0}, {C, 4}, {S, 12}}));
 }
 
 TEST(EasyDeckTextTest, FormatRoundTrips) {
@@ -38,7 +39,7 @@ TEST(KlondikeDeckTextTest, RejectsGarbledEntries) {
   // An unknown suit letter still reads as CLOVER, as the format says.
   auto odd = ParseKlondikeDeckEntry("Z:5/S:6");
   ASSERT_TRUE(odd.has_value());
-  EXPECT_EQ((*odd)[0], (Card{Shape::CLOVER, 5}));
+  EXPECT_EQ((*odd)[0], (Card{CGCARD_SHAPE::CLOVER, 5}));
 }
 
 }  // namespace

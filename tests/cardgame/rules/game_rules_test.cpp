@@ -11,8 +11,9 @@
 namespace cardrules {
 namespace {
 
-constexpr Card C(Shape s, int n) { return Card{s, n}; }
-constexpr Shape kC = Shape::CLOVER, kD = Shape::DIAMOND, kH = Shape::HEART, kS = Shape::SPADE;
+constexpr Card C(CGCARD_SHAPE s, int n) { return Card{s, n}; }
+constexpr CGCARD_SHAPE kC = CGCARD_SHAPE::CLOVER, kD = CGCARD_SHAPE::DIAMOND, kH = CGCARD_SHAPE::HEART,
+                       kS = CGCARD_SHAPE::SPADE;
 
 TEST(KlondikeRulesTest, LayoutGivesColumnIOnePlusICardsAndDrawsFromTheEnd) {
   std::vector<Card> deal = NumberedDeal(9);
@@ -38,12 +39,12 @@ TEST(KlondikeRulesTest, MovePredicates) {
 }
 
 TEST(KlondikeRulesTest, RecycleLimitsAndWinTest) {
-  EXPECT_EQ(klondike::RecycleLimit(true, 0), 1);
-  EXPECT_EQ(klondike::RecycleLimit(true, 1), 1);
-  EXPECT_EQ(klondike::RecycleLimit(true, 3), 3);
-  EXPECT_EQ(klondike::RecycleLimit(false, 3), 2);
-  EXPECT_TRUE(klondike::CanRecycle(false, 10, 2));
-  EXPECT_FALSE(klondike::CanRecycle(true, 2, 2));
+  EXPECT_EQ(klondike::RecycleLimit(GAME_LEVEL::MASTER, 0), 1);
+  EXPECT_EQ(klondike::RecycleLimit(GAME_LEVEL::MASTER, 1), 1);
+  EXPECT_EQ(klondike::RecycleLimit(GAME_LEVEL::MASTER, 3), 3);
+  EXPECT_EQ(klondike::RecycleLimit(GAME_LEVEL::HARD, 3), 2);
+  EXPECT_TRUE(klondike::CanRecycle(GAME_LEVEL::HARD, 10, 2));
+  EXPECT_FALSE(klondike::CanRecycle(GAME_LEVEL::MASTER, 2, 2));
   // Draw three wants at most one card left in the stock and waste; draw one ignores them.
   EXPECT_FALSE(klondike::IsTableWin(true, 0, 2));
   EXPECT_TRUE(klondike::IsTableWin(true, 0, 1));
@@ -53,7 +54,7 @@ TEST(KlondikeRulesTest, RecycleLimitsAndWinTest) {
 
 TEST(SpiderRulesTest, NormalDealLaysFortyStockCardsAndThirtyEight) {
   std::vector<Card> list = NumberedDeal(3, CreateDeck(spider::SetShapes(false, kS, kH)));
-  spider::Layout l = spider::LayOut(list, false);
+  spider::Layout l = spider::LayOut(list, GAME_LEVEL::HARD);
   const size_t sizes[8] = {5, 5, 5, 5, 5, 5, 4, 4};
   for (int c = 0; c < 8; ++c) EXPECT_EQ(l.columns[size_t(c)].size(), sizes[c]);
   for (const auto& pile : l.stock) EXPECT_EQ(pile.size(), 8u);
@@ -64,7 +65,7 @@ TEST(SpiderRulesTest, NormalDealLaysFortyStockCardsAndThirtyEight) {
 TEST(SpiderRulesTest, EasyDealArrangesAKingToAceColumnAndLeavesPileZeroEmpty) {
   std::vector<Card> list = NumberedDeal(8, CreateDeck(spider::SetShapes(false, kS, kH)));
   spider::SortEasyModeCard(list);
-  spider::Layout l = spider::LayOut(list, true);
+  spider::Layout l = spider::LayOut(list, GAME_LEVEL::EASY);
   EXPECT_TRUE(l.stock[0].empty());
   ASSERT_EQ(l.columns[0].size(), 13u);
   for (int i = 0; i < 13; ++i) EXPECT_EQ(l.columns[0][size_t(i)].number, 13 - i);
@@ -87,8 +88,8 @@ TEST(FreecellRulesTest, CapacityAndCells) {
   EXPECT_EQ(freecell::GetMaxMoveCardCount(1, 2), 8);
   EXPECT_EQ(freecell::GetMaxMoveCardCount(0, 3), 7);
   EXPECT_EQ(freecell::GetMaxMoveCardCount(2, 2), 12);
-  EXPECT_EQ(freecell::FreeCellCount(true), 4);
-  EXPECT_EQ(freecell::FreeCellCount(false), 3);
+  EXPECT_EQ(freecell::FreeCellCount(GAME_LEVEL::EASY), 4);
+  EXPECT_EQ(freecell::FreeCellCount(GAME_LEVEL::HARD), 3);
   EXPECT_TRUE(freecell::IsAutoMoveCandidate(4, 3));
   EXPECT_FALSE(freecell::IsAutoMoveCandidate(6, 4));
   EXPECT_TRUE(freecell::IsCardSequenceTree(C(kS, 8), true, C(kH, 7), true));
@@ -118,7 +119,7 @@ TEST(PyramidRulesTest, LayoutAndPairs) {
   EXPECT_FALSE(pyramid::IsClearPair(C(kC, 6), C(kH, 6)));
   EXPECT_TRUE(pyramid::IsUnlockSlot(7, true, true));
   EXPECT_FALSE(pyramid::IsUnlockSlot(3, false, true));
-  EXPECT_FALSE(pyramid::CanRecycle(true, 2, 2));
+  EXPECT_FALSE(pyramid::CanRecycle(GAME_LEVEL::MASTER, 2, 2));
 }
 
 }  // namespace

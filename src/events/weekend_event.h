@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "foundation/game_enums.h"
+#include "foundation/json_helper.h"
+
+namespace cardstead {
+
+// One deal's weekend gold-card record, saved whole with each game's own state.
+struct WeekendEvent {
+  static constexpr int32_t baseFoundationUpCount = 8;
+  int32_t upToFoundationCount = 0;  // the deal's foundation arrivals that Klondike and FreeCell roll on
+
+  void Reset() { upToFoundationCount = 0; }
+  // The number of the gold card won, or -1. The weekend-event feature fills the roll; until then
+  // no gold card appears.
+  int CheckAppearGoldCard(GAME_MODE) { return -1; }
+
+  static constexpr auto JsonFields() {
+    return std::make_tuple(Field("upToFoundationCount", &WeekendEvent::upToFoundationCount));
+  }
+};
+
+}  // namespace cardstead
