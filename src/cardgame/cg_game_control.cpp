@@ -180,7 +180,7 @@ void CGGameControl::EnterTapToPlay() {
 }
 
 void CGGameControl::EnterChanceMode() {
-  _playRecordData.Init(false);
+  _playRecord.data().Init(false);
   HudBroadcast([](IGameUIEventHandler& h) { h.StopCombo(true); });
   if (_gameType == GAME_TYPE::CHALLENGE) HudBroadcast([](IGameUIEventHandler& h) { h.SetNewGameData(); });
   _isChanceMode = false;
@@ -329,11 +329,11 @@ void CGGameControl::UpdateProc(float dt) {
     return;
   }
   if (!_isTutorialPlay) {
-    _playRecordData.playTime += dt;
-    if (_playRecordData.playTime - timeOneSecCheck >= 1.0f) {
+    _playRecord.data().playTime += dt;
+    if (_playRecord.data().playTime - timeOneSecCheck >= 1.0f) {
       HudBroadcast([](IGameUIEventHandler& h) { h.SetTime(1); });
-      timeOneSecCheck = _playRecordData.playTime;
-      int whole = static_cast<int>(_playRecordData.playTime);
+      timeOneSecCheck = _playRecord.data().playTime;
+      int whole = static_cast<int>(_playRecord.data().playTime);
       HudBroadcast([whole](IGameUIEventHandler& h) { h.OnChangePlayTime(whole); });
     }
   }
@@ -358,17 +358,17 @@ bool CGGameControl::OnKeyBack() {
 
 void CGGameControl::OnClickNewGamePopup(PAUSE_KIND kind) {
   if (kind == PAUSE_KIND::NEWGAME) {
-    if (_gameType == GAME_TYPE::GENERAL && !_isTutorialPlay && _playRecordData.itemMagic == 0) {
+    if (_gameType == GAME_TYPE::GENERAL && !_isTutorialPlay && _playRecord.data().itemMagic == 0) {
       if (FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance())
-        remote->SetDeckData(_gameMode, _gameLevel, _playRecordData);
+        remote->SetDeckData(_gameMode, _gameLevel, _playRecord.data());
     }
   } else if (kind == PAUSE_KIND::RETRY) {
-    _playRecordData.Init(true);
+    _playRecord.data().Init(true);
   }
   if (!_isTutorialPlay) {
     if (AppManager* app = AppManager::Instance())
-      app->Play().AddTotalTimePerGame(_gameMode, static_cast<int64_t>(_playRecordData.playTime),
-                                      _playRecordData.isGameClear);
+      app->Play().AddTotalTimePerGame(_gameMode, static_cast<int64_t>(_playRecord.data().playTime),
+                                      _playRecord.data().isGameClear);
   }
 }
 
@@ -414,7 +414,26 @@ void CGGameControl::SetEventCoinGinCards(CGCardBase* card, CGCardBase* /*second*
   if (card) card->SetEventCoinGain(true);
 }
 
-void CGGameControl::DeleteUserPlayData() { engine::Prefs::DeleteKey("GameControl"); }
+void CGGameControl::DeleteUserPlayData() { _playSave.DeleteUserPlayData(); }
+
+void CGGameControl::SaveUserGamePlayData() {
+  std::vector<CGCardInfo> deal;
+  deal.reserve(cardListAll.size());
+  for (auto& ref : cardListAll)
+    if (CGCardBase* card = ref.get()) deal.push_back(card->GetCardInfo<CGCardInfo>());
+  CGGameManager* manager = CGGameManager::Instance();
+  const CChallengeGameData* stage = manager && manager->_challengeData ? &*manager->_challengeData : nullptr;
+  AppManager* app = AppManager::Instance();
+  _playSave.SaveUserGamePlayData({_gameType, _gameMode, _gameLevel, _isChanceMode, _isTutorialPlay}, _playRecord.data(),
+                                 std::move(deal), GetCustomPlayData(), stage, app ? &app->UserChallenge() : nullptr);
+}
+
+bool CGGameControl::LoadUserGamePlayData(std::optional<CGGamePlayData> data) {
+  if (!_playSave.LoadUserGamePlayData(std::move(data), _playRecord)) return false;
+  SetGameLevel(_playSave.gamePlayData->level);
+  _isChanceMode = _playSave.gamePlayData->ischanceMode;
+  return true;
+}
 
 // --- help and tutorial routines ---
 
@@ -460,7 +479,7 @@ engine::Routine CGGameControl::DealyComboTutorialPopup() {
 engine::Routine CGGameControl::SkipTutorialComplete() {
   co_await engine::NextFrame();
   _isCanTouch = false;
-  _playRecordData.isGameClear = true;
+  _playRecord.data().isGameClear = true;
   onClickForce = nullptr;
   SetState(CONTROL_STATE::FINISH);
   if (_gameMode != GAME_MODE::PYRAMID) onClickSkipTutorial = false;

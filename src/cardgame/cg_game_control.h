@@ -7,6 +7,8 @@
 
 #include "cardgame/card/cg_card_sprite.h"
 #include "cardgame/cg_touch.h"
+#include "cardgame/data/cg_game_play_data.h"
+#include "cardgame/data/cg_play_record.h"
 #include "cardgame/data/cg_record_data.h"
 #include "cardgame/table/cg_object.h"
 #include "engine/core/routine.h"
@@ -122,10 +124,12 @@ class CGGameControl : public CGObject {
   CONTROL_STATE currentState() const { return _currentState; }
   CONTROL_STATE lastState() const { return _lastState; }
   bool IsTutorialPlay() const { return _isTutorialPlay; }
-  CGRecordData& playRecordData() { return _playRecordData; }
-  int cardFlipCountMax() const { return _playRecordData.flipCountMax; }
-  int cardShuffleNumber() const { return _playRecordData.gameShuffleNumber; }
-  void SetCardShuffleNumber(int n) { _playRecordData.gameShuffleNumber = n; }
+  CGRecordData& playRecordData() { return _playRecord.data(); }
+  CGPlayRecord& playRecord() { return _playRecord; }
+  CGGamePlaySave& playSave() { return _playSave; }
+  int cardFlipCountMax() const { return _playRecord.data().flipCountMax; }
+  int cardShuffleNumber() const { return _playRecord.data().gameShuffleNumber; }
+  void SetCardShuffleNumber(int n) { _playRecord.data().gameShuffleNumber = n; }
   const std::vector<engine::Ref<CGCardBase>>& CardListAllforDirection() const { return cardListAll; }
   bool isCanTouch() const { return _isCanTouch; }
   bool canTouchControl() const { return _isCanTouch || touch.pressed; }
@@ -134,11 +138,10 @@ class CGGameControl : public CGObject {
   bool showFullBanner() const { return _showFullBanner; }
 
   // --- saved game in progress ---
-  // Saves the deal (nothing in a tutorial). Least body until the saved-game work lands: counted.
-  void SaveUserGamePlayData() {
-    if (!_isTutorialPlay) ++saveCount;
-  }
-  int saveCount = 0;
+  // Saves the deal with its cards and the game's own state (nothing in a tutorial).
+  void SaveUserGamePlayData();
+  // Takes a read saved deal: its record, level and chance flag; false for none.
+  bool LoadUserGamePlayData(std::optional<CGGamePlayData> data);
 
   // --- cards ---
   void UnloadCardObjectList(bool unused);
@@ -206,7 +209,8 @@ class CGGameControl : public CGObject {
   TABLE_LAYOUT_POSITION _tableLayout = TABLE_LAYOUT_POSITION::Right;
   bool _isChanceMode = false;
   bool _isTutorialPlay = false;
-  CGRecordData _playRecordData;
+  CGPlayRecord _playRecord;
+  CGGamePlaySave _playSave;
   bool _isCanTouch = false;
   bool _showFullBanner = false;
   engine::Ref<engine::GameObject> _itemUseBgObj;

@@ -4,6 +4,7 @@
 #include "cardgame/card/cg_card_base.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
+#include "cardgame/data/cg_deal_source.h"
 #include "cardgame/cg_popup.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -160,9 +161,21 @@ void CGGameControl::OnDestroy() {
 }
 
 void CGGameControl::CardShuffle() {
-  // The deal source orders the cards by the manager's challenge number; until it is here the
-  // number is only recorded.
-  if (CGGameManager* manager = CGGameManager::Instance()) _playRecordData.gameShuffleNumber = manager->_challengeGameNo;
+  CGGameManager* manager = CGGameManager::Instance();
+  if (!manager) return;
+  std::vector<CGCardData> cards;
+  for (auto& ref : cardListAll)
+    if (CGCardBase* card = ref.get()) cards.push_back({card->cardId(), card->cardShape(), card->cardNumber()});
+  CGDealSource::CardShuffle(cards, _playRecord, manager->_challengeGameNo);
+  // The card objects keep their places in the list and take the new order's faces.
+  size_t i = 0;
+  for (auto& ref : cardListAll) {
+    CGCardBase* card = ref.get();
+    if (!card || i >= cards.size()) continue;
+    card->SetCardShape(cards[i].shape);
+    card->SetCardNumber(cards[i].number);
+    ++i;
+  }
 }
 
 }  // namespace cardstead

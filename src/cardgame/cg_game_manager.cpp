@@ -2,6 +2,8 @@
 
 #include "app/app_manager.h"
 #include "app/main_scene.h"
+#include "app/sound/sound_manager.h"
+#include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/card/cg_card_sprite.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_popup.h"
@@ -211,8 +213,31 @@ bool CGGameManager::PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state
 }
 
 bool CGGameManager::PlayLoadGame() {
-  // No saved deal can be read until the saved-game work lands; the lobby goes on normally.
-  return false;
+  // A refused or missing save stays where it is; the lobby goes on normally.
+  std::optional<CGGamePlayData> data = CGGamePlaySave::LoadGamePlayData();
+  if (!data) return false;
+  SetDeco(true);
+  AppManager* app = AppManager::Instance();
+  std::optional<CChallengeGameData> stage;
+  if (data->type == GAME_TYPE::CHALLENGE) {
+    CChallengeGameData* found = app ? CGGamePlaySave::FindChallengeStage(*data, app->UserChallenge()) : nullptr;
+    if (!found) return false;
+    stage = *found;
+  }
+  if (stage) _challengeData = stage;
+  const GAME_LEVEL level = data->level;
+  if (!PlayGame(data->type, data->mode, CONTROL_STATE::NONE, false, false)) return false;
+  CGGameControl* game = currentGame.get();
+  if (!game->LoadUserGamePlayData(std::move(data))) return false;
+  UIGameControl* hud = _uiGameControl.get();
+  if (hud) hud->SetSupportBtnActive(level == GAME_LEVEL::EASY);
+  SetPanelOrder(false);
+  SwitchLogo(true);
+  EventBroadcast::Execute<IGameUIEventHandler>([](IGameUIEventHandler& h) { h.SwitchBotBtns(true); });
+  if (hud) hud->SwtichMasterMode(level == GAME_LEVEL::MASTER);
+  game->SetState(CONTROL_STATE::LOAD);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgmIngameList(gameMode);
+  return true;
 }
 
 // --- state reactions ---

@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 using cardstead::CONTROL_STATE;
@@ -25,29 +27,43 @@ void CGTestGame::OnStateChange() {
   if (onStateHook) onStateHook(*this);
 }
 
+cardstead::CGGameObject* CGTestGame::MakePile(const char* name, int id, engine::Vector3 at) {
+  auto* go = engine::GameObject::Create(name, gameObject());
+  go->transform().SetLocalPosition(at);
+  auto* pile = go->AddComponent<cardstead::CGPanelBase>();
+  pile->SetPanelId(id);
+  return pile;
+}
+
 void CGTestGame::Deal() {
   UnloadCardObjectList(false);
   if (!column) {
-    auto* go = engine::GameObject::Create("Column0", gameObject());
-    go->transform().SetLocalPosition({0, 100, 0});
-    auto* pile = go->AddComponent<cardstead::CGPanelBase>();
-    pile->SetPanelId(1);
-    column = pile;
-    auto* fgo = engine::GameObject::Create("Foundation0", gameObject());
-    fgo->transform().SetLocalPosition({200, 300, 0});
-    auto* fpile = fgo->AddComponent<cardstead::CGPanelBase>();
-    fpile->SetPanelId(2);
-    foundation = fpile;
+    column = MakePile("Column0", 1, {-150, 200, 0});
+    foundation = MakePile("Foundation0", 2, {150, 400, 0});
+    stock = MakePile("Stock0", 3, {150, 100, 0});
   }
+  // The column holds a short run, bottom up K clubs, Q diamonds, J hearts, 10 spades (the last
+  // face up); the other cards of the deck wait face down in the stock.
+  std::vector<std::pair<cardstead::CGCARD_SHAPE, int>> faces;
+  for (int i = 0; i < static_cast<int>(kColumnCount); ++i)
+    faces.emplace_back(static_cast<cardstead::CGCARD_SHAPE>(i % 4), 13 - i);
+  for (int s = 0; s < 4; ++s)
+    for (int n = 1; n <= 13; ++n) {
+      auto face = std::make_pair(static_cast<cardstead::CGCARD_SHAPE>(s), n);
+      if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+    }
   cardstead::CGGameObject* on = column.get();
-  for (int i = 0; i < kStockCount; ++i) {
+  for (size_t i = 0; i < faces.size(); ++i) {
+    if (i == kColumnCount) on = stock.get();
     cardstead::CGCardSprite* sprite = TakeCardObject(&gameObject()->transform());
     if (!sprite) return;
     auto* card = sprite->gameObject()->AddComponent<cardstead::CGCardBase>();
-    card->SetCardId(i + 1);
-    card->SetCardInfo(static_cast<cardstead::CGCARD_SHAPE>(i % 4), 13 - i, i == kStockCount - 1, 0);
+    card->SetCardId(static_cast<int>(i) + 1);
+    card->SetCardInfo(faces[i].first, faces[i].second, i == kColumnCount - 1, 0);
     sprite->gameObject()->SetName("Card" + std::to_string(i + 1));
+    // The stock is one face-down stack.
     on->AddChild(card, true, true);
+    if (i >= kColumnCount) card->SetLocalPosition({});
     cardListAll.emplace_back(card);
     on = card;
   }

@@ -48,11 +48,11 @@ struct StateListener {
   }
 };
 
-// The smallest game: one column and one foundation, a stock of a few cards. It deals at PREVIEW
+// The smallest game: one column of a few cards and one foundation; the rest of the deck waits in the stock. It deals at PREVIEW
 // (without animation) and moves on to READY, and keeps what the base handed it.
 class CGTestGame : public cardstead::CGGameControl {
  public:
-  static constexpr int kStockCount = 4;
+  static constexpr size_t kColumnCount = 4;
   CGTestGame() { _gameMode = cardstead::GAME_MODE::KLONDIKE; }
 
   std::vector<cardstead::CONTROL_STATE> stateChanges;
@@ -73,7 +73,10 @@ class CGTestGame : public cardstead::CGGameControl {
 
   void SetMagicUsing(bool v) { _isMagicItemUsing = v; }
   void Deal();
-  engine::Ref<cardstead::CGGameObject> column, foundation;
+  engine::Ref<cardstead::CGGameObject> column, foundation, stock;
+
+ private:
+  cardstead::CGGameObject* MakePile(const char* name, int id, engine::Vector3 at);
 };
 
 }  // namespace testing_support

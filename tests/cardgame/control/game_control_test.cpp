@@ -206,7 +206,7 @@ TEST(GameControlTouch, PressDragReleaseAndTapReachTheGameThroughTheFilters) {
     s.game->SetCanTouch(true);
     if (c.vetoPress) s.game->onPressForce = [](CGGameObject*, bool) { return false; };
     s.engine.Step(2);
-    CGCardBase* top = s.game->cardListAll.back().get();
+    CGCardBase* top = s.game->cardListAll[testing_support::CGTestGame::kColumnCount - 1].get();
     ASSERT_TRUE(top);
     auto* root = s.root->GetComponent<engine::UIRoot>();
     const engine::Vector2 at = root->WorldToScreen(top->transform().position());
@@ -252,11 +252,12 @@ TEST(GameControlLookup, TutorialKeysFindCardsAboveThePileTail) {
 TEST(GameControlCards, ExitUnloadsTheDealAndDeletesTheSave) {
   ControlScene s;
   s.game->SetState(CONTROL_STATE::CHANCE_MODE);
-  ASSERT_EQ(s.game->cardListAll.size(), static_cast<size_t>(testing_support::CGTestGame::kStockCount));
-  engine::Prefs::SetString("GameControl", "x");
+  ASSERT_EQ(s.game->cardListAll.size(), 52u);
+  s.game->SaveUserGamePlayData();
+  ASSERT_TRUE(CGGamePlaySave::LoadGamePlayData());
   s.game->SetState(CONTROL_STATE::EXIT);
   EXPECT_TRUE(s.game->cardListAll.empty());
-  EXPECT_FALSE(engine::Prefs::HasKey("GameControl"));
+  EXPECT_FALSE(CGGamePlaySave::LoadGamePlayData());
 }
 
 }  // namespace

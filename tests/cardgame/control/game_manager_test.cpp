@@ -52,13 +52,13 @@ TEST(GameManagerStart, AnUnknownModeFailsAndAStartOverALiveDealEndsItQuietly) {
   ASSERT_FALSE(s.game->cardListAll.empty());
   MainScene::Instance()->mainFlow = MainFlow::PlayGame;
   const int lobbySwitches = UIManager::Instance()->switchUICount;
-  engine::Prefs::SetString("GameControl", "x");
+  s.game->SaveUserGamePlayData();
 
   ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
   EXPECT_EQ(CGGameManager::gameMode, GAME_MODE::KLONDIKE);
   EXPECT_EQ(s.manager->currentGame.get(), s.game);
   EXPECT_TRUE(s.game->cardListAll.empty());
-  EXPECT_FALSE(engine::Prefs::HasKey("GameControl"));
+  EXPECT_FALSE(CGGamePlaySave::LoadGamePlayData());
   EXPECT_EQ(MainScene::Instance()->mainFlow, MainFlow::PlayGame);
   EXPECT_EQ(UIManager::Instance()->switchUICount, lobbySwitches);
   EXPECT_TRUE(s.game->onChangeState) << "the new deal has its listener";
@@ -176,15 +176,16 @@ TEST(GameManagerFocus, FocusLossSavesAndPausesByStateTutorialAndAdvert) {
     s.app().Usertutorial()._kGamePlay = true;
     ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
     s.game->dealOnPreview = false;
+    s.game->Deal();
     s.game->SetState(c.state);
     s.game->SetTutorialPlay(c.tutorial);
     s.ads()._isAdShow = c.adShowing;
-    const int saves = s.game->saveCount;
+    CGGamePlaySave::DeleteGamePlayData();
     s.engine->Focus(false);
     s.engine.Step();
     // The pause popup is missing here, so a pause resumes at once and leaves PAUSE as the last state.
     const bool paused = s.game->lastState() == CONTROL_STATE::PAUSE;
-    EXPECT_EQ(s.game->saveCount - saves, c.saves) << static_cast<int>(c.state);
+    EXPECT_EQ(CGGamePlaySave::LoadGamePlayData().has_value(), c.saves == 1) << static_cast<int>(c.state);
     EXPECT_EQ(paused, !c.tutorial && !c.adShowing && c.state != CONTROL_STATE::POPUP && c.state != CONTROL_STATE::TAPTOPLAY)
         << static_cast<int>(c.state);
     EXPECT_EQ(s.game->currentState(), c.after);
@@ -235,6 +236,34 @@ TEST(GameManagerKeys, BackKeyAtTapToPlayReturnsToTheLobbyElseTheGameHandlesIt) {
   EXPECT_TRUE(s.manager->OnKeyBack());
   EXPECT_EQ(rec.Count("OpenMenuPopup"), 1);
   EXPECT_EQ(s.hud->returnLobbyClicks, 1);
+}
+
+}  // namespace
+}  // namespace cardstead::testing_control
+
+namespace cardstead::testing_control {
+namespace {
+
+TEST(GameManagerResume, ASavedDealResumesAtLoadWithItsLevelAndNoneGivesFalse) {
+  ControlScene s;
+  CGGamePlaySave::DeleteGamePlayData();
+  EXPECT_FALSE(s.manager->PlayLoadGame());
+  EXPECT_FALSE(UIManager::Instance()->LoadPlayGame());
+
+  s.app().Usertutorial()._kGamePlay = true;
+  ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
+  s.game->SetGameLevel(GAME_LEVEL::MASTER);
+  s.game->SetState(CONTROL_STATE::CHANCE_MODE);  // deals, READY saves
+  s.game->SetGameLevel(GAME_LEVEL::MASTER);      // CHANCE_MODE kept the HUD's level
+  s.game->SaveUserGamePlayData();
+  ASSERT_TRUE(CGGamePlaySave::LoadGamePlayData());
+
+  ASSERT_TRUE(UIManager::Instance()->LoadPlayGame());
+  EXPECT_EQ(s.game->currentState(), CONTROL_STATE::LOAD);
+  EXPECT_EQ(s.game->gameLevel(), GAME_LEVEL::MASTER);
+  EXPECT_TRUE(s.hud->masterMode);
+  EXPECT_FALSE(s.hud->supportBtnShown);
+  EXPECT_EQ(CGGameManager::gameMode, GAME_MODE::KLONDIKE);
 }
 
 }  // namespace
