@@ -192,6 +192,8 @@ bool CGGameManager::PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state
   };
   game->IsTutorialReward = false;
   game->SetTutorialPlay(isTutorial);
+  // A special stage's condition comes from the challenge record, whose win info is always empty.
+  game->playRecord().SetGameWinInfo(std::nullopt);
   game->SetItemUseBGObj(_itemUseBgObj.get(), _itemUseBgSpr.get());
   if (tableLook.tableObjs) tableLook.tableObjs->SetActive(true);
   if (engine::GameObject* hud = HudObject()) hud->SetActive(true);
