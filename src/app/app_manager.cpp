@@ -39,6 +39,11 @@ void AppManager::OnDestroy() { engine::Log::SetHook({}); }
 
 void AppManager::Init() {
   initSteps.clear();
+  if (DataManager* data = DataManager::Instance())
+    data->playerGrade = [](GAME_MODE mode) {
+      AppManager* app = AppManager::Instance();
+      return app ? app->UserGrade().GetGradeInfo(mode).grade : Grade::BRONZE;
+    };
   // Frames are paced by the frame loop; there is no vertical sync to switch off headless.
   engine::Time::SetTargetFrameRate(60);
   Step("frame_rate");
@@ -52,10 +57,6 @@ void AppManager::Init() {
   DataManager* tables = DataManager::Instance();
   if (tables) tables->LoadData();
   Step("tables");
-  DataManager::playerGradeSource = [](GAME_MODE mode) {
-    AppManager* app = AppManager::Instance();
-    return app ? app->UserGrade().GetGradeInfo(mode).grade : Grade::BRONZE;
-  };
   InstallItemServices();
   UserInfoLoad();
   Step("user_info");

@@ -1,31 +1,78 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cardgame/table/cg_table_look.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "foundation/game_enums.h"
+#include "foundation/record_enums.h"
+#include "foundation/records_game.h"
 #include "foundation/singleton.h"
+
+namespace engine {
+class UIPanel;
+class UIWidget;
+}  // namespace engine
 
 namespace cardstead {
 
 class CGGameControl;
+class CGGameTutorial;
 class UIGameControl;
 
-// The card-game manager. The hub's banner switch and the table look are here; starting,
-// resuming and ending deals fill the rest.
+// The scene service through which the lobby, the challenge screen and the resume path reach a
+// deal: starts and resumes deals, reacts to their control states, slides the card screen in and
+// out, asks the first-deal tutorial question and counts won deals for the end-of-game advert.
 class CGGameManager : public SingletonBase<CGGameManager> {
  public:
+  static constexpr int FINISH_GAME_ADS_MAX = 5;
+  static constexpr const char* kFinishGameAdsCountKey = "FinishGameAdsCount";
+  static constexpr float kSlideDuration = 0.35f;
+
+  static inline GAME_MODE gameMode = GAME_MODE::NONE;
   // Large support numbers on every card (the player's option).
   static inline bool isSupportMode = false;
 
+  // --- starts ---
+  bool PlayGame(GAME_MODE mode, CONTROL_STATE state, bool isTutorial);
+  bool PlayGame(const CChallengeGameData& stage, GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state,
+                bool isTutorial);
+  bool PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state, bool isTutorial, bool isResourceTest);
+#ifdef CARDSTEAD_DEVELOPER
+  bool PlayGame_ResourceTest(GAME_MODE mode, CONTROL_STATE state, bool isTutorial);
+#endif
+  // Resumes the saved deal; false when there is none or it does not validate.
+  bool PlayLoadGame();
+  CGGameControl* LoadGameMode(GAME_MODE mode);
+  void OnChageStateControl(CGGameControl* game, CONTROL_STATE state);
+
+  // --- card screen ---
+  void SwitchGame(bool show, bool instant, float duration);
   // Shows the banner ad when asked and the wallet holds no no-banner entitlement, hides it
-  // otherwise. No ads service exists yet, so the decision is only kept.
+  // otherwise.
   void SwitchBanner(bool value);
   bool isBannerOn = false;
+  void SetPanelOrder(bool on);
+  bool panelOrderOn = false;
+  bool OnKeyBack();
+  void SkipTutorial();
+  void ShowFinishGameInterstitialAds();
+  void OnClickAlphabetSupportButton();
+  USE_ITEM_RESULT UseItemMagic();
+  USE_ITEM_RESULT UseItemHint();
+  USE_ITEM_RESULT UseItemUndo();
+  void ExitGame();
 
-  GAME_TYPE gameType = GAME_TYPE::GENERAL;
-  engine::Ref<UIGameControl> _uiGameControl;
+  // --- derived properties ---
+  GAME_TYPE gameType() const;
+  CONTROL_STATE cuurentState() const;
+  bool IsTutorialPlay() const;
+  bool IsTutorialGuide() const { return static_cast<bool>(gameTutorialGuide); }
+  bool isCanclickGameStart() const { return _isCanclickGameStart; }
+  bool showInterstitialAds() const { return _showInterstitialAds; }
+  int finishGameAdsCount() const { return _finishGameAdsCount; }
 
   // Table look: dresses the table for a deal's start (the full start calls it).
   void SetTableLook(int tableId, CGGameControl* game, GAME_MODE mode) { tableLook.Apply(*this, tableId, game, mode); }
@@ -36,9 +83,43 @@ class CGGameManager : public SingletonBase<CGGameManager> {
   void CleanDecoPool() { tableLook.CleanDecoPool(); }
   CGTableLook tableLook;
 
+  // --- fields ---
+  engine::Ref<CGGameControl> gameKlondike, gamePyramid, gameSpider, gameFreeCell;
+  engine::Ref<CGGameTutorial> gameTutorialGuide;
+  engine::Ref<CGGameControl> currentGame;
+  engine::Ref<UIGameControl> _uiGameControl;
+  engine::Ref<engine::UIPanel> _gamePanel, _gameUIPanel;
+  engine::Ref<engine::GameObject> _itemUseBgObj;
+  engine::Ref<engine::UIWidget> _itemUseBgSpr;
+  int _challengeGameNo = 0;
+  std::optional<CChallengeGameData> _challengeData;
+  // Set by a start that replaces the numbered pick (the test driver's deal command).
+  std::optional<int> forcedDealNumber;
+
  protected:
-  void OnInit() override {}
+  void OnInit() override;
   void Awake() override;
+  void OnApplicationFocus(bool focus) override;
+
+  engine::Routine ShowTutorialAskPopup(float delay);
+  engine::Routine ShowGameHelpPopup(float delay);
+  engine::Routine ShowTutorialGame(bool guide, float delay);
+  engine::Routine ShowSupportModeTutoCoro();
+
+ private:
+  void OnFinish(CGGameControl* game);
+  void OnExit(CGGameControl* game);
+  void CheckChallengeTimeOver();
+  void RemoveGuide();
+  void OnClickItemUseBG();
+  void SetHudTouch(bool on);
+  engine::GameObject* HudObject() const;
+
+  engine::Transform* _transform = nullptr;
+  int _finishGameAdsCount = 0;
+  bool _showInterstitialAds = false;
+  bool _isCanclickGameStart = false;
+  bool initialised_ = false;
 };
 
 }  // namespace cardstead

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 
 namespace cardstead {
+
 namespace {
 
 bool HasRows(const std::optional<std::vector<ExportGameOdds>>& list) { return list && !list->empty(); }

@@ -268,10 +268,6 @@ CardGameNoOdds* DataManager::GetGameOdds(GAME_MODE mode, GAME_LEVEL level) {
   }
 }
 
-Grade DataManager::PlayerGrade(GAME_MODE mode) {
-  return playerGradeSource ? playerGradeSource(mode) : Grade::BRONZE;
-}
-
 std::optional<ExportGameOdds> DataManager::GetGameOddsData(GAME_MODE mode, GAME_LEVEL level) {
   return GetGameOddsData(mode, level, PlayerGrade(mode));
 }

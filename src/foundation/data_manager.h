@@ -176,6 +176,9 @@ class DataManager : public ComponentSingleton<DataManager> {
   std::optional<ExportGameOdds> GetGameOddsData(GAME_MODE mode, GAME_LEVEL level, int index);
   // The picked row's deal number; 0 when there is none.
   int GetGameNoByOdds(GAME_MODE mode, GAME_LEVEL level);
+  // The player's grade in a mode, handed over by the app hub (the records live above this layer);
+  // bronze until it is.
+  std::function<Grade(GAME_MODE)> playerGrade;
   // The challenge deal tables of a game, read on first use ("ExportChallenge<Game><Level>"); none
   // for a value that is no game.
   const ChallengeGameNoOdds* GetChallengeOdds(GAME_MODE game_mode);
@@ -229,14 +232,7 @@ class DataManager : public ComponentSingleton<DataManager> {
   void LoadWinBoxData();
   void LoadAlbumData();
 
-  static Grade PlayerGrade(GAME_MODE mode);
-
- public:
-  // The player's grade in a game, for the odds pickers. The app hub fills it at start; the player's
-  // grades live above this layer. Unset, every game reads as BRONZE.
-  static inline std::function<Grade(GAME_MODE)> playerGradeSource;
-
- private:
+  Grade PlayerGrade(GAME_MODE mode) const { return playerGrade ? playerGrade(mode) : Grade::BRONZE; }
 
   std::vector<std::string> readTables_;
   std::unordered_map<int, ChallengeGameNoOdds> challengeOdds_;

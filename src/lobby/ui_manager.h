@@ -13,6 +13,18 @@ class UIManager : public SingletonBase<UIManager> {
   void RefreshAnchor() { ++refreshAnchorCount; }
   int refreshAnchorCount = 0;
 
+  // Shows or hides the lobby view. Least body: the lobby's view arrives with the lobby, so only
+  // the last request is kept.
+  void SwitchUI(bool show, bool /*instant*/, float /*duration*/) {
+    lobbyShown = show;
+    ++switchUICount;
+  }
+  bool lobbyShown = true;
+  int switchUICount = 0;
+
+  // Resumes the saved deal through the card-game manager; false when there is none to resume.
+  bool LoadPlayGame();
+
  protected:
   void OnInit() override {}
 };

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <utility>
+#include <vector>
+
+#include "cardgame/data/cg_record_data.h"
 
 #include "challenge/c_challenge_base_data.h"
 #include "foundation/game_enums.h"
@@ -9,13 +12,36 @@
 
 namespace cardstead {
 
-struct CGRecordData;
-
 // The online database client's tuning values with their built-in defaults. The client itself (the
 // configuration read and its change listeners) is not here yet: until it is, every value keeps
 // its default for the whole run, as after a failed read.
 class FirebaseDatabaseManager : public ComponentSingleton<FirebaseDatabaseManager> {
  public:
+  // Interstitial pacing and the chance offer. Least body until the remote configuration is read:
+  // the chance mode is never offered and every pacing check lets the advert through.
+  struct RecommendDelay {
+    int32_t one = 3, two = 6, three = 9;
+  };
+  RecommendDelay _recommendDelay;
+  bool _isRewardAdShow = false;
+  bool IsChanceMode(GAME_MODE /*mode*/, bool /*isCountCheck*/) const { return chanceModeOffered; }
+  bool CheckFullBanner() const { return true; }
+  void InitFullBannerCount() { fullBannerCount = 0; }
+  bool chanceModeOffered = false;
+  int fullBannerCount = 0;
+
+  // A finished deal's record for the game server. Least body: kept, not sent, until the
+  // game-server client exists.
+  struct SentDeck {
+    GAME_MODE mode;
+    GAME_LEVEL level;
+    CGRecordData record;
+  };
+  void SetDeckData(GAME_MODE mode, GAME_LEVEL level, const CGRecordData& record) {
+    sentDecks.push_back({mode, level, record});
+  }
+  std::vector<SentDeck> sentDecks;
+
   int32_t FreeLuckyCount = 2;
   int32_t ResultCoinDoubleAdsCount = 0;
   int32_t TreasureBoxAdsCount = 0;
@@ -42,9 +68,6 @@ class FirebaseDatabaseManager : public ComponentSingleton<FirebaseDatabaseManage
                                                         : std::pair{0, 30};
   }
 
-  // Sends a finished free-play deal's record to the game server; the game-server client fills
-  // this, until then nothing is sent.
-  void SetDeckData(GAME_MODE, GAME_LEVEL, const CGRecordData&) {}
 
  protected:
   void Init() override;

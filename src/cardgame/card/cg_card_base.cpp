@@ -248,7 +248,7 @@ void CGCardBase::BurstEffect() {
   if (!pools) return;
   CardDirEff* eff = nullptr;
   CGGameManager* manager = CGGameManager::Instance();
-  if (manager && manager->gameType == GAME_TYPE::CHALLENGE) {
+  if (manager && manager->gameType() == GAME_TYPE::CHALLENGE) {
     if (engine::Transform* t = pools->GetObjectTransform("CardDirEff_Top", nullptr)) {
       eff = t->gameObject()->GetComponent<CardDirEff>();
       if (eff) eff->SetTypeFront();

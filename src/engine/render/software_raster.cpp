@@ -24,7 +24,7 @@ inline uint32_t Load(const uint8_t* p) {
 }
 
 // Per-byte a + (b - a) * f / 256, two bytes per multiply.
-inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
+[[maybe_unused]] inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
   const uint32_t g = 256 - f;
   const uint32_t lo = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
   const uint32_t hi = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
