@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   const std::vector<Card> deck = cardrules::StandardDeck();
-  const std::vector<Card> spider = cardrules::CreateDeck(std::vector<cardrules::Shape>(8, cardrules::Shape::SPADE));
+  const std::vector<Card> spider = cardrules::CreateDeck(std::vector<cardstead::CGCARD_SHAPE>(8, cardstead::CGCARD_SHAPE::SPADE));
   const auto lines = cardrules::GetParseCardDeckList(text);
   // A deal uses one line; a few are ordered, so that many short lines do not slow every run.
   for (size_t i = 0; i < lines.size() && i < 4; ++i) {
