@@ -67,6 +67,7 @@ void CGTableLook::Apply(engine::Component& owner, int tableId, CGGameControl* ga
   }
   patternGradient.reset();
   if (engine::UISprite* p = pattern.get()) {
+    p->gradient.reset();
     p->SetAtlas(tableAtlas);
     p->SetSprite(std::to_string(tableId) + "_pattern");
     p->color = tableId == 5 ? engine::Color{0.1176f, 0.4f, 0.3019f, 1} : engine::Color::white();
@@ -75,6 +76,8 @@ void CGTableLook::Apply(engine::Component& owner, int tableId, CGGameControl* ga
       if (engine::UIWidget* b = bg.get()) b->SetEnabled(false);
     if (tableId == 76)
       patternGradient = std::make_pair(engine::Color{0.7921569f, 0.8901961f, 0.7058824f, 1}, engine::Color{0.8509804f, 0.95686275f, 0.79607844f, 1});
+    // The pair is top, then bottom; the sprite takes bottom, then top.
+    if (patternGradient) p->gradient = std::make_pair(patternGradient->second, patternGradient->first);
   }
   StartPatternSize(owner, tableId);
   if (game) game->SetTableCards(tableAtlas, tableId);

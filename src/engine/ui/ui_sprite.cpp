@@ -119,11 +119,28 @@ void UISprite::OnFill(UIGeometry& g) {
   if (c.a <= 0) return;
   const Rect pos = localRect();
   const Rect uv = SpriteUV(*s);
+  std::vector<size_t> before;
+  if (gradient)
+    for (const auto& b : g.batches) before.push_back(b.triangles.size());
   switch (type) {
     case Type::Simple: FillSimple(g, *s, pos, uv, c); break;
     case Type::Sliced: s->sliced() ? FillSliced(g, *s, pos, uv, c) : FillSimple(g, *s, pos, uv, c); break;
     case Type::Tiled: FillTiled(g, *s, pos, uv, c); break;
     case Type::Filled: AddFilledGeometry(g, s->texture.get(), pos, uv, c, fillDirection, fillAmount, invert); break;
+  }
+  if (gradient) ApplyGradient(g, before, pos);
+}
+
+void UISprite::ApplyGradient(UIGeometry& g, const std::vector<size_t>& before, Rect pos) const {
+  const auto [bottom, top] = *gradient;
+  for (size_t b = 0; b < g.batches.size(); ++b) {
+    auto& tris = g.batches[b].triangles;
+    for (size_t i = b < before.size() ? before[b] : 0; i < tris.size(); ++i) {
+      Vertex& v = tris[i];
+      const float t = pos.height > 0 ? Mathf::Clamp01((v.y - pos.y) / pos.height) : 0;
+      const Color k = LerpUnclamped(bottom, top, t);
+      v.color = {v.color.r * k.r, v.color.g * k.g, v.color.b * k.b, v.color.a * k.a};
+    }
   }
 }
 

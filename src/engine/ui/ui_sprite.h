@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "engine/render/atlas.h"
@@ -18,6 +21,8 @@ class UISprite : public UIWidget {
   float fillAmount = 1;  // 0..1
   bool invert = false;   // fill from the other end (right, top, counter-clockwise)
   bool fillCenter = true;
+  // A vertical gradient over the widget, multiplying its colour: bottom, then top.
+  std::optional<std::pair<Color, Color>> gradient;
 
   const std::shared_ptr<const Atlas>& atlas() const { return atlas_; }
   void SetAtlas(std::shared_ptr<const Atlas> atlas) {
@@ -50,6 +55,7 @@ class UISprite : public UIWidget {
   void FillSimple(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c);
   void FillSliced(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c);
   void FillTiled(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c);
+  void ApplyGradient(UIGeometry& g, const std::vector<size_t>& before, Rect pos) const;
 
   std::shared_ptr<const Atlas> atlas_;
   std::string spriteName_;

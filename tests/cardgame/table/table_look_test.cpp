@@ -78,6 +78,10 @@ TEST(TableLook, SpecialTablePatterns) {
   EXPECT_TRUE(s.look().bg->enabled());
   EXPECT_EQ(s.look().pattern->type, engine::UISprite::Type::Sliced);
   EXPECT_TRUE(s.look().patternGradient.has_value());
+  ASSERT_TRUE(s.look().pattern->gradient.has_value());
+  EXPECT_EQ(s.look().pattern->gradient->second, (engine::Color{0.7921569f, 0.8901961f, 0.7058824f, 1})) << "top";
+  s.manager->SetTableLook(5, nullptr, GAME_MODE::SPIDER);
+  EXPECT_FALSE(s.look().pattern->gradient.has_value()) << "the next table has none";
   EXPECT_EQ(CGTableLook::PatternType(106), engine::UISprite::Type::Simple);
   EXPECT_EQ(CGTableLook::PatternType(64), engine::UISprite::Type::Filled);
 

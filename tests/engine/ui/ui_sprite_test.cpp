@@ -25,6 +25,26 @@ float Area(const std::vector<Vertex>& t) {
   return a;
 }
 
+TEST(UISpriteGeometry, AVerticalGradientShadesFromBottomToTopOverEverySlice) {
+  UIScene ui;
+  UISprite* s = ui.Sprite("s", ui.Panel("p", 0)->gameObject(), 0);
+  s->SetSprite("box");
+  s->type = UISprite::Type::Sliced;
+  s->SetDimensions(100, 60);
+  s->color = {1, 1, 1, 0.5f};
+  s->gradient = std::make_pair(Color{0, 0, 1, 1}, Color{1, 0, 0, 1});
+  UIGeometry g;
+  s->OnFill(g);
+  ASSERT_EQ(g.vertexCount(), 9u * 6);
+  for (auto& b : g.batches)
+    for (auto& v : b.triangles) {
+      const float t = (v.y + 30) / 60;  // 0 at the bottom edge, 1 at the top
+      EXPECT_NEAR(v.color.r, t, 1e-5f) << v.y;
+      EXPECT_NEAR(v.color.b, 1 - t, 1e-5f) << v.y;
+      EXPECT_NEAR(v.color.a, 0.5f, 1e-5f) << "the widget's own colour still applies";
+    }
+}
+
 TEST(UISpriteGeometry, SlicedKeepsBordersAndStretchesTheMiddle) {
   UIScene ui;
   UISprite* s = ui.Sprite("s", ui.Panel("p", 0)->gameObject(), 0);
