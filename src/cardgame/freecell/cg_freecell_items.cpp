@@ -171,7 +171,8 @@ engine::Routine CGGameFreeCell::ItemUndoProc() {
     if (undoInfoLast._actionCount <= 1) break;
   }
   while (flying_ > 0) co_await engine::NextFrame();
-  _playRecord.AddCardMoveCount(-1);
+  // Only an undo that took something back counts a move off.
+  if (transfers > 0) _playRecord.AddCardMoveCount(-1);
   _isCanTouch = true;
 }
 
