@@ -222,15 +222,7 @@ void CGGameFreeCell::OnPressObject(CGGameObject* go, bool pressed) {
   CGCardBase* card = selectCard.get();
   if (!card) return;
   if (isDragObject) {
-    CGGameObject* target = GetDragHitObject(card);
-    if (!target) {
-      TransCardReturnMove(card, {}, false);
-    } else {
-      if (_currentState == CONTROL_STATE::READY) SetState(CONTROL_STATE::PLAY);
-      if (CGPanelFreeCell* p = AsPanel(target); p && p->panelType == FREECELL_PANEL::BASE)
-        target = GetCanMoveBasePanel(card);
-      if (target) moveProc_ = StartRoutine(PlayCardMove(target, card, 1, {}));
-    }
+    if (!DropCard(card, GetDragHitObject(card))) TransCardReturnMove(card, {}, false);
   } else if (CGGameObject* parent = card->parent()) {
     parent->SetOrderDepthChild(true);
     card->ScaleRestore();
@@ -266,6 +258,18 @@ void CGGameFreeCell::OnClickObject(CGGameObject* go) {
     card->ScaleRestore();
   }
   ItemHintStop();
+}
+
+bool CGGameFreeCell::DropCard(CGCardBase* card, CGGameObject* target) {
+  if (!card || !target || !_isCanTouch) return false;
+  if (CGPanelFreeCell* p = AsPanel(target); p && p->panelType == FREECELL_PANEL::BASE) {
+    target = GetCanMoveBasePanel(card);
+    if (!target) return false;
+  }
+  if (!IsCanMoveEnd(target, card) || !IsCanMoveCardTreeCount(target, card, true)) return false;
+  if (_currentState == CONTROL_STATE::READY) SetState(CONTROL_STATE::PLAY);
+  moveProc_ = StartRoutine(PlayCardMove(target, card, 1, {}));
+  return true;
 }
 
 void CGGameFreeCell::StartMove(CGGameObject* target, CGCardBase* card) {

@@ -116,6 +116,9 @@ class CGGameFreeCell : public CGGameControl {
                                        std::vector<CGPanelFreeCell*> freecell_list, float duration,
                                        std::function<void()> onComplete);
   engine::Routine AutoCardMoveToBasePanel();
+  // A dropped card: the plain move when `target` takes its run (a foundation pile stands for the
+  // foundation that takes the card); false, changing nothing, otherwise.
+  bool DropCard(CGCardBase* card, CGGameObject* target);
   // True while a move, an undo or the wand's flight runs.
   bool moveRunning() const { return moveProc_.running(); }
 
