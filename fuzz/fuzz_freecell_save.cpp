@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     entries.emplace_back(id, Json(list).dump());
   }
   FUZZ_CHECK(cards.size() == 52);
-  entries.emplace_back(9999, JsonHelper::SerializeObject(read.value().undo));
+  entries.emplace_back(9999, cardstead::WriteUndoList(read.value().undo));
+  FUZZ_CHECK(cardstead::WriteUndoList(read.value().undo) == JsonHelper::SerializeObject(read.value().undo));
   entries.emplace_back(9100, JsonHelper::SerializeObject(read.value().weekend));
   auto again = cardstead::ReadFreeCellPlayData(cardstead::WriteFreeCellPlayData(entries), piles, 52);
   FUZZ_CHECK(again && again.value().piles == read.value().piles);

@@ -427,27 +427,28 @@ engine::Routine CGGameFreeCell::PlayCardMoveRoute(CGGameObject* target, CGCardBa
   WinCheckAfterMove();
 }
 
+CGCardBase* CGGameFreeCell::FindAutoMoveCard(CGPanelFreeCell** base) const {
+  int lowest = cardrules::kKing;
+  for (auto& ref : basePanelList) {
+    CGCardBase* top = ref->GetCardLast();
+    lowest = std::min(lowest, top ? top->cardNumber() : 0);
+  }
+  auto consider = [&](CGCardBase* c) {
+    if (!c || !fc::IsAutoMoveCandidate(c->cardNumber(), lowest)) return false;
+    *base = GetCanMoveBasePanel(c);
+    return *base != nullptr;
+  };
+  for (int i = 0; i < freePanelCount(); ++i)
+    if (CGCardBase* c = freePanelList[size_t(i)]->GetCardFirst(); consider(c)) return c;
+  for (auto& ref : treePanelList)
+    if (CGCardBase* c = ref->GetTailCard(); consider(c)) return c;
+  return nullptr;
+}
+
 engine::Routine CGGameFreeCell::AutoCardMoveToBasePanel() {
   while (true) {
-    int lowest = cardrules::kKing;
-    for (auto& ref : basePanelList) {
-      CGCardBase* top = ref->GetCardLast();
-      lowest = std::min(lowest, top ? top->cardNumber() : 0);
-    }
-    std::vector<CGCardBase*> candidates;
-    for (int i = 0; i < freePanelCount(); ++i)
-      if (CGCardBase* c = freePanelList[size_t(i)]->GetCardFirst()) candidates.push_back(c);
-    for (auto& ref : treePanelList)
-      if (CGCardBase* c = ref->GetTailCard()) candidates.push_back(c);
-    CGCardBase* chosen = nullptr;
     CGPanelFreeCell* base = nullptr;
-    for (CGCardBase* c : candidates) {
-      if (!fc::IsAutoMoveCandidate(c->cardNumber(), lowest)) continue;
-      if ((base = GetCanMoveBasePanel(c))) {
-        chosen = c;
-        break;
-      }
-    }
+    CGCardBase* chosen = FindAutoMoveCard(&base);
     if (!chosen) co_return;
     CGGameObject* prev = chosen->parent();
     CGPanelFreeCell* from = RootPanel(chosen);

@@ -10,6 +10,22 @@ std::string WriteFreeCellPlayData(const std::vector<std::pair<int, std::string>>
   return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string WriteUndoList(const std::vector<FREECELL_UNDO_INFO>& list) {
+  std::string out = "[";
+  out.reserve(list.size() * 150 + 2);
+  auto flag = [](const std::optional<bool>& v) { return v ? (*v ? "true" : "false") : "null"; };
+  for (size_t i = 0; i < list.size(); ++i) {
+    const FREECELL_UNDO_INFO& r = list[i];
+    if (i) out += ',';
+    out += "{\"_actionCount\":" + std::to_string(r._actionCount) + ",\"_cardId\":" + std::to_string(r._cardId) +
+           ",\"_prevId\":" + std::to_string(r._prevId) + ",\"_prevPosition\":" + std::to_string(r._prevPosition) +
+           ",\"_nowId\":" + std::to_string(r._nowId) + ",\"_nowPosition\":" + std::to_string(r._nowPosition) +
+           ",\"_preScore\":" + std::to_string(r._preScore) + ",\"_prevTurned\":" + flag(r._prevTurned) +
+           ",\"_cardTurned\":" + flag(r._cardTurned) + "}";
+  }
+  return out + "]";
+}
+
 namespace {
 
 Json ParseInner(const Json& outer, int key, bool& found) {

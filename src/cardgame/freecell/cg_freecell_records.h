@@ -61,6 +61,10 @@ struct FREECELL_UNDO_INFO {
   }
 };
 
+// The undo stack as the JSON text of its records, oldest first; written directly (a long deal
+// keeps hundreds of records and is saved on every focus loss).
+std::string WriteUndoList(const std::vector<FREECELL_UNDO_INFO>& list);
+
 // The game's own part of a saved deal, as read from its play data.
 struct CGFreeCellPlayData {
   std::map<int, std::vector<int>> piles;  // pile id to card ids, bottom card first

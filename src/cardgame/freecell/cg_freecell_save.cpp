@@ -19,7 +19,7 @@ void CGGameFreeCell::SetCardTableInfo() {
   dicCardTableInfo.clear();
   for (const auto* list : {&basePanelList, &freePanelList, &treePanelList})
     for (auto& ref : *list) dicCardTableInfo[ref->objectId()] = IdList(ref.get());
-  dicCardTableInfo[UNDO_DATA_ID] = JsonHelper::SerializeObject(undoInfoStack);
+  dicCardTableInfo[UNDO_DATA_ID] = WriteUndoList(undoInfoStack);
   dicCardTableInfo[WEEKEND_EVENT_ID] = JsonHelper::SerializeObject(weekendEvent);
   dicCardTableInfo[HIDE_INDEX_ID] = std::to_string(hideBatchIndex);
 }

@@ -116,6 +116,9 @@ class CGGameFreeCell : public CGGameControl {
                                        std::vector<CGPanelFreeCell*> freecell_list, float duration,
                                        std::function<void()> onComplete);
   engine::Routine AutoCardMoveToBasePanel();
+  // The next card the automatic moves take home (usable free cells first, then column tails) and
+  // its foundation; none when no card is at most one above the lowest foundation.
+  CGCardBase* FindAutoMoveCard(CGPanelFreeCell** base) const;
   // A dropped card: the plain move when `target` takes its run (a foundation pile stands for the
   // foundation that takes the card); false, changing nothing, otherwise.
   bool DropCard(CGCardBase* card, CGGameObject* target);

@@ -140,3 +140,18 @@ TEST(FreeCellSave, ThePlayDataReaderRefusesDamagedText) {
 
 }  // namespace
 }  // namespace cardstead::testing_freecell
+
+namespace cardstead::testing_freecell {
+namespace {
+
+TEST(FreeCellSave, TheUndoListWriterMatchesTheRecordMapping) {
+  std::vector<FREECELL_UNDO_INFO> list = {FREECELL_UNDO_INFO(1, 2, 1001, 3, 3004, 0, 40),
+                                          FREECELL_UNDO_INFO(2, 52, 17, 0, 1008, 1, -5)};
+  list[1]._prevTurned = true;
+  list[1]._cardTurned = false;
+  EXPECT_EQ(WriteUndoList(list), JsonHelper::SerializeObject(list));
+  EXPECT_EQ(WriteUndoList({}), "[]");
+}
+
+}  // namespace
+}  // namespace cardstead::testing_freecell
