@@ -326,10 +326,9 @@ void CGGameFreeCell::LoadCardObjectAll(bool is_shuffle) {
   CGGameManager* manager = CGGameManager::Instance();
   AppManager* app = AppManager::Instance();
   bool dealt = false;
-  if (manager && manager->forcedDealNumber) {
-    CGDealSource::ShuffleCardList(cards, _playRecord, *manager->forcedDealNumber);
-    dealt = true;
-  } else if (_isTutorialPlay) {
+  // A deal the script driver names (CGDealSource::forcedDealNumber) passes over the easy deals and
+  // replaces the odds pick.
+  if (_isTutorialPlay) {
     dealt = dealSource_.EasyCardDeckSetting(cards, _playRecord, CARD_DRAW::THREE, 0);
     if (dealt && app && app->Usertutorial()._fDeckThree == 0) app->Usertutorial()._fDeckThree = 1;
   } else if (app && app->Usertutorial()._fDeckThree <= 2) {

@@ -41,7 +41,7 @@ TEST(FreeCellDeal, MasterDealsItsPatternFaceDownAndRetryRepeatsIt) {
 
   std::vector<std::vector<std::string>> before;
   for (int i = 0; i < 8; ++i) before.push_back(f.Column(i));
-  f.s.manager->forcedDealNumber.reset();
+  CGDealSource::forcedDealNumber.reset();
   f.Tap(f.game->treePanelList[0]->GetTailCard());
   f.Settle();
   f.game->OnClickNewGamePopup(PAUSE_KIND::RETRY);

@@ -40,7 +40,7 @@ struct FreeCellScene {
   explicit FreeCellScene(GAME_LEVEL level = GAME_LEVEL::HARD, std::optional<int> deal = 1, bool easyDeals = false) {
     s.app().Usertutorial()._fGamePlay = true;
     s.app().Usertutorial()._fDeckThree = easyDeals ? 0 : 3;
-    s.manager->forcedDealNumber = deal;
+    CGDealSource::forcedDealNumber = deal;
     EXPECT_TRUE(s.manager->PlayGame(GAME_MODE::FREECELL, CONTROL_STATE::TAPTOPLAY, false));
     game = dynamic_cast<CGGameFreeCell*>(s.manager->currentGame.get());
     if (!game) return;

@@ -105,7 +105,7 @@ TEST(FreeCellSave, EachRestoreFailureDealsANewGame) {
     c.damage(saved->playData);
     ASSERT_TRUE(CGGamePlaySave::StoreGamePlayData(*saved));
     testing_support::LogCapture log;
-    f.s.manager->forcedDealNumber = 2;
+    CGDealSource::forcedDealNumber = 2;
     Resume(f);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "FreeCell resume"), 1);
     EXPECT_EQ(f.game->currentState(), CONTROL_STATE::READY);
