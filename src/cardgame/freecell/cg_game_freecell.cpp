@@ -315,7 +315,6 @@ void CGGameFreeCell::LoadCardObjectAll(bool is_shuffle) {
         auto* card = sprite->gameObject()->AddComponent<CGCardBase>();
         card->SetCardId(++id);
         card->SetCardInfo(static_cast<CGCARD_SHAPE>(s), n, false, 0);
-        sprite->gameObject()->SetName("Card" + std::to_string(id));
         cardListAll.emplace_back(card);
       }
   }
