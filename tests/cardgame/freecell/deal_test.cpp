@@ -109,3 +109,24 @@ TEST(FreeCellTable, LayoutPositionsBySideAndLevel) {
 
 }  // namespace
 }  // namespace cardstead::testing_freecell
+
+namespace cardstead::testing_freecell {
+namespace {
+
+TEST(FreeCellTable, ATemplateWithoutItsPilesRefusesToDealWithALogLine) {
+  testing_support::TestEngine engine;
+  testing_support::LogCapture log;
+  engine::GameObject* go = engine::GameObject::Create("GameFreeCell");
+  engine::GameObject* root = engine::GameObject::Create("Root", go);
+  engine::GameObject::Create("BasePanel", root);
+  auto* game = go->AddComponent<CGGameFreeCell>();
+  EXPECT_FALSE(game->tableReady());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "FreeCell template"), 1);
+  game->SetState(CONTROL_STATE::PREVIEW);
+  engine.Step(10);
+  EXPECT_TRUE(game->cardListAll.empty());
+  EXPECT_NE(game->currentState(), CONTROL_STATE::READY);
+}
+
+}  // namespace
+}  // namespace cardstead::testing_freecell
