@@ -12,6 +12,7 @@
 
 #include "cardgame/card/cg_number_style.h"
 #include "cardgame/data/cg_game_play_data.h"
+#include "cardgame/freecell/cg_freecell_records.h"
 #include "cardgame/rules/deck_text.h"
 #include "cardgame/table/cg_object.h"
 #include "engine/core/game_object.h"
@@ -223,6 +224,15 @@ const Decoder kServerReply{NoSetup, [](const fs::path&, const Input& in, const L
                              return Outcome{reply ? Verdict::Defaulted : Verdict::Refused, result.message.value_or("")};
                            }};
 
+// FreeCell's own part of a saved deal: every damaged text is refused (the resume then deals anew).
+const Decoder kFreeCellSave{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                              std::vector<int> piles;
+                              for (int base : {3000, 2000}) for (int i = 1; i <= 4; ++i) piles.push_back(base + i);
+                              for (int i = 1; i <= 8; ++i) piles.push_back(1000 + i);
+                              auto read = cardstead::ReadFreeCellPlayData(in.bytes, piles, 52);
+                              return Outcome{read ? Verdict::Defaulted : Verdict::Refused, read ? "" : read.error()};
+                            }};
+
 struct Case {
   const char* file;
   const Decoder* decoder;
@@ -260,6 +270,17 @@ const Case kCases[] = {
     {"gamecontrol_type_out_of_range.json", &kGameInProgress, Verdict::Refused},
     {"gamecontrol_stored_not_base64.txt", &kGameInProgressStored, Verdict::Refused},
     {"gamecontrol_stored_not_cipher.txt", &kGameInProgressStored, Verdict::Refused},
+    {"freecell_save_not_json.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_no_undo_key.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_no_weekend_key.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_no_pile_key.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_unknown_card_id.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_card_on_two_piles.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_cards_missing.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_undo_not_a_list.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_pile_not_a_list.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_hide_index_not_a_number.json", &kFreeCellSave, Verdict::Refused},
+    {"freecell_save_not_an_object.json", &kFreeCellSave, Verdict::Refused},
     {"card_number_style_bad_rows.json", &kNumberStyles, Verdict::Defaulted},
     {"card_number_style_binary.json", &kNumberStyles, Verdict::Defaulted},
     {"card_number_style_not_a_list.json", &kNumberStyles, Verdict::Defaulted},

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "support/run_program.h"
+#include "support/test_engine.h"
+
+namespace {
+
+const std::string kScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/FreeCell/scripts/";
+
+std::string Script(const testing_support::TempDir& dir, const std::string& name) {
+  std::ifstream in(kScripts + name);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  text = std::regex_replace(text, std::regex("\\{out\\}"), dir.path().string());
+  const auto file = dir.path() / name;
+  std::ofstream(file) << text;
+  return file.string();
+}
+
+testing_support::ProgramRun RunGame(const testing_support::TempDir& dir, std::vector<std::string> extra) {
+  std::vector<std::string> args = {"--headless", "--data-dir", (dir.path() / "data").string(), "--settings",
+                                   std::string(CARDSTEAD_TEST_FIXTURES) + "/Settings/GameSettings.json"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return testing_support::RunProgram(CARDSTEAD_EXE, args);
+}
+
+// Each pile's cards in tree order, by name.
+using Piles = std::map<std::string, std::vector<std::string>>;
+void Collect(const nlohmann::json& node, const std::string& pile, Piles& out) {
+  const std::string name = node.value("name", "");
+  std::string in = pile;
+  if (name.rfind("Tree", 0) == 0 || name.rfind("Free", 0) == 0 || name.rfind("Base", 0) == 0) in = name;
+  else if (!pile.empty() && name.rfind("Card", 0) == 0) out[pile].push_back(name);
+  for (const auto& child : node.value("children", nlohmann::json::array())) Collect(child, in, out);
+}
+Piles PilesOf(const std::filesystem::path& dump) {
+  std::ifstream in(dump);
+  const auto tree = nlohmann::json::parse(in);
+  Piles piles;
+  for (const auto& root : tree["objects"]) Collect(root, "", piles);
+  return piles;
+}
+
+bool IsBack(const engine::Color& c) { return c.b > c.r + 0.2f; }
+bool IsFace(const engine::Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
+
+TEST(FreeCellEndToEnd, AMasterDealPlayedByTapsResumesAsItWasLeft) {
+  testing_support::TempDir dir;
+  const auto played = RunGame(dir, {"--script", Script(dir, "play.script")});
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  const Piles before = PilesOf(dir.path() / "played.json");
+  // The aces went home by themselves after the 5 of spades went to a free cell.
+  EXPECT_EQ(before.at("Free0"), (std::vector<std::string>{"Card3_5_SPADE"}));
+  EXPECT_EQ(before.at("Base3"), (std::vector<std::string>{"Card4_1_SPADE"}));
+  EXPECT_EQ(before.at("Base2"), (std::vector<std::string>{"Card11_1_DIAMOND"}));
+  // The run of two travelled onto the 10 of hearts.
+  const std::vector<std::string>& column2 = before.at("Tree2");
+  ASSERT_GE(column2.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(column2.end() - 3, column2.end()),
+            (std::vector<std::string>{"Card2_10_HEART", "Card19_9_SPADE", "Card7_8_DIAMOND"}));
+  EXPECT_EQ(before.count("Free1"), 0u);
+
+  // The pattern's backs at the top of the last column, a face in the first, drawn at phone size.
+  for (const char* shot : {"dealt.png", "played.png"}) {
+    auto image = engine::Texture::FromFile((dir.path() / shot).string());
+    ASSERT_TRUE(image) << shot;
+    ASSERT_EQ(image->width(), 1080);
+    const engine::Color back = image->PixelAt(1002, 640), face = image->PixelAt(40, 640);
+    EXPECT_TRUE(IsBack(back)) << shot << " back " << back.r << " " << back.g << " " << back.b;
+    EXPECT_TRUE(IsFace(face)) << shot << " face " << face.r << " " << face.g << " " << face.b;
+  }
+
+  const auto resumed = RunGame(dir, {"--resume", "--script", Script(dir, "resumed.script")});
+  ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
+  EXPECT_EQ(PilesOf(dir.path() / "resumed.json"), before);
+}
+
+}  // namespace
