@@ -60,6 +60,10 @@ void CGGamePyramid::OnInit() {
   if (nextCardPanel) _itemUseMoveTrs.emplace_back(nextCardPanel->gameObject());
   if (freeCardPanel) _itemUseMoveTrs.emplace_back(freeCardPanel->gameObject());
   InitDescript();
+  // Both texts follow the player's language.
+  AppManager::onChangeLanguage.push_back([ref = engine::Ref<CGGamePyramid>(this)] {
+    if (CGGamePyramid* me = ref.get()) me->InitDescript();
+  });
 }
 
 bool CGGamePyramid::InitCardPanelList() {

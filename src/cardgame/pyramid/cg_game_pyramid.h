@@ -137,6 +137,9 @@ class CGGamePyramid : public CGGameControl {
   CGPanelPyramid* FindPanelPyramid(int find_id) const;
   CGPanelBase* FindPanelBase(int find_id) const;
   void GameWinCardSetting();
+  // The faces of `cardListAll` in list order, and a new order given to them (ids stay).
+  std::vector<CGCardData> CardOrder() const;
+  void ApplyOrder(const std::vector<CGCardData>& order);
 
   // --- play ---
   bool IsUnlockCard(CGCardBase* card) const;
@@ -219,8 +222,6 @@ class CGGamePyramid : public CGGameControl {
   void CompleteComboCard(CGCardBase* card);
   bool RestoreSavedDeal(std::string& why);
   void CreateCards();
-  void ApplyOrder(const std::vector<CGCardData>& order);
-  std::vector<CGCardData> CardOrder() const;
   void RefreshMasterLimit();
   void PushUndo(const PYRAMID_UNDO_INFO& info);
   // Where a card lies: its pile or row identifier, its slot or child index, its fan slot or slot + 1.

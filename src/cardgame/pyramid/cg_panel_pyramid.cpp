@@ -131,5 +131,6 @@ engine::Routine CGPanelPyramid::PlayEffectLineClear(int start_index) {
 }
 
 CARDSTEAD_REGISTER(engine::Register<CGPanelPyramid>("CGPanelPyramid"));
+CARDSTEAD_REGISTER(engine::Register<CGPyramidPile>("CGPyramidPile"));
 
 }  // namespace cardstead

@@ -8,6 +8,10 @@ namespace cardstead {
 
 class CGCardBase;
 
+// A flat Pyramid pile (stock, waste, open pile, free cell, cleared pile): its cards are its own
+// children from the bottom up, the last on top, not a chain.
+class CGPyramidPile : public CGPanelBase {};
+
 // One row of the pyramid: a slot per card, left to right. A card in a slot is also a child of the
 // row in the card tree; an empty slot holds none.
 class CGPanelPyramid : public CGPanelBase {
