@@ -37,12 +37,36 @@ inline std::vector<CGCardData> OrderFor(const std::vector<std::string>& slots, c
     deck.erase(it);
     return c;
   };
-  for (size_t p = 0; p < slots.size(); ++p) order[51 - p] = take(slots[p]), set[51 - p] = true;
+  for (size_t p = 0; p < slots.size(); ++p)
+    if (!slots[p].empty()) order[51 - p] = take(slots[p]), set[51 - p] = true;
   for (size_t k = 0; k < stockTop.size(); ++k) order[23 - k] = take(stockTop[k]), set[23 - k] = true;
   for (size_t i = 0; i < 52; ++i)
     if (!set[i]) order[i] = deck.front(), deck.erase(deck.begin());
   return order;
 }
+
+// Pyramid slots with only the bottom row given (left to right).
+inline std::vector<std::string> BottomRow(const std::vector<std::string>& seven) {
+  std::vector<std::string> slots(21);
+  slots.insert(slots.end(), seven.begin(), seven.end());
+  return slots;
+}
+
+// What the HUD was told that these tests look at.
+struct HudRecorder : IGameUIEventHandler {
+  HudRecorder() { EventBroadcast::RegisterEvent<IGameUIEventHandler>(this); }
+  ~HudRecorder() override { EventBroadcast::UnregisterEvent<IGameUIEventHandler>(this); }
+  std::vector<int> scores;  // each change's value
+  std::vector<std::string> messages, masterWarnings, switchMessages;
+  std::vector<int> refreshCounts;
+  void OnChangeScore(int, int value, Vector3) override { scores.push_back(value); }
+  void PopupMessage(const std::string& msg, Transform*) override { messages.push_back(msg); }
+  void SetMasterWarringMsg(const std::string& str) override { masterWarnings.push_back(str); }
+  void SwitchMessage(bool active, const std::string& msg, bool) override {
+    switchMessages.push_back((active ? "on:" : "off:") + msg);
+  }
+  void OnChangeRefreshCount(int count) override { refreshCounts.push_back(count); }
+};
 
 // The card screen with the real Pyramid game loaded from its template.
 struct PyramidScene : testing_control::ControlScene {
@@ -73,6 +97,15 @@ struct PyramidScene : testing_control::ControlScene {
   CGCardBase* Card(const std::string& f) const {
     const CGCardData c = Face(f);
     return game->FindCard(c.shape, c.number);
+  }
+  // Takes a card off the table at once (test set-up: a table part-way through a deal).
+  void Clear(const std::string& f) {
+    CGCardBase* card = Card(f);
+    game->CardMoveToPanelNow(game->clearCardPanel.get(), card);
+  }
+  void ClearStock(int leave) {
+    while (game->waitCardPanel->childCount() > leave)
+      game->CardMoveToPanelNow(game->clearCardPanel.get(), game->GetPanelTopCard(game->waitCardPanel.get()));
   }
   CGPanelPyramid* Row(int row) const { return game->pyramidPanelList[static_cast<size_t>(row - 1)].get(); }
   // A tap that reaches the game only while it takes touches, as the touch handling does.
