@@ -171,6 +171,10 @@ class CGGamePyramid : public CGGameControl {
   // --- score, win, completion ---
   void GameScoreAdd(int add_score, Vector3 score_pos);
   CGCardBase* GetRandomComboCard();
+  // Only in PLAY and outside tutorials: the card becomes a timed combo card.
+  void AddComboCard(CGCardBase* card);
+  // A combo card removed in time: it leaves the combo list and gives its star.
+  void CompleteComboCard(CGCardBase* card);
   CGCardBase* FindCardBaseForClear(CGCARD_SHAPE card_shape, int card_number) const;
   void RowClearReward(CGPanelPyramid* row, CGCardBase* card, CGCardBase* card2);
   engine::Routine StateCompleteProc();
@@ -218,8 +222,6 @@ class CGGamePyramid : public CGGameControl {
   engine::Routine ClearLeftCards(std::vector<CGGameObject*> piles, bool top_first);
   engine::Routine SwitchRoutine(CGCardBase* a, CGCardBase* b);
   engine::Routine ReturnPopCard(engine::GameObject* fx);
-  void AddComboCard(CGCardBase* card);
-  void CompleteComboCard(CGCardBase* card);
   bool RestoreSavedDeal(std::string& why);
   void CreateCards();
   void RefreshMasterLimit();
