@@ -46,11 +46,24 @@ std::optional<PyramidSaveData> ReadPyramidSaveData(std::string_view text, const 
   auto weekendRecord = JsonHelper::DeserializeObject<WeekendEvent>(weekend->get_ref<const std::string&>());
   if (!undoList || !weekendRecord) return fail("the undo or weekend-event record does not read");
   data.undo = std::move(undoList).value();
+  // An undo record that names no card, pile or row would take back something that never was.
+  auto knownPile = [&pileIds](int id) {
+    return (id > 1000 && id <= 1000 + PyramidSaveData::kRowCount) ||
+           std::find(pileIds.begin(), pileIds.end(), id) != pileIds.end();
+  };
+  for (const PYRAMID_UNDO_INFO& u : data.undo)
+    if (u._actionCount < 1 || u._cardId < 0 || u._cardId > cardCount || !knownPile(u._prevPanelId) ||
+        (u._cardId == 0 && (!knownPile(u._prevPosition) || u._prevIndex < 0)))
+      return fail("an undo record names no card or pile");
   data.weekendEvent = std::move(weekendRecord).value();
 
+  bool flipsRead = false;
   if (const Json* flips = entry(PyramidSaveData::kFlipCountId); flips && flips->is_string()) {
     const Json n = Json::parse(flips->get_ref<const std::string&>(), nullptr, false);
-    if (!n.is_discarded() && n.is_number_integer()) data.flipCount = static_cast<int>(std::clamp<int64_t>(n.get<int64_t>(), 0, 1000000));
+    if (!n.is_discarded() && n.is_number_integer()) {
+      data.flipCount = static_cast<int>(std::clamp<int64_t>(n.get<int64_t>(), 0, 1000000));
+      flipsRead = true;
+    }
   }
   if (const Json* paid = entry(PyramidSaveData::kRowClearPaidId); paid && paid->is_string())
     if (auto marks = IdList(paid->get_ref<const std::string&>(), 1))
@@ -79,6 +92,7 @@ std::optional<PyramidSaveData> ReadPyramidSaveData(std::string_view text, const 
     data.rows[key] = std::move(*ids);
   }
   if (static_cast<int>(placed.size()) != cardCount) return fail("not every card is placed once");
+  if (!flipsRead && why) *why = "no readable recycle count: it reads 0";
   return data;
 }
 
