@@ -10,6 +10,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "foundation/data_manager.h"
 #include "foundation/list_extension.h"
+#include "online/firebase_analytics_manager.h"
 
 namespace cardstead {
 
@@ -374,6 +375,9 @@ engine::Routine CGGamePyramid::SwitchRoutine(CGCardBase* a, CGCardBase* b) {
   if (app && !WinBox().HaveTimeItem(ITEM_TYPE::MAGICTIME)) {
     app->AddItem(ITEM_TYPE::MAGIC, -1);
     app->Play().AddTotalItemUse(ITEM_TYPE::MAGIC);
+    if (IsGameLevelMaster()) app->PetMissionUpdate(_gameMode, PET_MISSION::MASTER_USE_MAGIC, 1);
+    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendLog("MAGIC_ITEM_USE", 1);
+    app->UserDailyMission().UpdateDailyMission(DAILYMISSION_TYPE::USE_MAGIC, 1);
     app->UserInfoSave();
     EventBroadcast::Execute<IUIEventHandler>([](IUIEventHandler& h) { h.RefreshItemCount(); });
   }

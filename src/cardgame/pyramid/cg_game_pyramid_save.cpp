@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "cardgame/card/cg_card_base.h"
 #include "cardgame/pyramid/cg_game_pyramid.h"
@@ -17,6 +18,28 @@ Json IdsOf(const CGGameObject* pile) {
   return ids;
 }
 
+// The undo stack as the record mapping writes it, built directly: a long stack is saved often.
+std::string UndoText(const std::vector<PYRAMID_UNDO_INFO>& stack) {
+  static constexpr const char* kKeys[] = {"{\"_actionCount\":", ",\"_cardId\":", ",\"_prevPanelId\":",
+                                          ",\"_prevIndex\":", ",\"_prevPosition\":", ",\"_preScore\":"};
+  std::string out = "[";
+  out.reserve(stack.size() * 112 + 2);
+  char number[16];
+  for (size_t i = 0; i < stack.size(); ++i) {
+    const PYRAMID_UNDO_INFO& u = stack[i];
+    const int32_t values[] = {u._actionCount, u._cardId, u._prevPanelId, u._prevIndex, u._prevPosition, u._preScore};
+    if (i > 0) out += ',';
+    for (size_t k = 0; k < 6; ++k) {
+      out += kKeys[k];
+      const auto end = std::to_chars(number, number + sizeof number, values[k]).ptr;
+      out.append(number, end);
+    }
+    out += '}';
+  }
+  out += ']';
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> CGGamePyramid::GetCustomPlayData() {
@@ -33,7 +56,7 @@ std::optional<std::string> CGGamePyramid::GetCustomPlayData() {
   }
   for (auto& ref : openPanelList)
     if (CGPanelBase* pile = ref.get()) dict[std::to_string(pile->_panelId())] = IdsOf(pile).dump();
-  dict[std::to_string(UNDO_DATA_ID)] = JsonHelper::SerializeObject(undoInfoStack);
+  dict[std::to_string(UNDO_DATA_ID)] = UndoText(undoInfoStack);
   dict[std::to_string(WEEKEND_EVENT_ID)] = JsonHelper::SerializeObject(_weekendEvent);
   Json paid = Json::array();
   for (RowPaid p : rowClearPaid) paid.push_back(p == RowPaid::None ? 0 : 1);
