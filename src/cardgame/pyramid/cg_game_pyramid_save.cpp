@@ -65,8 +65,11 @@ std::optional<std::string> CGGamePyramid::GetCustomPlayData() {
 }
 
 bool CGGamePyramid::LoadCustomPlayData(std::string* why) {
-  if (!_playSave.gamePlayData || !_playSave.gamePlayData->playData || _playSave.gamePlayData->playData->empty())
-    return true;
+  // Without the game's own part no card has a place: the deal cannot be resumed.
+  if (!_playSave.gamePlayData || !_playSave.gamePlayData->playData || _playSave.gamePlayData->playData->empty()) {
+    if (why) *why = "the saved deal holds no play data";
+    return false;
+  }
   std::vector<int> pileIds;
   for (CGPanelBase* pile : {waitCardPanel.get(), nextCardPanel.get(), freeCardPanel.get(), clearCardPanel.get()})
     pileIds.push_back(pile->_panelId());

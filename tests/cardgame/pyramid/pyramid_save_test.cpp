@@ -114,6 +114,7 @@ TEST(PyramidSave, EachRestoreFailureDealsANewShuffledDealWithOneLogLine) {
   };
   const Case cases[] = {
       {"no undo key", [](Json& d) { d.erase("9999"); }},
+      {"no play data", [](Json& d) { d = ""; }},
       {"no weekend key", [](Json& d) { d.erase("9100"); }},
       {"not json", [](Json& d) { d = "{not json"; }},
       {"unknown id", [](Json& d) { d["2004"] = "[99]"; }},
