@@ -86,9 +86,7 @@ void CGGamePyramid::LoadCardObjectAll(bool is_shuffle) {
       return;
     }
   }
-  if (manager && manager->forcedDealNumber) {
-    CGDealSource::ShuffleCardList(order, _playRecord, *manager->forcedDealNumber);
-  } else if (_gameType == GAME_TYPE::CHALLENGE && manager) {
+  if (_gameType == GAME_TYPE::CHALLENGE && manager) {
     const int number = CGDealSource::ShuffleCardList(order, _playRecord, manager->_challengeGameNo);
     if (IsGameLevelMaster()) {
       int limit = 2;

@@ -53,7 +53,7 @@ TEST(PyramidDeal, ANewPlayersFirstDealsOfEachDrawModeComeFromTheEasyDecks) {
     s.Start(level);  // sets the counters to 3; a new player starts from 0
     int& counter = level == GAME_LEVEL::EASY ? tutorial._pDeckOne : tutorial._pDeckThree;
     counter = 0;
-    s.manager->forcedDealNumber.reset();
+    CGDealSource::forcedDealNumber.reset();
     s.game->OnClickNewGamePopup(PAUSE_KIND::NEWGAME);
     s.Settle();
     EXPECT_EQ(counter, 1) << static_cast<int>(level);

@@ -81,7 +81,7 @@ struct PyramidScene : testing_control::ControlScene {
   void Start(GAME_LEVEL level, int deal = 7) {
     auto& tutorial = app().Usertutorial();
     tutorial._pDeckOne = tutorial._pDeckThree = 3;
-    manager->forcedDealNumber = deal;
+    CGDealSource::forcedDealNumber = deal;
     game->SetGameLevel(level);
     manager->PlayGame(GAME_MODE::PYRAMID, CONTROL_STATE::CHANCE_MODE, false);
     Settle();
