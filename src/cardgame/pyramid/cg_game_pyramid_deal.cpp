@@ -61,7 +61,7 @@ void CGGamePyramid::ApplyOrder(const std::vector<CGCardData>& order) {
     if (!card) continue;
     card->SetCardShape(order[i].shape);
     card->SetCardNumber(order[i].number);
-    card->SetCardFront(card->isCardFront());
+    if (CGCardSprite* sprite = card->cardSprite()) sprite->SetCardSprite(*card);
     // Named by face, so scripts and tests find a card by what it shows ("Card_H13").
     card->gameObject()->SetName(std::string("Card_") + SuitLetter(order[i].shape) + std::to_string(order[i].number));
   }
