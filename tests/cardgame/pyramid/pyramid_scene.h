@@ -82,9 +82,15 @@ struct PyramidScene : testing_control::ControlScene {
     auto& tutorial = app().Usertutorial();
     tutorial._pDeckOne = tutorial._pDeckThree = 3;
     CGDealSource::forcedDealNumber = deal;
+    Begin(level);
+  }
+  // A free-play start as the in-game screen makes it: TAPTOPLAY, the level, then CHANCE_MODE.
+  void Begin(GAME_LEVEL level) {
+    app().Usertutorial()._pGamePlay = true;  // no first-deal tutorial
+    manager->PlayGame(GAME_MODE::PYRAMID, CONTROL_STATE::TAPTOPLAY, false);
     game->SetGameLevel(level);
-    manager->PlayGame(GAME_MODE::PYRAMID, CONTROL_STATE::CHANCE_MODE, false);
-    Settle();
+    game->SetState(CONTROL_STATE::CHANCE_MODE);
+    Settle(4);
   }
   // The same level dealt again in `order` (a retry of the given cards).
   void Deal(const std::vector<CGCardData>& order) {
