@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "foundation/date_time.h"
 #include "foundation/event_broadcast.h"
+#include "foundation/feature_table_rows.h"
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
 #include "foundation/user_info_data.h"
@@ -198,6 +199,14 @@ class AppManager : public ComponentSingleton<AppManager> {
   static int AppBuildVersionCompare(const std::string& check_ver);
   SEASON_EVENT_TYPE CurrentSeasonEvent() const;
   bool IsGetEventMoney() const;
+  // Least body until the pet missions are built: the last update is kept for the caller's tests.
+  void PetMissionUpdate(GAME_MODE mode, PET_MISSION type, int value) { lastPetMission = {mode, type, value}; }
+  struct PetMissionNote {
+    GAME_MODE mode = GAME_MODE::NONE;
+    PET_MISSION type = PET_MISSION::NONE;
+    int value = 0;
+  };
+  PetMissionNote lastPetMission;
   bool IsEventDateValidate();
   static std::string GetSeasonEventLogo(SEASON_EVENT_TYPE season);
   bool IsOpenChallengeTimeOver() const;

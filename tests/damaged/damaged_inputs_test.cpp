@@ -13,6 +13,7 @@
 #include "cardgame/card/cg_number_style.h"
 #include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/freecell/cg_freecell_records.h"
+#include "cardgame/pyramid/pyramid_save_data.h"
 #include "cardgame/rules/deck_text.h"
 #include "cardgame/table/cg_object.h"
 #include "engine/core/game_object.h"
@@ -232,6 +233,13 @@ const Decoder kFreeCellSave{NoSetup, [](const fs::path&, const Input& in, const 
                               auto read = cardstead::ReadFreeCellPlayData(in.bytes, piles, 52);
                               return Outcome{read ? Verdict::Defaulted : Verdict::Refused, read ? "" : read.error()};
                             }};
+// The Pyramid's play data inside a saved deal: refused as a whole, so the deal starts anew.
+const Decoder kPyramidSave{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                             std::string why;
+                             const auto data = cardstead::ReadPyramidSaveData(
+                                 in.bytes, {2001, 2002, 2003, 2004, 3001, 3002, 3003}, 52, &why);
+                             return Outcome{data ? Verdict::Defaulted : Verdict::Refused, why};
+                           }};
 
 struct Case {
   const char* file;
@@ -282,6 +290,15 @@ const Case kCases[] = {
     {"freecell_save_hide_index_not_a_number.json", &kFreeCellSave, Verdict::Refused},
     {"freecell_save_not_an_object.json", &kFreeCellSave, Verdict::Refused},
     {"card_number_style_bad_rows.json", &kNumberStyles, Verdict::Defaulted},
+    {"pyramid_save_no_undo_key.json", &kPyramidSave, Verdict::Refused},
+    {"pyramid_save_no_weekend_key.json", &kPyramidSave, Verdict::Refused},
+    {"pyramid_save_unknown_card_id.json", &kPyramidSave, Verdict::Refused},
+    {"pyramid_save_short_row.json", &kPyramidSave, Verdict::Refused},
+    {"pyramid_save_card_placed_twice.json", &kPyramidSave, Verdict::Refused},
+    {"pyramid_save_undo_wrong_types.json", &kPyramidSave, Verdict::Refused},
+    {"pyramid_save_row_not_text.json", &kPyramidSave, Verdict::Refused},
+    {"pyramid_save_not_json.json", &kPyramidSave, Verdict::Refused},
+    {"pyramid_save_no_recycle_count.json", &kPyramidSave, Verdict::Defaulted},
     {"card_number_style_binary.json", &kNumberStyles, Verdict::Defaulted},
     {"card_number_style_not_a_list.json", &kNumberStyles, Verdict::Defaulted},
     {"card_number_style_truncated.json", &kNumberStyles, Verdict::Defaulted},

@@ -65,11 +65,27 @@ std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
   return std::nullopt;
 }
 
+std::optional<std::string> ItemCommand(const std::vector<std::string>& args) {
+  if (args.size() != 1) return "item takes hint, undo or magic";
+  CGGameManager* manager = CGGameManager::Instance();
+  if (!manager || !manager->currentGame) return "item: no game is being played";
+  USE_ITEM_RESULT result;
+  if (args[0] == "hint") result = manager->UseItemHint();
+  else if (args[0] == "undo") result = manager->UseItemUndo();
+  else if (args[0] == "magic") result = manager->UseItemMagic();
+  else return "no item '" + args[0] + "' (hint, undo or magic)";
+  if (result != USE_ITEM_RESULT::SUCCESS) return "the " + args[0] + " item was refused";
+  return std::nullopt;
+}
+
 bool ResumeSavedDeal() {
   UIManager* lobby = UIManager::Instance();
   return CardScreen() && lobby && lobby->LoadPlayGame();
 }
 
-void RegisterCardScriptCommands() { engine::Script::RegisterCommand("deal", &DealCommand); }
+void RegisterCardScriptCommands() {
+  engine::Script::RegisterCommand("deal", &DealCommand);
+  engine::Script::RegisterCommand("item", &ItemCommand);
+}
 
 }  // namespace cardstead

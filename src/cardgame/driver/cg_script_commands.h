@@ -13,6 +13,10 @@ void RegisterCardScriptCommands();
 // the place of the odds pick and of any easy deal. An error text when it cannot start.
 std::optional<std::string> DealCommand(const std::vector<std::string>& args);
 
+// `item hint|undo|magic`: the in-game screen's item button for the current game; an error text
+// when there is no game or the item is refused.
+std::optional<std::string> ItemCommand(const std::vector<std::string>& args);
+
 // Resumes the saved deal as the lobby does; false when there is none (or it is refused).
 bool ResumeSavedDeal();
 
