@@ -234,6 +234,8 @@ engine::Routine CGGameSpider::AutoCompleteProc() {
     SetState(CONTROL_STATE::FINISH);
     co_return;
   }
+  // A run still flying home scores on arrival; the deal ends after it.
+  while (_moveFoundationComplete) co_await engine::NextFrame();
   while (FullFoundations() < FOUNDATION_COUNT) {
     _autoCompleteMoveComplete = false;
     const int before = FullFoundations();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,24 @@ struct Table {
   int fullFoundations = 0;
   int stockPiles = 5;  // piles the leftover cards fill, eight each (the last may be short)
   float playTime = 1;
+  std::optional<CGGameWinInfo> winInfo;
+};
+
+// What the game told the in-game screen, by operation.
+struct HudLog : IGameUIEventHandler {
+  HudLog() { EventBroadcast::RegisterEvent<IGameUIEventHandler>(this); }
+  ~HudLog() override { EventBroadcast::UnregisterEvent<IGameUIEventHandler>(this); }
+  std::vector<std::string> calls;
+  int Count(const std::string& prefix) const {
+    int n = 0;
+    for (const auto& c : calls) n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+  }
+  void SetMasterWarringMsg(const std::string& m) override { calls.push_back("Master:" + m); }
+  void PopupMessage(const std::string& m, Transform*) override { calls.push_back("Popup:" + m); }
+  void StopCombo(bool) override { calls.push_back("StopCombo"); }
+  void SwitchMessage(bool on, const std::string& m, bool) override { calls.push_back(std::string(on ? "Msg:" : "MsgOff") + m); }
+  void OnCheckTreasureBox(Vector3) override { calls.push_back("Treasure"); }
 };
 
 // The card screen with the Spider game made from its template by the manager.
@@ -149,6 +168,7 @@ struct SpiderScene {
     data.level = t.level;
     data.recordData = CGRecordData{};
     data.recordData->playTime = t.playTime;
+    data.recordData->winInfo = t.winInfo;
     std::vector<CGCardInfo> deal;
     SpiderSavedState state;
     state.shapes = std::array<CGCARD_SHAPE, 2>{CGCARD_SHAPE::SPADE, CGCARD_SHAPE::HEART};
@@ -182,11 +202,17 @@ struct SpiderScene {
       for (int k = 0; k < 13 && start < pool.size(); ++k)
         state.foundation[size_t(f)].push_back(take(pool[start + size_t(k)].shape, k + 1, true, 2));
     }
-    int pile = 5 - t.stockPiles;
+    // The rest fills the asked stock piles, then foundations from the last one down.
+    int pile = 5 - t.stockPiles, extra = 5;
     for (size_t i = 0; i < pool.size(); ++i) {
       if (used[i]) continue;
-      while (pile < 4 && state.waste[size_t(pile)].size() >= 8) ++pile;
-      state.waste[size_t(std::clamp(pile, 0, 4))].push_back(take(pool[i].shape, pool[i].number, false, 0));
+      while (pile < 5 && state.waste[size_t(pile)].size() >= 8) ++pile;
+      if (pile < 5) {
+        state.waste[size_t(pile)].push_back(take(pool[i].shape, pool[i].number, false, 0));
+        continue;
+      }
+      while (extra > 0 && state.foundation[size_t(extra)].size() >= 13) --extra;
+      state.foundation[size_t(extra)].push_back(take(pool[i].shape, pool[i].number, true, 2));
     }
     data.dealList = deal;
     data.playData = EncodeSpiderPlayData(state);
@@ -212,14 +238,14 @@ struct SpiderScene {
   }
   // A tap on a card or pile, as the touch handler sends it.
   void Tap(CGGameObject* go) { game->OnClickObject(go); }
-  // Press, drag onto `over` and release.
-  void Drag(CGCardSpider* card, CGGameObject* over) {
+  // Press, drag onto `over` (or to `at`) and release.
+  void Drag(CGCardSpider* card, CGGameObject* over) { Drag(card, over->position()); }
+  void Drag(CGCardSpider* card, engine::Vector3 to) {
     game->touch.curPos = {card->position().x, card->position().y};
     game->touch.pressed = true;
     game->touch.drag = false;
     game->OnPressObject(card, true);
     game->touch.drag = true;
-    const engine::Vector3 to = over->position();
     game->touch.curPos = {to.x, to.y};
     game->OnDragObject(card, {});
     // The card's own offset from the finger is dropped so it lies right over the target.
