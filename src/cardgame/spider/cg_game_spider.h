@@ -174,6 +174,7 @@ class CGGameSpider : public CGGameControl {
 
   // Helpers over the pile lists.
   CardList* ListOf(SPIDER_CARD_POSITION pos, SPIDER_CARD_LINE line);
+  void RebuildList(SPIDER_CARD_POSITION pos, SPIDER_CARD_LINE line);
   int CardsInColumns() const;
   int FullFoundations() const;
   CGCardSpider* MakeCard(int id, CGCARD_SHAPE shape, int number);

@@ -18,11 +18,6 @@ namespace {
 
 void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
 
-void EraseId(CGGameSpider::CardList& list, int id) {
-  auto it = std::find_if(list.begin(), list.end(), [id](const auto& r) { return r && r->cardId() == id; });
-  if (it != list.end()) list.erase(it);
-}
-
 }  // namespace
 
 // --- move bookkeeping ---
@@ -49,27 +44,14 @@ void CGGameSpider::RefreshCardList(CGCardSpider* card, SPIDER_CARD_POSITION newP
     Hud([at](IGameUIEventHandler& h) { h.OnCheckTreasureBox(at); });
   }
 
-  // Out of the old pile list.
-  switch (oldPos) {
-    case SPIDER_CARD_POSITION::WASTE:
-      for (int line = WASTE_COUNT - 1; line >= 0; --line) EraseId(_wasteCardList[size_t(line)], card->cardId());
-      break;
-    case SPIDER_CARD_POSITION::FOUNDATION:
-      if (CardList* l = ListOf(oldPos, oldLine)) EraseId(*l, card->cardId());
-      break;
-    case SPIDER_CARD_POSITION::TABLEAU:
-      if (CardList* l = ListOf(oldPos, oldLine)) {
-        EraseId(*l, card->cardId());
-        for (CGCardSpider* up = card->Above(); up; up = up->Above()) EraseId(*l, up->cardId());
-      }
-      break;
-  }
+  // The pile lists mirror the card tree: the pile left and the pile reached are read again.
+  RebuildList(oldPos, oldLine);
+  RebuildList(newPos, newLine);
 
   // Into the new one.
   const bool fromColumn = oldPos == SPIDER_CARD_POSITION::TABLEAU;
   switch (newPos) {
     case SPIDER_CARD_POSITION::FOUNDATION: {
-      if (CardList* l = ListOf(newPos, newLine)) l->emplace_back(card);
       if (saveUndoInfo && fromColumn) {
         if (card->isCardCombo()) {
           CompleteCombo(card, true);
@@ -82,17 +64,7 @@ void CGGameSpider::RefreshCardList(CGCardSpider* card, SPIDER_CARD_POSITION newP
       return;
     }
     case SPIDER_CARD_POSITION::TABLEAU: {
-      CardList* l = ListOf(newPos, newLine);
-      if (!l) break;
-      CGGameObject* on = card->parent();
-      auto* onCard = dynamic_cast<CGCardSpider*>(on);
-      if (!onCard) {
-        l->emplace_back(card);
-      } else {
-        auto it = std::find_if(l->begin(), l->end(), [onCard](const auto& r) { return r.get() == onCard; });
-        l->insert(it == l->end() ? l->end() : it + 1, engine::Ref<CGCardSpider>(card));
-      }
-      for (CGCardSpider* up = card->Above(); up; up = up->Above()) l->emplace_back(up);
+      auto* onCard = dynamic_cast<CGCardSpider*>(card->parent());
       if (saveUndoInfo && fromColumn) {
         if (onCard && CheckValidCard(card, onCard)) {
           if (card->scoreGainCount() > 0) {
@@ -110,18 +82,30 @@ void CGGameSpider::RefreshCardList(CGCardSpider* card, SPIDER_CARD_POSITION newP
       }
       break;
     }
-    case SPIDER_CARD_POSITION::WASTE: {
-      for (int line = WASTE_COUNT - 1; line >= 0; --line)
-        if (_wasteCardList[size_t(line)].size() <= size_t(WASTE_ONELINE_COUNT - 1)) {
-          _wasteCardList[size_t(line)].emplace_back(card);
-          break;
-        }
+    case SPIDER_CARD_POSITION::WASTE:
       break;
-    }
   }
   card->RefreshCardPosInfo(newPos, newLine);
   if (newPos == SPIDER_CARD_POSITION::TABLEAU && saveUndoInfo) CheckCompleteCardDeck(card, oldPos, oldLine, true);
   CheckWinAfterMove();
+}
+
+void CGGameSpider::RebuildList(SPIDER_CARD_POSITION pos, SPIDER_CARD_LINE line) {
+  CardList* list = ListOf(pos, line);
+  const int i = LineIndex(line);
+  CGSpiderPanel* pile = pos == SPIDER_CARD_POSITION::WASTE      ? WastePanel(i)
+                        : pos == SPIDER_CARD_POSITION::TABLEAU ? TableauPanel(i)
+                                                               : FoundationPanel(i);
+  if (!list || !pile) return;
+  list->clear();
+  if (pos == SPIDER_CARD_POSITION::WASTE) {
+    // A stock pile holds its cards side by side.
+    for (const auto& ref : pile->children())
+      if (auto* c = dynamic_cast<CGCardSpider*>(ref.get())) list->emplace_back(c);
+    return;
+  }
+  for (CGGameObject* node = pile->GetChildFirst(); node; node = node->GetChildFirst())
+    if (auto* c = dynamic_cast<CGCardSpider*>(node)) list->emplace_back(c);
 }
 
 void CGGameSpider::CheckWinAfterMove() {

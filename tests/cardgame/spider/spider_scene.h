@@ -53,6 +53,9 @@ struct Table {
   int stockPiles = 5;  // piles the leftover cards fill, eight each (the last may be short)
   float playTime = 1;
   std::optional<CGGameWinInfo> winInfo;
+  std::vector<std::string> lastStockPile;  // the cards of stock pile 4, entry 0 first (entry k goes to column 7 - k)
+  std::vector<SPIDER_UNDO_INFO> undo;
+  bool saveShapes = true;
 };
 
 // What the game told the in-game screen, by operation.
@@ -190,6 +193,10 @@ struct SpiderScene {
         const Code code = ParseCode(s);
         state.tableau[c].push_back(take(code.shape, code.number, code.front, 1));
       }
+    for (const std::string& code : t.lastStockPile) {
+      const Code c = ParseCode(code);
+      state.waste[4].push_back(take(c.shape, c.number, false, 0));
+    }
     for (int f = 0; f < t.fullFoundations; ++f) {
       // A whole free set, Ace at the bottom.
       size_t start = 0;
@@ -214,6 +221,8 @@ struct SpiderScene {
       while (extra > 0 && state.foundation[size_t(extra)].size() >= 13) --extra;
       state.foundation[size_t(extra)].push_back(take(pool[i].shape, pool[i].number, true, 2));
     }
+    state.undo = t.undo;
+    if (!t.saveShapes) state.shapes.reset();
     data.dealList = deal;
     data.playData = EncodeSpiderPlayData(state);
     return data;
