@@ -13,6 +13,7 @@
 #include "cardgame/card/cg_number_style.h"
 #include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/rules/deck_text.h"
+#include "cardgame/spider/spider_save_data.h"
 #include "cardgame/table/cg_object.h"
 #include "engine/core/game_object.h"
 #include "engine/net/bundle.h"
@@ -223,6 +224,16 @@ const Decoder kServerReply{NoSetup, [](const fs::path&, const Input& in, const L
                              return Outcome{reply ? Verdict::Defaulted : Verdict::Refused, result.message.value_or("")};
                            }};
 
+// Spider's own part of the saved game: piles that cannot be rebuilt are refused (the game deals
+// anew); a damaged undo list or suit pair only loses itself.
+const Decoder kSpiderSave{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                            auto state = cardstead::DecodeSpiderPlayData(TrimmedLine(in.bytes));
+                            if (!state) return Outcome{Verdict::Refused, state.error()};
+                            return Outcome{Verdict::Defaulted, !state->undoReadable ? "the undo list is left empty"
+                                                                : !state->shapes  ? "the suits come from the cards"
+                                                                                  : ""};
+                          }};
+
 struct Case {
   const char* file;
   const Decoder* decoder;
@@ -280,6 +291,14 @@ const Case kCases[] = {
     {"net_reply_cut_zlib.txt", &kServerReply, Verdict::Refused},
     {"net_reply_not_base64.txt", &kServerReply, Verdict::Refused},
     {"net_reply_plain_json.txt", &kServerReply, Verdict::Refused},
+    {"spider_save_not_json.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_not_an_object.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_pile_not_a_list.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_card_twice.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_card_missing.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_card_id_out_of_range.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_undo_unreadable.json", &kSpiderSave, Verdict::Defaulted},
+    {"spider_save_suits_same_colour.json", &kSpiderSave, Verdict::Defaulted},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }
