@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kUndoKey = 9000, kWeekendKey = 9100, kShapesKey = 9998;
 
-Json Ids(const std::vector<int>& ids) {
-  Json a = Json::array();
-  for (int id : ids) a.push_back(id);
-  return a;
-}
-
 // A pile's ids; none when the value is no JSON array of integers.
 std::optional<std::vector<int>> ReadIds(const Json& value) {
   if (!value.is_string()) return std::nullopt;
@@ -45,21 +39,73 @@ std::optional<std::array<CGCARD_SHAPE, 2>> ReadShapes(const Json& value) {
   return shapes;
 }
 
+// Written by hand: a long undo list is saved at every focus loss, and the general JSON writer
+// spends most of its time on ordered keys. The text is what that writer gives.
+void AppendIds(std::string& out, const std::vector<int>& ids) {
+  out += '[';
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i) out += ',';
+    out += std::to_string(ids[i]);
+  }
+  out += ']';
+}
+
+void AppendUndo(std::string& out, const std::vector<SPIDER_UNDO_INFO>& undo) {
+  out += '[';
+  for (size_t i = 0; i < undo.size(); ++i) {
+    const SPIDER_UNDO_INFO& r = undo[i];
+    if (i) out += ',';
+    out += "{\"_prePosition\":" + std::to_string(static_cast<int>(r._prePosition));
+    out += ",\"_preLine\":" + std::to_string(static_cast<int>(r._preLine));
+    out += ",\"_nowPosition\":" + std::to_string(static_cast<int>(r._nowPosition));
+    out += ",\"_nowLine\":" + std::to_string(static_cast<int>(r._nowLine));
+    out += ",\"_myCardId\":" + std::to_string(r._myCardId);
+    out += ",\"_preParentId\":" + std::to_string(r._preParentId);
+    out += r._preParentBack ? ",\"_preParentBack\":true" : ",\"_preParentBack\":false";
+    out += ",\"_preScore\":" + std::to_string(r._preScore);
+    out += ",\"_preStar\":" + std::to_string(r._preStar);
+    out += r._isCompleteCardDeck ? ",\"_isCompleteCardDeck\":true}" : ",\"_isCompleteCardDeck\":false}";
+  }
+  out += ']';
+}
+
+// One member of the outer map: its value is JSON text held as a JSON string.
+void AppendMember(std::string& out, int key, const std::string& text) {
+  if (out.size() > 1) out += ',';
+  out += '"' + std::to_string(key) + "\":\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '"';
+}
+
 }  // namespace
 
 std::string EncodeSpiderPlayData(const SpiderSavedState& state) {
-  Json map = Json::object();
-  for (size_t i = 0; i < state.waste.size(); ++i) map[std::to_string(-300 - int(i))] = Ids(state.waste[i]).dump();
-  for (size_t i = 0; i < state.foundation.size(); ++i)
-    map[std::to_string(-100 - int(i))] = Ids(state.foundation[i]).dump();
-  for (size_t i = 0; i < state.tableau.size(); ++i) map[std::to_string(-200 - int(i))] = Ids(state.tableau[i]).dump();
-  map[std::to_string(kUndoKey)] = JsonHelper::SerializeObject(state.undo);
-  map[std::to_string(kWeekendKey)] = JsonHelper::SerializeObject(state.weekend);
-  Json shapes = Json::array();
+  std::string out = "{";
+  std::string text;
+  auto pile = [&](int key, const std::vector<int>& ids) {
+    text.clear();
+    AppendIds(text, ids);
+    AppendMember(out, key, text);
+  };
+  for (size_t i = 0; i < state.waste.size(); ++i) pile(-300 - int(i), state.waste[i]);
+  for (size_t i = 0; i < state.foundation.size(); ++i) pile(-100 - int(i), state.foundation[i]);
+  for (size_t i = 0; i < state.tableau.size(); ++i) pile(-200 - int(i), state.tableau[i]);
+  text.clear();
+  text.reserve(state.undo.size() * 200);
+  AppendUndo(text, state.undo);
+  AppendMember(out, kUndoKey, text);
+  AppendMember(out, kWeekendKey, JsonHelper::SerializeObject(state.weekend));
+  std::vector<int> shapes;
   if (state.shapes)
-    for (CGCARD_SHAPE s : *state.shapes) shapes.push_back(static_cast<int>(s));
-  map[std::to_string(kShapesKey)] = shapes.dump();
-  return map.dump();
+    for (CGCARD_SHAPE sh : *state.shapes) shapes.push_back(static_cast<int>(sh));
+  text.clear();
+  AppendIds(text, shapes);
+  AppendMember(out, kShapesKey, text);
+  out += '}';
+  return out;
 }
 
 Result<SpiderSavedState> DecodeSpiderPlayData(std::string_view text) {

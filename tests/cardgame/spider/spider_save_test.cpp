@@ -135,3 +135,39 @@ TEST(SpiderSave, ADealSavedBeforeItsFirstMoveResumesInReadyAnyLaterOneInPlay) {
 
 }  // namespace
 }  // namespace cardstead::testing_spider
+
+namespace cardstead::testing_spider {
+namespace {
+
+TEST(SpiderSaveData, TheTextIsTheRecordMappingsOwnAndReadsBackTheSame) {
+  SpiderSavedState state;
+  for (int id = 1; id <= 78; ++id) state.tableau[size_t(id % 8)].push_back(id);
+  CGRecordData record;
+  record.score = 120;
+  record.star = 2;
+  state.undo = {SPIDER_UNDO_INFO(SPIDER_CARD_POSITION::WASTE, SPIDER_CARD_LINE::TWO, SPIDER_CARD_POSITION::TABLEAU,
+                                 SPIDER_CARD_LINE::EIGHT, 7, -301, false, false, record),
+                SPIDER_UNDO_INFO(SPIDER_CARD_POSITION::TABLEAU, SPIDER_CARD_LINE::ONE, SPIDER_CARD_POSITION::FOUNDATION,
+                                 SPIDER_CARD_LINE::SIX, 13, -200, true, true, record)};
+  state.shapes = std::array<CGCARD_SHAPE, 2>{CGCARD_SHAPE::DIAMOND, CGCARD_SHAPE::CLOVER};
+  const std::string text = EncodeSpiderPlayData(state);
+  const Json map = Json::parse(text);
+  EXPECT_EQ(map["9000"].get<std::string>(), JsonHelper::SerializeObject(state.undo));
+  EXPECT_EQ(map["9998"].get<std::string>(), "[1,0]");
+  EXPECT_EQ(map["-207"].get<std::string>(), "[7,15,23,31,39,47,55,63,71]");
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : map.items()) keys.push_back(k);
+  EXPECT_EQ(keys.front(), "-300");
+  EXPECT_EQ(keys.back(), "9998");
+  auto back = DecodeSpiderPlayData(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->tableau, state.tableau);
+  EXPECT_EQ(back->shapes, state.shapes);
+  ASSERT_EQ(back->undo.size(), 2u);
+  EXPECT_EQ(back->undo[1]._nowPosition, SPIDER_CARD_POSITION::FOUNDATION);
+  EXPECT_TRUE(back->undo[1]._preParentBack);
+  EXPECT_EQ(back->undo[0]._preScore, 120);
+}
+
+}  // namespace
+}  // namespace cardstead::testing_spider
