@@ -60,9 +60,7 @@ void CGGameSpider::OrderDeal() {
   }
   if (!easy) {
     CGGameManager* manager = CGGameManager::Instance();
-    if (manager && manager->forcedDealNumber)
-      CGDealSource::ShuffleCardList(cards, _playRecord, *manager->forcedDealNumber);
-    else if (_gameType == GAME_TYPE::CHALLENGE)
+    if (_gameType == GAME_TYPE::CHALLENGE)
       CGDealSource::ShuffleCardList(cards, _playRecord, manager ? manager->_challengeGameNo : 0);
     else
       CGDealSource::ShuffleCardList(cards, _playRecord, _gameMode, _gameLevel);

@@ -136,9 +136,9 @@ bool Search(const Pos& p, std::vector<Move>& line, std::set<std::string>& seen, 
 // --- the game ---
 
 void DealNumber(SpiderScene& s, GAME_LEVEL level, int number) {
-  s.manager->forcedDealNumber = number;
+  CGDealSource::forcedDealNumber = number;
   s.Deal(level);
-  s.manager->forcedDealNumber.reset();
+  CGDealSource::forcedDealNumber.reset();
 }
 
 Pos Read(const CGGameSpider& g) {
