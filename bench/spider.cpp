@@ -62,17 +62,11 @@ void BM_SpiderDealFrameSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_SpiderDealFrameSoftware)->Unit(benchmark::kMicrosecond);
 
-std::vector<std::string> Run(int from, int to) {
-  static const char* n[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  std::vector<std::string> col;
-  for (int i = from; i >= to; --i) col.push_back(std::string(n[i]) + "S");
-  return col;
-}
-
 void BM_SpiderHintNothingFound(benchmark::State& state) {
   SpiderScene s;
   // Eight runs from a King: every top takes another column's top card, none makes thirteen.
-  s.Lay({GAME_LEVEL::HARD, {Run(13, 4), Run(13, 5), Run(13, 6), Run(13, 7), Run(13, 8), Run(13, 9), Run(13, 10), Run(13, 11)}, 2, 0});
+  s.Lay({GAME_LEVEL::HARD, {testing_spider::RunCol(13, 4), testing_spider::RunCol(13, 5), testing_spider::RunCol(13, 6), testing_spider::RunCol(13, 7),
+              testing_spider::RunCol(13, 8), testing_spider::RunCol(13, 9), testing_spider::RunCol(13, 10), testing_spider::RunCol(13, 11)}, 2, 0});
   for (auto _ : state) {
     const USE_ITEM_RESULT r = s.game->UseItemHint();
     if (r != USE_ITEM_RESULT::CAN_NOT_USED) state.SkipWithError("a hint was found");

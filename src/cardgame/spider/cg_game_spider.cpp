@@ -1,6 +1,7 @@
 #include "cardgame/spider/cg_game_spider.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
@@ -54,54 +55,38 @@ void CGGameSpider::OnInit() {
   _wasteSpr = FindIn<engine::UISprite>(self, "BasePanel/Waste/Bg");
   _foundationSpr = FindIn<engine::UISprite>(self, "BasePanel/Foundation/Bg");
 
-  _wastePanelList.clear();
-  for (int line = 0; line < WASTE_COUNT; ++line) {
-    const std::string path = "BasePanel/Waste/w" + std::to_string(line + 1);
-    CGSpiderPanel* pile = FindPile(self, path);
-    if (!pile) {
-      missing.push_back(path);
-      continue;
+  // One kind of pile: its paths, kinds from `firstKind`, ids down from `firstId`.
+  auto piles = [&](const char* group, char letter, int count, int firstKind, int firstId,
+                   std::vector<engine::Ref<CGSpiderPanel>>& into, const std::function<void(CGSpiderPanel*, int)>& more) {
+    into.clear();
+    for (int line = 0; line < count; ++line) {
+      const std::string path = std::string("BasePanel/") + group + "/" + letter + std::to_string(line + 1);
+      CGSpiderPanel* pile = FindPile(self, path);
+      if (!pile) {
+        missing.push_back(path);
+        continue;
+      }
+      pile->Init();
+      pile->SetPanelKind(static_cast<SPIDER_PANEL_KIND>(firstKind + line), LineOf(line));
+      pile->SetPanelId(firstId - line);
+      into.emplace_back(pile);
+      more(pile, line);
     }
-    pile->Init();
-    pile->SetPanelKind(static_cast<SPIDER_PANEL_KIND>(line), LineOf(line));
-    pile->SetPanelId(-300 - line);
-    pile->SetOrderDepth(40 - 5 * line, true);
-    _wastePanelList.emplace_back(pile);
-  }
-  _foundationPanelList.clear();
+  };
+  piles("Waste", 'w', WASTE_COUNT, 0, -300, _wastePanelList,
+        [](CGSpiderPanel* pile, int line) { pile->SetOrderDepth(40 - 5 * line, true); });
   _foundationParticles.clear();
-  for (int line = 0; line < FOUNDATION_COUNT; ++line) {
-    const std::string path = "BasePanel/Foundation/f" + std::to_string(line + 1);
-    CGSpiderPanel* pile = FindPile(self, path);
-    if (!pile) {
-      missing.push_back(path);
-      continue;
-    }
-    pile->Init();
-    pile->SetPanelKind(static_cast<SPIDER_PANEL_KIND>(13 + line), LineOf(line));
-    pile->SetPanelId(-100 - line);
+  piles("Foundation", 'f', FOUNDATION_COUNT, 13, -100, _foundationPanelList, [this](CGSpiderPanel* pile, int line) {
     pile->SetOrderDepth(15 * line, true);
-    _foundationPanelList.emplace_back(pile);
-    _foundationParticles.emplace_back(FindIn<engine::ParticleSystem>(self, path + "/fx_popcard_noblink"));
-  }
-  _tableauPanelList.clear();
+    _foundationParticles.emplace_back(FindIn<engine::ParticleSystem>(pile->gameObject(), "fx_popcard_noblink"));
+  });
   _tableauSpr.clear();
   _tableauSprs.clear();
-  for (int line = 0; line < TABLEAU_WIDTH_COUNT; ++line) {
-    const std::string path = "BasePanel/Tableau/t" + std::to_string(line + 1);
-    CGSpiderPanel* pile = FindPile(self, path);
-    if (!pile) {
-      missing.push_back(path);
-      continue;
-    }
-    pile->Init();
-    pile->SetPanelKind(static_cast<SPIDER_PANEL_KIND>(5 + line), LineOf(line));
-    pile->SetPanelId(-200 - line);
-    _tableauPanelList.emplace_back(pile);
+  piles("Tableau", 't', TABLEAU_WIDTH_COUNT, 5, -200, _tableauPanelList, [this](CGSpiderPanel* pile, int) {
     engine::UISprite* spr = pile->gameObject()->GetComponent<engine::UISprite>();
     _tableauSprs.emplace_back(spr);
     _tableauSpr.emplace_back(spr);
-  }
+  });
   if (engine::Transform* t = self->transform().Find("BasePanel/Tableau")) _itemUseMoveTrs.emplace_back(t->gameObject());
   _chanceParticle = FindIn<engine::ParticleSystem>(self, "BasePanel/Tableau/t1/fx_chance");
   tableFound_ = missing.empty();

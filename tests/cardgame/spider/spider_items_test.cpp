@@ -9,13 +9,6 @@ namespace {
 using Cols = std::vector<std::vector<std::string>>;
 using Names = std::vector<std::string>;
 
-std::vector<std::string> RunCol(int from, int to, char suit = 'S') {
-  static const char* n[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  std::vector<std::string> col;
-  for (int i = from; i >= to; --i) col.push_back(std::string(n[i]) + suit);
-  return col;
-}
-
 // --- hint ---
 
 struct HintCase {

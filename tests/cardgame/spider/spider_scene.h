@@ -18,7 +18,7 @@
 #include "engine/ui/ui_root.h"
 #include "foundation/secure_int_prefs.h"
 #include "foundation/test_settings.h"
-#include "ingame/ui_game_control.h"
+#include "engine/core/template.h"
 #include "support/cg_recorders.h"
 #include "support/test_engine.h"
 
@@ -43,6 +43,14 @@ inline Code ParseCode(const std::string& text) {
                                                                                                   : CGCARD_SHAPE::SPADE;
   c.number = s == "A" ? 1 : s == "J" ? 11 : s == "Q" ? 12 : s == "K" ? 13 : std::stoi(s);
   return c;
+}
+
+// A run bottom up, from number `from` down to `to` ("KS", "QS", ...).
+inline std::vector<std::string> RunCol(int from, int to, char suit = 'S') {
+  static const char* n[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  std::vector<std::string> col;
+  for (int i = from; i >= to; --i) col.push_back(std::string(n[i]) + suit);
+  return col;
 }
 
 // A table to start from: columns bottom up, full foundations, and the rest of the deck in the stock.
@@ -80,7 +88,6 @@ struct SpiderScene {
   testing_support::TestEngine engine;
   engine::GameObject* root = nullptr;
   CGGameManager* manager = nullptr;
-  UIGameControl* hud = nullptr;
   CGGameSpider* game = nullptr;
 
   SpiderScene() {
@@ -90,18 +97,10 @@ struct SpiderScene {
     engine->onInput = [] { engine::Input::BeginFrame(); };
     CGGameManager::gameMode = GAME_MODE::NONE;
     CGGameControl::AUTO_CARD_MARGIN = true;
-    root = engine::GameObject::Create("UI Root");
-    root->AddComponent<engine::UIRoot>();
-    root->AddComponent<engine::UIEventSystem>();
-    auto* go = engine::GameObject::Create("CGGameManager", root);
-    go->AddComponent<engine::UIPanel>();
-    auto* objs = engine::GameObject::Create("TableObjs", go);
-    engine::GameObject::Create("Bg", objs)->AddComponent<engine::UIWidget>();
-    engine::GameObject::Create("Pattern", objs)->AddComponent<engine::UISprite>();
-    engine::GameObject::Create("Logo", objs)->AddComponent<engine::UISprite>();
-    engine::GameObject::Create("DecoObj", go);
-    hud = engine::GameObject::Create("UIGameControl", go)->AddComponent<UIGameControl>();
-    manager = go->AddComponent<CGGameManager>();
+    // The shipped card screen: the manager with its table objects and item background.
+    root = engine::Instantiate("CardGame/CGGameManager");
+    EXPECT_NE(root, nullptr);
+    manager = CGGameManager::Instance();
     AppManager::Instance()->UserSeasonEventSystemData();
     // Past the first deals of each draw mode, which are the easy decks.
     app().Usertutorial()._sDeckOne = 3;

@@ -6,13 +6,6 @@ namespace {
 using Cols = std::vector<std::vector<std::string>>;
 using Names = std::vector<std::string>;
 
-std::vector<std::string> RunCol(int from, int to) {
-  static const char* n[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  std::vector<std::string> col;
-  for (int i = from; i >= to; --i) col.push_back(std::string(n[i]) + "S");
-  return col;
-}
-
 TEST(SpiderUndo, ARunGoesBackOntoItsParentWhichTurnsDownAgain) {
   SpiderScene s;
   s.Lay({GAME_LEVEL::HARD, Cols{{"KS"}, {"#3S", "8S", "7S", "6S", "5S"}, {"#4S"}, {"#4S"}, {"#4S"}, {"#4S"}, {"QS", "9S"}}});
