@@ -105,3 +105,23 @@ TEST(SpiderDeal, ATutorialDealEndsInPlay) {
 
 }  // namespace
 }  // namespace cardstead::testing_spider
+
+namespace cardstead::testing_spider {
+namespace {
+
+TEST(SpiderTable, AGameWithoutItsPilesNamesWhatIsMissingAndDealsNothing) {
+  SpiderScene s;
+  testing_support::LogCapture log;
+  auto* game = engine::GameObject::Create("GameSpider")->AddComponent<CGGameSpider>();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "BasePanel/Tableau/t8"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "BasePanel/Waste/w1"), 1);
+  EXPECT_EQ(game->scoreTable.completeCardDeck, 0) << "a score the template does not set reads 0";
+  game->SetGameLevel(GAME_LEVEL::HARD);
+  game->SetState(CONTROL_STATE::PREVIEW);
+  s.engine.Step(10);
+  EXPECT_TRUE(game->cardListAll.empty());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "no Spider deal"), 1);
+}
+
+}  // namespace
+}  // namespace cardstead::testing_spider
