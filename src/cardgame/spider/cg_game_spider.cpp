@@ -248,26 +248,25 @@ CGGameObject* CGGameSpider::FindGameObject(const std::string& key, int val) {
 
 // --- restart and unloading ---
 
-void CGGameSpider::ReStart() {
-  StopHint();
-  _isGameRestart = true;
+void CGGameSpider::ClearPiles() {
   for (auto& l : _wasteCardList) l.clear();
   for (auto& l : _foundationCardList) l.clear();
   for (auto& l : _tableauCardList) l.clear();
   for (auto* list : {&_wastePanelList, &_foundationPanelList, &_tableauPanelList})
     for (auto& ref : *list)
       if (CGSpiderPanel* p = ref.get()) p->RemoveChildAll();
+}
+
+void CGGameSpider::ReStart() {
+  StopHint();
+  _isGameRestart = true;
+  ClearPiles();
   SetState(CONTROL_STATE::PREVIEW);
 }
 
 void CGGameSpider::UnLoadObject() {
   StopHint();
-  for (auto& l : _wasteCardList) l.clear();
-  for (auto& l : _foundationCardList) l.clear();
-  for (auto& l : _tableauCardList) l.clear();
-  for (auto* list : {&_wastePanelList, &_foundationPanelList, &_tableauPanelList})
-    for (auto& ref : *list)
-      if (CGSpiderPanel* p = ref.get()) p->RemoveChildAll();
+  ClearPiles();
   SetCardFocusDisable();
   UnloadCardObjectList(true);
 }

@@ -175,6 +175,8 @@ class CGGameSpider : public CGGameControl {
   // Helpers over the pile lists.
   CardList* ListOf(SPIDER_CARD_POSITION pos, SPIDER_CARD_LINE line);
   void RebuildList(SPIDER_CARD_POSITION pos, SPIDER_CARD_LINE line);
+  // Empties every pile and its card list; the cards stay.
+  void ClearPiles();
   int CardsInColumns() const;
   int FullFoundations() const;
   CGCardSpider* MakeCard(int id, CGCARD_SHAPE shape, int number);

@@ -61,9 +61,7 @@ bool CGGameSpider::LoadExistGameInfo() {
     }
   }
   UnloadCardObjectList(false);
-  for (auto& l : _wasteCardList) l.clear();
-  for (auto& l : _foundationCardList) l.clear();
-  for (auto& l : _tableauCardList) l.clear();
+  ClearPiles();
   RefreshValues();
   CreateSuitSets();
   std::vector<CGCardInfo> infos;
