@@ -15,6 +15,7 @@
 #include "cardgame/freecell/cg_freecell_records.h"
 #include "cardgame/pyramid/pyramid_save_data.h"
 #include "cardgame/rules/deck_text.h"
+#include "cardgame/spider/spider_save_data.h"
 #include "cardgame/table/cg_object.h"
 #include "engine/core/game_object.h"
 #include "engine/net/bundle.h"
@@ -240,6 +241,15 @@ const Decoder kPyramidSave{NoSetup, [](const fs::path&, const Input& in, const L
                                  in.bytes, {2001, 2002, 2003, 2004, 3001, 3002, 3003}, 52, &why);
                              return Outcome{data ? Verdict::Defaulted : Verdict::Refused, why};
                            }};
+// Spider's own part of the saved game: piles that cannot be rebuilt are refused (the game deals
+// anew); a damaged undo list or suit pair only loses itself.
+const Decoder kSpiderSave{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                            auto state = cardstead::DecodeSpiderPlayData(TrimmedLine(in.bytes));
+                            if (!state) return Outcome{Verdict::Refused, state.error()};
+                            return Outcome{Verdict::Defaulted, !state->undoReadable ? "the undo list is left empty"
+                                                                : !state->shapes  ? "the suits come from the cards"
+                                                                                  : ""};
+                          }};
 
 struct Case {
   const char* file;
@@ -318,6 +328,14 @@ const Case kCases[] = {
     {"net_reply_cut_zlib.txt", &kServerReply, Verdict::Refused},
     {"net_reply_not_base64.txt", &kServerReply, Verdict::Refused},
     {"net_reply_plain_json.txt", &kServerReply, Verdict::Refused},
+    {"spider_save_not_json.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_not_an_object.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_pile_not_a_list.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_card_twice.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_card_missing.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_card_id_out_of_range.json", &kSpiderSave, Verdict::Refused},
+    {"spider_save_undo_unreadable.json", &kSpiderSave, Verdict::Defaulted},
+    {"spider_save_suits_same_colour.json", &kSpiderSave, Verdict::Defaulted},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }

@@ -91,8 +91,8 @@ TEST(CardEngineEndToEnd, DealRefusesWhatItCannotStart) {
       {"deal KLONDIKE HARDEST 5", "no level 'HARDEST'"},
       {"deal KLONDIKE HARD 0", "the deal number must be a whole number from 1"},
       {"deal KLONDIKE HARD 5x", "the deal number must be a whole number from 1"},
-      // The fixture holds only the test game's template.
-      {"deal SPIDER EASY 5", "could not start"},
+      // The fixture's Pyramid template holds no game.
+      {"deal PYRAMID EASY 5", "could not start"},
   };
   for (const Case& c : cases) {
     testing_support::TempDir dir;
