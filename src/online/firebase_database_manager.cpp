@@ -482,6 +482,7 @@ void FirebaseDatabaseManager::QueueSeasonSave() {
 }
 
 void FirebaseDatabaseManager::AddListeners() {
+  if (!_reference) return;
   std::weak_ptr<bool> alive = alive_;
   for (const char* subtree : {"AOS", "COMMON", "SEASONEVENT_CONFIG", "CHALLENGE"}) {
     _reference->ListenChildren(std::string("Config/") + subtree,
