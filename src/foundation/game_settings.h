@@ -35,6 +35,8 @@ struct GameSettings {
   std::string BundleExtension;
   std::string FileCryptKey;
   OrderedMap<std::string, std::string> BundleDigests;
+  // The online realtime database's REST address; empty: no database, the built-in tuning applies.
+  std::string RealtimeDatabaseUrl;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -48,7 +50,8 @@ struct GameSettings {
                            Field("ContentServerUrl", &GameSettings::ContentServerUrl),
                            Field("BundleExtension", &GameSettings::BundleExtension),
                            Field("FileCryptKey", &GameSettings::FileCryptKey),
-                           Field("BundleDigests", &GameSettings::BundleDigests));
+                           Field("BundleDigests", &GameSettings::BundleDigests),
+                           Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";

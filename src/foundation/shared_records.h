@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"
@@ -42,10 +43,16 @@ struct CRecieveItem {
   int _hint = 0, _magic = 0, _undo = 0;
   int _star = 0, _coin = 0;
   int _cardId = 0, _tableId = 0;  // 0 = none
+  // Designs of the same bundle that a later one replaced in _cardId/_tableId; granted as well.
+  std::vector<int> _otherCardIds, _otherTableIds;
   int _eventCoin = 0;
   int _superLuckyTicket = 0;
 
-  void Init() { _hint = _magic = _undo = _star = _coin = _cardId = _tableId = 0; }
+  void Init() {
+    _hint = _magic = _undo = _star = _coin = _cardId = _tableId = 0;
+    _otherCardIds.clear();
+    _otherTableIds.clear();
+  }
   void SetHint(int count) { _hint += count; }
   void SetUndo(int count) { _undo += count; }
   void SetMagic(int count) { _magic += count; }
@@ -55,6 +62,15 @@ struct CRecieveItem {
   void SetSuperLucky(int count) { _superLuckyTicket += count; }
   void SetCardID(int card_id) { _cardId = card_id; }
   void SetTableID(int table_id) { _tableId = table_id; }
+  // As SetCardID/SetTableID, keeping a replaced design in the list beside it.
+  void AddCardID(int card_id) {
+    if (_cardId != 0 && _cardId != card_id) _otherCardIds.push_back(_cardId);
+    _cardId = card_id;
+  }
+  void AddTableID(int table_id) {
+    if (_tableId != 0 && _tableId != table_id) _otherTableIds.push_back(_tableId);
+    _tableId = table_id;
+  }
 
   // Anything at all to grant (the design ids count as amounts here).
   bool _canReward() const {

@@ -3,6 +3,7 @@
 #include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/driver/cg_script_commands.h"
+#include "online/firebase_database_manager.h"
 #include "online/network_manager.h"
 #include "ui/popup_blur_source.h"
 #include "engine/core/engine.h"
@@ -45,6 +46,8 @@ void RegisterScenes(engine::Engine& engine) {
     cardstead::AppManager::Instance();
     // The game-server client starts after the hub has read the settings.
     cardstead::NetworkManager::Instance();
+    // The remote configuration's read starts with the splash; the defaults hold until it applies.
+    cardstead::FirebaseDatabaseManager::Instance()->FirebaseDataInit();
   });
   // The main scene applies the player's sound options as it wakes.
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {

@@ -20,6 +20,8 @@
 #include "engine/core/game_object.h"
 #include "engine/net/bundle.h"
 #include "foundation/data_manager.h"
+#include "app/app_manager.h"
+#include "online/firebase_database_manager.h"
 #include "online/protocol/api_records.h"
 #include "online/protocol/api_message_handler.h"
 #include "engine/core/engine.h"
@@ -33,6 +35,7 @@
 #include "foundation/test_settings.h"
 #include "foundation/user_info_data.h"
 #include "platform/notifications.h"
+#include "platform/realtime_database.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -165,6 +168,18 @@ const Decoder kSettings{NoSetup, [](const fs::path&, const Input& in, const LogC
                                          settings ? "" : settings.error()};
                         }};
 
+// A "Config" reply body: one that does not decode is a faulted read (the defaults stay); one
+// that decodes but does not fit ends its group with the values before it kept.
+const Decoder kRemoteConfig{NoSetup, [](const fs::path& dir, const Input& in, const LogCapture& log) {
+                              testing_support::TestEngine engine(dir);
+                              cardstead::AppManager::Instance();
+                              auto* remote = cardstead::FirebaseDatabaseManager::Instance();
+                              remote->OnConfigData(platform::DesktopRealtimeDatabase::DecodeRead(in.bytes));
+                              const bool defaults = remote->_TreasureStarPrice == 5 && remote->WinExp() == 100;
+                              return Outcome{remote->_successGetFirebaseData ? Verdict::Defaulted : Verdict::Refused,
+                                             Logged(log) + (defaults ? " (defaults kept)" : "")};
+                            }};
+
 // The saved game in progress; a damaged one is refused and stays where it was.
 Outcome LoadGameInProgress(const fs::path& dir, const LogCapture& log) {
   engine::PrefsStore store(dir / "prefs.json");
@@ -272,6 +287,11 @@ const Case kCases[] = {
     {"script_wait_inf.txt", &kScript, Verdict::Refused},
     {"script_frames_out_of_range.txt", &kScript, Verdict::Refused},
     {"settings_short_key.json", &kSettings, Verdict::Refused},
+    {"remote_config_not_json.json", &kRemoteConfig, Verdict::Refused},
+    {"remote_config_cut_short.json", &kRemoteConfig, Verdict::Refused},
+    {"remote_config_bad_send_play_info.json", &kRemoteConfig, Verdict::Defaulted},
+    {"remote_config_wrong_types.json", &kRemoteConfig, Verdict::Defaulted},
+    {"remote_config_gift_bad_dates.json", &kRemoteConfig, Verdict::Defaulted},
     {"gamecontrol_card_id_out_of_range.json", &kGameInProgress, Verdict::Refused},
     {"gamecontrol_level_out_of_range.json", &kGameInProgress, Verdict::Refused},
     {"gamecontrol_mode_none.json", &kGameInProgress, Verdict::Refused},

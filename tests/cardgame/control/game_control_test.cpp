@@ -58,6 +58,9 @@ TEST(GameControlState, AnAdvertDueAtPreviewDelaysItsSecondBroadcastUntilTheAdver
   s.game->SetState(CONTROL_STATE::CHANCE_MODE);  // re-arms the advert flag
   s.game->SetState(CONTROL_STATE::READY);
   s.ads().readyInterstitial = true;
+  // Pacing lets this one through: past the first farm quest, with the deal counter due.
+  s.app().UserFarm().lastBuildID = 1;
+  s.remote()._currentShowFullBannerCount = s.remote()._fullBannerCooltime;
   StateListener listener;
   s.game->onChangeState = listener.callback();
   BroadcastRecorder rec(s.game);
