@@ -246,6 +246,7 @@ void CGGameKlondike::RefreshValues() {
   _refreshWasteCount = 0;
   _currentWasteIndex = 0;
   _cardMoveInfo.clear();
+  _cardsInFlight = _wastePulls = 0;
   SetRefreshCount();
   if (_masterLimitObj) _masterLimitObj->SetActive(false);
 }

@@ -234,6 +234,9 @@ class CGGameKlondike : public CGGameControl {
   engine::RoutineHandle _dealProc;
   CGDealSource _dealSource{GAME_MODE::KLONDIKE};
   bool _isPress = false;
+  // Moved cards still flying and fan re-lays running: touch comes back when both are done.
+  int _cardsInFlight = 0;
+  int _wastePulls = 0;
   bool _flyingGoldCard = false;
 };
 

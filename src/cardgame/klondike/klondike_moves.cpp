@@ -177,6 +177,7 @@ void CGGameKlondike::MoveToTarget(CGCardKlondike* card, CGGameObject* target, bo
   const int waste = card->posKind() == POS::WASTE ? GetWasteCardIndex(card) : -1;
   (void)waste;
   target->AddChild(card, false, false);
+  ++_cardsInFlight;
   RefreshCardList(card, pos, line, parentId, turned, 0, true, false, 0, false);
   engine::Ref<CGGameKlondike> self(this);
   auto arrive = [self, toFoundation](CGCardBase* c) {
@@ -195,7 +196,8 @@ void CGGameKlondike::MoveToTarget(CGCardKlondike* card, CGGameObject* target, bo
 void CGGameKlondike::OnCardArrived(CGCardKlondike* card, bool toFoundation) {
   if (CGGameObject* p = card->parent()) p->SetOrderDepthChild(true);
   card->CardShadowHide(0.1f);
-  if (_currentState != CONTROL_STATE::COMPLETE) _isCanTouch = true;
+  _cardsInFlight = std::max(0, _cardsInFlight - 1);
+  if (_currentState != CONTROL_STATE::COMPLETE && _cardsInFlight == 0 && _wastePulls == 0) _isCanTouch = true;
   Sound(EFFECT::CARD_DEAL);
   if (toFoundation) {
     PlayFoundationParticle(card->cardLine());

@@ -90,6 +90,7 @@ bool CGGameKlondike::RebuildFromSave(const std::string& playData) {
       return false;
     }
   _cardMoveInfo = s.undo;
+  _cardsInFlight = _wastePulls = 0;
   if (!s.undoReadable) engine::Log::Warning("the saved Klondike undo list does not read; the deal goes on without it");
   _refreshWasteCount = s.refreshWasteCount;
   _currentWasteIndex = s.currentWasteIndex;

@@ -149,6 +149,7 @@ engine::Routine CGGameKlondike::WastePullProc(int preWasteCardIndex) {
     co_return;
   }
   _isCanTouch = false;
+  ++_wastePulls;
   auto pending = std::make_shared<int>(0);
   int i = _currentWasteIndex - 1;
   for (int slot = 0; slot < 3 && i >= 0; ++slot, --i) {
@@ -157,7 +158,9 @@ engine::Routine CGGameKlondike::WastePullProc(int preWasteCardIndex) {
       SendToSlot(_wasteCardList[size_t(i)].get(), slot, 0.1f, pending);
   }
   while (*pending > 0) co_await engine::NextFrame();
-  if (_currentState != CONTROL_STATE::COMPLETE && !_isMagicItemUsing) _isCanTouch = true;
+  --_wastePulls;
+  // A played card still in flight gives touch back itself when it lands.
+  if (_currentState != CONTROL_STATE::COMPLETE && !_isMagicItemUsing && _cardsInFlight == 0) _isCanTouch = true;
   _currentWasteIndex = std::max(_currentWasteIndex, 0);
 }
 
