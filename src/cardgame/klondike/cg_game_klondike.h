@@ -95,6 +95,9 @@ class CGGameKlondike : public CGGameControl {
   static bool CheckValidCardPattern(const CGCardKlondike* srcCard, const CGCardKlondike* descCard);
   static bool CheckValidPanel(const CGCardKlondike* srcCard, const CGKlondikePanel* panel);
   bool AutoMoveCard(CGCardKlondike* card);
+  // A move the player names (a tap that names its target): false, changing nothing, when the
+  // rules refuse it or a move is in flight.
+  bool PlayMove(CGCardKlondike* card, CGGameObject* target);
   void RefreshCardList(CGCardKlondike* card, POS newPos, int newLine, int parentId, bool isParentBack,
                        int wasteMoveCount, bool saveUndoInfo, bool isChance, int preWasteCardIndex, bool preMyBack);
   CGCardKlondike* GetFoundationAutoCardParent() const;

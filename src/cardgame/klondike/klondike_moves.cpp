@@ -135,6 +135,16 @@ bool CGGameKlondike::AutoMoveCard(CGCardKlondike* card) {
   return true;
 }
 
+bool CGGameKlondike::PlayMove(CGCardKlondike* card, CGGameObject* target) {
+  if (!card || !target || !_isCanTouch || !ReadyOrPlay(_currentState)) return false;
+  if (card->posKind() == POS::WASTE && (!card->isCardFront() || card->wasteIndex() != 0)) return false;
+  auto* dest = dynamic_cast<CGCardKlondike*>(target);
+  auto* pile = dynamic_cast<CGKlondikePanel*>(target);
+  if (!(dest ? CheckValidCardPattern(card, dest) : CheckValidPanel(card, pile))) return false;
+  MoveToTarget(card, target, true);
+  return true;
+}
+
 void CGGameKlondike::RefuseCard(CGCardKlondike* card) {
   Sound(EFFECT::CARD_LOCK);
   card->CardShadowHide(0.1f);
