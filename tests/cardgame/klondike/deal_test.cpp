@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "cardgame/data/cg_deal_source.h"
+#include "cardgame/rules/deal.h"
 #include "cardgame/rules/deck_text.h"
+#include "engine/core/resources.h"
+#include "foundation/resource_helper.h"
 #include "klondike_scene.h"
 
 namespace cardstead::testing_klondike {
@@ -151,6 +156,30 @@ TEST(KlondikeDeal, ATemplateWithoutAListedPartNamesItAndDealsNothing) {
   EXPECT_GE(log.Count(engine::LogLevel::Error, "BasePanel/Waste"), 1);
   g->SetState(CONTROL_STATE::PREVIEW);
   EXPECT_TRUE(g->CardListAllforDirection().empty());
+}
+
+}  // namespace
+}  // namespace cardstead::testing_klondike
+
+namespace cardstead::testing_klondike {
+namespace {
+
+TEST(KlondikeDeal, AStoredEntryThatIsNotTheDeckOnceCountsAsMissing) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "KlondikeDeck");
+  std::vector<cardrules::Card> twice = cardrules::NumberedDeal(9);
+  twice[5] = twice[6];
+  std::ofstream(dir.path() / "KlondikeDeck" / "one_37.txt") << cardrules::FormatKlondikeDeckEntry(twice) + "@";
+  std::ofstream(dir.path() / "KlondikeDeck" / "one_38.txt") << cardrules::FormatKlondikeDeckEntry(cardrules::NumberedDeal(9)) + "@";
+  engine::Resources only(std::vector<std::filesystem::path>{dir.path()});
+  ResourceHelper::ClearCache();
+  CGDealSource source(GAME_MODE::KLONDIKE);
+  CGPlayRecord record;
+  auto deal = source.GetKlondikeDeckDataList(record, CARD_DRAW::ONE, 370000);
+  ASSERT_TRUE(deal);
+  EXPECT_EQ(deal->_cardIndex, 38);
+  EXPECT_EQ(record.data().gameShuffleNumber, 380000);
+  ResourceHelper::ClearCache();
 }
 
 }  // namespace
