@@ -191,6 +191,7 @@ class CGGameKlondike : public CGGameControl {
   void AddScoreAt(int value, Vector3 at);
   engine::Routine AutoCompleteProc();
   engine::Routine MissionAutoComplete();
+  void PutEveryCardHome(bool editorDepth);
 
   // Undo.
   bool UndoCardMove(const KLONDIKE_UNDO_INFO& info, CGCardKlondike* card);
@@ -201,6 +202,7 @@ class CGGameKlondike : public CGGameControl {
   engine::Routine UndoWasteProc(int preMoveCount, bool stockAction);
   engine::Routine UndoWasteChancCardProc(int preWasteCardIndex);
   void RelayFan(int top, std::shared_ptr<int> pending);
+  void TurnToStock(CGCardKlondike* card, std::shared_ptr<int> pending);
   void BackToColumnTail(CGCardKlondike* card, const KLONDIKE_UNDO_INFO& info, CGGameObject* parent);
 
   // Chance.

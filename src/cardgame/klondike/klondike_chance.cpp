@@ -5,19 +5,17 @@
 #include "cardgame/cg_popup.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/klondike/cg_game_klondike.h"
+#include "cardgame/klondike/klondike_fx.h"
 #include "engine/core/time.h"
 #include "foundation/event_broadcast.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
 
+using klondike_fx::Hud;
+using klondike_fx::Sound;
+
 namespace {
-
-void Sound(EFFECT e, AUDIO_MIXER_CHILD group = AUDIO_MIXER_CHILD::CardEffect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(e, group);
-}
-
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
 
 constexpr int kMagicHelpStep = 2;
 constexpr int kMagicHelpPage = 7;

@@ -5,6 +5,7 @@
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/klondike/cg_game_klondike.h"
+#include "cardgame/klondike/klondike_fx.h"
 #include "cardgame/rules/klondike_rules.h"
 #include "engine/core/game_object.h"
 #include "foundation/data_manager.h"
@@ -12,13 +13,8 @@
 
 namespace cardstead {
 
-namespace {
-
-void Sound(EFFECT e) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(e, AUDIO_MIXER_CHILD::CardEffect);
-}
-
-}  // namespace
+using klondike_fx::Hud;
+using klondike_fx::Sound;
 
 // The order of the 52 cards of a new deal: the stored solvable deal of the number drawn, or a
 // player's first easy deals.

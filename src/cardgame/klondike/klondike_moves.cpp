@@ -4,16 +4,16 @@
 #include "app/sound/sound_manager.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/klondike/cg_game_klondike.h"
+#include "cardgame/klondike/klondike_fx.h"
 #include "cardgame/rules/klondike_rules.h"
 #include "foundation/event_broadcast.h"
 
 namespace cardstead {
 
-namespace {
+using klondike_fx::Hud;
+using klondike_fx::Sound;
 
-void Sound(EFFECT e) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(e, AUDIO_MIXER_CHILD::CardEffect);
-}
+namespace {
 
 cardrules::Card RuleCard(const CGCardBase* c) { return {c->cardShape(), c->cardNumber()}; }
 

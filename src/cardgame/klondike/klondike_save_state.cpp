@@ -37,6 +37,47 @@ int IntOr0(const Json& value) {
   return v < 0 || v > 1000000 ? 0 : static_cast<int>(v);
 }
 
+// The undo list as the record mapping writes it, built directly: a long deal holds hundreds of
+// records and the save runs at every focus loss.
+std::string UndoText(const std::vector<KLONDIKE_UNDO_INFO>& undo) {
+  std::string out = "[";
+  out.reserve(undo.size() * 260 + 2);
+  auto num = [&](const char* key, int v, bool comma = true) {
+    out += '"';
+    out += key;
+    out += "\":";
+    out += std::to_string(v);
+    if (comma) out += ',';
+  };
+  auto flag = [&](const char* key, bool v) {
+    out += '"';
+    out += key;
+    out += "\":";
+    out += v ? "true," : "false,";
+  };
+  for (size_t i = 0; i < undo.size(); ++i) {
+    const KLONDIKE_UNDO_INFO& r = undo[i];
+    out += i ? ",{" : "{";
+    num("_prePosition", int(r._prePosition));
+    num("_preLine", r._preLine);
+    num("_nowPosition", int(r._nowPosition));
+    num("_nowLine", r._nowLine);
+    num("_myCardId", r._myCardId);
+    num("_preParentId", r._preParentId);
+    flag("_preParentBack", r._preParentBack);
+    num("_preScore", r._preScore);
+    num("_preStar", r._preStar);
+    num("_preWasteIndex", r._preWasteIndex);
+    num("_wasteOpenCount", r._wasteOpenCount);
+    num("_preWasteCardIndex", r._preWasteCardIndex);
+    flag("_preMyBack", r._preMyBack);
+    num("_preChanceCount", r._preChanceCount, false);
+    out += '}';
+  }
+  out += ']';
+  return out;
+}
+
 }  // namespace
 
 std::string KlondikeSaveState::Write() const {
@@ -45,9 +86,7 @@ std::string KlondikeSaveState::Write() const {
   out[std::to_string(kWasteKey)] = ids(waste);
   for (int i = 0; i < 4; ++i) out[std::to_string(kFoundationKey - i)] = ids(foundations[size_t(i)]);
   for (int i = 0; i < 7; ++i) out[std::to_string(kTableauKey - i)] = ids(tableaus[size_t(i)]);
-  Json records = Json::array();
-  for (const auto& r : undo) records.push_back(JsonHelper::ToJson(r));
-  out[std::to_string(kUndoKey)] = Text(records);
+  out[std::to_string(kUndoKey)] = UndoText(undo);
   out[std::to_string(kRefreshKey)] = std::to_string(refreshWasteCount);
   out[std::to_string(kWasteIndexKey)] = std::to_string(currentWasteIndex);
   out[std::to_string(kChanceKey)] = std::to_string(chanceCount);

@@ -5,6 +5,7 @@
 #include "app/sound/sound_manager.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/klondike/cg_game_klondike.h"
+#include "cardgame/klondike/klondike_fx.h"
 #include "cardgame/rules/klondike_rules.h"
 #include "cardgame/table/cg_hint_card.h"
 #include "engine/core/time.h"
@@ -13,15 +14,8 @@
 
 namespace cardstead {
 
-namespace {
-
-void Sound(EFFECT e) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(e, AUDIO_MIXER_CHILD::CardEffect);
-}
-
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
-
-}  // namespace
+using klondike_fx::Hud;
+using klondike_fx::Sound;
 
 void CGGameKlondike::AddScoreAt(int value, Vector3 at) {
   const CGPlayRecord::ScoreChange change = _playRecord.AddScore(value);
@@ -217,7 +211,8 @@ void CGGameKlondike::OnClickNewGamePopup(PAUSE_KIND kind) {
   }
 }
 
-void CGGameKlondike::OnClickTutorialSkip() {
+// Every card face up on the foundation of its suit; the pile lists are left as they are.
+void CGGameKlondike::PutEveryCardHome(bool editorDepth) {
   for (int n = 1; n <= COUNT_OF_CARD_KIND; ++n)
     for (int s = 0; s < 4; ++s) {
       CGCardBase* card = FindCard(CGCARD_SHAPE(s), n);
@@ -226,23 +221,14 @@ void CGGameKlondike::OnClickTutorialSkip() {
       card->SetCardFront(true);
       pile->AddChild(card, true, true);
       card->SetPosition(pile->position());
-      card->SetOrderDepth(n, true);
+      card->SetOrderDepth(editorDepth ? 10 * (n - 1) + s : n, true);
     }
 }
 
+void CGGameKlondike::OnClickTutorialSkip() { PutEveryCardHome(false); }
+
 #ifdef CARDSTEAD_DEVELOPER
-void CGGameKlondike::OnClickEditorClear() {
-  for (int n = 1; n <= COUNT_OF_CARD_KIND; ++n)
-    for (int s = 0; s < 4; ++s) {
-      CGCardBase* card = FindCard(CGCARD_SHAPE(s), n);
-      CGKlondikePanel* pile = _foundationPanelList[size_t(s)].get();
-      if (!card || !pile) continue;
-      card->SetCardFront(true);
-      pile->AddChild(card, true, true);
-      card->SetPosition(pile->position());
-      card->SetOrderDepth(10 * (n - 1) + s, true);
-    }
-}
+void CGGameKlondike::OnClickEditorClear() { PutEveryCardHome(true); }
 #endif
 
 }  // namespace cardstead

@@ -5,6 +5,7 @@
 #include "app/sound/sound_manager.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/klondike/cg_game_klondike.h"
+#include "cardgame/klondike/klondike_fx.h"
 #include "cardgame/rules/klondike_rules.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_label.h"
@@ -14,15 +15,8 @@
 
 namespace cardstead {
 
-namespace {
-
-void Sound(EFFECT e) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(e, AUDIO_MIXER_CHILD::CardEffect);
-}
-
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
-
-}  // namespace
+using klondike_fx::Hud;
+using klondike_fx::Sound;
 
 int CGGameKlondike::GetWasteCardIndex(const CGCardKlondike* card) const {
   if (!card) return -1;

@@ -5,17 +5,15 @@
 #include "app/sound/sound_manager.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/klondike/cg_game_klondike.h"
+#include "cardgame/klondike/klondike_fx.h"
 #include "foundation/event_broadcast.h"
 
 namespace cardstead {
 
+using klondike_fx::Hud;
+using klondike_fx::Sound;
+
 namespace {
-
-void Sound(EFFECT e) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(e, AUDIO_MIXER_CHILD::CardEffect);
-}
-
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
 
 CGCardKlondike* FindIn(const std::vector<engine::Ref<CGCardKlondike>>& list, int id, bool fromTop) {
   if (fromTop) {
@@ -156,6 +154,17 @@ void CGGameKlondike::BackToColumnTail(CGCardKlondike* card, const KLONDIKE_UNDO_
   top->TransLocalMove(top->GetLocalDestPos(this), _cardMoveSpeed, done, false, false);
 }
 
+// A drawn card goes back into the stock face down.
+void CGGameKlondike::TurnToStock(CGCardKlondike* c, std::shared_ptr<int> pending) {
+  c->SetWasteIndex(0);
+  c->SetCardFrontTween(false, 0.1f, 0);
+  ++*pending;
+  c->TransMove(_wastePanel->position(), 0.1f, [pending](CGCardBase* card) {
+    card->SetOrderDepth(0, true);
+    --*pending;
+  }, false, false);
+}
+
 void CGGameKlondike::RelayFan(int top, std::shared_ptr<int> pending) {
   for (int i = top; i >= 0; --i) {
     CGCardKlondike* c = _wasteCardList[size_t(i)].get();
@@ -182,15 +191,7 @@ engine::Routine CGGameKlondike::UndoWasteProc(int preMoveCount, bool stockAction
   const int k = preMoveCount;
   auto pending = std::make_shared<int>(0);
   if (stockAction) _playRecord.AddCardMoveCount(-1);
-  auto toStock = [&](CGCardKlondike* c) {
-    c->SetWasteIndex(0);
-    c->SetCardFrontTween(false, 0.1f, 0);
-    ++*pending;
-    c->TransMove(_wastePanel->position(), 0.1f, [pending](CGCardBase* card) {
-      card->SetOrderDepth(0, true);
-      --*pending;
-    }, false, false);
-  };
+  auto toStock = [&](CGCardKlondike* c) { TurnToStock(c, pending); };
   if (w > 0 && w <= n) {
     int m = 0;
     if (drawMode() == KLONDIKE_DRAW_MODE::One) {
@@ -244,13 +245,7 @@ engine::Routine CGGameKlondike::UndoWasteChancCardProc(int preWasteCardIndex) {
   if (p >= 1 && p <= int(_wasteCardList.size())) {
     CGCardKlondike* c = _wasteCardList[size_t(p - 1)].get();
     if (p > w) {
-      c->SetWasteIndex(0);
-      c->SetCardFrontTween(false, 0.1f, 0);
-      ++*pending;
-      c->TransMove(_wastePanel->position(), 0.1f, [pending](CGCardBase* card) {
-        card->SetOrderDepth(0, true);
-        --*pending;
-      }, false, false);
+      TurnToStock(c, pending);
     } else {
       RelayFan(w - 1, pending);
       if (w - p > 2) {

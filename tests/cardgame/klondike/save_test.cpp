@@ -192,3 +192,26 @@ TEST(KlondikeSave, AnUnreadableUndoListOrMissingCountsKeepTheTable) {
 
 }  // namespace
 }  // namespace cardstead::testing_klondike
+
+namespace cardstead::testing_klondike {
+namespace {
+
+TEST(KlondikeSaveState, TheUndoListIsWrittenAsItsRecordMappingAndReadsBack) {
+  KlondikeSaveState s;
+  for (int k = 0; k < 52; ++k) s.waste.push_back(k + 1);
+  CGRecordData record;
+  record.score = 120;
+  record.star = 7;
+  s.undo.emplace_back(POS::TABLEAU, 3, POS::FOUNDATION, 2, 17, -203, true, 1, 4, record, 9, true, 2);
+  s.undo.emplace_back(POS::WASTE, CGCardKlondike::NONE, POS::WASTE, CGCardKlondike::NONE, -1, -300, false, 6, 3, record,
+                      -1, false, 0);
+  const Json written = Json::parse(s.Write());
+  EXPECT_EQ(written["9000"].get<std::string>(), JsonHelper::SerializeObject(s.undo));
+  auto back = KlondikeSaveState::Read(s.Write());
+  ASSERT_TRUE(back.ok()) << back.error();
+  EXPECT_EQ(back.value().undo, s.undo);
+  EXPECT_EQ(back.value().waste, s.waste);
+}
+
+}  // namespace
+}  // namespace cardstead::testing_klondike
