@@ -224,5 +224,20 @@ TEST(KlondikeWin, OnlyAMissedScoreTargetFails) {
   EXPECT_FALSE(g->playRecordData().isGameClear);
 }
 
+TEST(KlondikeGoldCard, RolledOncePerCardEvenWhenTheRollGaveNothing) {
+  KlondikeScene s;
+  TableSpec t;
+  t.columns = {{{"-D9", "H1"}, {}, {}, {}, {}, {}, {}}};
+  CGGameKlondike* g = s.Lay(t);
+  CGCardKlondike* ace = s.Card("H1");
+  EXPECT_FALSE(ace->IsGoldCardGin());
+  g->OnClickObject(ace);
+  s.Settle();
+  ASSERT_EQ(g->foundationCards(0).size(), 1u);
+  EXPECT_TRUE(ace->IsGoldCardGin()) << "marked as rolled";
+  EXPECT_FALSE(g->CheckGoldCard(g->foundationPanel(0)->position(), ace, nullptr, false));
+  EXPECT_EQ(g->playRecordData().getGoldCardCount, 0);
+}
+
 }  // namespace
 }  // namespace cardstead::testing_klondike
