@@ -1,3 +1,5 @@
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -7,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/driver/screen_host.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
@@ -26,13 +29,16 @@ struct Args {
   std::optional<std::string> screenshot;
   std::optional<std::string> script;
   std::optional<std::string> settings;
+  std::optional<uint32_t> seed;
   bool offline = false;
+  bool resume = false;
 };
 
 void Usage() {
   std::puts(
       "usage: cardstead [--headless] [--frames N] [--script FILE] [--screenshot FILE.png]\n"
       "                 [--data-dir DIR] [--resources DIR] [--settings FILE] [--offline]\n"
+      "                 [--seed S] [--resume]\n"
       "  --headless           run without a window\n"
       "  --script FILE        drive the game with a script (docs/driver-script.md); quits when it ends\n"
       "  --frames N           stop after N frames\n"
@@ -40,7 +46,9 @@ void Usage() {
       "  --data-dir DIR       where the player's data is kept\n"
       "  --resources DIR      look for resources here first (may be repeated)\n"
       "  --settings FILE      a JSON object of settings laid over the shipped ones for this run\n"
-      "  --offline            the device reads as having no network");
+      "  --offline            the device reads as having no network\n"
+      "  --seed S             seed the shared random source (a whole number 0 to 4294967295)\n"
+      "  --resume             resume the saved deal at start; exit status 1 when there is none");
 }
 
 bool Parse(int argc, char** argv, Args& args) {
@@ -72,6 +80,16 @@ bool Parse(int argc, char** argv, Args& args) {
       args.settings = v;
     } else if (a == "--offline") {
       args.offline = true;
+    } else if (a == "--resume") {
+      args.resume = true;
+    } else if (a == "--seed") {
+      const char* v = value();
+      if (!v) return false;
+      const std::string_view text = v;
+      uint32_t seed = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (ec != std::errc() || end != text.data() + text.size()) return false;
+      args.seed = seed;
     } else if (a == "--resources") {
       const char* v = value();
       if (!v) return false;
@@ -106,6 +124,7 @@ int main(int argc, char** argv) {
   options.resourceRoots.push_back(CARDSTEAD_DEFAULT_RESOURCES);
   options.resourceRoots.push_back(CARDSTEAD_GENERATED_RESOURCES);
   engine::Engine engine(std::move(options));
+  if (args.seed) engine::Random::InitState(*args.seed);
   // The record key lives only in the settings resource: without it nothing the player saves
   // could be read back, so the game does not start.
   if (std::string why; !game::LoadSettings(&why)) {
@@ -131,6 +150,7 @@ int main(int argc, char** argv) {
   engine::ScreenScriptHost host;
   host.AddLocator(&engine::UIScreenPointOf);
   host.AddDescriber(&engine::DescribeUIObject);
+  game::RegisterScriptCommands();
   if (args.script) {
     std::string error;
     script = engine::Script::Load(*args.script, &error);
@@ -138,12 +158,24 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cardstead: %s\n", error.c_str());
       return 2;
     }
-    // The script feeds its input before the window's events start the frame's input.
-    engine.onInput = [&, pump = engine.onInput] {
-      script->Tick(host);
-      if (pump) pump();
-    };
   }
+  // The resume waits one whole frame, so the hub has read the player's records; a script starts
+  // after it. The script feeds its input before the window's events start the frame's input.
+  bool resumePending = args.resume, resumeFailed = false;
+  int inputFrames = 0;
+  engine.onInput = [&, pump = engine.onInput] {
+    ++inputFrames;
+    if (resumePending && inputFrames >= 2) {
+      resumePending = false;
+      if (!game::ResumeSavedDeal()) {
+        engine::Log::Error("--resume: there is no saved deal to resume");
+        resumeFailed = true;
+        engine.RequestQuit();
+      }
+    }
+    if (script && !resumePending && !resumeFailed) script->Tick(host);
+    if (pump) pump();
+  };
 
   game::RegisterScenes(engine);
   engine.scenes().LoadNow(game::Intro);
@@ -161,7 +193,7 @@ int main(int argc, char** argv) {
     else
       engine.StepRealtime();
   }
-  int status = script && script->failed() ? 1 : 0;
+  int status = (script && script->failed()) || resumeFailed ? 1 : 0;
   if (args.screenshot && !render.SaveScreenshot(*args.screenshot)) {
     engine::Log::Error("cannot save the screenshot " + *args.screenshot);
     status = 1;

@@ -89,6 +89,8 @@ class AppManager : public ComponentSingleton<AppManager> {
   bool UserInfoSave();
   void UserSystemLoad();
   bool UserSystemSave();
+  // Whether the weekend event was set up this run; the weekend-event feature sets it.
+  bool IsCallWeekendEventInit = false;
   void UserSeasonEventDataLoad();
   bool UserSeasonEventSystemDataSave();
   void CheckNewBgm();

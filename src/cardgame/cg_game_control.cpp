@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_widget.h"
+#include "events/quinn_album_manager.h"
 #include "ingame/ui_game_control.h"
 #include "online/ads_manager.h"
 #include "online/firebase_database_manager.h"
@@ -115,9 +116,7 @@ void CGGameControl::RunStateWork(CONTROL_STATE state) {
     case CONTROL_STATE::POPUP:
       break;
     case CONTROL_STATE::LOAD:
-      HudBroadcast([](IGameUIEventHandler& h) { h.SetComboGaugeAtLoad(); });
-      if (app) AUTO_CARD_MARGIN = app->UserOption().cardMargin;
-      AUTO_CARDBACK_MARGIN = _gameMode != GAME_MODE::FREECELL;
+      EnterLoad();
       break;
     case CONTROL_STATE::TAPTOPLAY:
       EnterTapToPlay();
@@ -214,15 +213,57 @@ void CGGameControl::OnChanceAnswer(int answer) {
   SetState(CONTROL_STATE::PREVIEW);
 }
 
+void CGGameControl::EnterLoad() {
+  AppManager* app = AppManager::Instance();
+  IsFlyingGoldCardPlay = false;
+  if (app) {
+    UserInfoData& user = app->UserInfo();
+    if (!app->IsCallWeekendEventInit) user.weekendEvent.Init();
+    if (user.holidayEvent.IsValidEvent()) {
+      user.holidayEvent.appearTime = engine::Time::time();
+      app->UserInfoSave();
+    }
+    _isWeekendEventValidate = user.weekendEvent.CheckWeekendEventEnable();
+  }
+  HudBroadcast([](IGameUIEventHandler& h) { h.SetComboGaugeAtLoad(); });
+  if (app) AUTO_CARD_MARGIN = app->UserOption().cardMargin;
+  AUTO_CARDBACK_MARGIN = _gameMode != GAME_MODE::FREECELL;
+}
+
+void CGGameControl::PrepareHolidayForNewDeal() {
+  AppManager* app = AppManager::Instance();
+  if (!app || !app->UserInfo().holidayEvent.IsValidEvent()) return;
+  UserHolidayEvent& holiday = app->UserInfo().holidayEvent;
+  holiday.InitIsGetStringThisGame();
+  holiday.appearTime = engine::Time::time();
+  app->UserInfoSave();
+  // Letters shown during the last deal, counted by the HUD; none shown means the next is sure.
+  UserSystemData& system = app->UserSystem();
+  if (system.HasReadKey(kHolidayCountKey) && system.GetReadKeyInt(kHolidayCountKey) == 0 &&
+      !_isGameRestartOrNewGameOrExit) {
+    holiday.SetPercent100Count();
+    app->UserInfoSave();
+  }
+  system.SetReadKey(kHolidayCountKey, "0");
+  app->UserSystemSave();
+}
+
 void CGGameControl::EnterPreview() {
   AUTO_CARDBACK_MARGIN = _gameMode != GAME_MODE::FREECELL;
+  PrepareHolidayForNewDeal();
   HudBroadcast([](IGameUIEventHandler& h) { h.StopGoldCardSlot(); });
+  IsFlyingGoldCardPlay = false;
+  _weekendEvent.Reset();
+  if (AppManager* app = AppManager::Instance())
+    _isWeekendEventValidate = app->UserInfo().weekendEvent.CheckWeekendEventEnable();
   HudBroadcast([](IGameUIEventHandler& h) { h.StopCombo(true); });
+  if (SoundManager* sound = SoundManager::Instance()) sound->InitNoteClip();
   DeleteUserPlayData();
   HudBroadcast([](IGameUIEventHandler& h) { h.OnReset(); });
   comboCardList.clear();
   _isGameRestartOrNewGameOrExit = false;
   StartRoutine(ShowFullBanner([this](bool shown) { PreviewCallback(shown); }));
+  if (QuinnAlbumManager* album = QuinnAlbumManager::Instance()) album->CanRewardPiece();
 }
 
 void CGGameControl::TapToPlayCallback(bool shown) {

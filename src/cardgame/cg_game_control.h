@@ -12,6 +12,7 @@
 #include "cardgame/data/cg_record_data.h"
 #include "cardgame/table/cg_object.h"
 #include "engine/core/routine.h"
+#include "events/weekend_event.h"
 #include "foundation/component_pool.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
@@ -162,6 +163,11 @@ class CGGameControl : public CGObject {
 
   // --- fields the games and the screens use ---
   bool IsTutorialReward = false;
+  // A weekend gold card is on its way to the HUD.
+  bool IsFlyingGoldCardPlay = false;
+  // This game's weekend gold-card roll, and whether the weekend event ran at the last check.
+  WeekendEvent _weekendEvent;
+  bool _isWeekendEventValidate = false;
   std::vector<engine::Ref<CGCardBase>> cardListAll;
   std::vector<engine::Ref<CGCardBase>> comboCardList;
   CGTouch touch;
@@ -179,6 +185,8 @@ class CGGameControl : public CGObject {
 
   // The settings popup's tab the pause opens on.
   static constexpr int kSettingTab = 0;
+  // The system record's count of holiday letters shown in the last deal (the HUD counts them).
+  static constexpr const char* kHolidayCountKey = "HOLIDAY_COUNT";
 
  protected:
   // Per-state work of a change, step 4.
@@ -186,6 +194,8 @@ class CGGameControl : public CGObject {
   void EnterTapToPlay();
   void EnterChanceMode();
   void EnterPreview();
+  void EnterLoad();
+  void PrepareHolidayForNewDeal();
   void EnterPause();
   void OnChanceAnswer(int answer);
   void PreviewCallback(bool shown);

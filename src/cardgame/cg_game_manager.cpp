@@ -7,6 +7,7 @@
 #include "cardgame/card/cg_card_sprite.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_popup.h"
+#include "engine/core/registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
@@ -39,7 +40,9 @@ const char* TemplateOf(GAME_MODE mode) {
   }
 }
 
-bool* TutorialPlayMark(UserTutorialInfo& t, GAME_MODE mode) {
+}  // namespace
+
+bool* CGGameManager::TutorialPlayMark(UserTutorialInfo& t, GAME_MODE mode) {
   switch (mode) {
     case GAME_MODE::KLONDIKE: return &t._kGamePlay;
     case GAME_MODE::SPIDER: return &t._sGamePlay;
@@ -48,8 +51,6 @@ bool* TutorialPlayMark(UserTutorialInfo& t, GAME_MODE mode) {
     default: return nullptr;
   }
 }
-
-}  // namespace
 
 void CGGameManager::Awake() { SingletonBase<CGGameManager>::Awake(); }
 
@@ -581,5 +582,7 @@ engine::Routine CGGameManager::ShowSupportModeTutoCoro() {
   }
   if (UIGameControl* hud = _uiGameControl.get()) hud->SetSupportBtnActive(true);
 }
+
+CARDSTEAD_REGISTER(engine::Register<CGGameManager>("CGGameManager"));
 
 }  // namespace cardstead

@@ -35,6 +35,9 @@ class CGGameManager : public SingletonBase<CGGameManager> {
   // Large support numbers on every card (the player's option).
   static inline bool isSupportMode = false;
 
+  // The player's mark that a mode's first free-play deal was given; none for a value that is no game.
+  static bool* TutorialPlayMark(UserTutorialInfo& tutorial, GAME_MODE mode);
+
   // --- starts ---
   bool PlayGame(GAME_MODE mode, CONTROL_STATE state, bool isTutorial);
   bool PlayGame(const CChallengeGameData& stage, GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state,
@@ -93,8 +96,6 @@ class CGGameManager : public SingletonBase<CGGameManager> {
   engine::Ref<engine::UIWidget> _itemUseBgSpr;
   int _challengeGameNo = 0;
   std::optional<CChallengeGameData> _challengeData;
-  // Set by a start that replaces the numbered pick (the test driver's deal command).
-  std::optional<int> forcedDealNumber;
 
  protected:
   void OnInit() override;

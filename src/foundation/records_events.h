@@ -67,6 +67,10 @@ struct UserWeekendEvent {
   int64_t noRecievePresentTime = 0;
   bool isInit = false;
 
+  // Least bodies: the weekend-event feature fills the schedule; until then no weekend runs.
+  void Init() { isInit = true; }
+  bool CheckWeekendEventEnable() const { return false; }
+
   static constexpr auto JsonFields() {
     using T = UserWeekendEvent;
     return std::make_tuple(Field("WE1", &T::firstData), Field("WE2", &T::secondData),
@@ -88,6 +92,12 @@ struct UserHolidayEvent {
   float appearTime = 0.0f;
   bool IsGetStringThisGame = false;
   bool isNoti = false;
+
+  // Least bodies: the holiday-event feature fills the schedule and the letter rolls; until then no
+  // holiday runs, so nothing below is reached in play.
+  bool IsValidEvent() const { return false; }
+  void InitIsGetStringThisGame() { IsGetStringThisGame = false; }
+  void SetPercent100Count() { ++IsPercent100Count; }
 
   static constexpr auto JsonFields() {
     using T = UserHolidayEvent;

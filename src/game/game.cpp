@@ -2,11 +2,13 @@
 
 #include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
+#include "cardgame/driver/cg_script_commands.h"
 #include "online/network_manager.h"
 #include "ui/popup_blur_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/font.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/data_manager.h"
 
@@ -20,6 +22,9 @@ void UseFont(engine::Engine& engine, const char* slot, const char* path) {
   }
   engine::UIFont::Named(slot)->SetFont(std::move(font));
 }
+
+// Touches become presses, clicks and drags on the UI and the card table (one per scene).
+void AddEventSystem() { engine::GameObject::Create("EventSystem")->AddComponent<engine::UIEventSystem>(); }
 
 // The blur behind popups; the popup stack switches it on and off.
 void AddPopupBlur() {
@@ -35,6 +40,7 @@ void RegisterScenes(engine::Engine& engine) {
   // The intro and main scenes fill in as their subsystems arrive.
   // The hub starts with the intro scene: it loads and saves the player's records at boot.
   engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) {
+    AddEventSystem();
     AddPopupBlur();
     cardstead::AppManager::Instance();
     // The game-server client starts after the hub has read the settings.
@@ -42,9 +48,14 @@ void RegisterScenes(engine::Engine& engine) {
   });
   // The main scene applies the player's sound options as it wakes.
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {
+    AddEventSystem();
     AddPopupBlur();
     cardstead::SoundManager::Instance()->UserSoundSetting();
   });
 }
+
+void RegisterScriptCommands() { cardstead::RegisterCardScriptCommands(); }
+
+bool ResumeSavedDeal() { return cardstead::ResumeSavedDeal(); }
 
 }  // namespace game

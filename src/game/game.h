@@ -17,4 +17,10 @@ bool LoadSettings(std::string* error);
 // Registers the game's scenes and its shared UI fonts with the engine.
 void RegisterScenes(engine::Engine& engine);
 
+// Adds the game's own script-driver commands; before a script is read.
+void RegisterScriptCommands();
+
+// Resumes the player's saved deal as the lobby would; false when there is none to resume.
+bool ResumeSavedDeal();
+
 }  // namespace game

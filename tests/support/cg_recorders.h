@@ -5,6 +5,7 @@
 
 #include "cardgame/cg_game_control.h"
 #include "cardgame/game_ui_event_handler.h"
+#include "support/cg_test_game.h"
 
 namespace testing_support {
 
@@ -46,37 +47,6 @@ struct StateListener {
   cardstead::CGGameControl::StateCallback callback() {
     return [this](cardstead::CGGameControl*, cardstead::CONTROL_STATE s) { heard.push_back(s); };
   }
-};
-
-// The smallest game: one column of a few cards and one foundation; the rest of the deck waits in the stock. It deals at PREVIEW
-// (without animation) and moves on to READY, and keeps what the base handed it.
-class CGTestGame : public cardstead::CGGameControl {
- public:
-  static constexpr size_t kColumnCount = 4;
-  CGTestGame() { _gameMode = cardstead::GAME_MODE::KLONDIKE; }
-
-  std::vector<cardstead::CONTROL_STATE> stateChanges;
-  std::vector<std::string> touches;
-  int layoutChanges = 0, marginChanges = 0, cancels = 0;
-  bool dealOnPreview = true;
-  // Runs inside OnStateChange, after the change was kept.
-  std::function<void(CGTestGame&)> onStateHook;
-
-  void OnStateChange() override;
-  void OnChangeTableLayout() override { ++layoutChanges; }
-  void OnChangeAutoCardMargin() override { ++marginChanges; }
-  void UseItemCancel() override { ++cancels; }
-  void OnPressObject(cardstead::CGGameObject* go, bool pressed) override;
-  void OnDragObject(cardstead::CGGameObject* go, engine::Vector2 delta) override;
-  void OnClickObject(cardstead::CGGameObject* go) override;
-  cardstead::CGGameObject* FindGameObject(const std::string& key, int value) override;
-
-  void SetMagicUsing(bool v) { _isMagicItemUsing = v; }
-  void Deal();
-  engine::Ref<cardstead::CGGameObject> column, foundation, stock;
-
- private:
-  cardstead::CGGameObject* MakePile(const char* name, int id, engine::Vector3 at);
 };
 
 }  // namespace testing_support

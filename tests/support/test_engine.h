@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/tween.h"
 
 namespace testing_support {
 
@@ -53,6 +54,15 @@ class TestEngine {
 
  private:
   engine::Engine engine_;
+};
+
+// While it lives, every tween that starts completes at once (see TweenManager::SetInstant).
+class InstantTweens {
+ public:
+  InstantTweens() { engine::TweenManager::SetInstant(true); }
+  ~InstantTweens() { engine::TweenManager::SetInstant(false); }
+  InstantTweens(const InstantTweens&) = delete;
+  InstantTweens& operator=(const InstantTweens&) = delete;
 };
 
 }  // namespace testing_support

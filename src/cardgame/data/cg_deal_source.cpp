@@ -1,6 +1,7 @@
 #include "cardgame/data/cg_deal_source.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cardgame/rules/deal.h"
 #include "cardgame/rules/deck_text.h"
@@ -50,7 +51,9 @@ int CGDealSource::ShuffleCardList(std::vector<CGCardData>& cards, CGPlayRecord& 
   auto row = data ? data->GetGameOddsData(mode, level) : std::nullopt;
   const bool master_row = level == GAME_LEVEL::MASTER && row;
   record.SetCardFlipCountMax(master_row ? row->division : CGRecordData::CARD_FLIP_COUNT_DEFAULT);
-  return ShuffleCardList(cards, record, row ? row->gameNo : 0);
+  int number = row ? row->gameNo : 0;
+  if (forcedDealNumber) number = *std::exchange(forcedDealNumber, std::nullopt);
+  return ShuffleCardList(cards, record, number);
 }
 
 void CGDealSource::ShuffleAsDealZero(std::vector<CGCardData>& cards, CGPlayRecord& record) {
@@ -85,6 +88,7 @@ const std::vector<CardDeckParseList>& CGDealSource::LoadParseEasyCardDeckList(CA
 
 bool CGDealSource::EasyCardDeckSetting(std::vector<CGCardData>& cards, CGPlayRecord& record, CARD_DRAW draw,
                                        int index) {
+  if (forcedDealNumber) return false;
   const auto& list = LoadParseEasyCardDeckList(draw);
   if (index < 0 || size_t(index) >= list.size()) return false;
   std::vector<cardrules::Card> line;

@@ -48,6 +48,9 @@ class CGDealSource {
   std::optional<std::vector<CardDeckParseList>> threeEasyCardDeckList;
   // The daily challenge window chosen last, shared by all games for the app run.
   static inline int preIndex = -1;
+  // Set by the test driver's deal command: the next odds pick deals this number, and no easy
+  // deal is given while it waits.
+  static inline std::optional<int> forcedDealNumber;
 
   // Numbered deal: a number that names none is replaced by a random one from 1 to 31999; the cards
   // are sorted, then shuffled with it. Answers the number, also stored in the record.

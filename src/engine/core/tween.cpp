@@ -214,7 +214,10 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     TweenCore* core = active_[i].get();
     if (core->killed() || core->parent()) continue;
     try {
-      core->Step(core->unscaled() ? unscaledDelta : scaledDelta);
+      if (instant_ && !core->infinite())
+        core->Complete();
+      else
+        core->Step(core->unscaled() ? unscaledDelta : scaledDelta);
     } catch (const std::exception& e) {
       Log::Error(std::string("tween stopped by an error: ") + e.what());
       core->KillSilently();

@@ -165,6 +165,11 @@ class TweenManager {
 
   // Takes a new tween; it starts with the next Update.
   Tween Add(std::shared_ptr<TweenCore> core);
+
+  // Every tween that does not loop for ever completes at its first Update, callbacks and all:
+  // for tests that look only at where things end up.
+  static void SetInstant(bool instant) { instant_ = instant; }
+  static bool instant() { return instant_; }
   Sequence AddSequence();
 
  private:
@@ -177,6 +182,7 @@ class TweenManager {
   std::vector<std::shared_ptr<TweenCore>> added_;  // made since the last Update
   int depth_ = 0;
   TweenManager* previous_;
+  static inline bool instant_ = false;
 };
 
 // Making tweens on the current manager. With no manager they answer dead handles.

@@ -110,14 +110,73 @@ std::unique_ptr<Script> Script::Parse(const std::string& source, std::string* er
     } else if (verb == "dump" && args.size() == 1) {
       c.kind = Command::Dump;
       c.text = args[0];
+    } else if (verb == "focus" && args.size() == 1 && (args[0] == "off" || args[0] == "on")) {
+      c.kind = Command::Focus;
+      c.focused = args[0] == "on";
     } else if (verb == "quit" && args.empty()) {
       c.kind = Command::Quit;
+    } else if (GameCommands().count(verb)) {
+      c.kind = Command::Game;
+      c.text = verb;
+      c.args = std::move(args);
     } else {
       return bad("cannot read '" + raw + "'");
     }
     script->commands_.push_back(std::move(c));
   }
   return script;
+}
+
+std::map<std::string, Script::GameCommand>& Script::GameCommands() {
+  static std::map<std::string, GameCommand> commands;
+  return commands;
+}
+
+void Script::RegisterCommand(const std::string& verb, GameCommand run) { GameCommands()[verb] = std::move(run); }
+void Script::UnregisterCommand(const std::string& verb) { GameCommands().erase(verb); }
+
+namespace {
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(path);
+  while (std::getline(in, part, '/'))
+    if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+std::vector<GameObject*> ChildrenOf(GameObject& go) {
+  std::vector<GameObject*> list;
+  for (int i = 0; i < go.transform().childCount(); ++i) list.push_back(go.transform().GetChild(i)->gameObject());
+  return list;
+}
+
+// The first active object among `candidates` (depth first) that matches parts[at...]; "**" stands
+// for zero or more objects.
+GameObject* Match(const std::vector<GameObject*>& candidates, const std::vector<std::string>& parts, size_t at) {
+  if (parts[at] == "**") {
+    if (GameObject* found = Match(candidates, parts, at + 1)) return found;
+    for (GameObject* c : candidates)
+      if (c->activeInHierarchy())
+        if (GameObject* found = Match(ChildrenOf(*c), parts, at)) return found;
+    return nullptr;
+  }
+  for (GameObject* c : candidates) {
+    if (!c->activeInHierarchy() || c->name() != parts[at]) continue;
+    if (at + 1 == parts.size()) return c;
+    if (GameObject* found = Match(ChildrenOf(*c), parts, at + 1)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+GameObject* Script::FindPath(const std::string& path) {
+  if (path.find("**") == std::string::npos) return GameObject::Find(path);
+  std::vector<std::string> parts = SplitPath(path);
+  // A trailing "**" matches no object: the path before it.
+  while (!parts.empty() && parts.back() == "**") parts.pop_back();
+  if (parts.empty()) return nullptr;
+  return Match(World::current()->AllRoots(), parts, 0);
 }
 
 std::unique_ptr<Script> Script::Load(const std::string& file, std::string* error) {
@@ -171,7 +230,7 @@ void Script::Tick(ScriptHost& host) {
       case Command::TapPoint: {
         Vector2 point = c.from;
         if (c.kind == Command::TapPath) {
-          GameObject* target = GameObject::Find(c.text);
+          GameObject* target = FindPath(c.text);
           std::optional<Vector2> shown = target ? host.ScreenPointOf(*target) : std::nullopt;
           if (!target) return Fail(c, "no active object at '" + c.text + "'");
           if (!shown) return Fail(c, "'" + c.text + "' is not on screen");
@@ -223,6 +282,19 @@ void Script::Tick(ScriptHost& host) {
         if (!out) return Fail(c, "cannot write " + c.text);
         Next();
         break;
+      }
+      case Command::Focus:
+        World::current()->BroadcastFocus(c.focused);
+        Next();
+        break;
+      case Command::Game: {
+        auto it = GameCommands().find(c.text);
+        std::optional<std::string> why = it == GameCommands().end() ? std::optional<std::string>("no command " + c.text)
+                                                                     : it->second(c.args);
+        if (why) return Fail(c, *why);
+        Next();
+        // What the command started gets a frame before the next command looks at the screen.
+        return;
       }
       case Command::Quit:
         finished_ = true;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -25,14 +27,27 @@ class ScriptHost {
 
 // A small driver language for tests and people, one command a line:
 //   wait SECONDS | frames N | tap PATH | tap X,Y | drag X,Y X,Y SECONDS | key back
-//   load TEMPLATE | shot FILE.png | dump FILE.json | quit        (# starts a comment)
-// Paths are slash paths from a root object, as GameObject::Find takes them.
+//   load TEMPLATE | shot FILE.png | dump FILE.json | focus off|on | quit   (# starts a comment)
+// and the commands the game registers. Paths are slash paths from a root object; a "**" segment
+// stands for any number of objects between its neighbours.
 class Script {
  public:
+  // A command the game adds, so the engine needs no game code. It runs once, in the input phase;
+  // a returned text fails the script with it.
+  using GameCommand = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
+  // Register before a script is parsed; a later registration of the same verb replaces it.
+  static void RegisterCommand(const std::string& verb, GameCommand run);
+  static void UnregisterCommand(const std::string& verb);
+
+  // The active object at a path; "**" matches zero or more objects at any depth.
+  static GameObject* FindPath(const std::string& path);
+
   struct Command {
-    enum Kind { Wait, Frames, TapPath, TapPoint, Drag, KeyPress, Load, Shot, Dump, Quit } kind;
+    enum Kind { Wait, Frames, TapPath, TapPoint, Drag, KeyPress, Load, Shot, Dump, Focus, Game, Quit } kind;
     int line = 0;
-    std::string text;  // path or file
+    std::string text;  // path or file; the verb of a game command
+    std::vector<std::string> args;  // a game command's words
+    bool focused = true;
     float seconds = 0;
     int frames = 0;
     Vector2 from, to;
@@ -56,6 +71,7 @@ class Script {
  private:
   void Fail(const Command& c, const std::string& why);
   void Next();
+  static std::map<std::string, GameCommand>& GameCommands();
 
   std::vector<Command> commands_;
   size_t at_ = 0;

@@ -153,35 +153,70 @@ inline uint32_t ToByte(float v) {
   return static_cast<uint32_t>(i < 0 ? 0 : (i > 255 ? 255 : i));
 }
 
+#if defined(__SSE2__)
+// a * b / 255 rounded, as Mul255, in eight 16-bit lanes holding bytes.
+inline __m128i Mul255x8(__m128i a, __m128i b) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels widened to 16-bit lanes, source over destination exactly as Blend does it
+// (the alpha lane takes a + d.a (255 - a) / 255; the sum wraps to a byte as Blend's cast does).
+inline __m128i Over2(__m128i src, __m128i dst) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i weight = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
+  const __m128i out = _mm_add_epi16(Mul255x8(src, weight), Mul255x8(dst, _mm_sub_epi16(full, alpha)));
+  return _mm_and_si128(out, _mm_set1_epi16(0xFF));
+}
+
+// Four pixels: the source (tinted first when a tint is given) blended over the destination.
+inline void Over4(uint8_t* d, const uint8_t* src, const __m128i* tint) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+  if (tint) {
+    sLo = Mul255x8(sLo, *tint);
+    sHi = Mul255x8(sHi, *tint);
+  }
+  const __m128i lo = Over2(sLo, _mm_unpacklo_epi8(t, zero));
+  const __m128i hi = Over2(sHi, _mm_unpackhi_epi8(t, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+}
+#endif
+
 // Texels one to one along a row, one tint: the common case (copies of shrunk images, text).
 void CopySpan(uint8_t* d, const uint8_t* src, int count, const uint8_t (&tint)[4]) {
   constexpr int kAlpha = 3;
-  if (tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255) {
-    // Four at a time while all four are opaque (most of a card), one by one otherwise.
-    const uint8_t opaqueBytes[4] = {0, 0, 0, 255};
-    uint32_t alphaMask;
-    std::memcpy(&alphaMask, opaqueBytes, 4);
-    int i = 0;
-    while (i < count) {
-      if (i + 4 <= count) {
-        uint32_t p[4];
-        std::memcpy(p, src + i * 4, 16);
-        if ((p[0] & p[1] & p[2] & p[3] & alphaMask) == alphaMask) {
-          std::memcpy(d + i * 4, p, 16);
-          i += 4;
-          continue;
-        }
+  const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
+  int i = 0;
+#if defined(__SSE2__)
+  // Four at a time: copied whole while all four are opaque and untinted (most of a card),
+  // blended otherwise (shadows, edges, faded cards).
+  const __m128i tint16 = _mm_set_epi16(tint[3], tint[2], tint[1], tint[0], tint[3], tint[2], tint[1], tint[0]);
+  const uint8_t opaqueBytes[4] = {0, 0, 0, 255};
+  uint32_t alphaMask;
+  std::memcpy(&alphaMask, opaqueBytes, 4);
+  for (; i + 4 <= count; i += 4) {
+    if (plain) {
+      uint32_t p[4];
+      std::memcpy(p, src + i * 4, 16);
+      if ((p[0] & p[1] & p[2] & p[3] & alphaMask) == alphaMask) {
+        std::memcpy(d + i * 4, p, 16);
+        continue;
       }
-      const uint8_t* t = src + i * 4;
-      Blend(d + i * 4, t[0], t[1], t[2], t[3]);
-      ++i;
+      if (((p[0] | p[1] | p[2] | p[3]) & alphaMask) == 0) continue;
     }
-    return;
+    Over4(d + i * 4, src + i * 4, plain ? nullptr : &tint16);
   }
-  for (int i = 0; i < count; ++i) {
+#endif
+  for (; i < count; ++i) {
     const uint8_t* t = src + i * 4;
     if (t[kAlpha] == 0) continue;
-    Blend(d + i * 4, Mul255(t[0], tint[0]), Mul255(t[1], tint[1]), Mul255(t[2], tint[2]), Mul255(t[3], tint[3]));
+    if (plain) Blend(d + i * 4, t[0], t[1], t[2], t[3]);
+    else Blend(d + i * 4, Mul255(t[0], tint[0]), Mul255(t[1], tint[1]), Mul255(t[2], tint[2]), Mul255(t[3], tint[3]));
   }
 }
 
@@ -214,6 +249,21 @@ void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
     const int tx = fu >> 16, ty = fv >> 16;
     if (du == 65536 && dv == 0 && ty >= 0 && ty <= maxY && tx >= 0 && tx + (x1 - x0) - 1 <= maxX) {
       CopySpan(row + static_cast<ptrdiff_t>(x0) * 4, tex + static_cast<ptrdiff_t>(ty) * pitch + tx * 4, x1 - x0, s.tint);
+      return;
+    }
+    if (dv == 0) {
+      // Enlarged or tiled along the row: texels gathered a stretch at a time, then copied or
+      // blended as above.
+      const uint8_t* texRow = tex + static_cast<ptrdiff_t>(Clamp(ty, maxY)) * pitch;
+      uint8_t* d = row + static_cast<ptrdiff_t>(x0) * 4;
+      uint32_t gathered[64];
+      for (int x = x0; x < x1;) {
+        const int n = std::min(64, x1 - x);
+        for (int k = 0; k < n; ++k, fu += du) gathered[k] = Load(texRow + Clamp(fu >> 16, maxX) * 4);
+        CopySpan(d, reinterpret_cast<const uint8_t*>(gathered), n, s.tint);
+        d += static_cast<ptrdiff_t>(n) * 4;
+        x += n;
+      }
       return;
     }
   }

@@ -40,6 +40,18 @@ TEST(GameControlState, ChanceModeHandsOverToPreviewWithTwoBroadcastsWhenNoAdvert
   EXPECT_TRUE(s.game->showFullBanner());
 }
 
+TEST(GameControlState, ANewDealClearsTheWeekendRollAndTheFlyingGoldCard) {
+  ControlScene s;
+  s.game->dealOnPreview = false;
+  s.game->_weekendEvent.upToFoundationCount = 5;
+  s.game->IsFlyingGoldCardPlay = true;
+  s.game->_isWeekendEventValidate = true;
+  s.game->SetState(CONTROL_STATE::CHANCE_MODE);
+  EXPECT_EQ(s.game->_weekendEvent.upToFoundationCount, 0);
+  EXPECT_FALSE(s.game->IsFlyingGoldCardPlay);
+  EXPECT_FALSE(s.game->_isWeekendEventValidate) << "no weekend event runs yet";
+}
+
 TEST(GameControlState, AnAdvertDueAtPreviewDelaysItsSecondBroadcastUntilTheAdvertCloses) {
   ControlScene s;
   s.game->dealOnPreview = false;

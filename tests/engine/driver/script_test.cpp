@@ -153,3 +153,58 @@ TEST_F(ScriptTest, ShotsAndDumpsWriteWhatTheScreenShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptTest, AStarStarSegmentMatchesAnyDepthOfActiveObjects) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* deep = GameObject::Create("Card7", GameObject::Create("b", GameObject::Create("a", root)));
+  GameObject* shallow = GameObject::Create("Card8", root);
+  GameObject* hiddenParent = GameObject::Create("hidden", root);
+  GameObject::Create("Card9", hiddenParent);
+  hiddenParent->SetActive(false);
+  struct Case {
+    const char* path;
+    GameObject* found;
+  };
+  const Case cases[] = {
+      {"**/Card7", deep},        {"Root/**/Card7", deep},  {"Root/a/**/Card7", deep}, {"Root/**/b/Card7", deep},
+      {"Root/**/Card8", shallow}, {"**/Root", root},        {"Root/**", root},          {"**/Card9", nullptr},
+      {"Root/**/a/Card7", nullptr}, {"Other/**/Card7", nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Script::FindPath(c.path), c.found) << c.path;
+}
+
+struct FocusLog : Component {
+  std::vector<bool> heard;
+  void OnApplicationFocus(bool focused) override { heard.push_back(focused); }
+};
+
+TEST_F(ScriptTest, FocusOffAndOnReachEveryComponent) {
+  auto* log = GameObject::Create("watcher")->AddComponent<FocusLog>();
+  auto script = Run("focus off\nframes 1\nfocus on\n");
+  EXPECT_FALSE(script->failed()) << script->error();
+  EXPECT_EQ(log->heard, (std::vector<bool>{false, true}));
+  std::string error;
+  EXPECT_EQ(Script::Parse("focus away\n", &error), nullptr);
+}
+
+TEST_F(ScriptTest, GameCommandsRunOnceWithTheirWordsAndFailWithTheirReason) {
+  std::vector<std::vector<std::string>> calls;
+  Script::RegisterCommand("spin", [&](const std::vector<std::string>& args) -> std::optional<std::string> {
+    calls.push_back(args);
+    if (!args.empty() && args[0] == "bad") return "cannot spin bad";
+    return std::nullopt;
+  });
+  auto ok = Run("spin 3 fast\nframes 1\n");
+  EXPECT_FALSE(ok->failed()) << ok->error();
+  EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"3", "fast"}}));
+  auto bad = Run("wait 0\nspin bad\n");
+  EXPECT_TRUE(bad->failed());
+  EXPECT_NE(bad->error().find("line 2: cannot spin bad"), std::string::npos) << bad->error();
+  Script::UnregisterCommand("spin");
+  std::string error;
+  EXPECT_EQ(Script::Parse("spin 3\n", &error), nullptr) << "an unknown verb is refused when read";
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -305,6 +306,64 @@ TEST(RenderDevice, WindowedModeIsPortraitAndCapturesFramesOnRequest) {
   device->Present(list, {0, 0, 1, 1});
   ExpectColor(device->ReadPixel(5, 5), {1, 0, 0, 1});
   ExpectColor(device->ReadPixel(50, 50), {0, 0, 1, 1});
+}
+
+}  // namespace
+
+namespace {
+
+uint32_t M255(uint32_t a, uint32_t b) {
+  const uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Straight-alpha "over" of one texel, tinted, on an opaque background, byte for byte.
+std::array<uint32_t, 4> Over(const uint8_t* texel, const uint32_t (&tint)[4], const uint32_t (&under)[4]) {
+  uint32_t s[4];
+  for (int k = 0; k < 4; ++k) s[k] = M255(texel[k], tint[k]);
+  std::array<uint32_t, 4> out;
+  for (int k = 0; k < 3; ++k) out[k] = (M255(s[k], s[3]) + M255(under[k], 255 - s[3])) & 0xFF;
+  out[3] = (s[3] + M255(under[3], 255 - s[3])) & 0xFF;
+  return out;
+}
+
+TEST(RenderDevice, BlendsEveryTexelExactlyAtItsOwnSizeAndEnlarged) {
+  // Every alpha from clear to opaque, with colours that differ from texel to texel.
+  std::vector<uint8_t> px;
+  for (int i = 0; i < 16 * 4; ++i) {
+    const uint8_t alpha = static_cast<uint8_t>(i * 4 + (i % 3 == 0 ? 3 : 0));
+    px.insert(px.end(), {static_cast<uint8_t>(i * 37), static_cast<uint8_t>(255 - i * 11), static_cast<uint8_t>(i * 5), alpha});
+  }
+  auto texture = Texture::FromRGBA(16, 4, px.data());
+  const Color under{0.2f, 0.4f, 0.6f, 1};
+  const uint32_t underBytes[4] = {51, 102, 153, 255};
+  struct Case {
+    const char* what;
+    int scale;
+    Color tint;
+    uint32_t tintBytes[4];
+  } cases[] = {
+      {"own size", 1, Color::white(), {255, 255, 255, 255}},
+      {"own size, tinted", 1, {0.6f, 1, 0.2f, 0.8f}, {153, 255, 51, 204}},
+      {"enlarged", 3, Color::white(), {255, 255, 255, 255}},
+      {"enlarged, tinted", 3, {0.6f, 1, 0.2f, 0.8f}, {153, 255, 51, 204}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto device = RenderDevice::CreateHeadless(64, 16);
+    DrawList list;
+    Quad(list, texture.get(), {0, 0, static_cast<float>(16 * c.scale), static_cast<float>(4 * c.scale)}, c.tint, 0);
+    device->Present(list, under);
+    for (int y = 0; y < 4 * c.scale; ++y)
+      for (int x = 0; x < 16 * c.scale; ++x) {
+        const uint8_t* texel = px.data() + ((y / c.scale) * 16 + x / c.scale) * 4;
+        const auto want = Over(texel, c.tintBytes, underBytes);
+        const Color got = device->ReadPixel(x, y);
+        const uint32_t gotBytes[4] = {static_cast<uint32_t>(std::lround(got.r * 255)), static_cast<uint32_t>(std::lround(got.g * 255)),
+                                      static_cast<uint32_t>(std::lround(got.b * 255)), static_cast<uint32_t>(std::lround(got.a * 255))};
+        for (int k = 0; k < 4; ++k) ASSERT_EQ(gotBytes[k], want[k]) << "pixel " << x << "," << y << " channel " << k;
+      }
+  }
 }
 
 }  // namespace

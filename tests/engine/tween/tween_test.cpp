@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "support/test_engine.h"
 #include "tween_fixture.h"
 
 using namespace engine;
@@ -304,4 +305,18 @@ TEST_F(TweenTest, PausePlayGotoRestartAndComplete) {
   EXPECT_EQ(calls.kill, 0);
   t.Kill();
   EXPECT_EQ(calls.kill, 1);
+}
+
+TEST_F(TweenTest, InstantTweensEndAtTheirFirstFrameButEndlessLoopsStillRun) {
+  testing_support::InstantTweens instant;
+  Value x, spin;
+  Calls calls;
+  Tween t = Tweens::To(x.get(), x.set(), 10, 2).SetDelay(1);
+  calls.Watch(t);
+  Tween endless = Tweens::To(spin.get(), spin.set(), 1, 1).SetLoops(-1, LoopType::Restart);
+  Frame(1.0f / 60);
+  EXPECT_EQ(x.v, 10);
+  EXPECT_EQ(calls.complete, 1);
+  EXPECT_TRUE(endless.IsPlaying());
+  EXPECT_LT(spin.v, 0.5f);
 }

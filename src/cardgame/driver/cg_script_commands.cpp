@@ -1,0 +1,75 @@
+#include "cardgame/driver/cg_script_commands.h"
+
+#include <charconv>
+
+#include "app/app_manager.h"
+#include "cardgame/cg_game_control.h"
+#include "cardgame/cg_game_manager.h"
+#include "cardgame/data/cg_deal_source.h"
+#include "engine/core/log.h"
+#include "engine/core/template.h"
+#include "engine/core/world.h"
+#include "engine/driver/script.h"
+#include "foundation/json_helper.h"
+#include "lobby/ui_manager.h"
+
+namespace cardstead {
+namespace {
+
+std::optional<GAME_LEVEL> LevelNamed(const std::string& name) {
+  if (name == "EASY") return GAME_LEVEL::EASY;
+  if (name == "HARD") return GAME_LEVEL::HARD;
+  if (name == "MASTER") return GAME_LEVEL::MASTER;
+  return std::nullopt;
+}
+
+// The card screen with its manager, made from its template on first use. The scene flow will
+// place it in the main scene; until then a deal from the driver brings it.
+CGGameManager* CardScreen() {
+  if (!engine::FindObjectOfType<CGGameManager>()) {
+    if (!engine::Instantiate("CardGame/CGGameManager")) {
+      engine::Log::Error("CardGame/CGGameManager is missing: no deal can be played");
+      return nullptr;
+    }
+  }
+  return CGGameManager::Instance();
+}
+
+}  // namespace
+
+std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
+  if (args.size() != 3) return "deal takes MODE LEVEL N (deal KLONDIKE HARD 10001)";
+  const std::optional<GAME_MODE> mode = EnumFromName<GAME_MODE>(args[0]);
+  if (!mode || *mode == GAME_MODE::NONE || *mode == GAME_MODE::MAX)
+    return "no game '" + args[0] + "' (KLONDIKE, SPIDER, PYRAMID or FREECELL)";
+  const std::optional<GAME_LEVEL> level = LevelNamed(args[1]);
+  if (!level) return "no level '" + args[1] + "' (EASY, HARD or MASTER)";
+  int number = 0;
+  auto [end, ec] = std::from_chars(args[2].data(), args[2].data() + args[2].size(), number);
+  if (ec != std::errc() || end != args[2].data() + args[2].size() || number < 1)
+    return "the deal number must be a whole number from 1: '" + args[2] + "'";
+
+  CGGameManager* manager = CardScreen();
+  if (!manager) return "the card screen template CardGame/CGGameManager is missing";
+  // The question before a player's first deal would cover the table.
+  if (AppManager* app = AppManager::Instance())
+    if (bool* mark = CGGameManager::TutorialPlayMark(app->Usertutorial(), *mode)) *mark = true;
+  if (!manager->PlayGame(*mode, CONTROL_STATE::TAPTOPLAY, false)) {
+    return "the " + args[0] + " game could not start (see the log)";
+  }
+  CGGameControl* game = manager->currentGame.get();
+  if (!game) return "the " + args[0] + " game could not start";
+  CGDealSource::forcedDealNumber = number;
+  game->SetGameLevel(*level);
+  game->SetState(CONTROL_STATE::CHANCE_MODE);
+  return std::nullopt;
+}
+
+bool ResumeSavedDeal() {
+  UIManager* lobby = UIManager::Instance();
+  return CardScreen() && lobby && lobby->LoadPlayGame();
+}
+
+void RegisterCardScriptCommands() { engine::Script::RegisterCommand("deal", &DealCommand); }
+
+}  // namespace cardstead

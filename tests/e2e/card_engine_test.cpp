@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "support/run_program.h"
+#include "support/test_engine.h"
+
+namespace {
+
+const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/TestGame";
+
+// A stored script with its output folder filled in.
+std::string Script(const testing_support::TempDir& dir, const std::string& name) {
+  std::ifstream in(kFixture + "/scripts/" + name);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  text = std::regex_replace(text, std::regex("\\{out\\}"), dir.path().string());
+  const auto file = dir.path() / name;
+  std::ofstream(file) << text;
+  return file.string();
+}
+
+testing_support::ProgramRun RunTestGame(const testing_support::TempDir& dir, std::vector<std::string> extra) {
+  std::vector<std::string> args = {"--headless", "--data-dir", (dir.path() / "data").string(), "--resources", kFixture,
+                                   "--settings", std::string(CARDSTEAD_TEST_FIXTURES) + "/Settings/GameSettings.json"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return testing_support::RunProgram(CARDSTEAD_TEST_GAME_EXE, args);
+}
+
+// Each pile's cards bottom up, with their world positions.
+using Piles = std::map<std::string, std::vector<std::pair<std::string, std::vector<float>>>>;
+void Collect(const nlohmann::json& node, const std::string& pile, Piles& out) {
+  const std::string name = node.value("name", "");
+  std::string in = pile;
+  if (name == "Column0" || name == "Foundation0" || name == "Stock0") in = name;
+  else if (!pile.empty() && name.rfind("Card", 0) == 0) out[pile].emplace_back(name, node["position"].get<std::vector<float>>());
+  for (const auto& child : node.value("children", nlohmann::json::array())) Collect(child, in, out);
+}
+Piles PilesOf(const std::filesystem::path& dump) {
+  std::ifstream in(dump);
+  const auto tree = nlohmann::json::parse(in);
+  Piles piles;
+  for (const auto& root : tree["objects"]) Collect(root, "", piles);
+  return piles;
+}
+
+TEST(CardEngineEndToEnd, ADealByNumberPlayedByTapsResumesAsItWasLeft) {
+  testing_support::TempDir dir;
+  const auto played = RunTestGame(dir, {"--script", Script(dir, "play.script")});
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  const Piles before = PilesOf(dir.path() / "played.json");
+  ASSERT_EQ(before.at("Foundation0").size(), 1u);
+  EXPECT_EQ(before.at("Foundation0")[0].first, "Card52_1_HEART");
+  EXPECT_EQ(before.at("Column0").size(), 4u);
+  EXPECT_EQ(before.at("Stock0").size(), 47u);
+
+  // Table 1's felt, a card face and a card back, drawn at phone size.
+  auto image = engine::Texture::FromFile((dir.path() / "played.png").string());
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width(), 1080);
+  const engine::Color felt = image->PixelAt(40, 40), face = image->PixelAt(860, 200), back = image->PixelAt(760, 700);
+  EXPECT_TRUE(felt.g > felt.r + 0.1f && felt.g > felt.b) << "felt";
+  EXPECT_TRUE(face.r > 0.85f && face.g > 0.85f && face.b > 0.85f) << "face " << face.r << " " << face.g << " " << face.b;
+  EXPECT_TRUE(back.b > back.r + 0.2f) << "back " << back.r << " " << back.g << " " << back.b;
+
+  const auto resumed = RunTestGame(dir, {"--resume", "--script", Script(dir, "resumed.script")});
+  ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
+  EXPECT_EQ(PilesOf(dir.path() / "resumed.json"), before);
+}
+
+TEST(CardEngineEndToEnd, ResumeWithoutASavedDealExitsWithOne) {
+  testing_support::TempDir dir;
+  const auto run = RunTestGame(dir, {"--resume", "--frames", "10"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("no saved deal"), std::string::npos) << run.output;
+}
+
+TEST(CardEngineEndToEnd, DealRefusesWhatItCannotStart) {
+  struct Case {
+    const char* line;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"deal KLONDIKE HARD", "deal takes MODE LEVEL N"},
+      {"deal CHESS HARD 5", "no game 'CHESS'"},
+      {"deal KLONDIKE HARDEST 5", "no level 'HARDEST'"},
+      {"deal KLONDIKE HARD 0", "the deal number must be a whole number from 1"},
+      {"deal KLONDIKE HARD 5x", "the deal number must be a whole number from 1"},
+      // The fixture holds only the test game's template.
+      {"deal SPIDER EASY 5", "could not start"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "bad.script";
+    std::ofstream(file) << c.line << "\n";
+    const auto run = RunTestGame(dir, {"--script", file.string()});
+    EXPECT_EQ(run.exitCode, 1) << c.line;
+    EXPECT_NE(run.output.find(c.why), std::string::npos) << c.line << ": " << run.output;
+  }
+}
+
+}  // namespace
