@@ -20,6 +20,8 @@ using klondike_fx::Sound;
 // player's first easy deals.
 void CGGameKlondike::MakeDealOrder() {
   _isFailRetry = false;
+  // A deal named from outside (the script driver) is dealt as named, never replaced by an easy deal.
+  const bool named = CGDealSource::forcedDealNumber.has_value();
   std::vector<CGCardData> order;
   for (int s = 0; s < 4; ++s)
     for (int n = 1; n <= COUNT_OF_CARD_KIND; ++n) order.push_back({0, CGCARD_SHAPE(s), n});
@@ -45,7 +47,7 @@ void CGGameKlondike::MakeDealOrder() {
   } else {
     CGDealSource::ShuffleAsDealZero(order, _playRecord);
   }
-  if (AppManager* app = AppManager::Instance()) {
+  if (AppManager* app = AppManager::Instance(); app && !named) {
     UserTutorialInfo& tutorial = app->Usertutorial();
     if (_isTutorialPlay) {
       if (_dealSource.EasyCardDeckSetting(order, _playRecord, CARD_DRAW::ONE, 0) && tutorial._kDeckOne == 0)

@@ -78,7 +78,6 @@ bool CGGameKlondike::RebuildFromSave(const std::string& playData) {
     auto* card = static_cast<CGCardKlondike*>(cardListAll[i].get());
     card->SetCardInfo(infos[i]);
     card->SetCardFront(infos[i].front);
-    card->SetLocalScale(Vector3::one());
     card->SetCardAlpha(1);
     const char suit = "CDHS"[int(card->cardShape()) & 3];
     card->gameObject()->SetName(std::string("Card") + suit + std::to_string(card->cardNumber()));
@@ -123,6 +122,8 @@ bool CGGameKlondike::RebuildFromSave(const std::string& playData) {
   };
   for (int i = 0; i < TABLEAU_WIDTH_COUNT; ++i) pile(s.tableaus[size_t(i)], POS::TABLEAU, i);
   for (int i = 0; i < FOUNDATION_COUNT; ++i) pile(s.foundations[size_t(i)], POS::FOUNDATION, i);
+  // Scaled as the deal scales them: by the table, not by where the pool kept them.
+  for (auto& ref : cardListAll) ref->SetLocalScale(Vector3::one());
   if (_currentWasteIndex > int(_wasteCardList.size())) _currentWasteIndex = 0;
   for (size_t i = 0; i < _wasteCardList.size(); ++i) {
     CGCardKlondike* card = _wasteCardList[i].get();
