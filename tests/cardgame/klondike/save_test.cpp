@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "klondike_scene.h"
 
 namespace cardstead::testing_klondike {
@@ -7,6 +9,7 @@ namespace {
 
 struct Snapshot {
   std::vector<std::string> columns;
+  std::vector<float> columnY;  // world heights of the cards: the fan spacing at the table's scale
   std::vector<int> waste;
   std::string slots;
   int wasteIndex = 0;
@@ -16,7 +19,10 @@ struct Snapshot {
 
 Snapshot Take(KlondikeScene& s) {
   Snapshot out;
-  for (int i = 0; i < 7; ++i) out.columns.push_back(s.Column(i));
+  for (int i = 0; i < 7; ++i) {
+    out.columns.push_back(s.Column(i));
+    for (auto& c : s.game->tableauCards(i)) out.columnY.push_back(std::round(c->position().y * 100) / 100);
+  }
   for (auto& c : s.game->wasteCards()) {
     out.waste.push_back(c->cardId());
     out.slots += c->isCardFront() ? char('0' + c->wasteIndex()) : '-';
