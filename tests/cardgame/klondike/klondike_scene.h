@@ -161,6 +161,20 @@ struct KlondikeScene {
     return game;
   }
 
+  // Drags `card` by its own centre to `to` and lets go.
+  void DragDrop(CGCardKlondike* card, engine::Vector3 to) {
+    const engine::Vector3 from = card->position();
+    game->touch.curPos = {from.x, from.y};
+    game->touch.drag = false;
+    game->OnPressObject(card, true);
+    game->touch.drag = true;
+    game->touch.curPos = {to.x, to.y};
+    game->OnDragObject(card, {to.x - from.x, to.y - from.y});
+    game->OnPressObject(card, false);
+    game->touch.drag = false;
+    Settle();
+  }
+
   CGCardKlondike* Card(const std::string& token) {
     Face f = ParseFace(token);
     return static_cast<CGCardKlondike*>(game->FindCard(f.shape, f.number));

@@ -123,21 +123,6 @@ TEST(KlondikeTap, AMoveThatUncoversACardTurnsItAndRecordsThePile) {
   EXPECT_FALSE(g->undoList().back()._preParentBack);
 }
 
-// Drags `card` by its own centre to `to` and lets go.
-void DragDrop(KlondikeScene& s, CGCardKlondike* card, engine::Vector3 to) {
-  CGGameKlondike* g = s.game;
-  const engine::Vector3 from = card->position();
-  g->touch.curPos = {from.x, from.y};
-  g->touch.drag = false;
-  g->OnPressObject(card, true);
-  g->touch.drag = true;
-  g->touch.curPos = {to.x, to.y};
-  g->OnDragObject(card, {to.x - from.x, to.y - from.y});
-  g->OnPressObject(card, false);
-  g->touch.drag = false;
-  s.Settle();
-}
-
 TEST(KlondikeDrop, PilesBeforeCardsThenTheNearest) {
   KlondikeScene s;
   TableSpec t;
@@ -145,17 +130,17 @@ TEST(KlondikeDrop, PilesBeforeCardsThenTheNearest) {
   CGGameKlondike* g = s.Lay(t);
   // Between foundation 2's pile and the black 2 of column 2: the pile wins.
   const engine::Vector3 f2 = g->foundationPanel(2)->position(), c2 = s.Card("S2")->position();
-  DragDrop(s, s.Card("H1"), (f2 + c2) * 0.5f);
+  s.DragDrop(s.Card("H1"), (f2 + c2) * 0.5f);
   EXPECT_EQ(g->foundationCards(2).size(), 1u);
   EXPECT_EQ(s.Column(2), "S2");
   EXPECT_EQ(g->undoList().back()._preParentId, s.Card("D9")->cardId());
   // A King over two empty columns goes to the nearer one.
   const engine::Vector3 t3 = g->tableauPanel(3)->position(), t4 = g->tableauPanel(4)->position();
-  DragDrop(s, s.Card("D13"), t3 * 0.35f + t4 * 0.65f);
+  s.DragDrop(s.Card("D13"), t3 * 0.35f + t4 * 0.65f);
   EXPECT_EQ(s.Column(4), "D13");
   EXPECT_EQ(s.Column(3), "");
   // Dropped on nothing that takes it: the card goes back.
-  DragDrop(s, s.Card("S2"), g->tableauPanel(6)->position() + engine::Vector3{0, -2000, 0});
+  s.DragDrop(s.Card("S2"), g->tableauPanel(6)->position() + engine::Vector3{0, -2000, 0});
   EXPECT_EQ(s.Column(2), "S2");
   EXPECT_EQ(s.Card("S2")->localPosition(), CGCardKlondike::_zeroVector);
 }

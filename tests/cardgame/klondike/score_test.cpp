@@ -8,19 +8,6 @@ namespace {
 // Distinct values, so that every sum names the parts it came from.
 constexpr CGKlondikeScoreTable kScores{1, 10, 100, -1000, 10000};
 
-void DragDrop(KlondikeScene& s, CGCardKlondike* card, engine::Vector3 to) {
-  CGGameKlondike* g = s.game;
-  const engine::Vector3 from = card->position();
-  g->touch.curPos = {from.x, from.y};
-  g->OnPressObject(card, true);
-  g->touch.drag = true;
-  g->touch.curPos = {to.x, to.y};
-  g->OnDragObject(card, {});
-  g->OnPressObject(card, false);
-  g->touch.drag = false;
-  s.Settle();
-}
-
 TEST(KlondikeScore, EachMoveKind) {
   struct Case {
     const char* name;
@@ -67,7 +54,7 @@ TEST(KlondikeScore, AKingFromTheBottomToAnEmptyColumnScoresNothingAndEndsTheComb
   g->OnClickObject(s.Card("S1"));  // +11, a combo of 2
   s.Settle();
   EXPECT_EQ(g->playRecordData().combo, 2);
-  DragDrop(s, s.Card("D13"), g->tableauPanel(3)->position());
+  s.DragDrop(s.Card("D13"), g->tableauPanel(3)->position());
   ASSERT_EQ(s.Column(3), "D13");
   EXPECT_EQ(g->playRecordData().score, 11);
   EXPECT_EQ(g->playRecordData().combo, 0);
