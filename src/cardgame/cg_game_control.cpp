@@ -378,9 +378,10 @@ void CGGameControl::UpdateProc(float dt) {
       HudBroadcast([whole](IGameUIEventHandler& h) { h.OnChangePlayTime(whole); });
     }
   }
+  // A card leaves the list when its timer runs out (UpdateCombo answers true once).
   std::erase_if(comboCardList, [dt](engine::Ref<CGCardBase>& ref) {
     CGCardBase* card = ref.get();
-    return !card || !card->UpdateCombo(dt);
+    return !card || card->UpdateCombo(dt);
   });
 }
 

@@ -14,6 +14,7 @@
 #include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/freecell/cg_freecell_records.h"
 #include "cardgame/pyramid/pyramid_save_data.h"
+#include "cardgame/klondike/klondike_save_state.h"
 #include "cardgame/rules/deck_text.h"
 #include "cardgame/spider/spider_save_data.h"
 #include "cardgame/table/cg_object.h"
@@ -125,6 +126,18 @@ const Decoder kKlondikeDeal{NoSetup, [](const fs::path&, const Input& in, const 
                                 if (!cardrules::ParseKlondikeDeckEntry(entry)) ++refused;
                               return Outcome{refused ? Verdict::Refused : Verdict::Defaulted,
                                              refused ? std::to_string(refused) + " entries refused" : ""};
+                            }};
+
+// The Klondike part of a saved deal: piles that cannot be rebuilt are refused (the game deals
+// anew); an unreadable undo list or count reads empty or 0.
+const Decoder kKlondikeSave{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                              auto read = cardstead::KlondikeSaveState::Read(in.bytes);
+                              if (!read.ok()) return Outcome{Verdict::Refused, read.error()};
+                              const auto& s = read.value();
+                              return Outcome{Verdict::Defaulted,
+                                             std::string(s.undoReadable ? "" : "undo list dropped; ") + "recycles " +
+                                                 std::to_string(s.refreshWasteCount) + ", waste index " +
+                                                 std::to_string(s.currentWasteIndex)};
                             }};
 
 // The easy-deal list reads an unknown suit as CLOVER and a bad number as 0, a card no deck holds.
@@ -356,6 +369,14 @@ const Case kCases[] = {
     {"spider_save_card_id_out_of_range.json", &kSpiderSave, Verdict::Refused},
     {"spider_save_undo_unreadable.json", &kSpiderSave, Verdict::Defaulted},
     {"spider_save_suits_same_colour.json", &kSpiderSave, Verdict::Defaulted},
+    {"klondike_save_card_missing.json", &kKlondikeSave, Verdict::Refused},
+    {"klondike_save_card_twice.json", &kKlondikeSave, Verdict::Refused},
+    {"klondike_save_counts_wrong_types.json", &kKlondikeSave, Verdict::Defaulted},
+    {"klondike_save_not_an_object.json", &kKlondikeSave, Verdict::Refused},
+    {"klondike_save_pile_id_out_of_range.json", &kKlondikeSave, Verdict::Refused},
+    {"klondike_save_pile_not_a_list.json", &kKlondikeSave, Verdict::Refused},
+    {"klondike_save_truncated.json", &kKlondikeSave, Verdict::Refused},
+    {"klondike_save_undo_not_a_list.json", &kKlondikeSave, Verdict::Defaulted},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }

@@ -101,6 +101,23 @@ TEST(GameControlState, AStateChangedInTheHookIsHeardTwiceByTheListener) {
   EXPECT_EQ(listener.heard, (std::vector<CONTROL_STATE>{CONTROL_STATE::PLAY, CONTROL_STATE::PLAY}));
 }
 
+TEST(GameControlClock, ComboCardsLeaveTheListWhenTheirTimeRunsOutAndOthersKeepCounting) {
+  ControlScene s;
+  s.game->Deal();
+  ASSERT_GE(s.game->cardListAll.size(), 2u);
+  cardstead::CGCardBase* brief = s.game->cardListAll[0].get();
+  cardstead::CGCardBase* lasting = s.game->cardListAll[1].get();
+  brief->SetCardCombo(true, 0.5f);
+  lasting->SetCardCombo(true, 3.0f);
+  s.game->comboCardList = {brief, lasting};
+  s.game->SetState(CONTROL_STATE::PLAY);
+  s.Run(1.0f);
+  ASSERT_EQ(s.game->comboCardList.size(), 1u);
+  EXPECT_EQ(s.game->comboCardList[0].get(), lasting);
+  EXPECT_FALSE(brief->isCardCombo());
+  EXPECT_NEAR(lasting->comboTimeNow(), 2.0f, 0.1f);
+}
+
 TEST(GameControlClock, TheHudClockStandsStillOutsidePlayAndTicksOncePerSecondInPlay) {
   struct Case {
     CONTROL_STATE state;

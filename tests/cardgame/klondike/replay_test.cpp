@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "klondike_scene.h"
+#include "klondike_solver.h"
+
+namespace cardstead::testing_klondike {
+namespace {
+
+using dealgen::KlondikeStep;
+
+// Plays the solver's winning line of a stored deal through the game's own stock taps and moves.
+struct Replay {
+  KlondikeScene& s;
+  CGGameKlondike* g;
+  int taps = 0, moves = 0;
+
+  CGCardKlondike* Top(int column) { return g->tableauCards(column).empty() ? nullptr : g->tableauCards(column).back().get(); }
+  CGGameObject* ColumnTarget(int column) {
+    CGCardKlondike* top = Top(column);
+    return top ? static_cast<CGGameObject*>(top) : g->tableauPanel(column);
+  }
+  CGGameObject* FoundationFor(const CGCardKlondike* card) {
+    for (int f = 0; f < 4; ++f) {
+      const auto& list = g->foundationCards(f);
+      if (card->cardNumber() == 1 ? list.empty() : (!list.empty() && list.back()->cardShape() == card->cardShape()))
+        return list.empty() ? static_cast<CGGameObject*>(g->foundationPanel(f)) : list.back().get();
+    }
+    return nullptr;
+  }
+  CGCardKlondike* WasteTop() {
+    for (auto& c : g->wasteCards())
+      if (c->isCardFront() && c->wasteIndex() == 0) return c.get();
+    return nullptr;
+  }
+  bool Move(CGCardKlondike* card, CGGameObject* target) {
+    if (!g->PlayMove(card, target)) return false;
+    ++moves;
+    s.Settle();
+    return true;
+  }
+  bool Step(const KlondikeStep& step) {
+    switch (step.kind) {
+      case KlondikeStep::ColumnToFoundation: {
+        CGCardKlondike* card = Top(step.from);
+        return card && Move(card, FoundationFor(card));
+      }
+      case KlondikeStep::RunToColumn: {
+        const auto& col = g->tableauCards(step.from);
+        if (step.index < 0 || size_t(step.index) >= col.size()) return false;
+        return Move(col[size_t(step.index)].get(), ColumnTarget(step.to));
+      }
+      case KlondikeStep::StockToFoundation:
+      case KlondikeStep::StockToColumn: {
+        for (int guard = 0; guard < 60; ++guard) {
+          CGCardKlondike* top = WasteTop();
+          if (top && top->cardShape() == step.card.shape && top->cardNumber() == step.card.number) {
+            return Move(top, step.kind == KlondikeStep::StockToColumn ? ColumnTarget(step.to) : FoundationFor(top));
+          }
+          g->OnClickObject(g->wastePanel());
+          ++taps;
+          s.Settle();
+        }
+        return false;
+      }
+      case KlondikeStep::FoundationToColumn: {
+        for (int f = 0; f < 4; ++f) {
+          const auto& list = g->foundationCards(f);
+          if (!list.empty() && int(list.back()->cardShape()) == step.from) return Move(list.back().get(), ColumnTarget(step.to));
+        }
+        return false;
+      }
+    }
+    return false;
+  }
+};
+
+TEST(KlondikeReplay, TwoStoredDealsPlayedToTheirEnd) {
+  struct Case {
+    GAME_LEVEL level;
+    int number;
+  };
+  for (const Case& c : {Case{GAME_LEVEL::EASY, 10003}, Case{GAME_LEVEL::HARD, 10004}}) {
+    KlondikeScene s;
+    s.app().UserChallenge().isExistRewardFxTime = std::numeric_limits<int64_t>::max();
+    s.Load(GAME_TYPE::CHALLENGE);
+    s.manager->_challengeGameNo = c.number;
+    CGGameKlondike* g = s.Deal(c.level, GAME_TYPE::CHALLENGE);
+    ASSERT_EQ(g->playRecordData().gameShuffleNumber, c.number);
+    std::vector<cardrules::Card> deal;
+    for (auto& card : g->CardListAllforDirection()) deal.push_back({card->cardShape(), card->cardNumber()});
+    dealgen::KlondikeSolver solver(20);
+    dealgen::KlondikeOptions options;
+    options.draw_three = c.level != GAME_LEVEL::EASY;
+    options.limit.nodes = 2000000;
+    const auto outcome = solver.Solve(deal, options);
+    ASSERT_EQ(outcome.result, dealgen::SolveResult::Winnable) << c.number;
+    Replay r{s, g};
+    size_t done = 0;
+    for (const KlondikeStep& step : outcome.line) {
+      if (g->currentState() != CONTROL_STATE::READY && g->currentState() != CONTROL_STATE::PLAY) break;
+      ASSERT_TRUE(r.Step(step)) << c.number << ": step " << done << " of " << outcome.line.size() << " kind "
+                                << int(step.kind);
+      ++done;
+    }
+    for (int i = 0; i < 3000 && g->currentState() != CONTROL_STATE::FINISH; ++i) s.engine.Step(1);
+    ASSERT_EQ(g->currentState(), CONTROL_STATE::FINISH) << c.number;
+    int home = 0;
+    for (int f = 0; f < 4; ++f) home += int(g->foundationCards(f).size());
+    EXPECT_EQ(home, 52);
+    EXPECT_TRUE(g->playRecordData().isGameClear);
+    // Every recorded action counts once: the replay's moves and taps, then the cards sent home.
+    const int autoHome = int(g->undoList().size()) - r.moves - r.taps;
+    EXPECT_GE(autoHome, 0);
+    EXPECT_GT(r.moves, 10);
+    EXPECT_EQ(g->playRecordData().moveCount, int(g->undoList().size()));
+    EXPECT_GT(g->playRecordData().score, 0);
+  }
+}
+
+}  // namespace
+}  // namespace cardstead::testing_klondike
