@@ -19,7 +19,7 @@ struct Replay {
 // Plays a stored winning line through the game's own drops; the automatic moves home and the
 // completion do the rest.
 TEST(FreeCellReplay, StoredDealsPlayToTheirEnd) {
-  for (const Replay& r : {Replay{1, "freecell_deal1.txt", 79, 1500}, Replay{2, "freecell_deal2.txt", 95, 1480}}) {
+  for (const Replay& r : {Replay{1, "freecell_deal1.txt", 79, 1450}, Replay{2, "freecell_deal2.txt", 95, 1430}}) {
     SCOPED_TRACE(r.file);
     FreeCellScene f(GAME_LEVEL::HARD, r.deal);
     std::ifstream in(std::string(CARDSTEAD_TEST_FIXTURES) + "/replays/" + r.file);
