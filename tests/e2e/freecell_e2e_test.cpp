@@ -80,6 +80,11 @@ TEST(FreeCellEndToEnd, AMasterDealPlayedByTapsResumesAsItWasLeft) {
   const auto resumed = RunGame(dir, {"--resume", "--script", Script(dir, "resumed.script")});
   ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
   EXPECT_EQ(PilesOf(dir.path() / "resumed.json"), before);
+  // Three undos after the resume: the route, the 8's move, then the ace of diamonds' trip home.
+  const Piles undone = PilesOf(dir.path() / "undone.json");
+  EXPECT_EQ(undone.count("Base2") ? undone.at("Base2").size() : 0u, 0u);
+  EXPECT_EQ(undone.at("Base3"), (std::vector<std::string>{"Card4_1_SPADE"}));
+  EXPECT_EQ(undone.at("Free0"), (std::vector<std::string>{"Card3_5_SPADE"}));
 }
 
 }  // namespace

@@ -100,8 +100,14 @@ TEST(SpiderEndToEnd, ATapMoveAndAStockDealSurviveAResume) {
   const auto resumed = RunSpider(dir, {"--resume", "--script", Script(dir, "resumed.script")});
   ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
   EXPECT_EQ(PilesOf(dir.path() / "resumed.json"), before);
+  // The undo puts the eight dealt cards back on the stock and leaves the tap move.
+  const Piles undone = PilesOf(dir.path() / "undone.json");
+  EXPECT_EQ(undone.at("w1").size(), 8u);
+  ASSERT_EQ(undone.at("t3").size(), 6u);
+  EXPECT_EQ(undone.at("t3")[5], "Card48_9_DIAMOND");
+  EXPECT_EQ(undone.at("t1").size(), 4u);
 
-  for (const char* shot : {"played.png", "resumed.png"}) {
+  for (const char* shot : {"played.png", "resumed.png", "undone.png"}) {
     auto image = engine::Texture::FromFile((dir.path() / shot).string());
     ASSERT_TRUE(image) << shot;
     EXPECT_EQ(image->width(), 1080);
