@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "support/e2e_script.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
@@ -15,14 +16,8 @@ namespace {
 
 const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/TestGame";
 
-// A stored script with its output folder filled in.
 std::string Script(const testing_support::TempDir& dir, const std::string& name) {
-  std::ifstream in(kFixture + "/scripts/" + name);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  text = std::regex_replace(text, std::regex("\\{out\\}"), dir.path().string());
-  const auto file = dir.path() / name;
-  std::ofstream(file) << text;
-  return file.string();
+  return testing_support::ScriptIn(dir, kFixture + "/scripts/" + name);
 }
 
 testing_support::ProgramRun RunTestGame(const testing_support::TempDir& dir, std::vector<std::string> extra) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "support/e2e_script.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
@@ -16,12 +17,7 @@ namespace {
 const std::string kScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/FreeCell/scripts/";
 
 std::string Script(const testing_support::TempDir& dir, const std::string& name) {
-  std::ifstream in(kScripts + name);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  text = std::regex_replace(text, std::regex("\\{out\\}"), dir.path().string());
-  const auto file = dir.path() / name;
-  std::ofstream(file) << text;
-  return file.string();
+  return testing_support::ScriptIn(dir, kScripts + name);
 }
 
 testing_support::ProgramRun RunGame(const testing_support::TempDir& dir, std::vector<std::string> extra) {
