@@ -162,6 +162,8 @@ class CGGamePyramid : public CGGameControl {
   void CardMoveToPanelNow(CGGameObject* target_panel, CGCardBase* move_card);
   void CardMoveToNextPanel(CGCardBase* move_card, int panel_position, float duration, CardCallback onComplete = {},
                            bool isScale = true);
+  void FlyToFanSlot(CGCardBase* move_card, CGPanelBase* waste, int slot, float duration, bool isScale,
+                    CardCallback onComplete);
   void CardMoveToNextPanelIndex(CGCardBase* move_card, int index, int panel_position, float duration,
                                 CardCallback onComplete = {});
   void CardMoveToNextPanelNow(CGCardBase* move_card, int panel_position);
@@ -182,6 +184,7 @@ class CGGamePyramid : public CGGameControl {
 
   // --- items ---
   bool ItemHintProc();
+  std::optional<USE_ITEM_RESULT> ItemRefusal(bool usable);
   std::vector<CGCardBase*> GetUnlockCardPyramidList() const;
   engine::Routine ItemUndoProc();
   bool ProcCardSwitchSelect(CGCardBase* card);

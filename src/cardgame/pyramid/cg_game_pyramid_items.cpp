@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "app/app_manager.h"
 #include "app/objectpool/object_pool_manager.h"
@@ -131,16 +132,23 @@ bool CGGamePyramid::ItemHintProc() {
   return shown;
 }
 
-USE_ITEM_RESULT CGGamePyramid::UseItemHint() {
+// Why an item cannot start now, with its message; none when it can. `usable`: the item's own
+// condition (undo needs a record).
+std::optional<USE_ITEM_RESULT> CGGamePyramid::ItemRefusal(bool usable) {
   if (isHint || _isMagicItemUsing) {
     Message("inuseitem");
     return USE_ITEM_RESULT::CAN_NOT_EXECUTE;
   }
-  if (!_isCanTouch || _currentState != CONTROL_STATE::PLAY) {
+  if (!_isCanTouch || _currentState != CONTROL_STATE::PLAY || !usable) {
     Message("cannotused");
     return USE_ITEM_RESULT::CAN_NOT_EXECUTE;
   }
   if (_isPress) return USE_ITEM_RESULT::CAN_NOT_EXECUTE;
+  return std::nullopt;
+}
+
+USE_ITEM_RESULT CGGamePyramid::UseItemHint() {
+  if (auto refused = ItemRefusal(true)) return *refused;
   if (!ItemHintProc()) return USE_ITEM_RESULT::CAN_NOT_USED;
   isHint = true;
   _playRecord.AddItemHint(1, WinBox());
@@ -150,15 +158,7 @@ USE_ITEM_RESULT CGGamePyramid::UseItemHint() {
 // --- undo ---
 
 USE_ITEM_RESULT CGGamePyramid::UseItemUndo() {
-  if (isHint || _isMagicItemUsing) {
-    Message("inuseitem");
-    return USE_ITEM_RESULT::CAN_NOT_EXECUTE;
-  }
-  if (!_isCanTouch || _currentState != CONTROL_STATE::PLAY || undoInfoStack.empty()) {
-    Message("cannotused");
-    return USE_ITEM_RESULT::CAN_NOT_EXECUTE;
-  }
-  if (_isPress) return USE_ITEM_RESULT::CAN_NOT_EXECUTE;
+  if (auto refused = ItemRefusal(!undoInfoStack.empty())) return *refused;
   _playRecord.AddItemUndo(1, WinBox());
   StartRoutine(ItemUndoProc());
   return USE_ITEM_RESULT::SUCCESS;
@@ -247,15 +247,7 @@ engine::Routine CGGamePyramid::ItemUndoProc() {
 
 USE_ITEM_RESULT CGGamePyramid::UseItemMagic() {
   // Another item in use refuses as every item does, so the HUD spends nothing.
-  if (isHint || _isMagicItemUsing) {
-    Message("inuseitem");
-    return USE_ITEM_RESULT::CAN_NOT_EXECUTE;
-  }
-  if (!_isCanTouch || _currentState != CONTROL_STATE::PLAY) {
-    Message("cannotused");
-    return USE_ITEM_RESULT::CAN_NOT_EXECUTE;
-  }
-  if (_isPress) return USE_ITEM_RESULT::CAN_NOT_EXECUTE;
+  if (auto refused = ItemRefusal(true)) return *refused;
   CardFocusClearAll();
   _isMagicItemUsing = true;
   const std::string text = Text("switch_info");

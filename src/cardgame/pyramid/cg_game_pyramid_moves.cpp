@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 #include "app/objectpool/object_pool_manager.h"
@@ -351,20 +352,26 @@ void CGGamePyramid::CardMoveToNextPanel(CGCardBase* move_card, int panel_positio
   if (duration > 0) {
     if (move_card->isCardBack()) move_card->SetCardFrontTween(true, duration, 0);
     if (fresh) move_card->SetOrderDepth(CARD_OVER_DEPTH + index + 1, true);
-    engine::Ref<CGPanelBase> pile(waste);
-    move_card->TransMove(FanSlotWorld(slot), duration,
-                         [this, pile, onComplete](CGCardBase* card) {
-                           if (CGPanelBase* p = pile.get()) card->SetOrderDepth(p->orderDepth() + p->GetChildIndex(card) + 1, true);
-                           if (onComplete) onComplete(card);
-                           PlaySound(static_cast<int>(EFFECT::CARD_MOVE));
-                         },
-                         isScale, false);
+    FlyToFanSlot(move_card, waste, slot, duration, isScale, std::move(onComplete));
     return;
   }
   move_card->SetCardFront();
   move_card->SetOrderDepth(waste->orderDepth() + index + 1, true);
   move_card->SetPosition(FanSlotWorld(slot));
   if (onComplete) onComplete(move_card);
+}
+
+// The flight into a waste fan slot; on landing the card takes its depth in the fan.
+void CGGamePyramid::FlyToFanSlot(CGCardBase* move_card, CGPanelBase* waste, int slot, float duration, bool isScale,
+                                 CardCallback onComplete) {
+  engine::Ref<CGPanelBase> pile(waste);
+  move_card->TransMove(FanSlotWorld(slot), duration,
+                       [this, pile, onComplete](CGCardBase* card) {
+                         if (CGPanelBase* p = pile.get()) card->SetOrderDepth(p->orderDepth() + p->GetChildIndex(card) + 1, true);
+                         if (onComplete) onComplete(card);
+                         PlaySound(static_cast<int>(EFFECT::CARD_MOVE));
+                       },
+                       isScale, false);
 }
 
 void CGGamePyramid::CardMoveToNextPanelIndex(CGCardBase* move_card, int index, int panel_position, float duration,
@@ -380,14 +387,7 @@ void CGGamePyramid::CardMoveToNextPanelIndex(CGCardBase* move_card, int index, i
   if (duration > 0) {
     move_card->SetCardFrontTween(true, duration, 0);
     if (fresh) move_card->SetOrderDepth(CARD_OVER_DEPTH + index + 1, true);
-    engine::Ref<CGPanelBase> pile(waste);
-    move_card->TransMove(FanSlotWorld(slot), duration,
-                         [this, pile, onComplete](CGCardBase* card) {
-                           if (CGPanelBase* p = pile.get()) card->SetOrderDepth(p->orderDepth() + p->GetChildIndex(card) + 1, true);
-                           if (onComplete) onComplete(card);
-                           PlaySound(static_cast<int>(EFFECT::CARD_MOVE));
-                         },
-                         false, false);
+    FlyToFanSlot(move_card, waste, slot, duration, false, std::move(onComplete));
     return;
   }
   move_card->SetCardFront();
