@@ -13,6 +13,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_root.h"
+#include "support/phone_frame.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -54,16 +55,12 @@ BENCHMARK(BM_CardFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_CardFrameSoftware(benchmark::State& state) {
   testing_support::TestEngine engine;
-  auto device = engine::RenderDevice::CreateHeadless(1080, 1920);
-  engine::RenderSystem render(*engine, device.get());
-  render.SetPresentEveryFrame(true);
-  const int producer = engine::UIRoot::InstallLayerProducer();
+  testing_support::SoftwarePhoneFrame frame(engine);
   engine::GameObject* root = engine::GameObject::Create("UI Root");
   root->AddComponent<engine::UIRoot>();
   DealBusyTable(root, state.range(0) == 1, state.range(0) != 2);
   engine.Step();
   for (auto _ : state) engine.Step();
-  engine::RenderSystem::RemoveLayerProducer(producer);
 }
 // Argument 1: every card moving, flipping and sliding its shadow; 0: moves and shadows only;
 // 2: shadows only, the cards at rest (what the renderer's cache of shrunk images serves).

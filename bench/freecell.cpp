@@ -6,6 +6,7 @@
 
 #include "cardgame/freecell/freecell_scene.h"
 #include "engine/render/draw_list.h"
+#include "support/phone_frame.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_root.h"
@@ -47,10 +48,7 @@ BENCHMARK(BM_CompletionFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_CompletionFrameSoftware(benchmark::State& state) {
   FreeCellScene f(GAME_LEVEL::HARD, 1);
-  auto device = engine::RenderDevice::CreateHeadless(1080, 1920);
-  engine::RenderSystem render(*f.s.engine, device.get());
-  render.SetPresentEveryFrame(true);
-  const int producer = engine::UIRoot::InstallLayerProducer();
+  testing_support::SoftwarePhoneFrame frame(f.s.engine);
   StartCompletion(f);
   for (auto _ : state) {
     f.s.engine.Step();
@@ -60,7 +58,6 @@ void BM_CompletionFrameSoftware(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  engine::RenderSystem::RemoveLayerProducer(producer);
 }
 BENCHMARK(BM_CompletionFrameSoftware)->Unit(benchmark::kMicrosecond);
 

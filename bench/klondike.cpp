@@ -6,6 +6,7 @@
 
 #include "cardgame/klondike/klondike_scene.h"
 #include "engine/render/draw_list.h"
+#include "support/phone_frame.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "foundation/resource_helper.h"
@@ -48,14 +49,10 @@ BENCHMARK(BM_KlondikeFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_KlondikeFrameSoftware(benchmark::State& state) {
   KlondikeScene s;
-  auto device = engine::RenderDevice::CreateHeadless(1080, 1920);
-  engine::RenderSystem render(*s.engine, device.get());
-  render.SetPresentEveryFrame(true);
-  const int producer = engine::UIRoot::InstallLayerProducer();
+  testing_support::SoftwarePhoneFrame frame(s.engine);
   BusyTable(s);
   s.engine.Step();
   for (auto _ : state) s.engine.Step();
-  engine::RenderSystem::RemoveLayerProducer(producer);
 }
 BENCHMARK(BM_KlondikeFrameSoftware)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 
 #include "cardgame/pyramid/pyramid_scene.h"
 #include "engine/render/draw_list.h"
+#include "support/phone_frame.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_root.h"
@@ -47,14 +48,10 @@ BENCHMARK(BM_PyramidRemovalFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PyramidRemovalSoftware(benchmark::State& state) {
   PyramidScene s;
-  auto device = engine::RenderDevice::CreateHeadless(1080, 1920);
-  engine::RenderSystem render(*s.engine, device.get());
-  render.SetPresentEveryFrame(true);
-  const int producer = engine::UIRoot::InstallLayerProducer();
+  testing_support::SoftwarePhoneFrame frame(s.engine);
   StartRemoval(s);
   for (auto _ : state) s.engine.Step(1, kTinyStep);
   state.counters["flying"] = s.game->clearMoveCount;
-  engine::RenderSystem::RemoveLayerProducer(producer);
 }
 BENCHMARK(BM_PyramidRemovalSoftware)->Unit(benchmark::kMicrosecond);
 

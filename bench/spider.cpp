@@ -9,6 +9,7 @@
 #include "cardgame/spider/spider_scene.h"
 #include "engine/core/prefs.h"
 #include "engine/render/draw_list.h"
+#include "support/phone_frame.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 
@@ -50,15 +51,11 @@ BENCHMARK(BM_SpiderDealFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SpiderDealFrameSoftware(benchmark::State& state) {
   SpiderScene s;
-  auto device = engine::RenderDevice::CreateHeadless(1080, 1920);
-  engine::RenderSystem render(*s.engine, device.get());
-  render.SetPresentEveryFrame(true);
-  const int producer = engine::UIRoot::InstallLayerProducer();
+  testing_support::SoftwarePhoneFrame frame(s.engine);
   s.Lay(BusyTable());
   SetEveryCardMoving(*s.game);
   s.engine.Step();
   for (auto _ : state) s.engine.Step();
-  engine::RenderSystem::RemoveLayerProducer(producer);
 }
 BENCHMARK(BM_SpiderDealFrameSoftware)->Unit(benchmark::kMicrosecond);
 
