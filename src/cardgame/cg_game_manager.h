@@ -121,6 +121,11 @@ class CGGameManager : public SingletonBase<CGGameManager> {
   bool _showInterstitialAds = false;
   bool _isCanclickGameStart = false;
   bool initialised_ = false;
+
+ public:
+  // least body until the challenge mode is built: the group of the current challenge deal, set
+  // by the challenge screen when it starts one.
+  std::optional<CChallengeGroup> challengeGroup;
 };
 
 }  // namespace cardstead

@@ -435,6 +435,19 @@ std::optional<std::string> DataManager::GetShopText(std::string_view _id, int _i
   return it->second.text[static_cast<size_t>(_index)];
 }
 
+DataManager::GradeInfo DataManager::GetGradeInfo(int id) const {
+  GradeInfo info;
+  info.id = id;
+  const int grade = (id - 1) / 5;
+  if (id >= 1 && grade >= 1 && grade <= 6) info.grade = static_cast<Grade>(grade);
+  for (const auto& row : exportUserLevelList)
+    if (row.id == id) {
+      info.level = row.lv;
+      break;
+    }
+  return info;
+}
+
 const ExportUserLevel* DataManager::GetUserLevel(int level) const {
   for (const auto& row : exportUserLevelList)
     if (row.lv == level) return &row;

@@ -165,6 +165,15 @@ class DataManager : public ComponentSingleton<DataManager> {
   std::optional<std::string> GetShopText(std::string_view _id) const;
   std::optional<std::string> GetShopText(std::string_view _id, int _index) const;
   const ExportUserLevel* GetUserLevel(int level) const;
+  // A player level id's grade row: grade (id - 1) / 5 when that is 1 to 6, else BRONZE; the level
+  // within the grade from the level table (0 when the id has no row). Least body until the in-game
+  // screen is built: its next-level fields come with it.
+  struct GradeInfo {
+    int id = 0;
+    Grade grade = Grade::BRONZE;
+    int level = 0;
+  };
+  GradeInfo GetGradeInfo(int id) const;
 
   static constexpr const auto& _winningStreakRange = kWinningStreakRange;
 

@@ -37,6 +37,11 @@ struct GameSettings {
   OrderedMap<std::string, std::string> BundleDigests;
   // The online realtime database's REST address; empty: no database, the built-in tuning applies.
   std::string RealtimeDatabaseUrl;
+  // Install attribution: the account's app token, the environment it is started in, and the
+  // account's token of each event name the app tracks (a name missing here is tracked with none).
+  std::string AttributionAppToken;
+  std::string AttributionEnvironment;
+  OrderedMap<std::string, std::string> AttributionEventTokens;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -51,7 +56,10 @@ struct GameSettings {
                            Field("BundleExtension", &GameSettings::BundleExtension),
                            Field("FileCryptKey", &GameSettings::FileCryptKey),
                            Field("BundleDigests", &GameSettings::BundleDigests),
-                           Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl));
+                           Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl),
+                           Field("AttributionAppToken", &GameSettings::AttributionAppToken),
+                           Field("AttributionEnvironment", &GameSettings::AttributionEnvironment),
+                           Field("AttributionEventTokens", &GameSettings::AttributionEventTokens));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";

@@ -206,6 +206,33 @@ struct UserAlbumData {
   }
 };
 
+// The five tutorial milestones of attribution; each is sent under its own name.
+enum class AppsFlyerTutorialEvent : int32_t {
+  tutorial_01_quest1 = 0,
+  tutorial_02_quinn50 = 1,
+  tutorial_03_quinn100 = 2,
+  tutorial_04_clear = 3,
+  tutorial_05_quest2clear = 4,
+};
+CARDSTEAD_ENUM_NAMES(AppsFlyerTutorialEvent, {AppsFlyerTutorialEvent::tutorial_01_quest1, "tutorial_01_quest1"},
+                     {AppsFlyerTutorialEvent::tutorial_02_quinn50, "tutorial_02_quinn50"},
+                     {AppsFlyerTutorialEvent::tutorial_03_quinn100, "tutorial_03_quinn100"},
+                     {AppsFlyerTutorialEvent::tutorial_04_clear, "tutorial_04_clear"},
+                     {AppsFlyerTutorialEvent::tutorial_05_quest2clear, "tutorial_05_quest2clear"});
+
+// Where the milestones below are sent: the attribution service installs itself before the
+// player's record is first loaded. Without one nothing is sent.
+class IAppsFlyerLogSender {
+ public:
+  virtual ~IAppsFlyerLogSender() = default;
+  // A first start: tracked at once when the attribution service runs, else when it starts.
+  virtual void SendFirstOpen() = 0;
+  // Tracks `key` for attribution and logs it to analytics with "value" 1.
+  virtual void SendEvent(const std::string& key) = 0;
+};
+
+// Deals started and won in the first seven days after the first start, and the milestones they
+// reach. Times are local ticks.
 struct UserAppsFlyerLog {
   int64_t startTime = 0;
   int32_t playCount = 0;
@@ -213,17 +240,26 @@ struct UserAppsFlyerLog {
   int64_t dayOne = 0;    // not saved
   int64_t daySeven = 0;  // not saved
 
-  // Recomputes the seven-day window from the stored start. Recording the first start and sending
-  // the first-open event belong to the attribution service.
-  void Init() {
-    dayOne = startTime + kTicksPerDay;
-    daySeven = startTime + 7 * kTicksPerDay;
-  }
+  static IAppsFlyerLogSender*& Sender();
+
+  // Run after every load: a player with no start time whose tutorial has not started yet records
+  // the first start now and sends the first open; the window is recomputed in every case. A
+  // player whose tutorial started before any start was recorded keeps 0, so no window opens.
+  void Init(bool tutorialStarted);
+  // A deal started or won: the per-game event, then the counts of the first day and week.
+  void PlayCardGame(GAME_MODE mode);
+  void ClearCardGame(GAME_MODE mode);
+  // Sent at every occasion; a value outside the five sends nothing.
+  void SendTutorialEvent(AppsFlyerTutorialEvent tEvent);
 
   static constexpr auto JsonFields() {
     using T = UserAppsFlyerLog;
     return std::make_tuple(Field("AFL1", &T::startTime), Field("AFL2", &T::playCount), Field("AFL3", &T::clearCount));
   }
+
+ private:
+  void CountDeal(GAME_MODE mode, bool clear, int32_t& counter);
+  void SendEvent(const std::string& key);
 };
 
 }  // namespace cardstead

@@ -111,6 +111,10 @@ struct CChallengeGroup {
   std::vector<CChallengeGameData> gameList;
   // `unlockTarget` is derived after every load and not saved.
 
+  // The game a ROTATION group plays. Least body until the challenge mode is built: its stages'
+  // game, none for a group without stages.
+  GAME_MODE GetRotationGameMode() const { return gameList.empty() ? GAME_MODE::NONE : gameList.front().gameMode; }
+
   static constexpr auto JsonFields() {
     using T = CChallengeGroup;
     return std::make_tuple(Field("idx", &T::idx), Field("group", &T::group), Field("state", &T::state),

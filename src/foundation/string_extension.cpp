@@ -51,4 +51,11 @@ std::optional<double> StringExtension::ToDouble(const std::optional<std::string>
   return ParseNumber<double>(s);
 }
 
+std::string StringExtension::ToLowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 }  // namespace cardstead

@@ -16,6 +16,8 @@ class StringExtension {
   static std::optional<float> ToFloat(const std::optional<std::string>& s);
   static std::optional<double> ToDouble(const std::optional<std::string>& s);
   static std::string Trim(std::string_view s);
+  // A-Z made a-z; every other byte kept.
+  static std::string ToLowerAscii(std::string_view s);
 };
 
 }  // namespace cardstead

@@ -55,7 +55,7 @@ bool UserInfoData::VersionCheck() {
   userChallenge.firstData.VersionCheck(userChallenge.gameRound);
   userChallenge.secondData.VersionCheck(userChallenge.gameRound);
   farmDelivery.VersionCheck();
-  appsFlyerLog.Init();
+  appsFlyerLog.Init(tutorial._start);
   farmZoo.Init();
   starBank.Init();
   achieve.CheckOldData();
