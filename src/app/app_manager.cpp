@@ -1,4 +1,5 @@
 #include "app/app_manager.h"
+#include "online/app_event_log.h"
 #include "online/network_manager.h"
 
 #include "ui/ui_font_locale.h"
@@ -65,6 +66,8 @@ void AppManager::Init() {
   if (tables) tables->LoadData();
   Step("tables");
   InstallItemServices();
+  // The record's attribution milestones (a first open among them) are sent from its load on.
+  AppEventLog::InstallMilestoneSender();
   UserInfoLoad();
   Step("user_info");
   SetScreenSleepMode(UserOption().sleep);

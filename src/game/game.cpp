@@ -3,6 +3,8 @@
 #include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/driver/cg_script_commands.h"
+#include "online/app_event_log.h"
+#include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
 #include "online/network_manager.h"
 #include "ui/popup_blur_source.h"
@@ -31,6 +33,15 @@ void AddEventSystem() { engine::GameObject::Create("EventSystem")->AddComponent<
 void AddPopupBlur() {
   engine::GameObject::Create("ScreenBlur")->AddComponent<cardstead::PopupBlurSource>()->SetEnabled(false);
 }
+// A player created on this launch: the sign-up event and the first onboarding step, once.
+void SendSignUp() {
+  cardstead::AppManager* app = cardstead::AppManager::Instance();
+  if (!app || !app->UserInfo().signUp) return;
+  app->UserInfo().signUp = false;
+  auto* analytics = cardstead::FirebaseAnalyticsManager::Instance();
+  analytics->SendSignup();
+  analytics->SendFunnel(cardstead::FirebaseAnalyticsManager::FUNNEL_NAMES::sign_up, 0);
+}
 }  // namespace
 
 bool LoadSettings(std::string* error) { return cardstead::DataManager::LoadGameSettings(error); }
@@ -48,6 +59,10 @@ void RegisterScenes(engine::Engine& engine) {
     cardstead::NetworkManager::Instance();
     // The remote configuration's read starts with the splash; the defaults hold until it applies.
     cardstead::FirebaseDatabaseManager::Instance()->FirebaseDataInit();
+    // Attribution starts next: a first open recorded by the record's load goes before the app open.
+    cardstead::AppEventLog::Instance()->InitAppEvent();
+    // The main scene's controller sends a new player's sign-up; until it exists the hub's start does.
+    SendSignUp();
   });
   // The main scene applies the player's sound options as it wakes.
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {

@@ -10,6 +10,8 @@
 #include "engine/core/time.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_settings.h"
+#include "online/firebase_analytics_manager.h"
+#include "online/firebase_crashlytics_manager.h"
 #include "online/network_manager.h"
 
 namespace cardstead {
@@ -236,6 +238,8 @@ void FirebaseDatabaseManager::FirebaseDataInit() {
   // The desktop layer has no dependency check: it is available at once.
   IsInitFireBase = true;
   GetConfigData();
+  if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) analytics->FirebaseAnalyticeInit();
+  if (FirebaseCrashlyticsManager* crash = FirebaseCrashlyticsManager::Instance()) crash->FirebaseCrashlyticsInit();
 }
 
 void FirebaseDatabaseManager::GetConfigData() {

@@ -3,8 +3,17 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 namespace testing_support {
+
+nlohmann::ordered_json FixtureConfigTree() {
+  std::ifstream in(std::string(CARDSTEAD_TEST_FIXTURES) + "/remote_config/Config.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  return nlohmann::ordered_json::parse(s.str());
+}
 
 struct ConfigPeer::Server {
   httplib::SSLServer https;

@@ -12,6 +12,9 @@
 
 namespace testing_support {
 
+// The fixture "Config" tree (tests/fixtures/remote_config/Config.json).
+nlohmann::ordered_json FixtureConfigTree();
+
 // A realtime-database REST peer on 127.0.0.1 over HTTPS for tests: GET "/<path>.json" answers
 // from its tree, GET "/.json" with event-stream accept follows it with server-sent events.
 class ConfigPeer {

@@ -16,6 +16,7 @@
 #include "engine/render/particles.h"
 #include "engine/ui/ui_sprite.h"
 #include "online/ads_manager.h"
+#include "online/firebase_analytics_manager.h"
 
 namespace cardstead {
 
@@ -519,6 +520,7 @@ engine::Routine CGGameFreeCell::StatePreviewProc() {
     for (int id : _playRecord.GameWinCardSetting(info->cardList))
       if (CGCardBase* c = FindCardBase(id)) c->SetMissionCard(true);
   co_await StartRoutine(BatchingCardAll({}));
+  if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendGameStart();
   Hud([](IGameUIEventHandler& h) { h.ShowWinStreakHelp(); });
   SetState(CONTROL_STATE::READY);
 }

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/app_manager.h"
+#include "online/firebase_analytics_manager.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/game_ui_event_handler.h"
@@ -140,6 +141,7 @@ engine::Routine CGGameKlondike::StartCardPrepare() {
       _tableauCardList[size_t(col)].back()->SetCardFrontTween(true, 0.2f, 0.05f * float(col + 1));
   co_await engine::Seconds(0.3f);
   _isCanTouch = true;
+  if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendGameStart();
   EventBroadcast::Execute<IGameUIEventHandler>([](IGameUIEventHandler& h) { h.ShowWinStreakHelp(); });
   _isGameRestart = false;
   SetState(CONTROL_STATE::READY);

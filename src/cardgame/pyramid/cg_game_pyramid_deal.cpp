@@ -317,7 +317,7 @@ engine::Routine CGGamePyramid::StatePreviewProc() {
   GameWinCardSetting();
   co_await WaitCardListToPyramidPanel({});
   if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
-    analytics->SendGameStart(_gameMode, _gameLevel);
+    analytics->SendGameStart();
   EventBroadcast::Execute<IGameUIEventHandler>([](IGameUIEventHandler& h) { h.ShowWinStreakHelp(); });
   SetState(CONTROL_STATE::READY);
 }

@@ -368,7 +368,8 @@ engine::Routine CGGamePyramid::SwitchRoutine(CGCardBase* a, CGCardBase* b) {
     app->AddItem(ITEM_TYPE::MAGIC, -1);
     app->Play().AddTotalItemUse(ITEM_TYPE::MAGIC);
     if (IsGameLevelMaster()) app->PetMissionUpdate(_gameMode, PET_MISSION::MASTER_USE_MAGIC, 1);
-    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendLog("MAGIC_ITEM_USE", 1);
+    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
+      analytics->SendLog(FirebaseAnalyticsManager::EVENT_MAGIC, {{"value", 1}});
     app->UserDailyMission().UpdateDailyMission(DAILYMISSION_TYPE::USE_MAGIC, 1);
     app->UserInfoSave();
     EventBroadcast::Execute<IUIEventHandler>([](IUIEventHandler& h) { h.RefreshItemCount(); });

@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/ui_panel.h"
 #include "online/ads_manager.h"
+#include "online/firebase_analytics_manager.h"
 
 namespace cardstead {
 
@@ -224,6 +225,7 @@ engine::Routine CGGameSpider::StartCardPrepare() {
   if (easy && !_tableauCardList[0].empty())
     CheckCompleteCardDeck(_tableauCardList[0].front().get(), SPIDER_CARD_POSITION::TABLEAU, SPIDER_CARD_LINE::ONE, false);
   _isGameRestart = false;
+  if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendGameStart();
   EventBroadcast::Execute<IGameUIEventHandler>([](IGameUIEventHandler& h) { h.ShowWinStreakHelp(); });
   SetState(_isTutorialPlay ? CONTROL_STATE::PLAY : CONTROL_STATE::READY);
 }
