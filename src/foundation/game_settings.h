@@ -37,6 +37,13 @@ struct GameSettings {
   OrderedMap<std::string, std::string> BundleDigests;
   // The online realtime database's REST address; empty: no database, the built-in tuning applies.
   std::string RealtimeDatabaseUrl;
+  // Ads: the service key, the unit ids of the banner, the interstitial and the rewarded ad, and
+  // (desktop placeholders) whether every load fails.
+  std::string AdsSdkKey;
+  std::string AdsBannerUnitId;
+  std::string AdsInterstitialUnitId;
+  std::string AdsRewardedUnitId;
+  bool AdsLoadFails = false;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -51,7 +58,12 @@ struct GameSettings {
                            Field("BundleExtension", &GameSettings::BundleExtension),
                            Field("FileCryptKey", &GameSettings::FileCryptKey),
                            Field("BundleDigests", &GameSettings::BundleDigests),
-                           Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl));
+                           Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl),
+                           Field("AdsSdkKey", &GameSettings::AdsSdkKey),
+                           Field("AdsBannerUnitId", &GameSettings::AdsBannerUnitId),
+                           Field("AdsInterstitialUnitId", &GameSettings::AdsInterstitialUnitId),
+                           Field("AdsRewardedUnitId", &GameSettings::AdsRewardedUnitId),
+                           Field("AdsLoadFails", &GameSettings::AdsLoadFails));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";

@@ -1,5 +1,8 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
@@ -19,6 +22,15 @@ class FirebaseAnalyticsManager : public ComponentSingleton<FirebaseAnalyticsMana
 
  protected:
   void Init() override {}
+
+ public:
+  // least body until analytics is built: an event with its parameters in order, kept for tests.
+  using EventParams = std::vector<std::pair<std::string, nlohmann::json>>;
+  void SendLog(const std::string& eventName, const EventParams& params) {
+    lastEvent = eventName;
+    lastParams = params;
+  }
+  EventParams lastParams;
 };
 
 }  // namespace cardstead
