@@ -310,7 +310,7 @@ engine::Routine CGGameControl::ShowFullBanner(std::function<void(bool)> callback
   while (true) {
     co_await engine::RealSeconds(0.5f);
     ads = AdsManager::Instance();
-    if (!ads || !ads->_isFullBannerShow) break;
+    if (!ads || !ads->_isFullBannerShow()) break;
   }
   if (FirebaseDatabaseManager* r = FirebaseDatabaseManager::Instance()) r->InitFullBannerCount();
   co_await engine::EndOfFrame();

@@ -432,7 +432,7 @@ void CGGameManager::OnApplicationFocus(bool focus) {
   if (state == CONTROL_STATE::READY || state == CONTROL_STATE::PLAY) {
     game->SaveUserGamePlayData();
     AdsManager* ads = AdsManager::Instance();
-    if (!game->IsTutorialPlay() && !(ads && ads->_isAdShow)) game->SetState(CONTROL_STATE::PAUSE);
+    if (!game->IsTutorialPlay() && !(ads && ads->_isAdShow())) game->SetState(CONTROL_STATE::PAUSE);
   } else if (state == CONTROL_STATE::POPUP) {
     game->SaveUserGamePlayData();
   }

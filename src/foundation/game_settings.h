@@ -42,6 +42,13 @@ struct GameSettings {
   std::string AttributionAppToken;
   std::string AttributionEnvironment;
   OrderedMap<std::string, std::string> AttributionEventTokens;
+  // Ads: the service key, the unit ids of the banner, the interstitial and the rewarded ad, and
+  // (desktop placeholders) whether every load fails.
+  std::string AdsSdkKey;
+  std::string AdsBannerUnitId;
+  std::string AdsInterstitialUnitId;
+  std::string AdsRewardedUnitId;
+  bool AdsLoadFails = false;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -59,7 +66,12 @@ struct GameSettings {
                            Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl),
                            Field("AttributionAppToken", &GameSettings::AttributionAppToken),
                            Field("AttributionEnvironment", &GameSettings::AttributionEnvironment),
-                           Field("AttributionEventTokens", &GameSettings::AttributionEventTokens));
+                           Field("AttributionEventTokens", &GameSettings::AttributionEventTokens),
+                           Field("AdsSdkKey", &GameSettings::AdsSdkKey),
+                           Field("AdsBannerUnitId", &GameSettings::AdsBannerUnitId),
+                           Field("AdsInterstitialUnitId", &GameSettings::AdsInterstitialUnitId),
+                           Field("AdsRewardedUnitId", &GameSettings::AdsRewardedUnitId),
+                           Field("AdsLoadFails", &GameSettings::AdsLoadFails));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";

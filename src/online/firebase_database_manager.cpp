@@ -12,6 +12,7 @@
 #include "foundation/game_settings.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_crashlytics_manager.h"
+#include "online/ads_manager.h"
 #include "online/network_manager.h"
 
 namespace cardstead {
@@ -212,6 +213,7 @@ void FirebaseDatabaseManager::InitData() {
   _superLuckyPrizeRate = {{ITEM_TYPE::STAR, 2, 0},  {ITEM_TYPE::STAR, 3, 0},  {ITEM_TYPE::STAR, 4, 25},
                           {ITEM_TYPE::STAR, 5, 25}, {ITEM_TYPE::STAR, 6, 20}, {ITEM_TYPE::STAR, 7, 10},
                           {ITEM_TYPE::STAR, 10, 5}, {ITEM_TYPE::COIN, 2, 10}, {ITEM_TYPE::COIN, 3, 5}};
+  _recommendDelay = {5, 15, 30};
   _currentOtherFullBannerTime = engine::Time::realtimeSinceStartup();
   _winsInaRowKeep = CWinsInaRowKeep::Defaults();
   _challengeBaseData = CChallengeBaseData{};
@@ -602,6 +604,13 @@ bool FirebaseDatabaseManager::CheckFullBanner() {
     return false;
   }
   return true;
+}
+
+void FirebaseDatabaseManager::CheckOtherFullBanner() {
+  const float now = engine::Time::realtimeSinceStartup();
+  if (now - _currentOtherFullBannerTime < _otherFullBannerCooltime) return;
+  AdsManager* ads = AdsManager::Instance();
+  if (ads && ads->ShowFullBanner({})) _currentOtherFullBannerTime = now;
 }
 
 std::string FirebaseDatabaseManager::GetChallengeOddsRange(int odds_level) {

@@ -45,8 +45,10 @@ class FirebaseDatabaseManager : public ComponentSingleton<FirebaseDatabaseManage
   void OnChildChanged(const std::string& subtree, const std::string& key, const Json& value);
 
   // --- values (defaults as built in) ---
+  // A record read from the tree starts at 0 for every count it leaves out (0 never matches a
+  // count after an interstitial); the built-in defaults are set with the others.
   struct RecommendDelay {
-    int32_t one = 3, two = 6, three = 9;
+    int32_t one = 0, two = 0, three = 0;
     static constexpr auto JsonFields() {
       return std::make_tuple(Field("one", &RecommendDelay::one), Field("two", &RecommendDelay::two),
                              Field("three", &RecommendDelay::three));
@@ -129,6 +131,8 @@ class FirebaseDatabaseManager : public ComponentSingleton<FirebaseDatabaseManage
   void SendPlayInfo() {}
   bool CheckFullBanner();
   void InitFullBannerCount() { _currentShowFullBannerCount = 0; }
+  // An interstitial from a lobby button, when the lobby spacing allows one.
+  void CheckOtherFullBanner();
   // The win-rate window (minimum, maximum) of a challenge level.
   std::pair<int, int> GetChallengeOdds(CHALLENGE_GAME_LEVEL game_level) const { return DefaultChallengeOdds(game_level); }
   static constexpr std::pair<int, int> DefaultChallengeOdds(CHALLENGE_GAME_LEVEL game_level) {

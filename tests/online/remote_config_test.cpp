@@ -135,7 +135,7 @@ TEST(RemoteConfig, EdgeCasesOfTheRead) {
       {"a SendPlayInfo piece that is no integer ends the main group there",
        [](Json& t) { t["AOS"]["SendPlayInfo"] = "1,x"; },
        [](FirebaseDatabaseManager& r, size_t listeners) {
-         EXPECT_EQ(r._recommendDelay.one, 3);
+         EXPECT_EQ(r._recommendDelay.one, 5);
          EXPECT_EQ(r.AppVersion(), "2.9.5") << "values before the error stay";
          EXPECT_EQ(r._sendPlayInfo[0], 0);
          EXPECT_EQ(listeners, 0u);

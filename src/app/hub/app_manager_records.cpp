@@ -7,6 +7,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/encrypted_prefs.h"
 #include "foundation/foundation_tables.h"
+#include "online/ads_manager.h"
 
 namespace cardstead {
 namespace {
@@ -128,7 +129,8 @@ void AppManager::UserDataDelete(bool is_restart) {
 
 void AppManager::AppRestart(bool is_save) {
   if (is_save) UserInfoSave();
-  // The ad banner switch comes with the ads service.
+  // The banner belongs to the game screen; the restarted app shows it again when it wants it.
+  if (AdsManager* ads = AdsManager::Instance()) ads->SetBanner(false);
   if (DataManager* tables = DataManager::Instance()) {
     tables->UnloadData();
     engine::Destroy(tables->gameObject());

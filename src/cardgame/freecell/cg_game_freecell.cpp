@@ -485,7 +485,7 @@ engine::Routine CGGameFreeCell::StateChanceModeProc() {
 engine::Routine CGGameFreeCell::StatePreviewProc() {
   InitGameData();
   while (AdsManager* ads = AdsManager::Instance()) {
-    if (!ads->_isFullBannerShow) break;
+    if (!ads->_isFullBannerShow()) break;
     co_await engine::NextFrame();
   }
   if (!tableReady_) {

@@ -304,7 +304,7 @@ engine::Routine CGGamePyramid::StatePreviewProc() {
   LoadCardObjectAll(isNewGame);
   SetCardFlipCount(0);
   SetActiveAllCard(false);
-  while (AdsManager::Instance() && AdsManager::Instance()->_isFullBannerShow) co_await engine::NextFrame();
+  while (AdsManager::Instance() && AdsManager::Instance()->_isFullBannerShow()) co_await engine::NextFrame();
   if (!isLayoutChange || IsGameLevelEasy()) {
     SetTableLayoutPosition(IsGameLevelEasy());
   } else {

@@ -142,7 +142,7 @@ void CGGameSpider::LayDealOnPiles() {
 engine::Routine CGGameSpider::CardSetting() {
   _isCanTouch = false;
   while (AdsManager* ads = AdsManager::Instance()) {
-    if (!ads->_isFullBannerShow) break;
+    if (!ads->_isFullBannerShow()) break;
     co_await engine::NextFrame();
   }
   RefreshValues();

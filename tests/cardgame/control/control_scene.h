@@ -12,6 +12,7 @@
 #include "ingame/ui_game_control.h"
 #include "online/ads_manager.h"
 #include "online/firebase_database_manager.h"
+#include "platform/ads.h"
 #include "support/cg_recorders.h"
 #include "support/test_engine.h"
 
@@ -56,6 +57,13 @@ struct ControlScene {
     CGGameManager::gameMode = GAME_MODE::NONE;
   }
   AdsManager& ads() { return *AdsManager::Instance(); }
+  // The ads service on the recording fake, initialised; the test reports loads and closes.
+  std::shared_ptr<platform::FakeAds> UseFakeAds() {
+    auto fake = std::make_shared<platform::FakeAds>();
+    ads().SetAds(fake);
+    fake->listener->OnSdkInitialized();
+    return fake;
+  }
   FirebaseDatabaseManager& remote() { return *FirebaseDatabaseManager::Instance(); }
   AppManager& app() { return *AppManager::Instance(); }
   void Run(float seconds) { engine.Step(static_cast<int>(seconds / testing_support::TestEngine::kDelta) + 1); }

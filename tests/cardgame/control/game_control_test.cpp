@@ -57,10 +57,13 @@ TEST(GameControlState, AnAdvertDueAtPreviewDelaysItsSecondBroadcastUntilTheAdver
   s.game->dealOnPreview = false;
   s.game->SetState(CONTROL_STATE::CHANCE_MODE);  // re-arms the advert flag
   s.game->SetState(CONTROL_STATE::READY);
-  s.ads().readyInterstitial = true;
-  // Pacing lets this one through: past the first farm quest, with the deal counter due.
-  s.app().UserFarm().lastBuildID = 1;
+  auto fake = s.UseFakeAds();
+  fake->listener->OnAdLoaded(platform::AdFormat::Interstitial, s.ads().interstitailInfo.adsId);
+  // Pacing lets this one through: past the second farm quest, with the deal counter due and no
+  // spacing after the start.
+  s.app().UserFarm().lastBuildID = 2;
   s.remote()._currentShowFullBannerCount = s.remote()._fullBannerCooltime;
+  s.remote()._ShowRewardAdsDelay = 0;
   StateListener listener;
   s.game->onChangeState = listener.callback();
   BroadcastRecorder rec(s.game);
@@ -69,11 +72,10 @@ TEST(GameControlState, AnAdvertDueAtPreviewDelaysItsSecondBroadcastUntilTheAdver
   EXPECT_TRUE(listener.heard.empty());
   s.Run(1.0f);
   EXPECT_TRUE(listener.heard.empty()) << "still on screen";
-  s.ads()._isFullBannerShow = false;
+  fake->listener->OnAdHidden(platform::AdFormat::Interstitial, s.ads().interstitailInfo.adsId);
   s.Run(0.6f);
   EXPECT_EQ(rec.Count("OnGmaeStateChange:PREVIEW"), 2);
   EXPECT_EQ(listener.heard, std::vector<CONTROL_STATE>{CONTROL_STATE::PREVIEW});
-  s.ads().readyInterstitial = false;
 }
 
 TEST(GameControlState, AChallengeManagerNeverHearsPreview) {

@@ -179,7 +179,8 @@ TEST(GameManagerFocus, FocusLossSavesAndPausesByStateTutorialAndAdvert) {
     s.game->Deal();
     s.game->SetState(c.state);
     s.game->SetTutorialPlay(c.tutorial);
-    s.ads()._isAdShow = c.adShowing;
+    s.UseFakeAds();
+    s.ads().rewardInfoList.at(0).SetState(c.adShowing ? ADS_STATE::SHOW : ADS_STATE::NONE);
     CGGamePlaySave::DeleteGamePlayData();
     s.engine->Focus(false);
     s.engine.Step();
@@ -189,7 +190,7 @@ TEST(GameManagerFocus, FocusLossSavesAndPausesByStateTutorialAndAdvert) {
     EXPECT_EQ(paused, !c.tutorial && !c.adShowing && c.state != CONTROL_STATE::POPUP && c.state != CONTROL_STATE::TAPTOPLAY)
         << static_cast<int>(c.state);
     EXPECT_EQ(s.game->currentState(), c.after);
-    s.ads()._isAdShow = false;
+    s.ads().rewardInfoList.at(0).SetState(ADS_STATE::NONE);
     s.engine->Focus(true);
   }
 }
@@ -236,6 +237,24 @@ TEST(GameManagerKeys, BackKeyAtTapToPlayReturnsToTheLobbyElseTheGameHandlesIt) {
   EXPECT_TRUE(s.manager->OnKeyBack());
   EXPECT_EQ(rec.Count("OpenMenuPopup"), 1);
   EXPECT_EQ(s.hud->returnLobbyClicks, 1);
+}
+
+TEST(GameManagerBanner, TheSwitchDrivesTheAdsBannerAndTheNoBannerItemKeepsItOff) {
+  ControlScene s;
+  auto fake = s.UseFakeAds();
+  fake->listener->OnAdLoaded(platform::AdFormat::Banner, s.ads().bannerInfo.adsId);
+  s.manager->SwitchBanner(true);
+  EXPECT_TRUE(s.ads().IsShowBanner());
+  s.manager->SwitchBanner(false);
+  EXPECT_TRUE(s.ads().IsCloseBanner());
+  s.manager->SwitchBanner(true);
+  s.app().UserItem().hasNoBanner = true;
+  s.manager->SwitchBanner(true);
+  EXPECT_FALSE(s.manager->isBannerOn);
+  EXPECT_TRUE(s.ads().IsCloseBanner());
+  EXPECT_EQ(fake->Count("ShowBanner"), 2);
+  EXPECT_EQ(fake->Count("HideBanner"), 2);
+  s.app().UserItem().hasNoBanner = false;
 }
 
 }  // namespace
