@@ -37,6 +37,12 @@ struct GameSettings {
   OrderedMap<std::string, std::string> BundleDigests;
   // The online realtime database's REST address; empty: no database, the built-in tuning applies.
   std::string RealtimeDatabaseUrl;
+  // Whether the desktop consent service asks the player: "not required" or "required".
+  std::string ConsentStatus = "not required";
+  // The player's data-privacy page, and the Korean privacy policy and terms; empty: none.
+  std::string DataPrivacyUrl;
+  std::string UrlPrivacyKR;
+  std::string UrlTermsKR;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -51,7 +57,11 @@ struct GameSettings {
                            Field("BundleExtension", &GameSettings::BundleExtension),
                            Field("FileCryptKey", &GameSettings::FileCryptKey),
                            Field("BundleDigests", &GameSettings::BundleDigests),
-                           Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl));
+                           Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl),
+                           Field("ConsentStatus", &GameSettings::ConsentStatus),
+                           Field("DataPrivacyUrl", &GameSettings::DataPrivacyUrl),
+                           Field("UrlPrivacyKR", &GameSettings::UrlPrivacyKR),
+                           Field("UrlTermsKR", &GameSettings::UrlTermsKR));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";
