@@ -7,11 +7,13 @@
 
 #include "app/device/local_notification_schedule.h"
 #include "app/device/native_manager.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "platform/events_log.h"
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
 #include "foundation/foundation_tables.h"
@@ -35,7 +37,10 @@ void AppManager::LogMessageHandle(engine::LogLevel level, const std::string& mes
   if (NetworkManager* net = engine::FindObjectOfType<NetworkManager>()) net->LogMessageWrite("Error", message, "");
 }
 
-void AppManager::OnDestroy() { engine::Log::SetHook({}); }
+void AppManager::OnDestroy() {
+  engine::Log::SetHook({});
+  platform::EventsLog::Shared().Flush();
+}
 
 void AppManager::Init() {
   initSteps.clear();
@@ -50,6 +55,8 @@ void AppManager::Init() {
   // The app-wide log hook forwards errors to the network manager's log writer.
   engine::Log::SetHook(&AppManager::LogMessageHandle);
   Step("log_hook");
+  // Reports sent before this point wait in memory for the data folder.
+  platform::EventsLog::Shared().Open(engine::Application::persistentDataPath());
   SuperLuckyCheckTime = engine::Time::time();
   Step("super_lucky_time");
   SecureIntPrefs::SetCheckKeys(GameSettings::Current().IntPrefsCheckKeys);
@@ -106,12 +113,18 @@ void AppManager::InstallUiServices() {
   };
 }
 
-void AppManager::Update() { actionList.Drain(); }
+void AppManager::Update() {
+  actionList.Drain();
+  platform::EventsLog::Shared().FlushIfDue();
+}
+
+void AppManager::OnApplicationQuit() { platform::EventsLog::Shared().Flush(); }
 
 void AppManager::ActionPush(std::function<void()> action) { actionList.Push(std::move(action)); }
 
 void AppManager::OnApplicationPause(bool paused) {
   if (paused) {
+    platform::EventsLog::Shared().Flush();
     UserRecord().AppRunningTimeProc(engine::Time::realtimeSinceStartup());
     RegLocalNotification();
     UserInfoSave();

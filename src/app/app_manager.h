@@ -254,6 +254,7 @@ class AppManager : public ComponentSingleton<AppManager> {
   void OnDestroy() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   void Step(const char* name);
