@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_settings.h"
+#include "online/firebase_message_manager.h"
 #include "online/network_manager.h"
 
 namespace cardstead {
@@ -233,9 +234,11 @@ void FirebaseDatabaseManager::FirebaseDataInit() {
     options.caFile = settings.TrustedCaFile;
     _reference = std::make_shared<platform::DesktopRealtimeDatabase>(std::move(options));
   }
+  FirebaseMessageManager* messaging = FirebaseMessageManager::Instance();
   // The desktop layer has no dependency check: it is available at once.
   IsInitFireBase = true;
   GetConfigData();
+  if (messaging) messaging->FirebaseMessageInit();
 }
 
 void FirebaseDatabaseManager::GetConfigData() {

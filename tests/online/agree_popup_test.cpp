@@ -40,13 +40,14 @@ struct AgreeScene {
     auto devices = platform::DevicePlatform::Desktop({});
     devices.control = control;
     cardstead::NativeManager::UsePlatform(devices);
-    cardstead::GameSettings settings = saved;
-    settings.UrlPrivacyKR = "https://example.org/kr/privacy";
-    settings.UrlTermsKR = "https://example.org/kr/terms";
-    cardstead::GameSettings::SetCurrent(settings);
     engine = std::make_unique<testing_support::TestEngine>(dir.path());
     UIPopupBase::Clear();
     AppManager::Instance();
+    // After the hub's start, which reads the shipped settings.
+    cardstead::GameSettings settings = cardstead::GameSettings::Current();
+    settings.UrlPrivacyKR = "https://example.org/kr/privacy";
+    settings.UrlTermsKR = "https://example.org/kr/terms";
+    cardstead::GameSettings::SetCurrent(settings);
   }
   ~AgreeScene() {
     UIPopupBase::Clear();
