@@ -13,6 +13,7 @@
 #include "foundation/date_time.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/feature_table_rows.h"
+#include "foundation/game_settings.h"
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
 #include "foundation/user_info_data.h"
@@ -148,6 +149,9 @@ class AppManager : public ComponentSingleton<AppManager> {
   static void SetScreenSleepMode(bool is_on);
   // Opens an http, https or mailto link with the system; false when refused or not handed over.
   static bool OpenURL(const std::string& url);
+  // The Korean privacy policy and terms (settings).
+  static const std::string& UrlPrivacyKR() { return GameSettings::Current().UrlPrivacyKR; }
+  static const std::string& UrlTermsKR() { return GameSettings::Current().UrlTermsKR; }
   static bool CheckNetowrkConnect();
   bool is_touch_used = true;
   bool show_progress = false;

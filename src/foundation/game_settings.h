@@ -49,6 +49,12 @@ struct GameSettings {
   std::string AdsInterstitialUnitId;
   std::string AdsRewardedUnitId;
   bool AdsLoadFails = false;
+  // Whether the desktop consent service asks the player: "not required" or "required".
+  std::string ConsentStatus = "not required";
+  // The player's data-privacy page, and the Korean privacy policy and terms; empty: none.
+  std::string DataPrivacyUrl;
+  std::string UrlPrivacyKR;
+  std::string UrlTermsKR;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -71,7 +77,11 @@ struct GameSettings {
                            Field("AdsBannerUnitId", &GameSettings::AdsBannerUnitId),
                            Field("AdsInterstitialUnitId", &GameSettings::AdsInterstitialUnitId),
                            Field("AdsRewardedUnitId", &GameSettings::AdsRewardedUnitId),
-                           Field("AdsLoadFails", &GameSettings::AdsLoadFails));
+                           Field("AdsLoadFails", &GameSettings::AdsLoadFails),
+                           Field("ConsentStatus", &GameSettings::ConsentStatus),
+                           Field("DataPrivacyUrl", &GameSettings::DataPrivacyUrl),
+                           Field("UrlPrivacyKR", &GameSettings::UrlPrivacyKR),
+                           Field("UrlTermsKR", &GameSettings::UrlTermsKR));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";

@@ -13,6 +13,7 @@
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_crashlytics_manager.h"
 #include "online/ads_manager.h"
+#include "online/firebase_message_manager.h"
 #include "online/network_manager.h"
 
 namespace cardstead {
@@ -237,11 +238,13 @@ void FirebaseDatabaseManager::FirebaseDataInit() {
     options.caFile = settings.TrustedCaFile;
     _reference = std::make_shared<platform::DesktopRealtimeDatabase>(std::move(options));
   }
+  FirebaseMessageManager* messaging = FirebaseMessageManager::Instance();
   // The desktop layer has no dependency check: it is available at once.
   IsInitFireBase = true;
   GetConfigData();
   if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) analytics->FirebaseAnalyticeInit();
   if (FirebaseCrashlyticsManager* crash = FirebaseCrashlyticsManager::Instance()) crash->FirebaseCrashlyticsInit();
+  if (messaging) messaging->FirebaseMessageInit();
 }
 
 void FirebaseDatabaseManager::GetConfigData() {

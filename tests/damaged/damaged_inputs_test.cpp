@@ -35,6 +35,7 @@
 #include "foundation/game_settings.h"
 #include "foundation/test_settings.h"
 #include "foundation/user_info_data.h"
+#include "platform/consent.h"
 #include "platform/notifications.h"
 #include "platform/realtime_database.h"
 #include "support/test_engine.h"
@@ -157,6 +158,15 @@ const Decoder kNotifications{
       platform::DesktopNotifications store(dir / "notifications.json", nullptr, false);
       store.Pending();
       return Outcome{Verdict::Defaulted, Logged(log)};
+    }};
+
+// A kept consent answer that does not read: the player is asked again.
+const Decoder kConsent{
+    [](const fs::path& dir, const Input& in) { std::ofstream(dir / "consent.json", std::ios::binary) << in.bytes; },
+    [](const fs::path& dir, const Input&, const LogCapture& log) {
+      platform::DesktopConsent consent({"required", dir / "consent.json", ""});
+      const bool asksAgain = consent.Status() == platform::ConsentStatus::Required;
+      return Outcome{asksAgain ? Verdict::Defaulted : Verdict::Refused, Logged(log)};
     }};
 
 // The template is found by its own name, so that it can name itself.
@@ -294,6 +304,8 @@ const Case kCases[] = {
     {"klondike_deal_bad_cards.txt", &kKlondikeDeal, Verdict::Refused},
     {"easy_deal_bad_cards.txt", &kEasyDeal, Verdict::Defaulted},
     {"notifications_wrong_types.json", &kNotifications, Verdict::Defaulted},
+    {"consent_not_json.json", &kConsent, Verdict::Defaulted},
+    {"consent_wrong_type.json", &kConsent, Verdict::Defaulted},
     {"template_self_include.json", &kTemplate, Verdict::Refused},
     {"template_nested_too_deep.json", &kTemplate, Verdict::Refused},
     {"template_number_out_of_range.json", &kTemplate, Verdict::Defaulted},
