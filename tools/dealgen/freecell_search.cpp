@@ -438,7 +438,7 @@ FreecellLine FreecellSolver::Solve(const std::vector<Card>& deal, const Freecell
   // one proves the deal lost, or the budget is spent.
   uint64_t budget = options.limit.nodes, spent = 0;
   FreecellLine out;
-  for (uint64_t round_budget = 2000;; round_budget *= 4)
+  for (uint64_t round_budget = 1000;; round_budget *= 4)
     for (const Strategy& strategy : kStrategies) {
       impl_->weights = strategy.weights;
       uint64_t give = std::min(round_budget, budget - spent);
