@@ -179,7 +179,7 @@ struct FreecellSolver::Impl {
     AutoHome(p);
   }
 
-  // Cards lying on a card its foundation needs next; the shallowest such depth of each column.
+  // Higher for tables nearer a win; the weights say how near (see Weights).
   int Score(const Position& p) const {
     const int* w = weights->w;
     int homed = p.found[0] + p.found[1] + p.found[2] + p.found[3];
@@ -187,15 +187,13 @@ struct FreecellSolver::Impl {
     for (int c = 0; c < 8; ++c) {
       int n = p.len[size_t(c)];
       int low = 14;
-      for (int i = 0; i < n; ++i) {
-        int r = Number(p.col[size_t(c)][size_t(i)]);
-        blockers += r > low;
-        low = std::min(low, r);
-      }
       disorder += n - TailRun(p, c);
       for (int i = 0; i < n; ++i) {
         uint8_t k = p.col[size_t(c)][size_t(i)];
-        int need = Number(k) - p.found[size_t(Suit(k))];
+        int r = Number(k);
+        blockers += r > low;
+        low = std::min(low, r);
+        int need = r - p.found[size_t(Suit(k))];
         if (need <= w[6]) buried += (n - 1 - i) * (w[6] + 1 - need);
         if (need == 1) next_depth += n - 1 - i;
       }
@@ -205,8 +203,8 @@ struct FreecellSolver::Impl {
            w[5] * fc::GetMaxMoveCardCount(free_cells, free_columns) - w[7] * next_depth - w[8] * blockers;
   }
 
-  // Both foundations of the other colour hold the card's parents' colour one lower, and the
-  // other of its own colour is at most two behind: nothing left could want to lie on it.
+  // Both foundations of the other colour at most one lower and the other one of its colour at
+  // most two lower: no card left could ever want to lie on it.
   bool SafeHome(const Position& p, uint8_t code) const {
     if (!Homes(p, code)) return false;
     int r = Number(code);

@@ -77,6 +77,6 @@ int main(int argc, char** argv) {
     int threads = std::atoi(Arg(argc, argv, "--threads", "6"));
     return Survey(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), plays, threads, Reach(argc, argv)) ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: dealgen generate|bench|rate|survey ... (see the top of main.cpp)\n");
+  std::fprintf(stderr, "usage: dealgen generate|bench|freecell|rate|survey ... (see the top of main.cpp)\n");
   return 2;
 }
