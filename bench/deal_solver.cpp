@@ -1,7 +1,9 @@
 // Klondike solver on numbered deals 1 to 1000, one core, a per-deal budget of searched states.
-// Reports deals decided per second (items_per_second) and the shares proved winnable, proved
-// unwinnable and left undecided. A win counts only when its line replays on the rules table.
+// Reports deals decided per second (items_per_second), the shares proved winnable, proved
+// unwinnable and left undecided, and the process's peak resident size. A win counts only when its
+// line replays on the rules table.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <vector>
 
@@ -36,6 +38,9 @@ void SolveFirstDeals(benchmark::State& state) {
   state.counters["winnable_pct"] = 100 * counts[0] / n;
   state.counters["unwinnable_pct"] = 100 * counts[1] / n;
   state.counters["undecided_pct"] = 100 * counts[2] / n;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024;
 }
 
 BENCHMARK(SolveFirstDeals)->Arg(1)->Arg(3)->Iterations(kDeals)->Unit(benchmark::kMillisecond);

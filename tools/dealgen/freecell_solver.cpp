@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "cardgame/rules/freecell_rules.h"
 #include "engine/core/random.h"
@@ -237,6 +239,76 @@ FreecellOutcome SolveFreecell(const std::vector<Card>& deal, const FreecellOptio
   Table t = Deal(deal, options, layout);
   SolverGame game;
   return DepthFirstSearch<SolverGame>(game, options.limit.nodes).Run(std::move(t));
+}
+
+void CheckFreecellInput(const std::vector<Card>& deal, const FreecellOptions& options) {
+  if (options.limit.nodes == 0) throw std::invalid_argument("FreeCell: a search budget of 0 positions");
+  if (options.free_cells < 1 || options.free_cells > 4) throw std::invalid_argument("FreeCell: free cells outside 1 to 4");
+  if (deal.size() != 52) throw std::invalid_argument("FreeCell: a deal of " + std::to_string(deal.size()) + " cards, not 52");
+  std::array<bool, 64> have{};
+  for (const Card& c : deal) {
+    uint8_t code = cardrules::CardCode(c);
+    if (c.number < 1 || c.number > cardrules::kKing || int(c.shape) < 0 || int(c.shape) > 3 || have[code])
+      throw std::invalid_argument("FreeCell: a bad or repeated card in the deal");
+    have[code] = true;
+  }
+}
+
+bool VerifyFreecellLine(const std::vector<Card>& deal, const FreecellOptions& options, const std::vector<FreecellStep>& line) {
+  FreecellReplay r = ReplayFreecellLine(deal, options, line);
+  return r.legal == line.size() && r.won;
+}
+
+FreecellReplay ReplayFreecellLine(const std::vector<Card>& deal, const FreecellOptions& options,
+                                  const std::vector<FreecellStep>& line) {
+  CheckFreecellInput(deal, options);
+  FreecellReplay out;
+  fc::Layout layout;
+  Table t = Deal(deal, options, layout);
+  t.AutoHome();
+  for (const FreecellStep& s : line) {
+    auto column = [&](int c) -> std::vector<Card>* { return c >= 0 && c < 8 ? &t.col[size_t(c)] : nullptr; };
+    auto cell = [&](int i) -> Card* { return i >= 0 && i < t.cells ? &t.cell[size_t(i)] : nullptr; };
+    Move m{int(s.kind), s.from, s.count, s.to, 0};
+    switch (s.kind) {
+      case FreecellStep::ColumnToFoundation: {
+        auto* v = column(s.from);
+        if (!v || v->empty() || !fc::IsCardSequenceBase(t.FoundTop(int(v->back().shape)), v->back())) return out;
+        break;
+      }
+      case FreecellStep::CellToFoundation: {
+        Card* c = cell(s.from);
+        if (!c || !c->number || !fc::IsCardSequenceBase(t.FoundTop(int(c->shape)), *c)) return out;
+        break;
+      }
+      case FreecellStep::RunToColumn: {
+        auto* v = column(s.from);
+        auto* w = column(s.to);
+        if (!v || !w || v == w || s.count < 1 || s.count > t.TailRun(s.from)) return out;
+        if (s.count > fc::GetMaxMoveCardCount(t.EmptyCells(), t.EmptyColumns(s.to))) return out;
+        Card base = (*v)[v->size() - s.count];
+        if (!w->empty() && !fc::IsCardSequenceTree(w->back(), true, base, true)) return out;
+        break;
+      }
+      case FreecellStep::CellToColumn: {
+        Card* c = cell(s.from);
+        auto* w = column(s.to);
+        if (!c || !c->number || !w || (!w->empty() && !fc::IsCardSequenceTree(w->back(), true, *c, true))) return out;
+        break;
+      }
+      case FreecellStep::ColumnToCell: {
+        auto* v = column(s.from);
+        if (!v || v->empty() || t.EmptyCells() == 0) return out;
+        break;
+      }
+      default:
+        return out;
+    }
+    ApplyMove(t, m);
+    ++out.legal;
+  }
+  out.won = t.Won();
+  return out;
 }
 
 namespace {

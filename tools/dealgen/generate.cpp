@@ -17,6 +17,7 @@
 #include "cardgame/rules/deal.h"
 #include "cardgame/rules/deck_text.h"
 #include "cardgame/rules/spider_rules.h"
+#include "freecell_solver.h"
 #include "games.h"
 #include "klondike_solver.h"
 #include "parallel.h"
@@ -492,6 +493,37 @@ void BenchKlondike(int deals, uint64_t nodes) {
                 three ? 3 : 1, deals, (unsigned long long)nodes, deals / s, 100.0 * counts[0] / deals,
                 100.0 * counts[1] / deals, 100.0 * counts[2] / deals);
   }
+}
+
+bool BenchFreecell(int from, int to, uint64_t nodes, int free_cells) {
+  if (!cardrules::IsNumberedDeal(from) && from != cardrules::kExcludedDealNumber) return false;
+  if (to < from || to > cardrules::kMaxDealNumber) return false;
+  FreecellSolver solver;
+  FreecellOptions opt;
+  opt.free_cells = free_cells;
+  opt.limit.nodes = nodes;
+  int counts[3] = {};
+  uint64_t total_nodes = 0;
+  auto start = Clock::now();
+  for (int d = from; d <= to; ++d) {
+    std::vector<Card> deal = cardrules::NumberedDeal(d);
+    FreecellLine out = solver.Solve(deal, opt);
+    if (out.result == SolveResult::Winnable && !VerifyFreecellLine(deal, opt, out.line)) {
+      std::printf("deal %d: the line does not replay\n", d);
+      out.result = SolveResult::Undecided;
+    }
+    if (out.result != SolveResult::Winnable) std::printf("deal %d: %s after %llu positions\n", d,
+        out.result == SolveResult::Unwinnable ? "lost" : "undecided", (unsigned long long)out.nodes);
+    ++counts[int(out.result)];
+    total_nodes += out.nodes;
+  }
+  double s = Seconds(start);
+  int deals = to - from + 1;
+  std::printf("FreeCell deals %d-%d, %d cells, limit %llu positions: %.2f s, %.0f deals/s; solved %d, lost %d, "
+              "undecided %d; %llu positions; search tables at most %.1f MB\n",
+              from, to, free_cells, (unsigned long long)nodes, s, deals / s, counts[0], counts[1], counts[2],
+              (unsigned long long)total_nodes, double(solver.PeakBytes()) / 1e6);
+  return true;
 }
 
 // The variant a command names, with its default play count when none is given.

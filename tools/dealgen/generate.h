@@ -21,6 +21,10 @@ bool Generate(const GenerateOptions& options);
 // Klondike solver figures on numbered deals 1..deals, draw one and draw three, one core.
 void BenchKlondike(int deals, uint64_t nodes);
 
+// FreeCell solver figures on numbered deals from..to, one core, every win replayed; false when
+// the range names no numbered deals.
+bool BenchFreecell(int from, int to, uint64_t nodes, int free_cells);
+
 // Measures one deal's win rate twice with different player seeds (the repeatability check).
 bool RateTwice(const std::string& variant, int number, int plays, const TwoSuitReach& reach = {});
 

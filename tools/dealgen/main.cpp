@@ -1,6 +1,7 @@
 // dealgen: makes every shipped deal table from one seed.
 //   dealgen generate [--out DIR] [--seed N] [--threads N] [--extra-lines N] [--game NAME]
 //   dealgen bench [--deals N] [--nodes N]      Klondike solver figures, one core
+//   dealgen freecell FROM TO [--nodes N] [--cells N]   FreeCell solver figures, one core
 //   dealgen rate GAME NUMBER [--plays N] [--reach D,P]   one deal's win rate, measured twice
 //   dealgen survey GAME FROM TO [--plays N] [--threads N] [--reach D,P]   win-rate spread of deals FROM..TO
 // --reach: the two-suit Spider player plans D moves deep over at most P positions (default 3,400).
@@ -8,7 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
+
+#include "cardgame/rules/deal.h"
 
 #include "generate.h"
 
@@ -51,6 +55,19 @@ int main(int argc, char** argv) {
     BenchKlondike(deals, nodes);
     return 0;
   }
+  if (command == "freecell" && argc > 3) {
+    int from = std::atoi(argv[2]), to = std::atoi(argv[3]);
+    uint64_t nodes = std::strtoull(Arg(argc, argv, "--nodes", "2000000"), nullptr, 10);
+    int cells = std::atoi(Arg(argc, argv, "--cells", "4"));
+    try {
+      if (BenchFreecell(from, to, nodes, cells)) return 0;
+      std::fprintf(stderr, "deals %s to %s: not a range of numbered deals (%d to %d)\n", argv[2], argv[3],
+                   cardrules::kMinDealNumber, cardrules::kMaxDealNumber);
+    } catch (const std::invalid_argument& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 2;
+  }
   if (command == "rate" && argc > 3) {
     int plays = std::atoi(Arg(argc, argv, "--plays", "0"));
     return RateTwice(argv[2], std::atoi(argv[3]), plays, Reach(argc, argv)) ? 0 : 1;
@@ -60,6 +77,6 @@ int main(int argc, char** argv) {
     int threads = std::atoi(Arg(argc, argv, "--threads", "6"));
     return Survey(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), plays, threads, Reach(argc, argv)) ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: dealgen generate|bench|rate|survey ... (see the top of main.cpp)\n");
+  std::fprintf(stderr, "usage: dealgen generate|bench|freecell|rate|survey ... (see the top of main.cpp)\n");
   return 2;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,53 @@ class TranspositionSet {
   uint64_t mask_;
   std::vector<uint64_t> slots_;
   std::vector<uint32_t> used_;
+};
+
+// A set of 64-bit state hashes that doubles when half full, so its memory follows the positions
+// seen; Reset() drops back to a small table for the next search.
+class GrowingHashSet {
+ public:
+  // True when the hash was new (and is now stored).
+  bool Insert(uint64_t hash) {
+    if (hash == 0) hash = 1;
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    size_t mask = slots_.size() - 1;
+    for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+      if (slots_[i] == hash) return false;
+      if (slots_[i] == 0) {
+        slots_[i] = hash;
+        ++size_;
+        return true;
+      }
+    }
+  }
+  void Reset() {
+    if (slots_.size() != kStart) {
+      std::vector<uint64_t>(kStart, 0).swap(slots_);
+    } else {
+      std::fill(slots_.begin(), slots_.end(), 0);
+    }
+    size_ = 0;
+  }
+  size_t size() const { return size_; }
+  size_t Bytes() const { return slots_.capacity() * sizeof(uint64_t); }
+
+ private:
+  static constexpr size_t kStart = size_t(1) << 12;
+  void Grow() {
+    std::vector<uint64_t> old(slots_.empty() ? kStart : slots_.size() * 2, 0);
+    old.swap(slots_);
+    size_t mask = slots_.size() - 1;
+    for (uint64_t h : old)
+      if (h)
+        for (size_t i = size_t(h) & mask;; i = (i + 1) & mask)
+          if (slots_[i] == 0) {
+            slots_[i] = h;
+            break;
+          }
+  }
+  std::vector<uint64_t> slots_ = std::vector<uint64_t>(kStart, 0);
+  size_t size_ = 0;
 };
 
 inline uint64_t Mix64(uint64_t x) {

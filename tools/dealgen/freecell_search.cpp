@@ -1,0 +1,450 @@
+// The fast FreeCell search: fixed-size positions of one byte a card, short best-first and
+// depth-first searches taking turns with growing budgets, children scored by a cheap measure of
+// the table they lead to, safe moves home played alone, and a set of position hashes equal up to
+// column and free-cell order that grows with the positions seen.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
+
+#include "cardgame/rules/freecell_rules.h"
+#include "freecell_solver.h"
+#include "transposition.h"
+
+namespace dealgen {
+namespace fc = cardrules::freecell;
+using cardrules::Card;
+
+namespace {
+
+// Room for a column: seven dealt cards and a run of twelve on the last, with a card to spare.
+constexpr int kColumnRoom = 20;
+
+constexpr int Number(uint8_t code) { return code & 15; }
+constexpr int Suit(uint8_t code) { return code >> 4; }
+Card Of(uint8_t code) { return cardrules::CardFromCode(code); }
+
+struct Position {
+  std::array<std::array<uint8_t, kColumnRoom>, 8> col;
+  std::array<uint8_t, 8> len;
+  std::array<uint8_t, 8> locked;  // cards at the bottom that no run may include (face down ones)
+  std::array<uint8_t, 4> cell;
+  std::array<uint8_t, 4> found;
+};
+
+struct Move {
+  FreecellStep step;
+  int score;
+};
+
+// Weights of the table score: cards home, cards under the tail runs, cards lying on the next
+// few cards home (how few: w[6]), empty free cells, empty columns, the longest run that may move,
+// cards on the very next ones, cards lying on a lower card of their column. The searches take
+// turns, each with its own weights: where one wanders, another often goes straight.
+struct Weights {
+  int w[9];
+};
+constexpr Weights kWeights[] = {
+    {{15, 2, 1, 3, 8, 1, 2, 2, 4}},
+    {{15, 0, 0, 4, 10, 1, 0, 2, 8}},
+    {{15, 2, 1, 3, 8, 1, 2, 2, 10}},
+};
+// Best first (the stored position of the highest score next) or depth first (the best child
+// of the current position next), with the weights of the score.
+struct Strategy {
+  bool best_first;
+  const Weights* weights;
+};
+constexpr Strategy kStrategies[] = {
+    {true, &kWeights[0]}, {true, &kWeights[1]}, {false, &kWeights[0]}, {true, &kWeights[2]}, {false, &kWeights[1]},
+};
+
+// Equal up to the order of the columns and of the free cells.
+uint64_t Hash(const Position& p) {
+  uint64_t h = 0;
+  for (int c = 0; c < 8; ++c) {
+    uint64_t x = uint64_t(p.locked[size_t(c)]) << 56 | p.len[size_t(c)];
+    for (int i = 0; i < p.len[size_t(c)]; ++i) x = x * 0x100000001B3ull + p.col[size_t(c)][size_t(i)];
+    h += Mix64(x);
+  }
+  uint64_t cells_sum = 0;
+  for (uint8_t k : p.cell) cells_sum += Mix64(uint64_t(k) + 1000);
+  return h ^ Mix64(cells_sum) ^ Mix64(uint64_t(p.found[0]) | p.found[1] << 4 | p.found[2] << 8 | p.found[3] << 12);
+}
+
+}  // namespace
+
+struct FreecellSolver::Impl {
+  int cells = 4;
+  std::array<uint32_t, 8> down{};  // dealt face-down cards by column index
+  GrowingHashSet seen;
+  const Weights* weights = &kWeights[0];
+  uint64_t peak_bytes = 0;
+
+  struct Frame {
+    Position pos;
+    std::vector<Move> moves;
+    size_t next = 0;
+  };
+  std::vector<Frame> stack;
+
+  bool Up(const Position& p, int c, int i) const { return i >= p.locked[size_t(c)]; }
+  int Lowest(const Position& p) const { return std::min(std::min(p.found[0], p.found[1]), std::min(p.found[2], p.found[3])); }
+  bool Homes(const Position& p, uint8_t code) const { return Number(code) == p.found[size_t(Suit(code))] + 1; }
+  bool OnTop(uint8_t parent, uint8_t child) const {
+    return fc::IsCardSequenceTree(Of(parent), true, Of(child), true);
+  }
+  int TailRun(const Position& p, int c) const {
+    int n = p.len[size_t(c)];
+    if (n == 0) return 0;
+    const auto& v = p.col[size_t(c)];
+    int run = 1;
+    for (int i = n - 1; i > 0 && Up(p, c, i - 1) && OnTop(v[size_t(i - 1)], v[size_t(i)]); --i) ++run;
+    return run;
+  }
+  int EmptyCells(const Position& p) const {
+    int n = 0;
+    for (int i = 0; i < cells; ++i) n += p.cell[size_t(i)] == 0;
+    return n;
+  }
+  int EmptyColumns(const Position& p) const {
+    int n = 0;
+    for (int c = 0; c < 8; ++c) n += p.len[size_t(c)] == 0;
+    return n;
+  }
+  void Uncover(Position& p, int c) const {
+    int size = p.len[size_t(c)];
+    int l = std::min<int>(p.locked[size_t(c)], size);
+    if (l == size && l > 0) {
+      int k = size - 2;
+      while (k >= 0 && !(down[size_t(c)] >> k & 1)) --k;
+      l = k + 1;
+    }
+    p.locked[size_t(c)] = uint8_t(l);
+  }
+  // The game's automatic homes: free cells first, then column tails, again after each one.
+  void AutoHome(Position& p) const {
+    for (bool again = true; again;) {
+      again = false;
+      int m = Lowest(p);
+      for (int i = 0; i < cells && !again; ++i) {
+        uint8_t k = p.cell[size_t(i)];
+        if (k && fc::IsAutoMoveCandidate(Number(k), m) && Homes(p, k)) p.found[size_t(Suit(k))]++, p.cell[size_t(i)] = 0, again = true;
+      }
+      for (int c = 0; c < 8 && !again; ++c) {
+        int n = p.len[size_t(c)];
+        if (!n) continue;
+        uint8_t k = p.col[size_t(c)][size_t(n - 1)];
+        if (fc::IsAutoMoveCandidate(Number(k), m) && Homes(p, k))
+          p.found[size_t(Suit(k))]++, p.len[size_t(c)]--, Uncover(p, c), again = true;
+      }
+    }
+  }
+  bool Won(const Position& p) const {
+    for (int c = 0; c < 8; ++c)
+      if (TailRun(p, c) != p.len[size_t(c)]) return false;
+    return true;
+  }
+  void Apply(Position& p, const FreecellStep& s) const {
+    switch (s.kind) {
+      case FreecellStep::ColumnToFoundation: {
+        uint8_t k = p.col[s.from][size_t(p.len[s.from] - 1)];
+        p.found[size_t(Suit(k))]++;
+        p.len[s.from]--;
+        Uncover(p, s.from);
+        break;
+      }
+      case FreecellStep::CellToFoundation:
+        p.found[size_t(Suit(p.cell[s.from]))]++;
+        p.cell[s.from] = 0;
+        break;
+      case FreecellStep::RunToColumn: {
+        int from_len = p.len[s.from] - s.count;
+        std::memcpy(&p.col[s.to][p.len[s.to]], &p.col[s.from][size_t(from_len)], s.count);
+        p.len[s.to] = uint8_t(p.len[s.to] + s.count);
+        p.len[s.from] = uint8_t(from_len);
+        Uncover(p, s.from);
+        break;
+      }
+      case FreecellStep::CellToColumn:
+        p.col[s.to][p.len[s.to]++] = p.cell[s.from];
+        p.cell[s.from] = 0;
+        break;
+      case FreecellStep::ColumnToCell:
+        p.cell[s.to] = p.col[s.from][size_t(p.len[s.from] - 1)];
+        p.len[s.from]--;
+        Uncover(p, s.from);
+        break;
+    }
+    AutoHome(p);
+  }
+
+  // Higher for tables nearer a win; the weights say how near (see Weights).
+  int Score(const Position& p) const {
+    const int* w = weights->w;
+    int homed = p.found[0] + p.found[1] + p.found[2] + p.found[3];
+    int disorder = 0, buried = 0, next_depth = 0, blockers = 0;
+    for (int c = 0; c < 8; ++c) {
+      int n = p.len[size_t(c)];
+      int low = 14;
+      disorder += n - TailRun(p, c);
+      for (int i = 0; i < n; ++i) {
+        uint8_t k = p.col[size_t(c)][size_t(i)];
+        int r = Number(k);
+        blockers += r > low;
+        low = std::min(low, r);
+        int need = r - p.found[size_t(Suit(k))];
+        if (need <= w[6]) buried += (n - 1 - i) * (w[6] + 1 - need);
+        if (need == 1) next_depth += n - 1 - i;
+      }
+    }
+    int free_cells = EmptyCells(p), free_columns = EmptyColumns(p);
+    return w[0] * homed - w[1] * disorder - w[2] * buried + w[3] * free_cells + w[4] * free_columns +
+           w[5] * fc::GetMaxMoveCardCount(free_cells, free_columns) - w[7] * next_depth - w[8] * blockers;
+  }
+
+  // Both foundations of the other colour at most one lower and the other one of its colour at
+  // most two lower: no card left could ever want to lie on it.
+  bool SafeHome(const Position& p, uint8_t code) const {
+    if (!Homes(p, code)) return false;
+    int r = Number(code);
+    if (r <= 2) return true;
+    bool red = cardrules::IsRed(Of(code));
+    for (int s = 0; s < 4; ++s) {
+      if (s == Suit(code)) continue;
+      bool other_red = cardrules::IsRed(cardstead::CGCARD_SHAPE(s));
+      if (other_red != red ? p.found[size_t(s)] < r - 1 : p.found[size_t(s)] < r - 2) return false;
+    }
+    return true;
+  }
+
+  void Generate(const Position& p, std::vector<Move>& out) const {
+    out.clear();
+    int first_empty = -1;
+    for (int c = 0; c < 8 && first_empty < 0; ++c)
+      if (p.len[size_t(c)] == 0) first_empty = c;
+    int first_cell = -1;
+    for (int i = 0; i < cells && first_cell < 0; ++i)
+      if (p.cell[size_t(i)] == 0) first_cell = i;
+    int empty_cells = EmptyCells(p), empty_columns = EmptyColumns(p);
+    auto add = [&](FreecellStep::Kind kind, int from, int count, int to) {
+      out.push_back({{kind, uint8_t(from), uint8_t(count), uint8_t(to)}, 0});
+    };
+    // A card home that no other card could ever need to rest on is the only move worth trying.
+    for (int i = 0; i < cells; ++i)
+      if (uint8_t k = p.cell[size_t(i)]; k && SafeHome(p, k)) return add(FreecellStep::CellToFoundation, i, 1, 0);
+    for (int a = 0; a < 8; ++a)
+      if (int n = p.len[size_t(a)]; n && SafeHome(p, p.col[size_t(a)][size_t(n - 1)]))
+        return add(FreecellStep::ColumnToFoundation, a, 1, 0);
+    for (int i = 0; i < cells; ++i) {
+      uint8_t k = p.cell[size_t(i)];
+      if (!k) continue;
+      if (Homes(p, k)) add(FreecellStep::CellToFoundation, i, 1, 0);
+      for (int b = 0; b < 8; ++b) {
+        int m = p.len[size_t(b)];
+        if (m ? OnTop(p.col[size_t(b)][size_t(m - 1)], k) : b == first_empty) add(FreecellStep::CellToColumn, i, 1, b);
+      }
+    }
+    for (int a = 0; a < 8; ++a) {
+      int n = p.len[size_t(a)];
+      if (!n) continue;
+      const auto& v = p.col[size_t(a)];
+      uint8_t tail = v[size_t(n - 1)];
+      if (Homes(p, tail)) add(FreecellStep::ColumnToFoundation, a, 1, 0);
+      int run = TailRun(p, a);
+      for (int b = 0; b < 8; ++b) {
+        if (b == a) continue;
+        int m = p.len[size_t(b)];
+        if (m == 0) {
+          if (b != first_empty) continue;
+          int cap = std::min(run, fc::GetMaxMoveCardCount(empty_cells, empty_columns - 1));
+          for (int count = 1; count <= cap; ++count)
+            if (count < n) add(FreecellStep::RunToColumn, a, count, b);
+          continue;
+        }
+        // Onto a card only the run whose base is one lower can go: one length at most.
+        uint8_t dest = p.col[size_t(b)][size_t(m - 1)];
+        int count = Number(dest) - 1 - Number(tail) + 1;
+        if (count < 1 || count > run || m + count > kColumnRoom) continue;
+        if (count > fc::GetMaxMoveCardCount(empty_cells, empty_columns)) continue;
+        if (OnTop(dest, v[size_t(n - count)])) add(FreecellStep::RunToColumn, a, count, b);
+      }
+      if (first_cell >= 0) add(FreecellStep::ColumnToCell, a, 1, first_cell);
+    }
+  }
+
+  // Best first: always expands the stored position of the highest score; ties go to the newest.
+  struct Node {
+    Position pos;
+    uint32_t parent;
+    FreecellStep step;
+  };
+  std::vector<Node> pool;
+  std::vector<std::pair<int64_t, uint32_t>> heap;
+  std::vector<Move> moves;
+
+  FreecellLine BestFirst(Position start, uint64_t budget) {
+    FreecellLine out;
+    seen.Reset();
+    pool.clear();
+    heap.clear();
+    AutoHome(start);
+    seen.Insert(Hash(start));
+    pool.push_back({start, UINT32_MAX, {}});
+    heap.push_back({0, 0});
+    uint64_t nodes = 0;
+    int64_t order = 0;
+    uint32_t won = UINT32_MAX;
+    if (Won(start)) won = 0;
+    while (won == UINT32_MAX && !heap.empty()) {
+      if (++nodes > budget) break;
+      std::pop_heap(heap.begin(), heap.end());
+      uint32_t at = heap.back().second;
+      heap.pop_back();
+      Generate(pool[at].pos, moves);
+      for (const Move& m : moves) {
+        Position child = pool[at].pos;
+        Apply(child, m.step);
+        if (!seen.Insert(Hash(child))) continue;
+        pool.push_back({child, at, m.step});
+        uint32_t id = uint32_t(pool.size() - 1);
+        if (Won(child)) {
+          won = id;
+          break;
+        }
+        heap.push_back({int64_t(Score(child)) << 32 | (++order & 0xFFFFFFFF), id});
+        std::push_heap(heap.begin(), heap.end());
+      }
+    }
+    peak_bytes = std::max<uint64_t>(peak_bytes, seen.Bytes() + pool.capacity() * sizeof(Node) + heap.capacity() * 16);
+    out.nodes = nodes;
+    if (won != UINT32_MAX) {
+      out.result = SolveResult::Winnable;
+      for (uint32_t i = won; pool[i].parent != UINT32_MAX; i = pool[i].parent) out.line.push_back(pool[i].step);
+      std::reverse(out.line.begin(), out.line.end());
+    } else {
+      out.result = heap.empty() ? SolveResult::Unwinnable : SolveResult::Undecided;
+    }
+    return out;
+  }
+
+  FreecellLine Run(Position start, uint64_t budget) {
+    FreecellLine out;
+    seen.Reset();
+    AutoHome(start);
+    if (stack.empty()) stack.resize(64);
+    size_t depth = 0;
+    stack[0].pos = start;
+    stack[0].next = 0;
+    bool expanded_root = false;
+    uint64_t nodes = 0;
+    bool aborted = false;
+    // Enter a frame: won, known, or expand and order its children.
+    auto enter = [&](Frame& f) -> int {  // 1 won, 0 expanded, -1 known or out of budget
+      if (Won(f.pos)) return 1;
+      if (!seen.Insert(Hash(f.pos))) return -1;
+      if (++nodes > budget) {
+        aborted = true;
+        return -1;
+      }
+      Generate(f.pos, f.moves);
+      for (Move& m : f.moves) {
+        Position child = f.pos;
+        Apply(child, m.step);
+        m.score = Won(child) ? 1 << 30 : Score(child);
+      }
+      std::stable_sort(f.moves.begin(), f.moves.end(), [](const Move& x, const Move& y) { return x.score > y.score; });
+      f.next = 0;
+      return 0;
+    };
+    int first = enter(stack[0]);
+    expanded_root = first == 0;
+    if (first == 1) {
+      out.result = SolveResult::Winnable;
+      out.nodes = nodes;
+      return out;
+    }
+    bool won = false;
+    while (expanded_root && !aborted) {
+      if (depth + 1 >= stack.size()) stack.resize(stack.size() * 2);
+      Frame& f = stack[depth];
+      if (f.next >= f.moves.size()) {
+        if (depth == 0) break;
+        --depth;
+        continue;
+      }
+      const Move& m = f.moves[f.next++];
+      Frame& child = stack[depth + 1];
+      child.pos = f.pos;
+      Apply(child.pos, m.step);
+      int r = enter(child);
+      if (r == 1) {
+        won = true;
+        ++depth;
+        break;
+      }
+      if (r == 0) ++depth;
+    }
+    peak_bytes = std::max<uint64_t>(peak_bytes, seen.Bytes() + stack.capacity() * sizeof(Frame));
+    out.nodes = nodes;
+    if (won) {
+      out.result = SolveResult::Winnable;
+      for (size_t d = 0; d < depth; ++d) out.line.push_back(stack[d].moves[stack[d].next - 1].step);
+    } else {
+      out.result = aborted ? SolveResult::Undecided : SolveResult::Unwinnable;
+    }
+    return out;
+  }
+};
+
+FreecellSolver::FreecellSolver() : impl_(std::make_unique<Impl>()) {}
+FreecellSolver::~FreecellSolver() = default;
+
+uint64_t FreecellSolver::PeakBytes() const { return impl_->peak_bytes; }
+
+uint64_t FreecellTableHash(const FreecellTable& table) {
+  Position p{};
+  for (size_t c = 0; c < 8; ++c) {
+    if (table.columns[c].size() > size_t(kColumnRoom)) throw std::invalid_argument("FreeCell: a column too long");
+    for (size_t i = 0; i < table.columns[c].size(); ++i) p.col[c][i] = cardrules::CardCode(table.columns[c][i]);
+    p.len[c] = uint8_t(table.columns[c].size());
+  }
+  for (size_t i = 0; i < 4; ++i) p.cell[i] = table.cells[i].number ? cardrules::CardCode(table.cells[i]) : 0;
+  for (size_t s = 0; s < 4; ++s) p.found[s] = uint8_t(table.found[s]);
+  return Hash(p);
+}
+
+FreecellLine FreecellSolver::Solve(const std::vector<Card>& deal, const FreecellOptions& options) {
+  CheckFreecellInput(deal, options);
+  fc::Layout layout = fc::LayOut(deal, options.hidden);
+  Position p{};
+  impl_->cells = options.free_cells;
+  for (int c = 0; c < 8; ++c) {
+    const auto& cards = layout.columns[size_t(c)];
+    const auto& down = layout.face_down[size_t(c)];
+    uint32_t mask = 0;
+    int lock = 0;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      p.col[size_t(c)][i] = cardrules::CardCode(cards[i]);
+      if (down[i]) mask |= 1u << i, lock = int(i) + 1;
+    }
+    p.len[size_t(c)] = uint8_t(cards.size());
+    p.locked[size_t(c)] = uint8_t(lock);
+    impl_->down[size_t(c)] = mask;
+  }
+  // Rounds of short searches, one per weight set, each round four times longer, until one wins,
+  // one proves the deal lost, or the budget is spent.
+  uint64_t budget = options.limit.nodes, spent = 0;
+  FreecellLine out;
+  for (uint64_t round_budget = 1000;; round_budget *= 4)
+    for (const Strategy& strategy : kStrategies) {
+      impl_->weights = strategy.weights;
+      uint64_t give = std::min(round_budget, budget - spent);
+      out = strategy.best_first ? impl_->BestFirst(p, give) : impl_->Run(p, give);
+      spent += out.nodes;
+      out.nodes = spent;
+      if (out.result != SolveResult::Undecided || spent >= budget) return out;
+    }
+}
+
+}  // namespace dealgen
