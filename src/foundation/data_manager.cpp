@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -433,6 +434,40 @@ std::optional<std::string> DataManager::GetShopText(std::string_view _id, int _i
   auto it = exportShopTextDic.find(std::string(_id));
   if (it == exportShopTextDic.end() || _index < 0 || static_cast<size_t>(_index) >= it->second.text.size()) return std::nullopt;
   return it->second.text[static_cast<size_t>(_index)];
+}
+
+Grade DataManager::CalcGrade(int id) {
+  const int g = (id - 1) / 5;
+  return g >= 1 && g <= 6 ? static_cast<Grade>(g) : Grade::BRONZE;
+}
+
+GradeInfo DataManager::GetGradeInfo(int id) const {
+  const ExportUserLevel* row = nullptr;
+  const ExportUserLevel* next = nullptr;
+  const ExportUserLevel* nearest = nullptr;
+  for (const auto& r : exportUserLevelList) {
+    if (!row && r.id == id) row = &r;
+    if (!nearest || std::abs(static_cast<int64_t>(r.id) - id) < std::abs(static_cast<int64_t>(nearest->id) - id)) nearest = &r;
+  }
+  if (!row && nearest) {
+    static std::unordered_set<int> told;
+    if (told.insert(id).second)
+      engine::Log::Warning("ExportUserLevel has no level id " + std::to_string(id) + "; row " +
+                           std::to_string(nearest->id) + " is read in its place");
+    row = nearest;
+  }
+  GradeInfo info;
+  info.id = row ? row->id : id;
+  info.grade = CalcGrade(info.id);
+  info.level = row ? row->lv : 0;
+  for (const auto& r : exportUserLevelList)
+    if (r.id == info.id + 1) {
+      next = &r;
+      break;
+    }
+  info.requireExpForNextLevel = next ? next->exp : info.id;
+  info.canLevelUp = info.existNextLevel = next != nullptr;
+  return info;
 }
 
 const ExportUserLevel* DataManager::GetUserLevel(int level) const {

@@ -14,6 +14,7 @@
 #include "foundation/farm_table_rows.h"
 #include "foundation/feature_table_rows.h"
 #include "foundation/foundation_tables.h"
+#include "foundation/grade_info.h"
 #include "foundation/records_farm.h"
 #include "foundation/resource_helper.h"
 #include "foundation/shop_table_rows.h"
@@ -165,6 +166,10 @@ class DataManager : public ComponentSingleton<DataManager> {
   std::optional<std::string> GetShopText(std::string_view _id) const;
   std::optional<std::string> GetShopText(std::string_view _id, int _index) const;
   const ExportUserLevel* GetUserLevel(int level) const;
+  // The view of a level id. An id without a row reads as the nearest row (said once per id).
+  GradeInfo GetGradeInfo(int id) const;
+  // Five level ids a grade from id 1; ids past ACE, and below 1, count as BRONZE.
+  static Grade CalcGrade(int id);
 
   static constexpr const auto& _winningStreakRange = kWinningStreakRange;
 
