@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -435,16 +436,37 @@ std::optional<std::string> DataManager::GetShopText(std::string_view _id, int _i
   return it->second.text[static_cast<size_t>(_index)];
 }
 
-DataManager::GradeInfo DataManager::GetGradeInfo(int id) const {
+Grade DataManager::CalcGrade(int id) {
+  const int g = (id - 1) / 5;
+  return g >= 1 && g <= 6 ? static_cast<Grade>(g) : Grade::BRONZE;
+}
+
+GradeInfo DataManager::GetGradeInfo(int id) const {
+  const ExportUserLevel* row = nullptr;
+  const ExportUserLevel* next = nullptr;
+  const ExportUserLevel* nearest = nullptr;
+  for (const auto& r : exportUserLevelList) {
+    if (!row && r.id == id) row = &r;
+    if (!nearest || std::abs(static_cast<int64_t>(r.id) - id) < std::abs(static_cast<int64_t>(nearest->id) - id)) nearest = &r;
+  }
+  if (!row && nearest) {
+    static std::unordered_set<int> told;
+    if (told.insert(id).second)
+      engine::Log::Warning("ExportUserLevel has no level id " + std::to_string(id) + "; row " +
+                           std::to_string(nearest->id) + " is read in its place");
+    row = nearest;
+  }
   GradeInfo info;
-  info.id = id;
-  const int grade = (id - 1) / 5;
-  if (id >= 1 && grade >= 1 && grade <= 6) info.grade = static_cast<Grade>(grade);
-  for (const auto& row : exportUserLevelList)
-    if (row.id == id) {
-      info.level = row.lv;
+  info.id = row ? row->id : id;
+  info.grade = CalcGrade(info.id);
+  info.level = row ? row->lv : 0;
+  for (const auto& r : exportUserLevelList)
+    if (r.id == info.id + 1) {
+      next = &r;
       break;
     }
+  info.requireExpForNextLevel = next ? next->exp : info.id;
+  info.canLevelUp = info.existNextLevel = next != nullptr;
   return info;
 }
 

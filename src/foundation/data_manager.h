@@ -14,6 +14,7 @@
 #include "foundation/farm_table_rows.h"
 #include "foundation/feature_table_rows.h"
 #include "foundation/foundation_tables.h"
+#include "foundation/grade_info.h"
 #include "foundation/records_farm.h"
 #include "foundation/resource_helper.h"
 #include "foundation/shop_table_rows.h"
@@ -165,15 +166,10 @@ class DataManager : public ComponentSingleton<DataManager> {
   std::optional<std::string> GetShopText(std::string_view _id) const;
   std::optional<std::string> GetShopText(std::string_view _id, int _index) const;
   const ExportUserLevel* GetUserLevel(int level) const;
-  // A player level id's grade row: grade (id - 1) / 5 when that is 1 to 6, else BRONZE; the level
-  // within the grade from the level table (0 when the id has no row). Least body until the in-game
-  // screen is built: its next-level fields come with it.
-  struct GradeInfo {
-    int id = 0;
-    Grade grade = Grade::BRONZE;
-    int level = 0;
-  };
+  // The view of a level id. An id without a row reads as the nearest row (said once per id).
   GradeInfo GetGradeInfo(int id) const;
+  // Five level ids a grade from id 1; ids past ACE, and below 1, count as BRONZE.
+  static Grade CalcGrade(int id);
 
   static constexpr const auto& _winningStreakRange = kWinningStreakRange;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/game_enums.h"
+#include "foundation/grade_info.h"
 #include "foundation/json_helper.h"
 #include "foundation/record_enums.h"
 
@@ -24,12 +25,14 @@ struct UserGrade {
   // A new player's grades: every game at level id 1.
   void Init() { _klondikeLevelId = _spiderLevelId = _pyramidLevelId = _freecellLevelId = 1; }
 
-  // One game's grade record.
-  struct GradeInfo {
-    Grade grade = Grade::BRONZE;
-  };
-  // The in-game screen feature fills this from the grade tables; until then every game is BRONZE.
-  GradeInfo GetGradeInfo(GAME_MODE) const { return {}; }
+  // The mode's value; 0 for a value that is no game.
+  int GetLevelId(GAME_MODE mode) const;
+  int GetExp(GAME_MODE mode) const;
+  // The view of the mode's level id; a value that is no game reads FreeCell's.
+  GradeInfo GetGradeInfo(GAME_MODE mode) const;
+  // Adds experience and moves up at most one level: answers the experience carried over to the
+  // new level, or -1 when there was no level-up.
+  int AddExp(GAME_MODE mode, int exp);
 
   static constexpr auto JsonFields() {
     using T = UserGrade;
@@ -60,9 +63,28 @@ struct UserTutorialInfo {
   int32_t _onboardingStep = -1;
   START_FLOW_STEP startFlow = START_FLOW_STEP::FINISH;
 
-  // Repair from grades, pets, purchases and the farm, run by the root record's repair; owned by
-  // the in-game screen feature.
-  void VersionCheck() {}
+  // The mode's first-play flag; false (and nothing set) for a value that is no game.
+  bool GetTutorialPlayMode(GAME_MODE mode) const;
+  void SetTutorialPlayMode(GAME_MODE mode, bool is_val);
+  bool IsTutorialPlayClearAll() const { return _kGamePlay && _sGamePlay && _pGamePlay && _fGamePlay; }
+  // The mode's in-game help step list grows with false entries to hold `index`; a value that is
+  // no game answers true so nothing is marked for it.
+  bool GetIngameTutorialIndex(GAME_MODE mode, int index);
+  void SetIngameTutorialIndex(GAME_MODE mode, int index);
+  // Daily missions stay hidden during the first two unlock steps.
+  bool ShowDailyMission() const {
+    return startFlow != START_FLOW_STEP::FIRST_TUTORIAL_END && startFlow != START_FLOW_STEP::FOUR_GAME_TUTORIAL_END;
+  }
+  bool IsPlayBackupTutorial(int32_t lastBuildID) const { return !_backup && lastBuildID > 4; }
+  bool IsPlayOnboarding() const { return _onboardingStep >= 0 && _onboardingStep <= 1299; }
+  void SetStartFlow(START_FLOW_STEP step) { startFlow = step; }
+  void SetStatistics(bool value) { _statistics = value; }
+  void SetCards(bool value) { _cards = value; }
+
+  // Repair after loading from the sibling records: a game past its first level was played, a
+  // pet-collection step past 1 means the lucky bonus was met, a purchase means the shop bonus was
+  // seen, a farm past its second building means the first play message went by. Answers false.
+  bool VersionCheck(const UserGrade& grade, int32_t petDetail4, bool hasPurchase, int32_t lastBuildID);
 
   static constexpr auto JsonFields() {
     using T = UserTutorialInfo;

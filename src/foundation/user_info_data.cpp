@@ -51,7 +51,10 @@ bool UserInfoData::VersionCheck() {
   petMission.VersionCheck();
   playData.DataCheck();
   petCollection.DataCheck();
-  tutorial.VersionCheck();
+  {
+    const UserPetCollectionDetail* pet = petCollection.detailData.Get(4);
+    tutorial.VersionCheck(userGrade, pet ? pet->val : 0, !item.purchaseList.empty(), userFarm.lastBuildID);
+  }
   userChallenge.firstData.VersionCheck(userChallenge.gameRound);
   userChallenge.secondData.VersionCheck(userChallenge.gameRound);
   farmDelivery.VersionCheck();

@@ -1,23 +1,91 @@
 #pragma once
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+
 #include "cardgame/data/cg_record_data.h"
 #include "cardgame/game_ui_event_handler.h"
+#include "engine/core/animation.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_widget.h"
+#include "foundation/record_enums.h"
+#include "foundation/shared_records.h"
+#include "ui/ui_locale_text.h"
 
 namespace cardstead {
 
 class CGGameTutorial;
+class CGGameControl;
+class CGGameManager;
 
-// The in-game HUD. Least body: what the table look and the card-game manager call, each call
-// kept so the flows can be followed; the in-game screen fills the rest.
+// The in-game HUD over a running deal. The top bar's score, star, combo and time displays follow
+// the card engine's broadcasts; the level choice, bars, items, menus and flyers still answer with
+// the least bodies below (each call kept so the flows can be followed).
 class UIGameControl : public engine::Component, public IGameUIEventHandler, public IGameEventHandler {
  public:
+  struct ScoreInfo {
+    int _value = 0;
+    engine::Vector3 _pos{};
+    int _depth = 0;
+  };
+
+  static constexpr int kFirstScoreDepth = 4999;
+  static constexpr float kScoreGap = 0.45f;
+  static constexpr float kScoreBacklogGap = 0.01f;
+  static constexpr int kScoreBacklog = 3;
+
+  // Binds the children once (each time it is shown until that succeeds); a missing one is named
+  // in the log and leaves the displays off.
+  void OnInit();
+  bool componentInit = false;
+
   // Alpha of the top and bottom backgrounds; kept until the bars exist.
   void SetBgAlpha(float value) { bgAlpha = value; }
   float bgAlpha = 1;
 
   bool IsCanTouch = true;
   engine::Ref<engine::UIWidget> _anchorWidget;
+
+  // Score, combo, stars and play time.
+  void OnChangeScore(int finalScore, int value, Vector3 pos) override;
+  void OnChangeComboCount(int currentCombo, Vector3 startPosition) override;
+  void OnChangeStarCount(int finalStar, Vector3 startPosition) override;
+  void OnChangePlayTime(int playTime) override;
+  void OnRefreshInfo() override;
+  void OnRefreshUserItemData(int coin, int star) override;
+  void SetTime(float speed) override;
+  void StopCombo(bool now) override;
+  void SetComboGaugeAtLoad() override;
+  void InitComboGauge();
+  void InitTimer();
+  // "{0:00}:{1:00}" with the minutes left unwrapped past an hour.
+  static std::string PlayTimeText(int playTime);
+
+  // The level choice of a free-play deal waiting in TAPTOPLAY, with its grade gates.
+  void SwitchBotBtns(bool value) override;
+  void OnClickTapToOneDraw();
+  void OnClickTapToThreeDraw();
+  void OnClickTapToMaster();
+  void SwitchTopObj(bool value);
+  // Free play only: the player's magic, undo and hint counts.
+  void RefreshItemCount() override;
+  // Run once by the next tap on the one-draw button.
+  std::function<void()> onClickOneDraw;
+
+  // The short notice on the message bar; the bar itself comes with the item buttons, until then
+  // the last notice is kept.
+  void PopupMessage(const std::string& msg, Transform* parent) override {
+    ++popupMessages;
+    lastPopupMessage = msg;
+    lastPopupParent = parent;
+  }
+  int popupMessages = 0;
+  std::string lastPopupMessage;
+  engine::Transform* lastPopupParent = nullptr;
 
   void ShowSkipButton() { ++skipButtonShown; }
   void ChangeSkipBtnParent(CGGameTutorial* /*tutorial*/) {}
@@ -47,6 +115,64 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   bool masterMode = false;
   int oneDrawClicks = 0;
   bool supportBtnShown = false;
+
+  // Bound children of the top bar.
+  engine::Ref<engine::UILabel> _scoreLabel, _clgScoreLabel, _starLabel, _timeLabel, _eventCoinLabel;
+  engine::Ref<engine::GameObject> _eventCoinObj;
+  engine::Transform* _coinTr = nullptr;
+  engine::Transform* _starTr = nullptr;
+  engine::Ref<engine::Animation> _coinAni, _starAni, _timeAni;
+  engine::Vector3 _coinPos{};
+  engine::Ref<engine::UISprite> _starBg;
+  engine::Ref<engine::GameObject> _comboGaugeObj;
+  std::array<engine::Ref<engine::UISprite>, 5> _guageSpr;
+  std::array<engine::Ref<engine::Animation>, 5> _comboPopAni;
+  std::array<Dimension, 2> _comboBgSize{Dimension{130, 34}, Dimension{270, 34}};
+  std::array<engine::Color, 2> _comboGuageColor{engine::Color{0.0f, 0.7843f, 0.5843f, 1.0f},
+                                                engine::Color{0.486f, 0.486f, 0.486f, 1.0f}};
+
+  // Bound children of the level choice and the bottom bar.
+  struct LevelButton {
+    engine::Ref<UILocaleText> info;
+    engine::Ref<engine::GameObject> lock;
+    engine::Ref<engine::UISprite> btn;
+    engine::Ref<engine::UILabel> level;
+  };
+  std::array<LevelButton, 3> _levelBtns;  // One, Three, Master
+  engine::Transform* _tapToStart = nullptr;
+  engine::Ref<engine::GameObject> _botBtnsObj, _tapOther, _tapOnlyKlondike, _tapTitle, _timeObj;
+  std::array<engine::Ref<engine::UILabel>, 3> _itemCountLabels;  // magic, undo, hint
+
+  int _preScore = 0;
+  int _preStar = 0;
+  int _preEventCoin = 0;
+  int _scoreDepth = kFirstScoreDepth;
+  std::deque<ScoreInfo> _plusQueue;
+
+  bool scoreCountRunning() const { return _scoreProc.running(); }
+  bool scoreFlightsRunning() const { return _plusQueueProc.running(); }
+  bool comboGaugeRunning() const { return _comboGuageProc.running(); }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // False (with the notice shown) when a free-play deal's grade is below `need`.
+  bool PassGradeGate(Grade need, const char* gradeKey);
+  void StartAtLevel(GAME_LEVEL level);
+  CGGameManager* GameManager() const;
+  CGGameControl* CurrentGame() const;
+  engine::Transform* FlightParent() const;
+  void SetScoreText(int value);
+  void FlyScore(const ScoreInfo& info);
+  engine::Routine PlusQueueProc();
+  engine::Routine ScoreCountUp(int finalScore);
+  // Widens the star background to hold the gauge, or narrows it back.
+  engine::Routine ComboGaugeResize(bool open);
+
+  engine::RoutineHandle _scoreProc, _plusQueueProc, _comboGuageProc;
+  bool bindFailureLogged_ = false;
 };
 
 }  // namespace cardstead

@@ -318,7 +318,7 @@ std::string FirebaseAnalyticsManager::GetRank(GAME_MODE mode) const {
   AppManager* app = AppManager::Instance();
   DataManager* tables = DataManager::Instance();
   auto rank = [&](int32_t levelId) {
-    const DataManager::GradeInfo info = tables ? tables->GetGradeInfo(levelId) : DataManager::GradeInfo{};
+    const GradeInfo info = tables ? tables->GetGradeInfo(levelId) : GradeInfo{};
     return std::string(1, GradeLetter(info.grade)) + "_" + std::to_string(info.level);
   };
   const UserGrade grades = app ? app->UserGrade() : UserGrade{};

@@ -1,0 +1,99 @@
+#pragma once
+#include <string>
+
+#include "engine/core/animation.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_widget.h"
+#include "cardgame/control/control_scene.h"
+#include "ingame/c_flying_score.h"
+#include "ingame/ui_game_control.h"
+#include "ui/ui_locale_text.h"
+
+// The HUD children the in-game screen binds, made in code under a bare HUD object so a test can
+// leave one out.
+namespace cardstead::testing_hud {
+
+inline constexpr const char* kNormal = "Anchor/TopButtons/NormalObj/";
+
+// The object at `path` under `hud`, made when missing, with its component T.
+template <class T>
+T* Make(engine::GameObject* hud, const std::string& path) {
+  engine::GameObject* at = hud;
+  size_t from = 0;
+  while (from <= path.size()) {
+    const size_t slash = path.find('/', from);
+    const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    engine::Transform* child = at->transform().Find(name);
+    at = child ? child->gameObject() : engine::GameObject::Create(name, at);
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+  if (T* c = at->GetComponent<T>()) return c;
+  return at->AddComponent<T>();
+}
+
+// Every child the HUD binds, except `leaveOut`.
+inline void BuildHud(engine::GameObject* hud, const std::string& leaveOut = "") {
+  const std::string n = kNormal;
+  auto label = [&](const std::string& p) { if (p != leaveOut) Make<engine::UILabel>(hud, p); };
+  Make<engine::UIWidget>(hud, "Anchor");
+  label(n + "CoinObj/Label");
+  label("Anchor/TopButtons/ChallengeObj/ChallengeScoreObj/Value");
+  label(n + "StarObj/Label");
+  label("Anchor/TopButtons/TimeObj/Label");
+  label(n + "EventCoinObj/Label");
+  Make<engine::Animation>(hud, "Anchor/TopButtons/TimeObj/IngameTimer");
+  Make<engine::Animation>(hud, n + "CoinObj/icon");
+  Make<engine::Animation>(hud, n + "StarObj/icon");
+  Make<engine::UISprite>(hud, n + "StarObj/back")->SetDimensions(130, 34);
+  for (int i = 1; i <= 5; ++i) {
+    Make<engine::UISprite>(hud, n + "StarObj/Gauge/" + std::to_string(i));
+    Make<engine::Animation>(hud, n + "StarObj/Gauge/" + std::to_string(i));
+  }
+  const std::string choice = "Taptostart/Other/";
+  Make<engine::UIWidget>(hud, "Anchor/BotButtons");
+  Make<engine::UIWidget>(hud, choice + "title");
+  Make<engine::UIWidget>(hud, choice + "Btn/BtnIcon");
+  for (const char* level : {"One", "Three", "Master"}) {
+    const std::string at = choice + "Only_Klondike/" + level + "/";
+    Make<UILocaleText>(hud, at + "info");
+    if (std::string(level) == "One") continue;
+    Make<engine::UISprite>(hud, at + "Btn");
+    Make<engine::UILabel>(hud, at + "level");
+    Make<engine::UIWidget>(hud, at + "Lock");
+  }
+  for (const char* item : {"MagicObj", "UndoObj", "HintObj"})
+    label(std::string("Anchor/BotButtons/ItemGrid/") + item + "/countBg/count");
+}
+
+// A card screen whose HUD has every child and is shown, over the test game as the current deal.
+struct HudScene {
+  testing_control::ControlScene s;
+  UIGameControl* hud = nullptr;
+  HudScene() {
+    BuildHud(s.hud->gameObject());
+    hud = s.hud;
+    hud->gameObject()->SetActive(true);  // shown with the table: binds and registers
+    s.manager->currentGame = s.game;
+  }
+  std::string Score() const { return hud->_scoreLabel->text(); }
+  int FlyingPlus() const {
+    int n = 0;
+    for (auto* f : s.root->GetComponentsInChildren<CFlyingScorePlus>()) n += f->flying() ? 1 : 0;
+    return n;
+  }
+  int FlyingMinus() const {
+    int n = 0;
+    for (auto* f : s.root->GetComponentsInChildren<CFlyingScoreMinus>()) n += f->flying() ? 1 : 0;
+    return n;
+  }
+  void Frames(int n) { s.engine.Step(n); }
+  bool Lit(int step) const {
+    const engine::Color c = hud->_guageSpr[static_cast<size_t>(step - 1)]->color;
+    return c.g == hud->_comboGuageColor[0].g;
+  }
+};
+
+}  // namespace cardstead::testing_hud
