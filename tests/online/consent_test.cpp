@@ -103,10 +103,9 @@ TEST(Consent, ALaterPrivacyOptionsAnswerStartsAdsOnlyWhenItAllowsThem) {
     f.consent->status = c.status;
     f.consent->formError = c.formError;
     f.consent->formChoice = c.choice;
-    AdsManager::Instance()->initAdsCount = 0;
     f.gdpr().ShowPrivacyOptionsForm();
     EXPECT_EQ(f.consent->calls.back(), "privacy_options");
-    EXPECT_EQ(AdsManager::Instance()->initAdsCount, c.initAds);
+    EXPECT_EQ(f.AdsExist() && AdsManager::Instance()->IsInitAds(), c.initAds == 1);
   }
 }
 
