@@ -18,6 +18,7 @@
 #include "online/gdpr.h"
 #include "platform/ads.h"
 #include "support/test_engine.h"
+#include "ui/ui_popup_base.h"
 
 using cardstead::ADS_STATE;
 using cardstead::AdsInfo;
@@ -310,6 +311,20 @@ TEST(Ads, AnAppRestartHidesTheBanner) {
   f.app().AppRestart(false);
   EXPECT_TRUE(f.ads().IsCloseBanner());
   EXPECT_EQ(f.fake->Count("HideBanner:unit-banner"), 1);
+}
+
+TEST(Ads, TheRecommendationPopupOpensFromItsTemplateAndItsButtonClosesIt) {
+  AdsFixture f;
+  testing_support::InstantTweens instant;
+  f.ads().ShowRecommandPopup();
+  f.engine.Step();
+  cardstead::UIPopupBase* popup = cardstead::UIPopupBase::CurrentPopup();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->popupTagName, "ui_popup_recommand");
+  ASSERT_TRUE(popup->transform().Find("btn_ok")) << "the shipped template, not a stand-in";
+  popup->OnPopupOk();
+  f.Run(1);
+  EXPECT_EQ(cardstead::UIPopupBase::PopupCount(), 0);
 }
 
 TEST(Ads, LobbyInterstitialsKeepTheirOwnSpacing) {
