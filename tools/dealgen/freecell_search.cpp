@@ -48,6 +48,7 @@ constexpr Weights kWeights[] = {
     {{15, 2, 1, 3, 8, 1, 2, 2, 4}},
     {{15, 0, 0, 4, 10, 1, 0, 2, 8}},
     {{15, 2, 1, 3, 8, 1, 2, 2, 10}},
+    {{10, 0, 0, 3, 6, 1, 0, 1, 4}},
 };
 // Best first (the stored position of the highest score next) or depth first (the best child
 // of the current position next), with the weights of the score.
@@ -57,6 +58,7 @@ struct Strategy {
 };
 constexpr Strategy kStrategies[] = {
     {true, &kWeights[0]}, {true, &kWeights[1]}, {false, &kWeights[0]}, {true, &kWeights[2]}, {false, &kWeights[1]},
+    {true, &kWeights[3]},
 };
 
 // Equal up to the order of the columns and of the free cells.

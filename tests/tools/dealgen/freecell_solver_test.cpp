@@ -30,9 +30,9 @@ TEST(FreecellSolverTest, WinsReplayOnTheRulesTableAndRepeat) {
   } cases[] = {
       // Four cells: the first deal, an often quoted one, and the ten of 1 to 32,000 that took the
       // most positions to win within the benchmark's budget.
-      {1, 4, false}, {617, 4, false}, {534, 4, false}, {6577, 4, false}, {1734, 4, false},
-      {30864, 4, false}, {31465, 4, false}, {13386, 4, false}, {19057, 4, false}, {27721, 4, false},
-      {10824, 4, false}, {12290, 4, false},
+      {1, 4, false}, {617, 4, false}, {19057, 4, false}, {27721, 4, false}, {10824, 4, false},
+      {11854, 4, false}, {25315, 4, false}, {25450, 4, false}, {2339, 4, false}, {28434, 4, false},
+      {1165, 4, false}, {17669, 4, false},
       // Three cells, and three with the face-down pattern of the deal number.
       {1, 3, false}, {2, 3, false}, {5, 3, true}, {13, 3, true}, {20, 3, true},
   };
@@ -46,7 +46,7 @@ TEST(FreecellSolverTest, WinsReplayOnTheRulesTableAndRepeat) {
     EXPECT_TRUE(VerifyFreecellLine(deal, o, won.line)) << "deal " << c.deal;
   }
   // A solver that searched other, larger deals before answers as a new one does.
-  for (int d : {1, 617, 534}) {
+  for (int d : {1, 617, 19057}) {
     std::vector<Card> deal = cardrules::NumberedDeal(d);
     FreecellLine fresh = FreecellSolver().Solve(deal, Options(4, 200000));
     FreecellLine reused = shared.Solve(deal, Options(4, 200000));
