@@ -121,7 +121,10 @@ void AppManager::Update() {
   platform::EventsLog::Shared().FlushIfDue();
 }
 
-void AppManager::OnApplicationQuit() { platform::EventsLog::Shared().Flush(); }
+void AppManager::OnApplicationQuit() {
+  ComponentSingleton<AppManager>::OnApplicationQuit();
+  platform::EventsLog::Shared().Flush();
+}
 
 void AppManager::ActionPush(std::function<void()> action) { actionList.Push(std::move(action)); }
 
