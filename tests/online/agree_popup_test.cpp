@@ -141,6 +141,16 @@ TEST(AgreePopup, TextsLinksAndTheBackKey) {
   EXPECT_EQ(UIPopupBase::CurrentPopup(), agree);
 }
 
+TEST(AgreePopup, AKoreanPlayerGetsKoreanTextsFromTheFirstStart) {
+  AgreeScene s;
+  // The state of a fresh start: the hub says Korean, the text table still English.
+  AppManager::SetLanguage(cardstead::AppLanguage::KOR);
+  cardstead::FoundationTables::GameText().SetLanguageCode(static_cast<int>(cardstead::AppLanguage::ENG));
+  AppManager::SetLanguage(cardstead::AppLanguage::KOR);
+  EXPECT_EQ(cardstead::FoundationTables::GameText().GetGameText("agree_title"), "약관 동의");
+  AppManager::SetLanguage(cardstead::AppLanguage::ENG);
+}
+
 TEST(DataPrivacyPopup, ThePageAddressIsAskedOnceAndOpened) {
   AgreeScene s;
   auto consent = std::make_shared<platform::FakeConsent>();

@@ -35,7 +35,9 @@ void AppManager::SetCurrentCulture(AppLanguage language) {
 }
 
 void AppManager::SetLanguage(AppLanguage value) {
-  if (value == appLanguage) return;
+  // The hub starts as Korean while the text table starts as English, so a Korean player's first
+  // call must still reach the table.
+  if (value == appLanguage && FoundationTables::GameText().LanguageCode() == static_cast<int>(value)) return;
   appLanguage = value;
   LanguageCode = static_cast<int>(value);
   const auto index = static_cast<size_t>(value);
