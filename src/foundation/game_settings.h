@@ -37,6 +37,15 @@ struct GameSettings {
   OrderedMap<std::string, std::string> BundleDigests;
   // The online realtime database's REST address; empty: no database, the built-in tuning applies.
   std::string RealtimeDatabaseUrl;
+  // The app's store page, and the attribution link to the store page of our other game.
+  std::string UrlAppMarket;
+  std::string UrlAppCross;
+  // The desktop test account's display name and picture address on the social network (its id
+  // is TestAccountId).
+  std::string TestAccountName;
+  std::string TestAccountPictureUrl;
+  // The games service's leaderboard of each game mode, by the mode's number; missing: none.
+  std::vector<std::string> LeaderboardIds;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -51,7 +60,12 @@ struct GameSettings {
                            Field("BundleExtension", &GameSettings::BundleExtension),
                            Field("FileCryptKey", &GameSettings::FileCryptKey),
                            Field("BundleDigests", &GameSettings::BundleDigests),
-                           Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl));
+                           Field("RealtimeDatabaseUrl", &GameSettings::RealtimeDatabaseUrl),
+                           Field("UrlAppMarket", &GameSettings::UrlAppMarket),
+                           Field("UrlAppCross", &GameSettings::UrlAppCross),
+                           Field("TestAccountName", &GameSettings::TestAccountName),
+                           Field("TestAccountPictureUrl", &GameSettings::TestAccountPictureUrl),
+                           Field("LeaderboardIds", &GameSettings::LeaderboardIds));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";
