@@ -13,6 +13,7 @@
 #include "foundation/date_time.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/feature_table_rows.h"
+#include "foundation/game_settings.h"
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
 #include "foundation/user_info_data.h"
@@ -148,6 +149,8 @@ class AppManager : public ComponentSingleton<AppManager> {
   static void SetScreenSleepMode(bool is_on);
   // Opens an http, https or mailto link with the system; false when refused or not handed over.
   static bool OpenURL(const std::string& url);
+  // The app's store page (a setting).
+  static const std::string& UrlAppMarket() { return GameSettings::Current().UrlAppMarket; }
   static bool CheckNetowrkConnect();
   bool is_touch_used = true;
   bool show_progress = false;

@@ -1,10 +1,12 @@
 #include "game/game.h"
 
 #include "app/app_manager.h"
+#include "app/popup/popup_script_commands.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/driver/cg_script_commands.h"
 #include "online/firebase_database_manager.h"
 #include "online/network_manager.h"
+#include "online/social_manager.h"
 #include "ui/popup_blur_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -48,6 +50,14 @@ void RegisterScenes(engine::Engine& engine) {
     cardstead::NetworkManager::Instance();
     // The remote configuration's read starts with the splash; the defaults hold until it applies.
     cardstead::FirebaseDatabaseManager::Instance()->FirebaseDataInit();
+    // The splash's sign-in steps: the social SDK starts (at once on the desktop, also offline),
+    // then limited data use and the silent sign-ins.
+    cardstead::FacebookManager::Instance()->FacebookManagerInit();
+    cardstead::FacebookManager::Instance()->SetFacebookLDU();
+    cardstead::SocialManager* games = cardstead::SocialManager::Instance();
+    games->InitSocialManager();
+    games->SignIn(nullptr, true);
+    games->AppleSignIn(nullptr, true);
   });
   // The main scene applies the player's sound options as it wakes.
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {
@@ -57,7 +67,10 @@ void RegisterScenes(engine::Engine& engine) {
   });
 }
 
-void RegisterScriptCommands() { cardstead::RegisterCardScriptCommands(); }
+void RegisterScriptCommands() {
+  cardstead::RegisterCardScriptCommands();
+  cardstead::RegisterPopupScriptCommands();
+}
 
 bool ResumeSavedDeal() { return cardstead::ResumeSavedDeal(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
@@ -16,6 +17,10 @@ class FirebaseAnalyticsManager : public ComponentSingleton<FirebaseAnalyticsMana
 
   int gameStarts = 0;
   std::string lastEvent;
+
+  // least body until analytics is built: the "EVENT_LOG" names are kept for the callers' tests.
+  void SendEventLog(const std::string& name) { eventLogs.push_back(name); }
+  std::vector<std::string> eventLogs;
 
  protected:
   void Init() override {}
