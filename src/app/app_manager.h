@@ -152,6 +152,8 @@ class AppManager : public ComponentSingleton<AppManager> {
   // The Korean privacy policy and terms (settings).
   static const std::string& UrlPrivacyKR() { return GameSettings::Current().UrlPrivacyKR; }
   static const std::string& UrlTermsKR() { return GameSettings::Current().UrlTermsKR; }
+  // The app's store page (a setting).
+  static const std::string& UrlAppMarket() { return GameSettings::Current().UrlAppMarket; }
   static bool CheckNetowrkConnect();
   bool is_touch_used = true;
   bool show_progress = false;

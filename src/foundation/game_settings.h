@@ -55,6 +55,15 @@ struct GameSettings {
   std::string DataPrivacyUrl;
   std::string UrlPrivacyKR;
   std::string UrlTermsKR;
+  // The app's store page, and the attribution link to the store page of our other game.
+  std::string UrlAppMarket;
+  std::string UrlAppCross;
+  // The desktop test account's display name and picture address on the social network (its id
+  // is TestAccountId).
+  std::string TestAccountName;
+  std::string TestAccountPictureUrl;
+  // The games service's leaderboard of each game mode, by the mode's number; missing: none.
+  std::vector<std::string> LeaderboardIds;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -81,7 +90,12 @@ struct GameSettings {
                            Field("ConsentStatus", &GameSettings::ConsentStatus),
                            Field("DataPrivacyUrl", &GameSettings::DataPrivacyUrl),
                            Field("UrlPrivacyKR", &GameSettings::UrlPrivacyKR),
-                           Field("UrlTermsKR", &GameSettings::UrlTermsKR));
+                           Field("UrlTermsKR", &GameSettings::UrlTermsKR),
+                           Field("UrlAppMarket", &GameSettings::UrlAppMarket),
+                           Field("UrlAppCross", &GameSettings::UrlAppCross),
+                           Field("TestAccountName", &GameSettings::TestAccountName),
+                           Field("TestAccountPictureUrl", &GameSettings::TestAccountPictureUrl),
+                           Field("LeaderboardIds", &GameSettings::LeaderboardIds));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";

@@ -1,12 +1,14 @@
 #include "game/game.h"
 
 #include "app/app_manager.h"
+#include "app/popup/popup_script_commands.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/driver/cg_script_commands.h"
 #include "online/app_event_log.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
 #include "online/network_manager.h"
+#include "online/social_manager.h"
 #include "ui/popup_blur_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -63,6 +65,14 @@ void RegisterScenes(engine::Engine& engine) {
     cardstead::AppEventLog::Instance()->InitAppEvent();
     // The main scene's controller sends a new player's sign-up; until it exists the hub's start does.
     SendSignUp();
+    // The splash's sign-in steps: the social SDK starts (at once on the desktop, also offline),
+    // then limited data use and the silent sign-ins.
+    cardstead::FacebookManager::Instance()->FacebookManagerInit();
+    cardstead::FacebookManager::Instance()->SetFacebookLDU();
+    cardstead::SocialManager* games = cardstead::SocialManager::Instance();
+    games->InitSocialManager();
+    games->SignIn(nullptr, true);
+    games->AppleSignIn(nullptr, true);
   });
   // The main scene applies the player's sound options as it wakes.
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {
@@ -72,7 +82,10 @@ void RegisterScenes(engine::Engine& engine) {
   });
 }
 
-void RegisterScriptCommands() { cardstead::RegisterCardScriptCommands(); }
+void RegisterScriptCommands() {
+  cardstead::RegisterCardScriptCommands();
+  cardstead::RegisterPopupScriptCommands();
+}
 
 bool ResumeSavedDeal() { return cardstead::ResumeSavedDeal(); }
 

@@ -156,7 +156,7 @@ std::optional<CRecieveItem> FirebaseDatabaseManager::CheckMailBox() {
   if (_mailRepeats && !_mailRepeats->empty()) {
     const int32_t today = MailBoxRepeat::GetDateToInt(now);
     const std::string gamesId = SocialManager::Instance() ? SocialManager::Instance()->UserID() : std::string();
-    const std::string socialId = FacebookManager::Instance() ? FacebookManager::Instance()->userId : std::string();
+    const std::string socialId = FacebookManager::Instance() ? FacebookManager::Instance()->_userId : std::string();
     for (const MailBoxRepeat& gift : *_mailRepeats) {
       if (!gift.Used || !gift.IsValidMail(now, gamesId, socialId)) continue;
       auto pair = std::find_if(system.mailRepeatKeys.begin(), system.mailRepeatKeys.end(),

@@ -23,12 +23,14 @@
 #include "foundation/data_manager.h"
 #include "app/app_manager.h"
 #include "online/firebase_database_manager.h"
+#include "online/social_manager.h"
 #include "online/protocol/api_records.h"
 #include "online/protocol/api_message_handler.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
 #include "engine/core/resources.h"
 #include "engine/core/template.h"
+#include "engine/render/texture.h"
 #include "engine/driver/script.h"
 #include "foundation/crypt_util.h"
 #include "foundation/encrypted_prefs.h"
@@ -203,6 +205,23 @@ const Decoder kRemoteConfig{NoSetup, [](const fs::path& dir, const Input& in, co
                                              Logged(log) + (defaults ? " (defaults kept)" : "")};
                             }};
 
+// A social-network profile reply: one that is not a JSON object fails the request, fields of the
+// wrong type keep the values the player had.
+const Decoder kSocialProfile{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                               std::string id = "kept", name = "kept", url = "kept";
+                               const bool read = cardstead::FacebookManager::ApplyProfile(in.bytes, id, name, url);
+                               const bool kept = id == "kept" && name == "kept" && url == "kept";
+                               return Outcome{read ? Verdict::Defaulted : Verdict::Refused,
+                                              Logged(log) + (kept ? "values kept" : id + "/" + name + "/" + url)};
+                             }};
+
+// A cached profile picture: bytes that do not decode give no picture (and are fetched again).
+const Decoder kProfilePicture{NoSetup, [](const fs::path& dir, const Input& in, const LogCapture& log) {
+                                testing_support::TestEngine engine(dir);
+                                auto picture = engine::Texture::FromBytes(in.bytes.data(), in.bytes.size());
+                                return Outcome{picture ? Verdict::Defaulted : Verdict::Refused, Logged(log)};
+                              }};
+
 // The saved game in progress; a damaged one is refused and stays where it was.
 Outcome LoadGameInProgress(const fs::path& dir, const LogCapture& log) {
   engine::PrefsStore store(dir / "prefs.json");
@@ -317,6 +336,11 @@ const Case kCases[] = {
     {"remote_config_bad_send_play_info.json", &kRemoteConfig, Verdict::Defaulted},
     {"remote_config_wrong_types.json", &kRemoteConfig, Verdict::Defaulted},
     {"remote_config_gift_bad_dates.json", &kRemoteConfig, Verdict::Defaulted},
+    {"social_profile_not_json.json", &kSocialProfile, Verdict::Refused},
+    {"social_profile_not_an_object.json", &kSocialProfile, Verdict::Refused},
+    {"social_profile_wrong_types.json", &kSocialProfile, Verdict::Defaulted},
+    {"profile_picture_not_an_image.dat", &kProfilePicture, Verdict::Refused},
+    {"profile_picture_truncated.dat", &kProfilePicture, Verdict::Refused},
     {"gamecontrol_card_id_out_of_range.json", &kGameInProgress, Verdict::Refused},
     {"gamecontrol_level_out_of_range.json", &kGameInProgress, Verdict::Refused},
     {"gamecontrol_mode_none.json", &kGameInProgress, Verdict::Refused},

@@ -3,6 +3,7 @@
 #include "app/hub/hub_fixture.h"
 #include "net_fixture.h"
 #include "online/network_manager.h"
+#include "online/social_manager.h"
 
 using cardstead::AppManager;
 using cardstead::CError;
@@ -50,6 +51,8 @@ struct Device : hub_test::HubFixture {
     };
     app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
     app().UserSystem().syncID = kAccount;
+    // As the splash does: the desktop games service signs the test account in.
+    cardstead::SocialManager::Instance()->SignIn(nullptr, true);
   }
   std::optional<std::pair<CError, bool>> Sync() {
     std::optional<std::pair<CError, bool>> out;

@@ -140,7 +140,7 @@ TEST(MailBox, WeeklyGiftForNamedPlayers) {
   g.UserIds = {"games-7", "social-9"};
   f.remote()._mailRepeats = std::vector<MailBoxRepeat>{g};
   EXPECT_FALSE(f.remote().CheckMailBox()) << "signed in nowhere";
-  cardstead::FacebookManager::Instance()->userId = "social-9";
+  cardstead::FacebookManager::Instance()->_userId = "social-9";
   EXPECT_TRUE(f.remote().CheckMailBox());
   EXPECT_EQ(MailBoxRepeat::GetDateToInt(AppManager::Now()), 20260302);
 }

@@ -4,10 +4,28 @@
 #include "foundation/crypt_util.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/game_settings.h"
+#include "online/social_manager.h"
 
 namespace cardstead {
 namespace {
 std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
+
+// The account the platform's service is signed in with; none while it is signed out.
+std::optional<std::string> SignedInUserId(PLATFORM_KIND platform) {
+  if (platform == PLATFORM_KIND::FACEBOOK) {
+    FacebookManager* social = FacebookManager::Instance();
+    if (!social || !social->_isFacebookLogedIn()) return std::nullopt;
+    return social->_userId;
+  }
+  SocialManager* games = SocialManager::Instance();
+  if (!games) return std::nullopt;
+  if (platform == PLATFORM_KIND::Apple) {
+    if (!games->IsAppleLogin()) return std::nullopt;
+    return games->AppleUserID();
+  }
+  if (!games->IsLogin()) return std::nullopt;
+  return games->UserID();
+}
 
 // The server's copy, deciphered with the record key; none when it is absent or unreadable.
 std::optional<UserInfoData> ServerCopy(const std::optional<std::string>& base64) {
@@ -54,7 +72,7 @@ void AppManager::UserDataSyncExecute(SyncComplete onComplete) {
   const PLATFORM_KIND platform = userSystem.syncPlatform;
   if (platform == PLATFORM_KIND::NONE || !userSystem.syncID || userSystem.syncID->empty())
     return fail(-1002, "None Platform Info");
-  const std::optional<std::string> signedIn = Seams().signedInUserId ? Seams().signedInUserId(platform) : std::nullopt;
+  const std::optional<std::string> signedIn = SignedInUserId(platform);
   if (signedIn != userSystem.syncID) {
     userSystem.syncID.reset();
     userSystem.syncPlatform = PLATFORM_KIND::NONE;

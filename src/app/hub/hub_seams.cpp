@@ -2,7 +2,6 @@
 
 #include "app/app_manager.h"
 #include "app/device/native_manager.h"
-#include "foundation/game_settings.h"
 #include "online/network_manager.h"
 #include "engine/core/log.h"
 #include "foundation/date_time.h"
@@ -48,11 +47,6 @@ void HubSeams::Reset() {
                         [reply](const ApiResult& result, const std::optional<ApiUserDataUpdateNotify>& notify) {
                           if (reply) reply(NetworkManager::ToNetReply(result, notify));
                         });
-  };
-  // The desktop test account of the settings stands in for a platform sign-in.
-  signedInUserId = [](PLATFORM_KIND) {
-    const std::string& account = GameSettings::Current().TestAccountId;
-    return account.empty() ? std::optional<std::string>{} : std::optional<std::string>(account);
   };
   askOkCancel = [](const std::string& text, std::function<void(bool)> answer) {
     OpenMessageBox(UIPopupPrefab::OkCancel, text, false, [answer](bool ok) {

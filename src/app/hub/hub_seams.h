@@ -25,16 +25,14 @@ struct NetReply {
   std::optional<std::string> base64;  // the server's copy, enciphered like the local entry
 };
 
-// What the hub asks of its neighbours. The network, sign-in and device hooks default to the real
-// calls (reachability, the network manager's upload, the settings' test account, the device
-// bridge); the others behave like a desktop with no popups. Tests replace them.
+// What the hub asks of its neighbours. The network and device hooks default to the real calls
+// (reachability, the network manager's upload, the device bridge); the others behave like a
+// desktop with no popups. Tests replace them.
 struct HubSeams {
   // Network manager: reachability and the record upload.
   std::function<bool()> isNetworkReachable;
   std::function<void(const std::string& syncID, const UserInfoData& record, std::function<void(NetReply)>)>
       userInfoUpdate;
-  // Sign-in services: the signed-in user id for a platform, none when signed out.
-  std::function<std::optional<std::string>(PLATFORM_KIND)> signedInUserId;
   // Message boxes: an OK/Cancel question (answer true for OK; the back key does not close it) and
   // an OK-only message. By default both open the message box on the popup stack.
   std::function<void(const std::string& text, std::function<void(bool ok)>)> askOkCancel;

@@ -4,6 +4,7 @@
 
 #include "foundation/foundation_tables.h"
 #include "foundation/win_streak_range.h"
+#include "online/social_manager.h"
 
 namespace cardstead {
 namespace {
@@ -84,7 +85,7 @@ void PlayRecords::SetWinningStreak(GAME_MODE mode, int winningCount) {
   int32_t* best = CS_PICK(mode, bestWinningStreak);
   if (*current > *best) {
     *best = *current;
-    if (reportScore) reportScore(mode, *best);
+    if (SocialManager* social = SocialManager::Instance()) social->ReportScore(*best, SocialManager::LeaderboardId(mode));
   }
 }
 

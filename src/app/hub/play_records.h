@@ -22,9 +22,6 @@ class PlayRecords {
  public:
   explicit PlayRecords(UserPlayData& play) : p(play) {}
 
-  // Reports a new best streak to the leaderboard of its game mode (the games service, when built).
-  static inline std::function<void(GAME_MODE, int best)> reportScore;
-
   void AddTotalGameCount(GAME_MODE mode);
   void AddTotalWinGame(GAME_MODE mode);
   void AddChancePlay(GAME_MODE mode);

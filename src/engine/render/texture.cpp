@@ -43,15 +43,24 @@ std::shared_ptr<Texture> Texture::FromRGBA(int width, int height, const uint8_t*
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  return FromSurface(IMG_Load(file.string().c_str()), file.string());
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(const void* data, size_t size) {
+  if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) return nullptr;
+  SDL_RWops* in = SDL_RWFromConstMem(data, static_cast<int>(size));
+  return FromSurface(in ? IMG_Load_RW(in, 1) : nullptr, "an image in memory");
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::string& what) {
   if (!loaded) {
-    Log::Warning("texture: cannot read " + file.string() + ": " + IMG_GetError());
+    Log::Warning("texture: cannot read " + what + ": " + IMG_GetError());
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
-    Log::Warning("texture: cannot convert " + file.string() + ": " + SDL_GetError());
+    Log::Warning("texture: cannot convert " + what + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,8 @@ class Texture {
   static std::shared_ptr<Texture> Blank(int width, int height);
   // A PNG (or another image SDL_image reads) by file path; null when it does not load.
   static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
+  // An encoded image (PNG, JPEG ...) held in memory; null when it does not decode.
+  static std::shared_ptr<Texture> FromBytes(const void* data, size_t size);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -44,6 +48,8 @@ class Texture {
 
  private:
   Texture() = default;
+  // Takes `loaded` (null: the decoder failed) and converts it to RGBA.
+  static std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what);
   SDL_Surface* surface_ = nullptr;
   int width_ = 0, height_ = 0;
   uint64_t version_ = 1;

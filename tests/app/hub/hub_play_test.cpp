@@ -2,6 +2,10 @@
 
 #include "app/hub/play_records.h"
 #include "foundation/foundation_tables.h"
+#include "foundation/game_settings.h"
+#include "online/social_manager.h"
+#include "platform/device_platform.h"
+#include "app/device/native_manager.h"
 #include "support/test_engine.h"
 
 using cardstead::GAME_MODE;
@@ -30,10 +34,19 @@ TEST(HubPlay, StreakBonusSteps) {
 }
 
 TEST(HubPlay, CountersRatesAndStreakBests) {
+  testing_support::TestEngine engine;
+  auto games = std::make_shared<platform::FakeGamesService>();
+  games->signedIn = true;
+  cardstead::SocialManager::Instance()->SetGamesService(games);
+  const cardstead::GameSettings saved = cardstead::GameSettings::Current();
+  cardstead::GameSettings settings = saved;
+  settings.LeaderboardIds = {"LB_K", "LB_S", "LB_P", "LB_F"};
+  cardstead::GameSettings::SetCurrent(settings);
+  platform::DevicePlatform devices = platform::DevicePlatform::Desktop({});
+  devices.control = std::make_shared<platform::FakeDeviceControl>();
+  cardstead::NativeManager::UsePlatform(devices);
   UserPlayData play;
   PlayRecords stats(play);
-  std::vector<std::pair<GAME_MODE, int>> reported;
-  PlayRecords::reportScore = [&](GAME_MODE m, int best) { reported.emplace_back(m, best); };
   for (GAME_MODE m : {GAME_MODE::KLONDIKE, GAME_MODE::SPIDER, GAME_MODE::PYRAMID, GAME_MODE::FREECELL})
     stats.AddTotalGameCount(m);
   for (GAME_MODE m : {GAME_MODE::KLONDIKE, GAME_MODE::SPIDER, GAME_MODE::FREECELL}) stats.AddTotalWinGame(m);
@@ -46,8 +59,9 @@ TEST(HubPlay, CountersRatesAndStreakBests) {
   stats.InitWinningStreak(GAME_MODE::KLONDIKE);
   stats.SetWinningStreak(GAME_MODE::KLONDIKE, 1);  // below the best: no report
   stats.CustomSetWinningStreak(GAME_MODE::SPIDER, 4);
-  PlayRecords::reportScore = nullptr;
-  EXPECT_EQ(reported, (std::vector<std::pair<GAME_MODE, int>>{{GAME_MODE::KLONDIKE, 2}, {GAME_MODE::KLONDIKE, 3}}));
+  cardstead::NativeManager::UsePlatform(std::nullopt);
+  cardstead::GameSettings::SetCurrent(saved);
+  EXPECT_EQ(games->scores, (std::vector<platform::FakeGamesService::Score>{{2, "LB_K"}, {3, "LB_K"}}));
   EXPECT_EQ(stats.GetBestWinningStreak(GAME_MODE::NONE), 7);
 
   EXPECT_TRUE(stats.SetBestIngameCoin(GAME_MODE::PYRAMID, 10));

@@ -4,6 +4,7 @@
 #include "foundation/game_settings.h"
 #include "hub_fixture.h"
 #include "online/network_manager.h"
+#include "online/social_manager.h"
 
 using cardstead::AppManager;
 using cardstead::CError;
@@ -24,7 +25,6 @@ struct SyncFixture : hub_test::HubFixture {
   SyncFixture() {
     auto& s = AppManager::Seams();
     s.isNetworkReachable = [] { return true; };
-    s.signedInUserId = [this](PLATFORM_KIND) { return signedIn; };
     s.userInfoUpdate = [this](const std::string&, const UserInfoData&, std::function<void(NetReply)> reply) {
       ++uploads;
       pendingReply = std::move(reply);
@@ -36,8 +36,24 @@ struct SyncFixture : hub_test::HubFixture {
     s.showOk = [this](const std::string& text, std::function<void()>) { shown.push_back(text); };
     app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
     app().UserSystem().syncID = "G1";
+    cardstead::SocialManager::Instance()->SetGamesService(games);
+    cardstead::FacebookManager::Instance()->SetSocialNetwork(social);
+    SignInAs("G1");
   }
-  std::optional<std::string> signedIn = "G1";
+  // Both services signed in with `id`.
+  void SignInAs(const std::string& id) {
+    games->accountId = id;
+    games->signedIn = true;
+    social->loggedIn = true;
+    social->login.userId = id;
+    cardstead::FacebookManager::Instance()->_userId = id;
+  }
+  void SignOut() {
+    games->signedIn = false;
+    social->loggedIn = false;
+  }
+  std::shared_ptr<platform::FakeGamesService> games = std::make_shared<platform::FakeGamesService>();
+  std::shared_ptr<platform::FakeSocialNetwork> social = std::make_shared<platform::FakeSocialNetwork>();
 
   static std::string Cipher(const UserInfoData& record) {
     return *cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(record),
@@ -84,13 +100,22 @@ TEST(HubSync, FailuresCarryTheirCodes) {
       {"no platform", [](SyncFixture& f) { f.app().UserSystem().syncPlatform = PLATFORM_KIND::NONE; }, -1002,
        "None Platform Info"},
       {"empty id", [](SyncFixture& f) { f.app().UserSystem().syncID = ""; }, -1002, "None Platform Info"},
-      {"games service signed out", [](SyncFixture& f) { f.signedIn.reset(); }, -1009, "Expire certification"},
+      {"games service signed out", [](SyncFixture& f) { f.SignOut(); }, -1009, "Expire certification"},
       {"social network is someone else",
        [](SyncFixture& f) {
          f.app().UserSystem().syncPlatform = PLATFORM_KIND::FACEBOOK;
-         f.signedIn = "other";
+         f.SignInAs("other");
        },
        -1009, "Expire Certification"},
+      {"social network signed out",
+       [](SyncFixture& f) {
+         f.app().UserSystem().syncPlatform = PLATFORM_KIND::FACEBOOK;
+         f.social->loggedIn = false;
+       },
+       -1009, "Expire Certification"},
+      {"no Apple sign-in on this platform",
+       [](SyncFixture& f) { f.app().UserSystem().syncPlatform = PLATFORM_KIND::Apple; }, -1009,
+       "Expire Certification"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,7 +150,7 @@ TEST(HubSync, TheDefaultNetworkAnswersNoNetworkAndAnExpiredSignInIsShown) {
   EXPECT_EQ(got->code, -1001);
 
   SyncFixture signedOut;
-  signedOut.signedIn.reset();
+  signedOut.SignOut();
   signedOut.app().UserInfo().sid = 100;
   EXPECT_TRUE(signedOut.app().AppDataSyncExecute());
   ASSERT_EQ(signedOut.shown.size(), 1u);

@@ -1,0 +1,52 @@
+#include "platform/games_service.h"
+
+#include <utility>
+
+#include "platform/events_log.h"
+
+namespace platform {
+namespace {
+constexpr const char* kSink = "games_service";
+}
+
+void DesktopGamesService::Activate(bool debugLog) { EventsLog::Shared().Write(kSink, "activate", {{"debug_log", debugLog}}); }
+
+void DesktopGamesService::SignIn(bool silent, Done done) {
+  const bool success = !options_.testAccountId.empty();
+  {
+    std::lock_guard lock(mutex_);
+    signedIn_ = signedIn_ || success;
+  }
+  EventsLog::Shared().Write(kSink, "sign_in", {{"silent", silent}, {"success", success}});
+  if (done) done(success);
+}
+
+bool DesktopGamesService::IsAuthenticated() const {
+  std::lock_guard lock(mutex_);
+  return signedIn_;
+}
+
+std::string DesktopGamesService::UserId() const { return IsAuthenticated() ? options_.testAccountId : std::string(); }
+std::string DesktopGamesService::UserName() const { return IsAuthenticated() ? options_.testAccountName : std::string(); }
+
+void DesktopGamesService::ShowLeaderboard() { EventsLog::Shared().Write(kSink, "show_leaderboard"); }
+void DesktopGamesService::ShowAchievements() { EventsLog::Shared().Write(kSink, "show_achievements"); }
+
+void DesktopGamesService::ReportScore(int64_t score, const std::string& leaderboardId, Done done) {
+  const bool success = IsAuthenticated();
+  EventsLog::Shared().Write(kSink, "report_score", {{"leaderboard", leaderboardId}, {"score", score}});
+  if (done) done(success);
+}
+
+void FakeGamesService::SignIn(bool silent, Done done) {
+  signInsSilent.push_back(silent);
+  held_ = std::move(done);
+  if (!holdSignIn) AnswerSignIn();
+}
+
+void FakeGamesService::AnswerSignIn() {
+  if (signInSucceeds) signedIn = true;
+  if (Done done = std::exchange(held_, nullptr)) done(signInSucceeds);
+}
+
+}  // namespace platform
