@@ -1,5 +1,6 @@
 #include "foundation/records_game.h"
 
+#include "engine/core/world.h"
 #include "foundation/data_manager.h"
 
 namespace cardstead {
@@ -42,8 +43,11 @@ int UserGrade::GetExp(GAME_MODE mode) const {
 }
 
 GradeInfo UserGrade::GetGradeInfo(GAME_MODE mode) const {
-  const int32_t* id = LevelIdOf(*this, mode);
-  return DataManager::Instance()->GetGradeInfo(id ? *id : _freecellLevelId);
+  const int32_t* at = LevelIdOf(*this, mode);
+  const int id = at ? *at : _freecellLevelId;
+  // Records repaired before any scene runs have no table to read: the grade only, no level.
+  if (!engine::World::current()) return {id, DataManager::CalcGrade(id), 0, id, false, false};
+  return DataManager::Instance()->GetGradeInfo(id);
 }
 
 int UserGrade::AddExp(GAME_MODE mode, int exp) {
