@@ -1,13 +1,14 @@
 #include "game/game.h"
 
 #include "app/app_manager.h"
-#include "app/sound/sound_manager.h"
+#include "app/main_scene.h"
+#include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/driver/cg_script_commands.h"
-#include "online/firebase_database_manager.h"
 #include "online/network_manager.h"
 #include "ui/popup_blur_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/template.h"
 #include "engine/render/font.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_label.h"
@@ -15,6 +16,8 @@
 
 namespace game {
 namespace {
+bool sceneFailed = false;
+
 void UseFont(engine::Engine& engine, const char* slot, const char* path) {
   auto font = engine::Font::LoadResource(engine.resources(), path);
   if (!font) {
@@ -31,6 +34,14 @@ void AddEventSystem() { engine::GameObject::Create("EventSystem")->AddComponent<
 void AddPopupBlur() {
   engine::GameObject::Create("ScreenBlur")->AddComponent<cardstead::PopupBlurSource>()->SetEnabled(false);
 }
+
+// A scene's objects come from its template; without it the game cannot go on.
+void BuildFromTemplate(const char* path) {
+  if (engine::Instantiate(path)) return;
+  engine::Log::Error(std::string("the scene template ") + path + " is missing or broken (data/" + path + ".json)");
+  sceneFailed = true;
+  engine::Application::Quit();
+}
 }  // namespace
 
 bool LoadSettings(std::string* error) { return cardstead::DataManager::LoadGameSettings(error); }
@@ -38,7 +49,6 @@ bool LoadSettings(std::string* error) { return cardstead::DataManager::LoadGameS
 void RegisterScenes(engine::Engine& engine) {
   UseFont(engine, "ui_font_normal", "Fonts/Main");
   UseFont(engine, "ui_font_bold", "Fonts/Bold");
-  // The intro and main scenes fill in as their subsystems arrive.
   // The hub starts with the intro scene: it loads and saves the player's records at boot.
   engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) {
     AddEventSystem();
@@ -46,19 +56,38 @@ void RegisterScenes(engine::Engine& engine) {
     cardstead::AppManager::Instance();
     // The game-server client starts after the hub has read the settings.
     cardstead::NetworkManager::Instance();
-    // The remote configuration's read starts with the splash; the defaults hold until it applies.
-    cardstead::FirebaseDatabaseManager::Instance()->FirebaseDataInit();
+    BuildFromTemplate(kIntroTemplate);
   });
-  // The main scene applies the player's sound options as it wakes.
+  // The main scene's controller applies the player's sound options as it wakes.
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {
     AddEventSystem();
     AddPopupBlur();
-    cardstead::SoundManager::Instance()->UserSoundSetting();
+    BuildFromTemplate(kMainTemplate);
   });
 }
 
+bool SceneFailed() { return sceneFailed; }
+
 void RegisterScriptCommands() { cardstead::RegisterCardScriptCommands(); }
 
-bool ResumeSavedDeal() { return cardstead::ResumeSavedDeal(); }
+bool HasSavedDeal() { return cardstead::CGGamePlaySave::LoadGamePlayData().has_value(); }
+
+std::optional<std::string> MainFlow() {
+  const cardstead::MainScene* scene = cardstead::MainScene::Instance();
+  if (!scene) return std::nullopt;
+  return std::string(cardstead::MainFlowName(scene->mainFlow));
+}
+
+bool MainSceneSettled() {
+  const std::optional<std::string> flow = MainFlow();
+  return flow && *flow != "None" && *flow != "Intro";
+}
+
+void DescribeObject(engine::GameObject& object, nlohmann::json& entry) {
+  if (const auto* scene = object.GetComponent<cardstead::MainScene>()) {
+    entry["mainFlow"] = std::string(cardstead::MainFlowName(scene->mainFlow));
+    entry["prevFlow"] = std::string(cardstead::MainFlowName(scene->prevFlow));
+  }
+}
 
 }  // namespace game

@@ -28,6 +28,10 @@ class AdsManager : public ComponentSingleton<AdsManager> {
   bool bannerShown = false;
   int recommendShown = 0;
 
+  // least body until the ads work is built: the start is counted.
+  void InitAds() { ++initAdsCount; }
+  int initAdsCount = 0;
+
  protected:
   void Init() override {}
 };
