@@ -66,9 +66,13 @@ TEST(ScenesEndToEnd, ANewPlayerSeesTheIntroAnimateThenReachesTheLobby) {
   EXPECT_EQ(FindIn(mainTree, "name", "ui_title"), nullptr) << "the intro scene is gone";
   auto mainShot = engine::Texture::FromFile(out2 + "/main.png");
   ASSERT_TRUE(mainShot);
-  const engine::Color top = mainShot->PixelAt(540, 40), bottom = mainShot->PixelAt(540, 1880);
-  EXPECT_TRUE(top.b > top.r + 0.2f) << "the backdrop's sky";
-  EXPECT_TRUE(bottom.g > bottom.r + 0.15f && bottom.g > bottom.b) << "the backdrop's meadow";
+  // The plain meadow backdrop until the lobby and the farm cover it.
+  for (auto [x, y] : {std::pair{540, 40}, std::pair{40, 1880}, std::pair{1040, 960}}) {
+    const engine::Color c = mainShot->PixelAt(x, y);
+    EXPECT_NEAR(c.r, 0x8c / 255.0f, 0.02f) << x << "," << y;
+    EXPECT_NEAR(c.g, 0xc9 / 255.0f, 0.02f) << x << "," << y;
+    EXPECT_NEAR(c.b, 0xa4 / 255.0f, 0.02f) << x << "," << y;
+  }
 }
 
 TEST(ScenesEndToEnd, ASavedDealGoesStraightToPlayGame) {
@@ -78,7 +82,8 @@ TEST(ScenesEndToEnd, ASavedDealGoesStraightToPlayGame) {
   ASSERT_EQ(played.exitCode, 0) << played.output;
   auto next = RunScript(dir, "dump " + out + "/next.json\n");
   ASSERT_EQ(next.exitCode, 0) << next.output;
-  const auto* scene = FindIn(Load(dir.path() / "next.json"), "mainFlow");
+  const auto nextTree = Load(dir.path() / "next.json");
+  const auto* scene = FindIn(nextTree, "mainFlow");
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ((*scene)["mainFlow"], "PlayGame");
   EXPECT_EQ((*scene)["prevFlow"], "Intro") << "no lobby on the way";

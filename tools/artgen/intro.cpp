@@ -1,5 +1,4 @@
-// The intro's art: the splash and loading backgrounds (normal and seasonal), the backdrop the
-// main scene shows, the game's title in Latin and Japanese letters (normal and seasonal), and
+// The intro's art: the splash and loading backgrounds (normal and seasonal), the game's title in Latin and Japanese letters (normal and seasonal), and
 // the loading bar.
 #include "families.hpp"
 #include "suits.hpp"
@@ -66,14 +65,6 @@ Image landscape(const Palette& p, bool snow) {
       cairo_fill(cr);
     }
   }
-  return img;
-}
-
-// The main scene's plain backdrop until the lobby and the farm cover it.
-Image backdrop() {
-  Image img(kBgW, kBgH);
-  setVerticalGradient(img.cr(), 0, kBgH, hex(0x9AD3F0), hex(0x6FB356));
-  cairo_paint(img.cr());
   return img;
 }
 
@@ -159,7 +150,6 @@ Atlas makeIntroBackgrounds() {
   atlas.add("splash_bg", landscape(kSpring, false));
   atlas.add("loading_bg", landscape(kSpring, false));
   atlas.add("loading_bg_season", landscape(kWinter, true));
-  atlas.add("main_backdrop", backdrop());
   return atlas;
 }
 
