@@ -32,15 +32,18 @@ struct Args {
   std::optional<uint32_t> seed;
   bool offline = false;
   bool resume = false;
+  bool scriptFromLaunch = false;
 };
 
 void Usage() {
   std::puts(
       "usage: cardstead [--headless] [--frames N] [--script FILE] [--screenshot FILE.png]\n"
       "                 [--data-dir DIR] [--resources DIR] [--settings FILE] [--offline]\n"
-      "                 [--seed S] [--resume]\n"
+      "                 [--seed S] [--resume] [--script-from-launch]\n"
       "  --headless           run without a window\n"
-      "  --script FILE        drive the game with a script (docs/driver-script.md); quits when it ends\n"
+      "  --script FILE        drive the game with a script (docs/driver-script.md); quits when it ends;\n"
+      "                       it starts once the main scene has opened\n"
+      "  --script-from-launch start the script on the first frame, in the intro\n"
       "  --frames N           stop after N frames\n"
       "  --screenshot FILE    save the last frame as a PNG\n"
       "  --data-dir DIR       where the player's data is kept\n"
@@ -48,7 +51,7 @@ void Usage() {
       "  --settings FILE      a JSON object of settings laid over the shipped ones for this run\n"
       "  --offline            the device reads as having no network\n"
       "  --seed S             seed the shared random source (a whole number 0 to 4294967295)\n"
-      "  --resume             resume the saved deal at start; exit status 1 when there is none");
+      "  --resume             the start must resume the saved deal; exit status 1 when it does not");
 }
 
 bool Parse(int argc, char** argv, Args& args) {
@@ -82,6 +85,8 @@ bool Parse(int argc, char** argv, Args& args) {
       args.offline = true;
     } else if (a == "--resume") {
       args.resume = true;
+    } else if (a == "--script-from-launch") {
+      args.scriptFromLaunch = true;
     } else if (a == "--seed") {
       const char* v = value();
       if (!v) return false;
@@ -150,6 +155,7 @@ int main(int argc, char** argv) {
   engine::ScreenScriptHost host;
   host.AddLocator(&engine::UIScreenPointOf);
   host.AddDescriber(&engine::DescribeUIObject);
+  host.AddDescriber(&game::DescribeObject);
   game::RegisterScriptCommands();
   if (args.script) {
     std::string error;
@@ -159,21 +165,30 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // The resume waits one whole frame, so the hub has read the player's records; a script starts
-  // after it. The script feeds its input before the window's events start the frame's input.
-  bool resumePending = args.resume, resumeFailed = false;
+  // Every start resumes a saved deal as the main scene opens; --resume insists on it. Its check
+  // waits one whole frame, so the hub has read the player's records. A script starts once the
+  // main scene has opened (after the resume), or at once when asked; it feeds its input before
+  // the window's events start the frame's input.
+  bool resumePending = args.resume, resumeWatch = false, resumeFailed = false;
   int inputFrames = 0;
+  auto failResume = [&](const char* why) {
+    engine::Log::Error(std::string("--resume: ") + why);
+    resumeFailed = true;
+    engine.RequestQuit();
+  };
   engine.onInput = [&, pump = engine.onInput] {
     ++inputFrames;
     if (resumePending && inputFrames >= 2) {
       resumePending = false;
-      if (!game::ResumeSavedDeal()) {
-        engine::Log::Error("--resume: there is no saved deal to resume");
-        resumeFailed = true;
-        engine.RequestQuit();
-      }
+      if (game::HasSavedDeal()) resumeWatch = true;
+      else failResume("there is no saved deal to resume");
     }
-    if (script && !resumePending && !resumeFailed) script->Tick(host);
+    if (resumeWatch && game::MainSceneSettled()) {
+      resumeWatch = false;
+      if (game::MainFlow() != "PlayGame") failResume("the saved deal was refused; the lobby opened");
+    }
+    const bool scriptMayRun = args.scriptFromLaunch || game::MainSceneSettled();
+    if (script && scriptMayRun && !resumePending && !resumeWatch && !resumeFailed) script->Tick(host);
     if (pump) pump();
   };
 
@@ -193,7 +208,7 @@ int main(int argc, char** argv) {
     else
       engine.StepRealtime();
   }
-  int status = (script && script->failed()) || resumeFailed ? 1 : 0;
+  int status = (script && script->failed()) || resumeFailed || game::SceneFailed() ? 1 : 0;
   if (args.screenshot && !render.SaveScreenshot(*args.screenshot)) {
     engine::Log::Error("cannot save the screenshot " + *args.screenshot);
     status = 1;

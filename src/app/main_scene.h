@@ -1,29 +1,72 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
-#include "foundation/singleton.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
 
 namespace cardstead {
 
+class AppManager;
 class UITouchEffect;
 
-enum class MainFlow : int32_t { None = 0, Lobby = 1, PlayGame = 2, GameResult = 3, Challenge = 4 };
+enum class MainFlow : int32_t { None = 0, Intro = 1, Lobby = 2, PlayGame = 3, GameResult = 4, Challenge = 5, SeasonEvent = 6 };
+std::string_view MainFlowName(MainFlow flow);
 
-// The main scene's controller. Least body: the flow is only remembered; the scene flow work
-// starts each flow's routine (the lobby-arrival chain among them).
-class MainScene : public SingletonBase<MainScene> {
+// The main scene's controller: keeps the flow state and starts each state's routine, picks the
+// frame rate for the lobby and for play, hands the back key on every frame and asks the exit
+// question. Every other part of the app reaches it through Instance().
+class MainScene : public engine::Component {
  public:
-  void SetMainFlow(MainFlow flow) {
-    if (flow == mainFlow) return;
-    prevFlow = mainFlow;
-    mainFlow = flow;
-  }
+  // Preference keys of the pending reward popups.
+  static constexpr const char* GRADE = "GRADE";
+  static constexpr const char* GRADE_LEVEL = "GRADELEVELUP";
+  static constexpr const char* WINSINAROW = "WINSINAROW";
+
+  // The live controller, or null outside the main scene.
+  static MainScene* Instance() { return instance_.get(); }
+
+  void SetMainFlow(MainFlow _flow);
+  // The frame rate for play (true) or the lobby (false) on a screen of the engine's size.
+  void SetTargetFrameMax(bool is_high);
+  static int TargetFrameFor(bool is_high, int width, int height);
+  // Asks the exit question; Ok saves the player's record and quits.
+  void OnBackKey();
+
+  MainFlow MainFlowState() const { return mainFlow; }
+  MainFlow PrevFlowState() const { return prevFlow; }
+  bool IsCanBackKey() const { return isCanBackKey; }
+  void SetIsCanBackKey(bool value) { isCanBackKey = value; }
+  UITouchEffect* TouchEffect() const { return touchEffect.get(); }
+
+  engine::Ref<engine::GameObject> uiPanelRoot;
   MainFlow mainFlow = MainFlow::None;
   MainFlow prevFlow = MainFlow::None;
+  bool isCanBackKey = true;
+  engine::Ref<AppManager> _appManager;
   engine::Ref<UITouchEffect> touchEffect;
+  bool afterPlayGame = false;
+  engine::Ref<engine::GameObject> editorModeObj;
+  int32_t playGameCount = 0;
+  int32_t test_drag_count = 0;
 
  protected:
-  void OnInit() override {}
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine IntroRoutine();
+  // The arrival chain's steps come with the lobby; until then the state only waits.
+  engine::Routine FlowLobby();
+  engine::Routine FlowPlayGame();
+  engine::Routine FlowGameResult();
+  engine::Routine FlowChallenge();
+  void HandleBackKey();
+
+  static inline engine::Ref<MainScene> instance_;
 };
 
 }  // namespace cardstead

@@ -8,4 +8,9 @@ void FarmManager::OnInit() {
   if (AppManager* app = AppManager::Instance()) lastBuildID = app->UserFarm().lastBuildID;
 }
 
+engine::Routine FarmManager::IntroRoutine() {
+  ++introRoutineCount;
+  while (holdIntro) co_await engine::NextFrame();
+}
+
 }  // namespace cardstead

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "foundation/singleton.h"
 
 namespace cardstead {
@@ -12,6 +13,18 @@ class FarmManager : public SingletonBase<FarmManager> {
   int32_t lastBuildID = 0;                      // the quest number
   engine::Ref<engine::GameObject> nextBuildObject;  // none when every quest is built
   int32_t NextBuildID() const { return lastBuildID + 1; }
+
+  // least body until the farm is built: the intro object, the delivery icon and the opening
+  // flight are counted; the flight ends at once unless `holdIntro` keeps it playing.
+  void DestroyIntroObject() { ++destroyIntroObjectCount; }
+  void DeliveryIconCheck(bool uiShow) {
+    ++deliveryIconCheckCount;
+    lastDeliveryUiShow = uiShow;
+  }
+  engine::Routine IntroRoutine();
+  bool holdIntro = false;
+  int destroyIntroObjectCount = 0, deliveryIconCheckCount = 0, introRoutineCount = 0;
+  bool lastDeliveryUiShow = true;
 
  protected:
   void OnInit() override;

@@ -64,6 +64,9 @@ struct UserDailyMissionData {
   // Adds progress to today's mission of that kind; the missions feature fills this, until then no
   // mission of any kind is held.
   bool UpdateDailyMission(DAILYMISSION_TYPE, int) { return false; }
+  // Rebuilds the day's missions when fewer than ten are held; the missions feature fills this.
+  void DataCheck() { ++dataCheckCount; }
+  int dataCheckCount = 0;  // not saved
 
   static constexpr auto JsonFields() {
     using T = UserDailyMissionData;

@@ -1,17 +1,14 @@
 #include "game/game.h"
 
 #include "app/app_manager.h"
-#include "app/popup/popup_script_commands.h"
-#include "app/sound/sound_manager.h"
+#include "app/main_scene.h"
+#include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/driver/cg_script_commands.h"
-#include "online/app_event_log.h"
-#include "online/firebase_analytics_manager.h"
-#include "online/firebase_database_manager.h"
 #include "online/network_manager.h"
-#include "online/social_manager.h"
 #include "ui/popup_blur_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/template.h"
 #include "engine/render/font.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_label.h"
@@ -19,6 +16,8 @@
 
 namespace game {
 namespace {
+bool sceneFailed = false;
+
 void UseFont(engine::Engine& engine, const char* slot, const char* path) {
   auto font = engine::Font::LoadResource(engine.resources(), path);
   if (!font) {
@@ -35,14 +34,13 @@ void AddEventSystem() { engine::GameObject::Create("EventSystem")->AddComponent<
 void AddPopupBlur() {
   engine::GameObject::Create("ScreenBlur")->AddComponent<cardstead::PopupBlurSource>()->SetEnabled(false);
 }
-// A player created on this launch: the sign-up event and the first onboarding step, once.
-void SendSignUp() {
-  cardstead::AppManager* app = cardstead::AppManager::Instance();
-  if (!app || !app->UserInfo().signUp) return;
-  app->UserInfo().signUp = false;
-  auto* analytics = cardstead::FirebaseAnalyticsManager::Instance();
-  analytics->SendSignup();
-  analytics->SendFunnel(cardstead::FirebaseAnalyticsManager::FUNNEL_NAMES::sign_up, 0);
+
+// A scene's objects come from its template; without it the game cannot go on.
+void BuildFromTemplate(const char* path) {
+  if (engine::Instantiate(path)) return;
+  engine::Log::Error(std::string("the scene template ") + path + " is missing or broken (data/" + path + ".json)");
+  sceneFailed = true;
+  engine::Application::Quit();
 }
 }  // namespace
 
@@ -51,7 +49,6 @@ bool LoadSettings(std::string* error) { return cardstead::DataManager::LoadGameS
 void RegisterScenes(engine::Engine& engine) {
   UseFont(engine, "ui_font_normal", "Fonts/Main");
   UseFont(engine, "ui_font_bold", "Fonts/Bold");
-  // The intro and main scenes fill in as their subsystems arrive.
   // The hub starts with the intro scene: it loads and saves the player's records at boot.
   engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) {
     AddEventSystem();
@@ -59,34 +56,38 @@ void RegisterScenes(engine::Engine& engine) {
     cardstead::AppManager::Instance();
     // The game-server client starts after the hub has read the settings.
     cardstead::NetworkManager::Instance();
-    // The remote configuration's read starts with the splash; the defaults hold until it applies.
-    cardstead::FirebaseDatabaseManager::Instance()->FirebaseDataInit();
-    // Attribution starts next: a first open recorded by the record's load goes before the app open.
-    cardstead::AppEventLog::Instance()->InitAppEvent();
-    // The main scene's controller sends a new player's sign-up; until it exists the hub's start does.
-    SendSignUp();
-    // The splash's sign-in steps: the social SDK starts (at once on the desktop, also offline),
-    // then limited data use and the silent sign-ins.
-    cardstead::FacebookManager::Instance()->FacebookManagerInit();
-    cardstead::FacebookManager::Instance()->SetFacebookLDU();
-    cardstead::SocialManager* games = cardstead::SocialManager::Instance();
-    games->InitSocialManager();
-    games->SignIn(nullptr, true);
-    games->AppleSignIn(nullptr, true);
+    BuildFromTemplate(kIntroTemplate);
   });
-  // The main scene applies the player's sound options as it wakes.
+  // The main scene's controller applies the player's sound options as it wakes.
   engine.scenes().RegisterScene(Main, "Main", [](engine::Scene&) {
     AddEventSystem();
     AddPopupBlur();
-    cardstead::SoundManager::Instance()->UserSoundSetting();
+    BuildFromTemplate(kMainTemplate);
   });
 }
 
-void RegisterScriptCommands() {
-  cardstead::RegisterCardScriptCommands();
-  cardstead::RegisterPopupScriptCommands();
+bool SceneFailed() { return sceneFailed; }
+
+void RegisterScriptCommands() { cardstead::RegisterCardScriptCommands(); }
+
+bool HasSavedDeal() { return cardstead::CGGamePlaySave::LoadGamePlayData().has_value(); }
+
+std::optional<std::string> MainFlow() {
+  const cardstead::MainScene* scene = cardstead::MainScene::Instance();
+  if (!scene) return std::nullopt;
+  return std::string(cardstead::MainFlowName(scene->mainFlow));
 }
 
-bool ResumeSavedDeal() { return cardstead::ResumeSavedDeal(); }
+bool MainSceneSettled() {
+  const std::optional<std::string> flow = MainFlow();
+  return flow && *flow != "None" && *flow != "Intro";
+}
+
+void DescribeObject(engine::GameObject& object, nlohmann::json& entry) {
+  if (const auto* scene = object.GetComponent<cardstead::MainScene>()) {
+    entry["mainFlow"] = std::string(cardstead::MainFlowName(scene->mainFlow));
+    entry["prevFlow"] = std::string(cardstead::MainFlowName(scene->prevFlow));
+  }
+}
 
 }  // namespace game

@@ -158,14 +158,15 @@ const char* fontFile(Font f) {
     case Font::SansCondensedBold: return "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
     case Font::SerifBold: return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
     case Font::SerifCondensedBold: return "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf";
+    case Font::CjkBold: return "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
   }
   return "";
 }
 
 struct Fonts {
   FT_Library lib = nullptr;
-  std::array<FT_Face, 4> faces{};
-  std::array<cairo_font_face_t*, 4> cairoFaces{};
+  std::array<FT_Face, 5> faces{};
+  std::array<cairo_font_face_t*, 5> cairoFaces{};
 };
 Fonts& fonts() {
   static Fonts f;
@@ -179,7 +180,7 @@ cairo_font_face_t* face(Font which) {
   if (!f.lib && FT_Init_FreeType(&f.lib)) throw std::runtime_error("cannot start FreeType");
   if (FT_New_Face(f.lib, fontFile(which), 0, &f.faces[i]))
     throw std::runtime_error(std::string("missing font ") + fontFile(which) +
-                             " (install fonts-dejavu-core and fonts-dejavu-extra)");
+                             " (install fonts-dejavu-core, fonts-dejavu-extra and fonts-noto-cjk)");
   f.cairoFaces[i] = cairo_ft_font_face_create_for_ft_face(f.faces[i], FT_LOAD_NO_HINTING);
   return f.cairoFaces[i];
 }

@@ -53,7 +53,8 @@ void softRectShadow(Image& img, double x, double y, double w, double h, double r
 // Adds a crescent: the part of circle 1 outside circle 2 (the circles must intersect).
 void crescentPath(cairo_t* cr, double x1, double y1, double r1, double x2, double y2, double r2);
 
-enum class Font { SansBold, SansCondensedBold, SerifBold, SerifCondensedBold };
+// CjkBold covers Japanese, for the titles drawn in it.
+enum class Font { SansBold, SansCondensedBold, SerifBold, SerifCondensedBold, CjkBold };
 // Adds the outline of text to the path, centred at (cx, cy) on its cap height; xScale squeezes.
 void textPath(cairo_t* cr, Font font, const std::string& text, double cx, double cy,
               double capHeight, double xScale = 1.0);

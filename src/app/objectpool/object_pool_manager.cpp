@@ -79,4 +79,7 @@ void ObjectPoolManager::ReturnObject(const std::string& pool_name, engine::GameO
   if (!parked) pool->stack.emplace_back(obj);
 }
 
+// The main scene holds its pools; they go with it.
+CARDSTEAD_REGISTER(engine::Register<ObjectPoolManager>("ObjectPoolManager"));
+
 }  // namespace cardstead

@@ -23,8 +23,9 @@ std::optional<GAME_LEVEL> LevelNamed(const std::string& name) {
   return std::nullopt;
 }
 
-// The card screen with its manager, made from its template on first use. The scene flow will
-// place it in the main scene; until then a deal from the driver brings it.
+}  // namespace
+
+// The scene flow will place it in the main scene; until then a deal from the driver brings it.
 CGGameManager* CardScreen() {
   if (!engine::FindObjectOfType<CGGameManager>()) {
     if (!engine::Instantiate("CardGame/CGGameManager")) {
@@ -34,8 +35,6 @@ CGGameManager* CardScreen() {
   }
   return CGGameManager::Instance();
 }
-
-}  // namespace
 
 std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
   if (args.size() != 3) return "deal takes MODE LEVEL N (deal KLONDIKE HARD 10001)";

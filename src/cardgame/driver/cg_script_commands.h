@@ -5,6 +5,8 @@
 
 namespace cardstead {
 
+class CGGameManager;
+
 // The card games' commands for the script driver (docs/driver-script.md).
 void RegisterCardScriptCommands();
 
@@ -16,6 +18,9 @@ std::optional<std::string> DealCommand(const std::vector<std::string>& args);
 // `item hint|undo|magic`: the in-game screen's item button for the current game; an error text
 // when there is no game or the item is refused.
 std::optional<std::string> ItemCommand(const std::vector<std::string>& args);
+
+// The card screen with its manager, made from its template on first use; null without it.
+CGGameManager* CardScreen();
 
 // Resumes the saved deal as the lobby does; false when there is none (or it is refused).
 bool ResumeSavedDeal();

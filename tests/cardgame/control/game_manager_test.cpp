@@ -12,6 +12,15 @@
 namespace cardstead::testing_control {
 namespace {
 
+// The main scene's controller, switched off before its opening, so it only keeps the flow
+// states the card screen sets.
+MainScene* Flow() {
+  if (MainScene* live = MainScene::Instance()) return live;
+  auto* scene = engine::GameObject::Create("MainScene")->AddComponent<MainScene>();
+  scene->SetEnabled(false);
+  return scene;
+}
+
 TEST(GameManagerStart, OnlyTheFirstFreePlayDealOfAModeAsksTheTutorialQuestion) {
   ControlScene s;
   s.app().Usertutorial()._kGamePlay = false;
@@ -50,7 +59,7 @@ TEST(GameManagerStart, AnUnknownModeFailsAndAStartOverALiveDealEndsItQuietly) {
   ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
   s.game->SetState(CONTROL_STATE::CHANCE_MODE);
   ASSERT_FALSE(s.game->cardListAll.empty());
-  MainScene::Instance()->mainFlow = MainFlow::PlayGame;
+  Flow()->mainFlow = MainFlow::PlayGame;
   const int lobbySwitches = UIManager::Instance()->switchUICount;
   s.game->SaveUserGamePlayData();
 
@@ -59,7 +68,7 @@ TEST(GameManagerStart, AnUnknownModeFailsAndAStartOverALiveDealEndsItQuietly) {
   EXPECT_EQ(s.manager->currentGame.get(), s.game);
   EXPECT_TRUE(s.game->cardListAll.empty());
   EXPECT_FALSE(CGGamePlaySave::LoadGamePlayData());
-  EXPECT_EQ(MainScene::Instance()->mainFlow, MainFlow::PlayGame);
+  EXPECT_EQ(Flow()->mainFlow, MainFlow::PlayGame);
   EXPECT_EQ(UIManager::Instance()->switchUICount, lobbySwitches);
   EXPECT_TRUE(s.game->onChangeState) << "the new deal has its listener";
   EXPECT_EQ(s.game->currentState(), CONTROL_STATE::TAPTOPLAY);
@@ -146,14 +155,14 @@ TEST(GameManagerExit, FreePlayReturnsToTheLobbyFlowAndAChallengeLeavesTheFlow) {
   for (GAME_TYPE type : {GAME_TYPE::GENERAL, GAME_TYPE::CHALLENGE}) {
     ControlScene s;
     s.app().Usertutorial()._kGamePlay = true;
-    MainScene::Instance()->mainFlow = MainFlow::PlayGame;
+    Flow()->mainFlow = MainFlow::PlayGame;
     ASSERT_TRUE(s.manager->PlayGame(CChallengeGameData{}, type, GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
     s.game->SetState(CONTROL_STATE::EXIT);
     EXPECT_FALSE(s.manager->currentGame);
     EXPECT_EQ(CGGameManager::gameMode, GAME_MODE::NONE);
     EXPECT_FALSE(s.game->onChangeState);
     EXPECT_FALSE(s.game->gameObject()->activeSelf());
-    EXPECT_EQ(MainScene::Instance()->mainFlow, type == GAME_TYPE::GENERAL ? MainFlow::Lobby : MainFlow::PlayGame);
+    EXPECT_EQ(Flow()->mainFlow, type == GAME_TYPE::GENERAL ? MainFlow::Lobby : MainFlow::PlayGame);
   }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+#include "foundation/singleton.h"
+
+namespace cardstead {
+
+// The challenge screen. Only what the main scene's back key asks of it is here until the
+// challenge mode is built: the screen is never open.
+class UIChallenge : public SingletonBase<UIChallenge> {
+ public:
+  bool _isOnChallenge = false;
+  bool IsCanTouch = true;
+  void CloseChallenge(bool /*is_lobby*/, bool /*is_instant*/) {
+    ++closeChallengeCount;
+    _isOnChallenge = false;
+  }
+  int closeChallengeCount = 0;
+
+ protected:
+  void OnInit() override {}
+};
+
+}  // namespace cardstead
