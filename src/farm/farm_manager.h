@@ -13,6 +13,14 @@ class FarmManager : public SingletonBase<FarmManager> {
   engine::Ref<engine::GameObject> nextBuildObject;  // none when every quest is built
   int32_t NextBuildID() const { return lastBuildID + 1; }
 
+  // least body until the farm's harvest is built: harvests nothing and answers `harvestAnswer`.
+  bool ExecuteHarvestAll(int32_t rate_reward, bool /*ui_event*/) {
+    lastHarvestRate = rate_reward;
+    return harvestAnswer;
+  }
+  bool harvestAnswer = false;
+  int32_t lastHarvestRate = 0;
+
  protected:
   void OnInit() override;
 };

@@ -32,8 +32,8 @@ enum class CHALLENGE_GROUP_STATE : int32_t { LOCK = 0, UNLOCK = 1, JOIN = 2, COM
 enum class CHALLENGE_GAME_STATE : int32_t { LOCK = 0, UNLOCK = 1, COMPLETE = 2 };
 enum class CHALLENGE_GAME_LEVEL : int32_t { EASY = 0, NORMAL = 1, HARD = 2 };
 enum class GAME_LEVEL : int32_t { NONE = 0, EASY = 1, HARD = 2, MASTER = 3 };
-// A player's grade in one game; values above GOLD count as GOLD.
-enum class Grade : int32_t { BRONZE = 0, SILVER = 1, GOLD = 2 };
+// A player's grade in one game.
+enum class Grade : int32_t { BRONZE = 0, SILVER = 1, GOLD = 2, PLATINUM = 3, DIAMOND = 4, KINGOFCARD = 5, ACE = 6 };
 enum class CHALLENGE_MISSION_TYPE : int32_t { NONE = 0, GAME_WIN_COUNT = 1, GET_POINT_COUNT = 2, CHALLENGE1_CLEAR = 3 };
 enum class IS_NEW_GET_GOLDCARD : int32_t { NONE = 0, NEW = 1, CHECK = 2 };
 enum class AnimalType : int32_t { NONE = 0, HORSE = 1, CHICKEN = 2, SHEEP = 3, COW = 4 };

@@ -28,6 +28,17 @@ class AdsManager : public ComponentSingleton<AdsManager> {
   bool bannerShown = false;
   int recommendShown = 0;
 
+  // least body until the rewarded adverts are built: `rewardReady` says whether one is loaded,
+  // and a shown one reports `rewardEarned` at once.
+  bool GetAdReady() const { return rewardReady; }
+  void ShowAds(std::function<void(bool)> onComplete) {
+    ++rewardShown;
+    if (onComplete) onComplete(rewardEarned);
+  }
+  bool rewardReady = false;
+  bool rewardEarned = true;
+  int rewardShown = 0;
+
  protected:
   void Init() override {}
 };

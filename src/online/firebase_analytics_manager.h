@@ -17,6 +17,19 @@ class FirebaseAnalyticsManager : public ComponentSingleton<FirebaseAnalyticsMana
   int gameStarts = 0;
   std::string lastEvent;
 
+  // least body until the analytics events are built: the currency and earn-star events are
+  // counted by place so that a caller's test sees what was sent.
+  void SendCurrency(const std::string& inout, bool /*get*/, int /*star*/, int /*coin*/, int /*moon*/) {
+    ++currencyEvents;
+    lastCurrencyInout = inout;
+  }
+  void SendEarnStar(const std::string& placement, const std::string& /*source*/, int /*star*/) {
+    ++earnStarEvents;
+    lastEarnStarPlacement = placement;
+  }
+  int currencyEvents = 0, earnStarEvents = 0;
+  std::string lastCurrencyInout, lastEarnStarPlacement;
+
  protected:
   void Init() override {}
 };

@@ -22,5 +22,6 @@ Image comboRing();                    // the combo ring of Cards/CardBack
 Image missionMark();                  // the challenge target mark of Cards/CardBack
 Atlas makeUiCommon();                 // UI/Common
 Atlas makeUiIcons();                  // UI/Icons
+Atlas makeUiGrade();                  // UI/Grade
 
 }  // namespace artgen
