@@ -246,6 +246,10 @@ class AppManager : public ComponentSingleton<AppManager> {
   // Names of the start-up steps in the order they ran (for the boot check and the log).
   const std::vector<std::string>& InitSteps() const { return initSteps; }
 
+  // least body until the season event is built: the season coin's name and icon.
+  static std::string GetSeasonEventCoinName();
+  static std::string GetSeasonEventCoinSprname() { return "icon_eventcoin"; }
+
   UserInfoData userInfo;
   UserSystemData userSystem;
   cardstead::UserSeasonEventSystemData userSeasonEventSystemData;

@@ -25,6 +25,13 @@ class FarmManager : public SingletonBase<FarmManager> {
   bool holdIntro = false;
   int destroyIntroObjectCount = 0, deliveryIconCheckCount = 0, introRoutineCount = 0;
   bool lastDeliveryUiShow = true;
+  // least body until the farm's harvest is built: harvests nothing and answers `harvestAnswer`.
+  bool ExecuteHarvestAll(int32_t rate_reward, bool /*ui_event*/) {
+    lastHarvestRate = rate_reward;
+    return harvestAnswer;
+  }
+  bool harvestAnswer = false;
+  int32_t lastHarvestRate = 0;
 
  protected:
   void OnInit() override;

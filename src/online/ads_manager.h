@@ -116,10 +116,6 @@ class AdsManager : public ComponentSingleton<AdsManager>, public platform::IAdsL
   void OnRewardReceived(const std::string& adUnitId) override;
   void OnRevenuePaid(platform::AdFormat format, const platform::AdRevenue& revenue) override;
 
-  // least body until the ads work is built: the start is counted.
-  void InitAds() { ++initAdsCount; }
-  int initAdsCount = 0;
-
  protected:
   void Init() override { InitAds(); }
   void OnDestroy() override;

@@ -228,14 +228,6 @@ class FirebaseAnalyticsManager : public ComponentSingleton<FirebaseAnalyticsMana
   std::string currentOS;
   bool _isInit = false;
 
-  // least body until analytics is built: the sign-up and the onboarding steps are counted.
-  enum class FUNNEL_NAMES : int32_t { sign_up = 0 };
-  void SendSignup() { ++signupCount; }
-  void SendFunnel(FUNNEL_NAMES funnel, int page) {
-    ++funnelCount;
-    lastFunnelStep = static_cast<int>(funnel) + page;
-  }
-  int signupCount = 0, funnelCount = 0, lastFunnelStep = -1;
 
  protected:
   void Init() override {}

@@ -16,6 +16,7 @@
 #include "foundation/records_rewards.h"
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
+#include "online/grade_reward_info.h"
 #include "online/remote_config_records.h"
 #include "platform/realtime_database.h"
 
@@ -127,6 +128,13 @@ class FirebaseDatabaseManager : public ComponentSingleton<FirebaseDatabaseManage
   std::vector<SuperLuckyPrizeRate> GetSuperLuckyBonus() const;
   // The winning-streak reward row for a streak, if any; missing rows count as absent.
   std::optional<WinsInaRowReward> GetWinsinarowReward(int32_t streak) const;
+  // Reward descriptions of a game's pending grade, level-up and streak rewards, from the player's
+  // grade and streak of that game.
+  GradeRewardPopupInfo GetGradeReward(GAME_MODE mode) const;
+  GradeLevelupRewardPopupInfo GetGradeLevelupReward(GAME_MODE mode) const;
+  WinsinarowRewardPopupInfo GetWinsinarowReward(GAME_MODE mode) const;
+  // Star price of keeping the broken streak of a game.
+  int32_t GetWinsinarowKeepStarCount(GAME_MODE gamemode) const;
   bool IsChanceMode(GAME_MODE /*mode*/, bool /*isCountCheck*/) const { return false; }
   void SendPlayInfo() {}
   bool CheckFullBanner();

@@ -45,6 +45,16 @@ struct SuperLuckyActiveRate {
 struct CWinsInaRowKeep {
   int32_t one = 0, two = 0, three = 0, four = 0, five = 0, increase = 0, max = 0;
   static CWinsInaRowKeep Defaults() { return {25, 50, 75, 100, 125, 2, 800}; }
+  // The price for a streak of `streak` kept `keepCount` times before: the start value of its
+  // band doubled (by `increase`) per earlier keep, capped at `max`.
+  int32_t GetStartValue(int32_t streak, int32_t keepCount) const {
+    int64_t value = streak <= 10 ? one : streak <= 30 ? two : streak <= 60 ? three : streak <= 100 ? four : five;
+    for (int32_t i = 0; i < keepCount; ++i) {
+      value *= increase;
+      if (value > max) return max;
+    }
+    return static_cast<int32_t>(value);
+  }
   static constexpr auto JsonFields() {
     using T = CWinsInaRowKeep;
     return std::make_tuple(Field("one", &T::one), Field("two", &T::two), Field("three", &T::three),

@@ -24,5 +24,6 @@ Atlas makeUiCommon();                 // UI/Common
 Atlas makeUiIcons();                  // UI/Icons
 Atlas makeIntroBackgrounds();         // UI/IntroBg: the splash and loading backgrounds
 Atlas makeIntroTitles();              // UI/IntroTitle: the titles and the loading bar
+Atlas makeUiGrade();                  // UI/Grade
 
 }  // namespace artgen

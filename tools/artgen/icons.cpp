@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <tuple>
 
 namespace artgen {
@@ -257,6 +258,14 @@ Atlas makeUiIcons() {
   atlas.add("icon_undo", withShadow(undo));
   atlas.add("icon_magic", withShadow(magic));
   atlas.add("icon_point", withShadow(point));
+  atlas.add("icon_eventcoin", withShadow(point));
+  atlas.add("icon_superlucky", withShadow(star));
+  // The item bar's icons, and the larger ones of the returned-items offer.
+  const struct { const char* name; void (*draw)(cairo_t*); } items[] = {{"hint", hint}, {"undo", undo}, {"magic", magic}};
+  for (const auto& it : items) {
+    atlas.add(std::string("item_") + it.name, withShadow(it.draw));
+    atlas.add(std::string("item_") + it.name + "_b", withShadow(it.draw));
+  }
   return atlas;
 }
 

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiIcons());
     atlases.push_back(makeIntroBackgrounds());
     atlases.push_back(makeIntroTitles());
+    atlases.push_back(makeUiGrade());
     for (auto& a : atlases) a.write(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -12,6 +12,7 @@
 #include "cardgame/game_ui_event_handler.h"
 #include "engine/core/world.h"
 #include "farm/farm_manager.h"
+#include "foundation/foundation_tables.h"
 #include "lobby/ui_manager.h"
 #include "online/firebase_database_manager.h"
 
@@ -89,6 +90,10 @@ bool AppManager::IsEventDateValidate() {
 }
 
 std::string AppManager::GetSeasonEventLogo(SEASON_EVENT_TYPE season) { return HubChecks::GetSeasonEventLogo(season); }
+
+std::string AppManager::GetSeasonEventCoinName() {
+  return FoundationTables::GameText().GetGameText("eventcoin").value_or("eventcoin");
+}
 
 bool AppManager::IsOpenChallengeTimeOver() const {
   if (const auto* lobby = engine::FindObjectOfType<UIManager>(); lobby && lobby->IsChallengeCalcTime()) return true;
