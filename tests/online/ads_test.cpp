@@ -17,6 +17,7 @@
 #include "online/firebase_database_manager.h"
 #include "online/gdpr.h"
 #include "platform/ads.h"
+#include "platform/consent.h"
 #include "support/test_engine.h"
 #include "ui/ui_popup_base.h"
 
@@ -39,8 +40,9 @@ struct AdsFixture {
   testing_support::TempDir dir;
   testing_support::TestEngine engine{dir.path()};
   std::shared_ptr<FakeAds> fake = std::make_shared<FakeAds>();
+  std::shared_ptr<platform::FakeConsent> consent = std::make_shared<platform::FakeConsent>();
 
-  explicit AdsFixture(bool consent = true) {
+  explicit AdsFixture(bool consented = true) {
     AppManager::Instance();  // reads the shipped settings; the unit ids go over them
     cardstead::GameSettings s = cardstead::GameSettings::Current();
     s.AdsSdkKey = "sdk-key";
@@ -48,7 +50,8 @@ struct AdsFixture {
     s.AdsInterstitialUnitId = kInter;
     s.AdsRewardedUnitId = kReward;
     cardstead::GameSettings::SetCurrent(s);
-    cardstead::GDPR::Instance()->canRequestAds = consent;
+    consent->status = consented ? platform::ConsentStatus::NotRequired : platform::ConsentStatus::Required;
+    cardstead::GDPR::Instance()->SetConsent(consent);
     ads().SetAds(fake);
   }
   AdsManager& ads() { return *AdsManager::Instance(); }
@@ -94,7 +97,7 @@ TEST(Ads, NothingIsRequestedBeforeConsentAndAllOnceItAllows) {
   EXPECT_TRUE(f.fake->calls.empty()) << f.fake->calls.front();
   EXPECT_FALSE(f.fake->listener);
 
-  cardstead::GDPR::Instance()->canRequestAds = true;
+  f.consent->status = platform::ConsentStatus::Obtained;
   f.ads().InitAds();  // what the consent step calls when a later answer allows ads
   EXPECT_EQ(f.fake->calls, (std::vector<std::string>{"SetSdkKey:sdk-key",
                                                      "SetUserId:" + f.app().GetUserId(), "Initialize"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/popup/app_popups.h"
 #include "app/popup/ui_popup_noads.h"
 #include "app/popup/ui_popup_returnitem.h"
@@ -10,12 +12,37 @@
 #include "foundation/event_broadcast.h"
 #include "online/ads_manager.h"
 #include "online/app_event_log.h"
+#include "foundation/game_settings.h"
+#include "platform/ads.h"
+#include "platform/attribution.h"
 #include "ui/ui_popup_common.h"
 
 namespace cardstead {
 namespace {
 
 using app_popup_test::AppPopupScene;
+
+// A rewarded ad on the recording layer: shown, it reports its reward when `earned`, then closes.
+struct AnsweringAds : platform::FakeAds {
+  bool earned = true;
+  void ShowRewarded(const std::string& id) override {
+    FakeAds::ShowRewarded(id);
+    if (earned) listener->OnRewardReceived(id);
+    listener->OnAdHidden(platform::AdFormat::Rewarded, id);
+  }
+};
+
+// The ads service with one rewarded unit, loaded when `ready`.
+void UseRewardedAd(bool ready, bool earned) {
+  GameSettings settings = GameSettings::Current();
+  settings.AdsRewardedUnitId = "unit-reward";
+  GameSettings::SetCurrent(settings);
+  auto ads = std::make_shared<AnsweringAds>();
+  ads->earned = earned;
+  AdsManager::Instance()->SetAds(ads);
+  ads->listener->OnSdkInitialized();
+  if (ready) ads->listener->OnAdLoaded(platform::AdFormat::Rewarded, "unit-reward");
+}
 
 TEST(WelcomeBack, EveryChoiceEndsThePopup) {
   struct Case {
@@ -36,8 +63,7 @@ TEST(WelcomeBack, EveryChoiceEndsThePopup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AppPopupScene s;
-    AdsManager::Instance()->rewardReady = c.adReady;
-    AdsManager::Instance()->rewardEarned = c.earned;
+    UseRewardedAd(c.adReady, c.earned);
     FarmManager::Instance()->harvestAnswer = c.harvest;
     s.app().UserItem().star = c.stars;
     auto* popup = PushAppPopup<UIPopupWelcomBack>("ui_popup_welcomeback");
@@ -102,12 +128,12 @@ TEST(ReturnItem, ReceiveNeedsANetworkAnAdAndAWatchedAd) {
     SCOPED_TRACE(c.name);
     AppPopupScene s;
     AppManager::Seams().isNetworkReachable = [&c] { return c.network; };
-    AdsManager::Instance()->rewardReady = c.adReady;
-    AdsManager::Instance()->rewardEarned = c.watched;
+    UseRewardedAd(c.adReady, c.watched);
+    auto attribution = std::make_shared<platform::FakeAttribution>();
+    AppEventLog::Instance()->SetAttribution(attribution);
     HudProbe hud;
     EventBroadcast::RegisterEvent<IGameUIEventHandler>(&hud);
     const int hints = s.app().UserItem().hint;
-    const int attribution = AppEventLog::Instance()->sent;
     auto* popup = PushAppPopup<UIPopupReturnitem>("ui_popup_returnitem");
     ASSERT_NE(popup, nullptr);
     std::vector<int> params;
@@ -123,7 +149,7 @@ TEST(ReturnItem, ReceiveNeedsANetworkAnAdAndAWatchedAd) {
     s.Run(0.5f);
     EXPECT_EQ(s.app().UserItem().hint - hints, c.granted);
     EXPECT_EQ(hud.hints, c.granted);
-    EXPECT_EQ(AppEventLog::Instance()->sent - attribution, c.granted > 0 ? 1 : 0);
+    EXPECT_EQ(attribution->tracked.size(), c.granted > 0 ? 1u : 0u);
     if (c.param < 0) {
       EXPECT_TRUE(params.empty()) << "stays open";
     } else {

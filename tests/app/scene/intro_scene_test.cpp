@@ -12,6 +12,7 @@
 #include "online/app_event_log.h"
 #include "online/firebase_database_manager.h"
 #include "online/social_manager.h"
+#include "online/ui_popup_agree.h"
 #include "scene_fixture.h"
 
 namespace cardstead {
@@ -38,8 +39,7 @@ TEST(IntroScene, KoreanWithoutTheAgreementAsksTwoSecondsAfterTheSignInAndLoadsOn
     s.LoadIntro();
     AppManager::SetLanguage(c.language);
     s.app()->Usertutorial()._agree = c.agreed;
-    SocialManager* signIn = SocialManager::Instance();
-    ASSERT_TRUE(s.StepUntil([&] { return signIn->signInCount > 0; }, 5));
+    ASSERT_TRUE(s.StepUntil([&] { return s.SignIns() > 0; }, 5));
     const double signedAt = s.now();
     bool asked = false;
     double askedAt = 0;
@@ -49,6 +49,13 @@ TEST(IntroScene, KoreanWithoutTheAgreementAsksTwoSecondsAfterTheSignInAndLoadsOn
           if (!asked && PopupNamed("ui_popup_agree")) {
             asked = true;
             askedAt = s.now();
+          }
+          // The player ticks both agreements, then confirms the notice that follows.
+          if (auto* agree = dynamic_cast<UIPopupAgree*>(UIPopupBase::CurrentPopup())) {
+            agree->OnClickAgreePrivacy();
+            agree->OnClickAgreeTerms();
+          } else if (asked && UIPopupBase::CurrentPopup()) {
+            UIPopupBase::CurrentPopup()->OnPopupOk();
           }
           if (asked && UIPopupBase::PopupCount() > 0 && s.intro() && s.intro()->_op) loadBeforeClose = true;
           return MainOpen();
@@ -76,19 +83,16 @@ TEST(IntroScene, AQuickLoadIsActivatedExactlyThreeSecondsAfterTheSplashBegan) {
 TEST(IntroScene, TheSignInNeverComesBeforeTheTitleTweenHasEnded) {
   Scenes s;
   s.LoadIntro();
-  SocialManager* signIn = SocialManager::Instance();
-  const int appStarts = AppEventLog::initAppEventCount;
-  ASSERT_TRUE(s.StepUntil([&] { return signIn->signInCount > 0; }, 5));
+  ASSERT_TRUE(s.StepUntil([&] { return s.SignIns() > 0; }, 5));
   IntroScene* intro = s.intro();
   ASSERT_NE(intro, nullptr);
   EXPECT_TRUE(intro->titleDone());
   EXPECT_GE(s.now() - intro->splashStartTime(), IntroScene::kTitleSeconds - 1e-6);
   EXPECT_NEAR(intro->ui_title->transform().localScale().x, 1.1f, 1e-4f);
-  EXPECT_EQ(signIn->appleSignInCount, 1);
-  EXPECT_TRUE(signIn->lastSignInSilent);
-  EXPECT_EQ(signIn->initSocialManagerCount, 1);
-  EXPECT_EQ(FacebookManager::Instance()->lduCount, 1);
-  EXPECT_EQ(AppEventLog::initAppEventCount, appStarts + 1);
+  EXPECT_TRUE(s.games->signInsSilent.back());
+  EXPECT_EQ(s.games->activations, 1);
+  EXPECT_EQ(s.social->dataOptions, std::vector<std::string>{"LDU"});
+  EXPECT_EQ(s.attribution->starts.size(), 1u);
   EXPECT_FALSE(intro->limitReached());
 }
 
@@ -161,7 +165,7 @@ TEST(IntroScene, EachWaitEndsAtItsLimitWhenItsServiceNeverAnswers) {
     testing_support::LogCapture log;
     s.LoadIntro();
     std::shared_ptr<engine::AsyncOperation> blocker;
-    if (c.stall == Stall::Social) FacebookManager::Instance()->answersInit = false;
+    if (c.stall == Stall::Social) s.social->answersInit = false;
     if (c.stall == Stall::MainLoad) {
       // A held load ahead of it keeps the main scene's load from ever getting ready.
       blocker = engine::SceneManager::LoadSceneAddAsync(game::Intro);
@@ -174,7 +178,6 @@ TEST(IntroScene, EachWaitEndsAtItsLimitWhenItsServiceNeverAnswers) {
     IntroScene* intro = s.intro();
     const int savesBefore = s.app()->UserInfo().sid;
     if (c.stall == Stall::Title) engine::Tweens::KillAll(false);
-    SocialManager* signIn = SocialManager::Instance();
     double loadStart = 0;
     const bool ended = s.StepUntil(
         [&] {
@@ -188,7 +191,7 @@ TEST(IntroScene, EachWaitEndsAtItsLimitWhenItsServiceNeverAnswers) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "start-up:"), 1);
     if (c.goesOn) {
       s.Step();
-      EXPECT_EQ(signIn->signInCount, 1) << "the splash went on in the same frame";
+      EXPECT_EQ(s.SignIns(), 1) << "the splash went on in the same frame";
       EXPECT_TRUE(s.StepUntil(MainOpen, 5));
       continue;
     }

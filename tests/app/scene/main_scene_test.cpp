@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/objectpool/object_pool_manager.h"
 #include "challenge/ui_challenge.h"
 #include "engine/core/time.h"
@@ -47,7 +49,7 @@ TEST(MainScene, WakesAsTheOneInstanceWithItsServicesAndOpensWithTheFarmIntroInto
   ASSERT_NE(m.scene, nullptr);
   EXPECT_TRUE(m.scene->touchEffect);
   EXPECT_EQ(m.scene->TouchEffect(), m.scene->GetComponent<UITouchEffect>());
-  EXPECT_EQ(AdsManager::Instance()->initAdsCount, 1);
+  EXPECT_TRUE(AdsManager::Instance()->IsInitAds());
   EXPECT_TRUE(FacebookManager::Instance()->_isInit);
   EXPECT_EQ(m.app()->UserDailyMission().dataCheckCount, 1);
   // The opening's first step ran inside SetMainFlow: the farm intro plays, the back key waits.
@@ -76,12 +78,9 @@ TEST(MainScene, TheSignUpEventGoesOutOnceForANewPlayer) {
   for (bool signUp : {true, false}) {
     SCOPED_TRACE(signUp);
     Main m(true, signUp);
-    FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance();
-    EXPECT_EQ(analytics->signupCount, signUp ? 1 : 0);
-    EXPECT_EQ(analytics->funnelCount, signUp ? 1 : 0);
-    if (signUp) {
-      EXPECT_EQ(analytics->lastFunnelStep, 0);
-    }
+    const std::vector<std::string> names = m.analytics->Names();
+    EXPECT_EQ(std::ranges::count(names, "sign_up"), signUp ? 1 : 0);
+    EXPECT_EQ(std::ranges::count(names, "Onboarding"), signUp ? 1 : 0);
     EXPECT_FALSE(m.app()->UserInfo().signUp);
   }
 }
