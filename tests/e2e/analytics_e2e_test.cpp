@@ -75,6 +75,8 @@ TEST(AnalyticsEndToEnd, ANewPlayerOpensOnceAndTheDefaultsHoldWithoutThePeer) {
   ASSERT_GE(onboarding, 0);
   EXPECT_EQ(opened.lines[size_t(onboarding)]["params"]["step_num"], 0);
   EXPECT_EQ(opened.lines[size_t(onboarding)]["params"]["funnel_name"], "sign_up");
+  EXPECT_GE(opened.IndexOf("analytics/login"), 0) << "the analytics start";
+  EXPECT_GE(opened.IndexOf("analytics/sign_up"), 0) << "a new player signs up";
 
   const auto second = RunGame(args);
   ASSERT_EQ(second.exitCode, 0) << second.output;
@@ -84,6 +86,8 @@ TEST(AnalyticsEndToEnd, ANewPlayerOpensOnceAndTheDefaultsHoldWithoutThePeer) {
   EXPECT_EQ(std::count(secondRun.begin(), secondRun.end(), "attribution/first_open"), 0);
   EXPECT_EQ(std::count(secondRun.begin(), secondRun.end(), "attribution/af_app_open"), 1);
   EXPECT_EQ(std::count(secondRun.begin(), secondRun.end(), "analytics/Onboarding"), 0) << "step 0 was sent";
+  EXPECT_EQ(std::count(secondRun.begin(), secondRun.end(), "analytics/sign_up"), 0);
+  EXPECT_EQ(std::count(secondRun.begin(), secondRun.end(), "analytics/login"), 1);
 
   peer.reset();
   const auto offline = RunGame(args);

@@ -17,6 +17,7 @@
 #include "online/firebase_database_manager.h"
 #include "online/gdpr.h"
 #include "platform/ads.h"
+#include "platform/analytics.h"
 #include "platform/consent.h"
 #include "support/test_engine.h"
 #include "ui/ui_popup_base.h"
@@ -295,16 +296,18 @@ TEST(Ads, BannerSwitchesAndRevenueEvents) {
   f.ads().SetBanner(true);
   EXPECT_EQ(f.fake->Count("ShowBanner:unit-banner"), 2);
 
+  auto reports = std::make_shared<platform::FakeAnalytics>();
+  cardstead::FirebaseAnalyticsManager::Instance()->SetAnalytics(reports);
   f.sdk().OnRevenuePaid(AdFormat::Banner, {kBanner, 0.0025, "EUR", "net-a"});
-  auto& analytics = *cardstead::FirebaseAnalyticsManager::Instance();
-  EXPECT_EQ(analytics.lastEvent, "paid_ad_impression");
-  ASSERT_EQ(analytics.lastParams.size(), 4u);
-  EXPECT_EQ(analytics.lastParams[0].first, "valuemicros");
-  EXPECT_DOUBLE_EQ(analytics.lastParams[0].second.get<double>(), 2500.0);
-  EXPECT_EQ(analytics.lastParams[1], (std::pair<std::string, nlohmann::json>{"currency", "EUR"}))
-      << "the revenue's currency";
-  EXPECT_EQ(analytics.lastParams[2], (std::pair<std::string, nlohmann::json>{"adunitid", kBanner}));
-  EXPECT_EQ(analytics.lastParams[3], (std::pair<std::string, nlohmann::json>{"network", "net-a"}));
+  ASSERT_EQ(reports->events.size(), 1u);
+  EXPECT_EQ(reports->events[0].name, "paid_ad_impression");
+  const platform::EventParams& params = reports->events[0].params;
+  ASSERT_EQ(params.size(), 4u);
+  EXPECT_EQ(params[0].first, "valuemicros");
+  EXPECT_DOUBLE_EQ(params[0].second.get<double>(), 2500.0);
+  EXPECT_EQ(params[1], (std::pair<std::string, nlohmann::json>{"currency", "EUR"})) << "the revenue's currency";
+  EXPECT_EQ(params[2], (std::pair<std::string, nlohmann::json>{"adunitid", kBanner}));
+  EXPECT_EQ(params[3], (std::pair<std::string, nlohmann::json>{"network", "net-a"}));
 }
 
 TEST(Ads, AnAppRestartHidesTheBanner) {

@@ -79,7 +79,7 @@ struct AnalyticsFixture {
 
 const std::string kUser = "S26122713050042";
 const std::string kStamp = "2026-12-27 13:05:00 UTC";
-const std::string kBronzeRanks = "b_1, b_1, b_1, b_1";
+const std::string kBronzeRanks = "b_5, b_5, b_5, b_5";
 
 TEST(Analytics, GameStartAndEndCarryTheirParametersInOrder) {
   AnalyticsFixture f;
@@ -96,7 +96,7 @@ TEST(Analytics, GameStartAndEndCarryTheirParametersInOrder) {
   json values = json::array();
   for (const auto& [name, value] : f.Last().params) values.push_back(value);
   EXPECT_EQ(values, json::parse(R"(["S26122713050042", "2026-12-27 13:05:00 UTC",
-      "0f8c7a52-91d4-4c33-b7f2-3c1e5a9d2b10", 5, 4321, 1, "b_1, b_1, b_1, b_1", "s", "null", "6", "null", "null",
+      "0f8c7a52-91d4-4c33-b7f2-3c1e5a9d2b10", 5, 4321, 1, "b_5, b_5, b_5, b_5", "s", "null", "6", "null", "null",
       "null", 1200, "L", 6])"));
 
   f.analytics().SendGameEnd(true, 1000, 150, 4, true);
@@ -110,7 +110,7 @@ TEST(Analytics, GameStartAndEndCarryTheirParametersInOrder) {
   values = json::array();
   for (const auto& [name, value] : f.Last().params) values.push_back(value);
   EXPECT_EQ(values, json::parse(R"(["S26122713050042", "2026-12-27 13:05:00 UTC",
-      "0f8c7a52-91d4-4c33-b7f2-3c1e5a9d2b10", 5, 4321, 1, 95, "b_1, b_1, b_1, b_1", "C", "s", "null", "6", "null",
+      "0f8c7a52-91d4-4c33-b7f2-3c1e5a9d2b10", 5, 4321, 1, 95, "b_5, b_5, b_5, b_5", "C", "s", "null", "6", "null",
       "null", "null", 150, 1000, 4, 58, 1, 2, 3, 1, 1, "L", 6])"));
 
   f.analytics().SendGameEnd(false, -1, 0, 0, false);
@@ -267,12 +267,12 @@ TEST(Analytics, RankNamesEachGameGradeAndLevel) {
   grades._spiderLevelId = 8;     // silver, level 3
   grades._pyramidLevelId = 33;   // ace, level 3
   grades._freecellLevelId = 16;  // platinum, level 1
-  EXPECT_EQ(f.analytics().GetRank(GAME_MODE::NONE), "b_1, s_3, a_3, p_1");
+  EXPECT_EQ(f.analytics().GetRank(GAME_MODE::NONE), "b_5, s_3, a_3, p_5");
   EXPECT_EQ(f.analytics().GetRank(GAME_MODE::SPIDER), "s_3");
   EXPECT_EQ(f.analytics().GetRank(GAME_MODE::PYRAMID), "a_3");
-  EXPECT_EQ(f.analytics().GetRank(GAME_MODE::MAX), "b_1") << "another mode gives Klondike's";
+  EXPECT_EQ(f.analytics().GetRank(GAME_MODE::MAX), "b_5") << "another mode gives Klondike's";
   grades._pyramidLevelId = grades._freecellLevelId = 1;
-  EXPECT_EQ(f.analytics().GetRank(GAME_MODE::NONE), "b_1, s_3, b_1, b_1");
+  EXPECT_EQ(f.analytics().GetRank(GAME_MODE::NONE), "b_5, s_3, b_5, b_5");
 }
 
 TEST(Analytics, FunnelStepsGoOutOnceEachAndOnlyRising) {

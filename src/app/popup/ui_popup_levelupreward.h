@@ -8,20 +8,13 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "foundation/game_enums.h"
+#include "foundation/grade_info.h"
 #include "foundation/shared_records.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
 
 enum class LEVELUP_REWARD_TYPE : int32_t { WINSINAROW = 0, GRADE = 1, GRADE_LEVELUP = 2 };
-
-// One icon of the fly-in: the counter's value after the grant, where the icon starts and its size.
-struct LEVELUP_ITEM_INFO {
-  ITEM_TYPE type = ITEM_TYPE::NONE;
-  int32_t count = 0;
-  engine::Vector3 startPos;
-  Dimension startDimension;
-};
 
 // The pending grade, grade level-up or winning-streak reward: granted and saved as it opens,
 // flown into the lobby counters on Receive, then answered Ok.

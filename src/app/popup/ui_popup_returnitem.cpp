@@ -84,7 +84,7 @@ void UIPopupReturnitem::OnClickReceive() {
   ads->ShowAds([self](bool watched) {
     if (!self || !watched) return;
     self->Grant();
-    if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendLog("RETURN_ITEM_ADS", 1);
+    if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendLog("RETURN_ITEM_ADS", {{"value", 1}});
     if (auto* events = AppEventLog::Instance()) events->SendEvent(APP_EVENT::ADS_ITEM_RETURN);
   });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,17 @@ struct AppPopupScene {
   // Frames for `seconds` of game time, rounded up.
   void Run(float seconds) { engine.Step(static_cast<int>(seconds / testing_support::TestEngine::kDelta) + 2); }
 
+  // English texts; a case table built before any scene reads the shipped file itself.
   static std::string Text(const char* key) {
-    return cardstead::FoundationTables::GameText().GetGameText(key).value_or("<" + std::string(key) + ">");
+    auto& table = cardstead::FoundationTables::GameText();
+    if (!table.GetGameText(key)) {
+      std::ifstream in(std::string(CARDSTEAD_TEST_RESOURCES) + "/JsonData/ExportGameText.json");
+      std::stringstream text;
+      text << in.rdbuf();
+      table.Load(text.str());
+      table.SetLanguageCode(static_cast<int>(cardstead::AppLanguage::ENG));
+    }
+    return table.GetGameText(key).value_or("<" + std::string(key) + ">");
   }
 };
 

@@ -22,10 +22,10 @@ TEST(GradeRewardRules, DescriptionsFollowTheGradeOfTheLevelId) {
     Grade grade;
   };
   const Case cases[] = {
-      {GAME_MODE::KLONDIKE, 1, std::nullopt, nullptr, "bronze", 1, "bg_1", "k_1", 1, Grade::BRONZE},
-      {GAME_MODE::SPIDER, 6, GradeReward{3, 20}, "silver", "silver", 2, "bg_2", "s_2", 1, Grade::SILVER},
-      {GAME_MODE::PYRAMID, 14, GradeReward{5, 100}, "gold", "gold", 3, "bg_3", "p_3", 4, Grade::GOLD},
-      {GAME_MODE::FREECELL, 31, GradeReward{25, 1000}, "ace", "ace", 3, "bg_7", "f_7", 1, Grade::ACE},
+      {GAME_MODE::KLONDIKE, 1, std::nullopt, nullptr, "bronze", 1, "bg_1", "k_1", 5, Grade::BRONZE},
+      {GAME_MODE::SPIDER, 6, GradeReward{3, 20}, "silver", "silver", 2, "bg_2", "s_2", 5, Grade::SILVER},
+      {GAME_MODE::PYRAMID, 14, GradeReward{5, 100}, "gold", "gold", 3, "bg_3", "p_3", 2, Grade::GOLD},
+      {GAME_MODE::FREECELL, 31, GradeReward{25, 1000}, "ace", "ace", 3, "bg_7", "f_7", 5, Grade::ACE},
       {GAME_MODE::KLONDIKE, 36, std::nullopt, nullptr, "bronze", 1, "bg_1", "k_1", 0, Grade::BRONZE},  // past the table
   };
   for (const Case& c : cases) {

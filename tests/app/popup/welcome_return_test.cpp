@@ -78,7 +78,9 @@ TEST(WelcomeBack, EveryChoiceEndsThePopup) {
     if (c.choice == 0) popup->OnClickClose();
     if (c.choice == 1) popup->OnClickAds();
     if (c.choice == 2) popup->OnClickStar();
-    if (c.answer == UIPopupMsg::Ok) {
+    // A rewarded ad answers frames later, when the popup may have closed; the harvest rate
+    // checked below shows its doubling.
+    if (c.answer == UIPopupMsg::Ok && c.choice != 1) {
       EXPECT_EQ(popup->ui_numbers[0]->text(), std::to_string(4 * c.rate));
     }
     s.Run(1);
