@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,34 @@ TEST(ScenesEndToEnd, ANewPlayerSeesTheIntroAnimateThenReachesTheLobby) {
     EXPECT_NEAR(c.g, 0xc9 / 255.0f, 0.02f) << x << "," << y;
     EXPECT_NEAR(c.b, 0xa4 / 255.0f, 0.02f) << x << "," << y;
   }
+}
+
+// A Korean player without the agreement: the splash asks, both ticks and the notice's button
+// answer it, and the start goes on into the lobby.
+TEST(ScenesEndToEnd, AKoreanPlayerAgreesToTheTermsAndReachesTheLobby) {
+  testing_support::TempDir dir;
+  const std::string out = dir.path().string();
+  const char* locales[] = {"LC_ALL", "LANG"};
+  std::vector<std::optional<std::string>> saved;
+  for (const char* name : locales) {
+    const char* value = std::getenv(name);
+    saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    setenv(name, "ko_KR.UTF-8", 1);
+  }
+  auto run = RunScript(dir,
+                       "wait 7\nshot " + out + "/agree.png\ndump " + out + "/asked.json\n"
+                       "tap **/ui_privacy/btn_ok\ntap **/ui_terms/btn_ok\nwait 2\n"
+                       "tap **/ui_popup_agree_kor/ui_privacy/btn_ok\nwait 5\ndump " + out + "/main.json\n",
+                       {"--script-from-launch"});
+  for (size_t i = 0; i < saved.size(); ++i)
+    saved[i] ? setenv(locales[i], saved[i]->c_str(), 1) : unsetenv(locales[i]);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(FindIn(Load(dir.path() / "asked.json"), "name", "ui_popup_agree"), nullptr) << "the splash asks";
+  const auto mainTree = Load(dir.path() / "main.json");
+  const auto* scene = FindIn(mainTree, "mainFlow");
+  ASSERT_NE(scene, nullptr) << run.output;
+  EXPECT_EQ((*scene)["mainFlow"], "Lobby");
+  EXPECT_EQ(FindIn(mainTree, "name", "ui_popup_agree"), nullptr);
 }
 
 TEST(ScenesEndToEnd, ASavedDealGoesStraightToPlayGame) {
