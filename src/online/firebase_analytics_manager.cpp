@@ -63,16 +63,6 @@ char GradeLetter(Grade grade) {
   return g >= 0 && g < 7 ? kLetters[g] : 'b';
 }
 
-int32_t Streak(const UserPlayData& play, GAME_MODE mode) {
-  switch (mode) {
-    case GAME_MODE::KLONDIKE: return play.k_winningStreak;
-    case GAME_MODE::SPIDER: return play.s_winningStreak;
-    case GAME_MODE::PYRAMID: return play.p_winningStreak;
-    case GAME_MODE::FREECELL: return play.f_winningStreak;
-    default: return 0;
-  }
-}
-
 // The farm's quest number.
 int64_t Quest(AppManager* app) { return app ? int64_t{app->UserFarm().lastBuildID} + 1 : 1; }
 
@@ -85,7 +75,7 @@ void AddSideAndStreak(platform::EventParams& params, AppManager* app, GAME_MODE 
   const bool left =
       hasMode && app && app->UserOption().game_layout[static_cast<size_t>(mode)] == TABLE_LAYOUT_POSITION::Left;
   params.emplace_back("hand", !hasMode ? "" : left ? "L" : "R");
-  params.emplace_back("continue_win", app ? Streak(app->UserPlay(), mode) : 0);
+  params.emplace_back("continue_win", app ? app->Play().WinningStreak(mode) : 0);
 }
 
 }  // namespace

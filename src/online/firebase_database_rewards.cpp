@@ -67,15 +67,7 @@ void FillCard(Info& info, GAME_MODE mode, const PlayerGrade& pg) {
 
 int32_t StreakOf(GAME_MODE mode) {
   AppManager* app = AppManager::Instance();
-  if (!app) return 0;
-  const UserPlayData& play = app->UserPlay();
-  switch (mode) {
-    case GAME_MODE::KLONDIKE: return play.k_winningStreak;
-    case GAME_MODE::SPIDER: return play.s_winningStreak;
-    case GAME_MODE::PYRAMID: return play.p_winningStreak;
-    case GAME_MODE::FREECELL: return play.f_winningStreak;
-    default: return 0;
-  }
+  return app ? app->Play().WinningStreak(mode) : 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/app_manager.h"
+#include "foundation/data_manager.h"
 #include "app/device/native_manager.h"
 #include "app/hub/hub_checks.h"
 #include "app/popup/app_popups.h"
@@ -18,13 +19,6 @@
 
 namespace cardstead {
 namespace {
-
-// The grade of a grade level id: (id - 1) div 5 when that is a grade above the lowest, else the
-// lowest (the user level table's rule).
-int GradeOfLevelId(int id) {
-  const int grade = (id - 1) / 5;
-  return grade >= 1 && grade <= 6 ? grade : 0;
-}
 
 // The challenge round in play: the first or second data by the record's index; none before the
 // player has a round.
@@ -137,7 +131,7 @@ int AppManager::GetExistFreeLuckyCount() const {
 bool AppManager::IsGradeAllSilver() const {
   const auto& g = userInfo.userGrade;
   return std::ranges::all_of(std::array{g._klondikeLevelId, g._spiderLevelId, g._pyramidLevelId, g._freecellLevelId},
-                             [](int id) { return GradeOfLevelId(id) > 0; });
+                             [](int id) { return DataManager::CalcGrade(id) != Grade::BRONZE; });
 }
 
 UIPopupNoads* AppManager::OpenNoAds(NOADS_CALL_FROM where) { return OpenWarringMsg(where, NOADS_MSG_TYPE::NOADS); }
