@@ -129,7 +129,14 @@ engine::Routine MainScene::IntroRoutine() {
   SetMainFlow(MainFlow::Lobby);
 }
 
-engine::Routine MainScene::FlowLobby() { co_return; }
+engine::Routine MainScene::FlowLobby() {
+  // Until the arrival chain runs its checks here, arriving opens the lobby at once.
+  if (UIManager* lobby = UIManager::Instance()) {
+    lobby->isCanTouch = true;
+    lobby->SetSideUIVisible(true);
+  }
+  co_return;
+}
 engine::Routine MainScene::FlowPlayGame() { co_return; }
 engine::Routine MainScene::FlowGameResult() { co_return; }
 engine::Routine MainScene::FlowChallenge() { co_return; }

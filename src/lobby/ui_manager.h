@@ -1,71 +1,240 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/core/animation.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "foundation/event_broadcast.h"
 #include "foundation/game_enums.h"
+#include "foundation/record_enums.h"
 #include "foundation/singleton.h"
+
+namespace engine {
+class Texture;
+class UILabel;
+class UISprite;
+class UIWidget;
+class Transform;
+}  // namespace engine
 
 namespace cardstead {
 
-// The lobby controller. Only what the app hub asks of it is here until the lobby is built.
-class UIManager : public SingletonBase<UIManager> {
+class HudBinder;
+class HueButtonColor;
+class UIButtonEvent;
+
+// The lobby controller over the farm: the top bar's counters and buttons, the bottom bar's menu
+// icons and game cards, the side feature buttons. Lives on the lobby root of the main scene.
+class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
  public:
-  // Whether the weekly challenge settlement runs now; the challenge settings arrive with the
-  // lobby, so no settlement is reported until then.
-  bool IsChallengeCalcTime() const { return false; }
-  // Re-places the top and bottom bars by the hub's screen margins; counted until the bars exist.
-  void RefreshAnchor() { ++refreshAnchorCount; }
-  int refreshAnchorCount = 0;
+  static constexpr int32_t NEW_YEAR_FARM_ID = 20004;
+  static constexpr float kSwitchDuration = 0.35f;
+  static constexpr size_t kGameCount = 4;  // Klondike, Spider, Pyramid, FreeCell
 
-  // Shows or hides the lobby view. Least body: the lobby's view arrives with the lobby, so only
-  // the last request is kept.
-  void SwitchUI(bool show, bool /*instant*/, float /*duration*/) {
-    lobbyShown = show;
-    ++switchUICount;
-  }
-  bool lobbyShown = true;
-  int switchUICount = 0;
+  // ---- shared state flags
+  bool isCanTouch = false;
+  bool _isClickGameStart = false;
+  bool IsLobbyFlow = false;
+  bool IsPlayLobbyFlow = false;
+  bool IsPlayManageTutorial = false;
+  bool _isPetCollectionTutorialPlay = false;
+  bool ClickStarBank = false;
+  bool ClickPackage = false;
+  bool _isCanTouchLuckyBonus = true;
 
+  // ---- clip and sprite names
+  std::array<std::string, 3> _luckyAniName{"LuckycardPanel_in", "LuckycardPanel_idle", "LuckycardPanel_out"};
+  std::array<std::string, 3> _weekendEventAniName = _luckyAniName, _seasonEventAniName = _luckyAniName,
+                             _holidayEventAniName = _luckyAniName;
+  std::array<std::string, 3> _petAniName{"Specielmission_in", "Specielmission_idle", "Specielmission_out"};
+  std::array<std::string, 4> _randomboxAniName{"petbook_in", "Randombox_btnidle", "petbook_out",
+                                               "Randombox_btnidle_reward"};
+  std::array<std::string, 4> _passAniName{"petbook_in", "petbook_idle", "petbook_out", "Randombox_btnidle"};
+  std::array<std::string, 3> _appCrossAniName{"petbook_in", "package_btn_idle", "petbook_out"};
+  std::array<std::string, 3> _challengeCardAniNames{"challenge_main_show", "challenge_main_available",
+                                                    "challenge_main_reward"};
+  std::array<std::string, 2> _challengeCardName{"grade_challenge", "grade_challenge_d"};
+  static constexpr engine::Color _collectionDisableColor{0.627451f, 0.7725491f, 0.7411765f, 1};
+
+  // ---- counters: the values they show now
+  int32_t _preCoin = 0, _preStar = 0, _preCp = 0, _preEventCoin = 0, _preMoon = 0, _preMagic = 0, _preUndo = 0,
+          _preHint = 0;
+
+  // ---- bound objects (null until OnInit found them)
+  engine::Ref<engine::GameObject> _topObj, TopInfoPanel, _botObj, _menuIcon, _moneyWidget, _itemObj,
+      _challengePointObj, _coinObj, _starObj, _eventCoinObj, _moonObj, _cameraObj, _transformLobbyIcon,
+      _gameIconGrid, _newYearObj, _holidayEventObj;
+  // Counter icons: where the fly-ins land.
+  engine::Ref<engine::GameObject> _starIconTr, _coinIconTr, _hintIconTr, _undoIconTr, _magicIconTr, _eventCoinIconTr,
+      _moonIconTr, _challengePointIconTr;
+  engine::Ref<engine::UILabel> _coinLabel, _starLabel, _eventCoinLabel, _moonLabel, _magicLabel, _undoLabel,
+      _hintLabel, _challengePointLabel;
+  engine::Ref<engine::Animation> _coinAni, _starAni, _eventCoinAni, _moonAni, _magicAni, _undoAni, _hintAni;
+  engine::Ref<engine::GameObject> _achievementBtn, _farmManageBtn, _farmManageNoti, _achieveNoti, _cardNoti;
+  engine::Ref<engine::UISprite> _collectionSpr;
+  engine::Ref<engine::UILabel> _collectionLabel;
+  engine::Ref<engine::UIWidget> _achieveWidget, _collectionWidget, _cardWidget, _shopWidget, _configWidget,
+      _farmManageWidget;
+  engine::Ref<UIButtonEvent> _configBtnEvent;
+
+  // One game card of the bottom bar.
+  struct GameCard {
+    engine::Ref<engine::GameObject> obj, cardParent, effObj, recommend, lucky;
+    engine::Ref<engine::Animation> ani;
+    engine::Ref<engine::UISprite> card, levelBg, logo;
+    engine::Ref<engine::UILabel> label;
+    engine::Ref<HueButtonColor> tint;
+  };
+  std::array<GameCard, kGameCount> _gameCards;
+  std::vector<engine::Ref<engine::Animation>> _startObjAni;
+  engine::Ref<engine::GameObject> _klondikeRecommend;
+
+  // The challenge card.
+  engine::Ref<engine::GameObject> _challengeObj, _challengeCalculate, _challengeBubble, _challengeShowBlind;
+  engine::Ref<engine::UISprite> _challengeCardSpr;
+  engine::Ref<engine::UILabel> _challengeTimeLabel;
+  engine::Ref<engine::Animation> _challengeAni;
+
+  // One slot of the top-menu column.
+  struct CPanelControl {
+    bool on = false;
+    engine::Ref<engine::UIWidget> panel;
+    int showOrder = 0;
+    int itemValue = 0;
+    CPanelControl() = default;
+    CPanelControl(engine::UIWidget* p, int order, int value);
+  };
+  std::vector<CPanelControl> _topPanelControls, _botPanelControls;
+  // The top-menu slots' buttons by index ("SeasonPackage" ... "Top/LobbyCoinBuff").
+  static const std::array<const char*, 12> kTopMenuPaths;
+
+  // ---- frame
+  void SwitchUI(bool value, bool is_instant, float duration);
   // Resumes the saved deal through the card-game manager; false when there is none to resume.
   bool LoadPlayGame();
+  void SwitchTopUI(bool value);
+  void CheckStartCardInfo();
+  void CheckNoti();
+  void CheckDeliveryIcon();
+  void CheckPetCollectionState(bool forceWhite);
+  void SetShopCardTexture(engine::GameObject* parent, const std::string& childName,
+                          std::shared_ptr<const engine::Texture> tex);
+  // How often the lobby was switched and re-anchored (the card engine's and hub's checks read them).
+  int switchUICount = 0, refreshAnchorCount = 0;
+  // Whether OnInit found every required child.
+  bool IsBound() const { return bound_; }
 
-  // least body until the lobby's top bar and item counters are built: the bars stay where they
-  // are, the counter icons are unset (flights end at the screen's centre) and each counter keeps
-  // the last value it was asked to show.
-  engine::Ref<engine::GameObject> _starIconTr, _coinIconTr, _hintIconTr, _undoIconTr, _magicIconTr, _eventCoinIconTr;
-  void TopBtnParentChange(engine::Transform* /*parent*/, bool /*withEventCoin*/) {}
-  void ItemObjParentChange(engine::Transform* /*parent*/) {}
-  void SwitchItemObj(bool value, bool /*lerp*/, float /*delay*/, bool /*isTopUI*/, engine::Transform* /*parent*/) {
-    itemObjShown = value;
+  // ---- game start
+  void OnClickGameStartKlondike() { OnClickGameStart(GAME_MODE::KLONDIKE); }
+  void OnClickGameStartSpider() { OnClickGameStart(GAME_MODE::SPIDER); }
+  void OnClickGameStartPyramid() { OnClickGameStart(GAME_MODE::PYRAMID); }
+  void OnClickGameStartFreecell() { OnClickGameStart(GAME_MODE::FREECELL); }
+  void CheckRecommendGame();
+  void AllStopGameCardAnimation();
+  void CheckGameCardAnimation();
+  engine::Routine DelayPlayAnimation(std::array<bool, kGameCount> isPlay,
+                                     std::vector<engine::Ref<engine::Animation>> ani, int index);
+  bool IsOnChallengeCard() const;
+  bool IsGradeAllSilver() const;
+  // Whether the weekly challenge settlement runs now; the challenge tuning arrives with the
+  // challenge entry, so no settlement is reported until then.
+  bool IsChallengeCalcTime() const { return false; }
+  void SwitchChallenge();
+
+  // ---- layout
+  void CheckTopMenu(bool isIn);
+  static void SortPanels(const std::vector<CPanelControl>& panels, int start, int interval, bool isIn, int maxCount,
+                         int showCount);
+  // Re-places the top and bottom bars by the hub's screen margins.
+  void RefreshAnchor();
+  engine::Routine AnchorRoutine();
+  void SetSideUIVisible(bool is_enable);
+  bool IsNewYearObjectEventPeriod() const;
+
+  // ---- counters
+  void OnChangeCoinCount(int finalCoin, bool is_lerp) override { SetCounter(Counter::Coin, finalCoin, is_lerp); }
+  void OnChangeStarCount(int finalEliment, bool is_lerp) override {
+    SetCounter(Counter::Star, finalEliment, is_lerp);
   }
-  void OnChangeStarCount(int32_t count, bool /*is_event*/) { shownCount.star = count; }
-  void OnChangeCoinCount(int32_t count, bool /*is_event*/) { shownCount.coin = count; }
-  void OnChangeHintCount(int32_t count, bool /*is_event*/) { shownCount.hint = count; }
-  void OnChangeUndoCount(int32_t count, bool /*is_event*/) { shownCount.undo = count; }
-  void OnChangeMagicCount(int32_t count, bool /*is_event*/) { shownCount.magic = count; }
-  void OnChangeEventCoinCount(int32_t count, bool /*is_event*/) { shownCount.eventCoin = count; }
-  void PlayEffectCounter(ITEM_TYPE type) { lastCounterEffect = type; }
-  struct ShownCount {
-    int32_t star = -1, coin = -1, hint = -1, undo = -1, magic = -1, eventCoin = -1;
-  };
-  ShownCount shownCount;
-  bool itemObjShown = false;
-  ITEM_TYPE lastCounterEffect = ITEM_TYPE::NONE;
+  void OnChangeEventCoinCount(int finalEventCoin, bool is_lerp) override {
+    SetCounter(Counter::EventCoin, finalEventCoin, is_lerp);
+  }
+  void RefreshItemCount() override;
+  void OnChangeMoonCount(int finalMoon, bool is_lerp) { SetCounter(Counter::Moon, finalMoon, is_lerp); }
+  void OnChangeMagicCount(int finalMagic, bool is_event) { SetCounter(Counter::Magic, finalMagic, is_event); }
+  void OnChangeUndoCount(int finalUndo, bool is_event) { SetCounter(Counter::Undo, finalUndo, is_event); }
+  void OnChangeHintCount(int finalHint, bool is_event) { SetCounter(Counter::Hint, finalHint, is_event); }
+  void OnChangeCpCount(int finalCp, bool is_event) { SetCounter(Counter::Cp, finalCp, is_event); }
+  void CustomChangeCoin(int finalCoin);
+  void SetPreChallengePoint();
+  void PlayEffectCoin() { PlayIconAni(_coinAni); }
+  void PlayEffectEventCoin() { PlayIconAni(_eventCoinAni); }
+  void PlayEffectStar() { PlayIconAni(_starAni); }
+  void PlayEffectMoon() { PlayIconAni(_moonAni); }
+  void PlayEffectMagic() { PlayIconAni(_magicAni); }
+  void PlayEffectUndo() { PlayIconAni(_undoAni); }
+  void PlayEffectHint() { PlayIconAni(_hintAni); }
+  // The arrival effect of the counter an item kind flies to.
+  void PlayEffectCounter(ITEM_TYPE type);
 
-  // least body until the lobby's shops, challenge entry and menu buttons are built: each request
-  // is counted, the menu buttons are unset and the lobby's touch is a flag.
+  // ---- bars
+  void TopBtnParentChange(engine::Transform* parent, bool withEventCoin);
+  void ItemObjParentChange(engine::Transform* parent);
+  void SwitchItemObj(bool value, bool lerp, float delay, bool isTopUI, engine::Transform* parent);
+  bool IsItemObjectNULL() const { return !_itemObj; }
+
+  // least body until the lobby's feature buttons, shops and challenge entry are built: each
+  // request is counted.
   void OpenItemShop() { ++itemShopOpens; }
   void OpenCardShop() { ++cardShopOpens; }
   void OnClickChallenge() { ++challengeStarts; }
+  void OnClickChallengeStart() { OnClickChallenge(); }
   void OpenChallengeShopPetTab() { ++petShopOpens; }
-  void SetLobbyTouch(bool on) { lobbyTouch = on; }
+  void OnClickFarmManage() { ++featureClicks; }
+  void OnClickMissionManage() { ++featureClicks; }
+  void OnClickPetCollection() { ++featureClicks; }
+  void OnClickConfig() { ++featureClicks; }
+  void OnClickCoin() { ++featureClicks; }
   void ReturnMenuButtons() {}
-  engine::Ref<engine::GameObject> _achievementBtn, _farmManageBtn;
-  int itemShopOpens = 0, cardShopOpens = 0, challengeStarts = 0, petShopOpens = 0;
-  bool lobbyTouch = true;
+  int itemShopOpens = 0, cardShopOpens = 0, challengeStarts = 0, petShopOpens = 0, featureClicks = 0;
+  // The lobby's touch gate, as the summary popup holds it while it is up.
+  void SetLobbyTouch(bool on) { isCanTouch = on; }
 
  protected:
-  void OnInit() override {}
+  void OnInit() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  enum class Counter { Coin, Star, EventCoin, Moon, Magic, Undo, Hint, Cp, Count };
+  struct CounterState {
+    int32_t UIManager::* shown = nullptr;
+    engine::Ref<engine::UILabel> UIManager::* label = nullptr;
+    engine::RoutineHandle proc;
+  };
+  CounterState& State(Counter c) { return counters_[static_cast<size_t>(c)]; }
+  void SetCounter(Counter c, int32_t finalValue, bool countUp);
+  void WriteCounter(Counter c, int32_t value);
+  engine::Routine CountUp(Counter c, int32_t finalValue);
+  static void PlayIconAni(const engine::Ref<engine::Animation>& ani);
+
+  void OnClickGameStart(GAME_MODE mode);
+  void BindTop(HudBinder& bind);
+  void BindBottom(HudBinder& bind);
+  void BindGameCards(HudBinder& bind);
+  void ReadCountersFromRecords();
+  void SetSwitchedOn(bool value);
+  engine::Routine DelayedSwitchOff(float duration);
+
+  std::array<CounterState, static_cast<size_t>(Counter::Count)> counters_;
+  engine::RoutineHandle switchProc_, itemObjOffProc_, cardPopProc_;
+  bool bound_ = false;
+  bool registered_ = false;
 };
 
 }  // namespace cardstead

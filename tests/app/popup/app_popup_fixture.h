@@ -36,7 +36,9 @@ struct AppPopupScene {
     if (auto text = engine::Resources::current()->LoadText("JsonData/ExportGameText"))
       cardstead::FoundationTables::GameText().Load(text->text);
     cardstead::FoundationTables::GameText().SetLanguageCode(static_cast<int>(cardstead::AppLanguage::ENG));
-    cardstead::UIManager::Instance()->shownCount = {};
+    // -1 on every counter: a test sees which ones a flight reached.
+    cardstead::UIManager& ui = *cardstead::UIManager::Instance();
+    ui._preCoin = ui._preStar = ui._preHint = ui._preUndo = ui._preMagic = ui._preEventCoin = -1;
   }
   ~AppPopupScene() {
     cardstead::UIPopupBase::Clear();

@@ -152,8 +152,8 @@ TEST(LevelupReward, LevelUpIconsStartAtTheirOwnIconsAndTheCountersShowTheWalletA
   s.Run(3);
   ASSERT_EQ(s.answers.size(), 1u);
   EXPECT_EQ(s.answers[0], UIPopupMsg::Ok);
-  EXPECT_EQ(UIManager::Instance()->shownCount.hint, hintsAfterGrant);
-  EXPECT_EQ(UIManager::Instance()->shownCount.star, -1) << "no star flew";
+  EXPECT_EQ(UIManager::Instance()->_preHint, hintsAfterGrant);
+  EXPECT_EQ(UIManager::Instance()->_preStar, -1) << "no star flew";
   EXPECT_EQ(UIPopupBase::PopupCount(), 0);
 }
 

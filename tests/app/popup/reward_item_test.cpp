@@ -159,10 +159,10 @@ TEST(RewardItem, TheButtonFliesTheCurrenciesOnceAndCloses) {
   s.Run(3);
   ASSERT_EQ(s.answers.size(), 1u);
   EXPECT_EQ(s.answers[0], UIPopupMsg::Ok);
-  const UIManager::ShownCount& shown = UIManager::Instance()->shownCount;
-  EXPECT_EQ(shown.hint, s.app().UserItem().hint);
-  EXPECT_EQ(shown.coin, s.app().UserItem().coins);
-  EXPECT_EQ(shown.star, -1) << "cards and absent kinds do not fly";
+  const UIManager& ui = *UIManager::Instance();
+  EXPECT_EQ(ui._preHint, s.app().UserItem().hint);
+  EXPECT_EQ(ui._preCoin, s.app().UserItem().coins);
+  EXPECT_EQ(ui._preStar, -1) << "cards and absent kinds do not fly";
 }
 
 TEST(RewardItem, ClosingMidFlightLosesNothing) {

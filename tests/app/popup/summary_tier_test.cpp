@@ -71,7 +71,7 @@ TEST(AppSummaryTour, PagesTurnAndClosingPaysOnceAndMarksTheVersion) {
   ASSERT_NE(tour, nullptr);
   s.Listen(tour);
   EXPECT_FALSE(tour->isKeyBackUsed);
-  EXPECT_FALSE(UIManager::Instance()->lobbyTouch);
+  EXPECT_FALSE(UIManager::Instance()->isCanTouch);
   s.Run(0.5f);
   ASSERT_TRUE(tour->finger && tour->btn_next && tour->btn_direct);
   struct Page {
@@ -97,7 +97,7 @@ TEST(AppSummaryTour, PagesTurnAndClosingPaysOnceAndMarksTheVersion) {
   s.Run(3);
   EXPECT_EQ(s.app().UserItem().star - stars, 100);
   EXPECT_EQ(s.app().UserSystem().appSummary, 49);
-  EXPECT_TRUE(UIManager::Instance()->lobbyTouch);
+  EXPECT_TRUE(UIManager::Instance()->isCanTouch);
   ASSERT_EQ(s.answers.size(), 1u);
   EXPECT_EQ(s.answers[0], UIPopupMsg::Cancel);
 }
