@@ -7,6 +7,7 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/game_object.h"
+#include "challenge/c_challenge_base_data.h"
 #include "engine/core/routine.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/game_enums.h"
@@ -140,10 +141,21 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
                                      std::vector<engine::Ref<engine::Animation>> ani, int index);
   bool IsOnChallengeCard() const;
   bool IsGradeAllSilver() const;
-  // Whether the weekly challenge settlement runs now; the challenge tuning arrives with the
-  // challenge entry, so no settlement is reported until then.
-  bool IsChallengeCalcTime() const { return false; }
+  // Whether the weekly challenge settlement runs now (UTC+9 clock); false without the tuning.
+  bool IsChallengeCalcTime() const;
+  static bool IsCalcTime(const CChallengeBaseData& tuning, int64_t kstTicks);
+  // The bubble's "{0:00}{1} {2:00}{3}": hours and minutes left until 05:59:59 of that UTC+9 day.
+  static std::string CalcCountdownText(int64_t kstTicks);
   void SwitchChallenge();
+  void CheckChallengeCalc(bool isVisible);
+  engine::Routine ChallengeCalcTimeProc();
+  void BubbleOn();
+  void OnClickChallengeStart();
+  // Last round's reward in challenge points: by rank bound, then by percent bound; 0 unranked.
+  int GetChallengeReward(int myRank, int total) const;
+  static int GetChallengeReward(const CChallengeBaseData& tuning, int myRank, int total);
+  bool isBubbleProc = false;
+  engine::RoutineHandle _challengeCalcProc;
 
   // ---- layout
   void CheckTopMenu(bool isIn);
@@ -192,7 +204,6 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   void OpenItemShop() { ++itemShopOpens; }
   void OpenCardShop() { ++cardShopOpens; }
   void OnClickChallenge() { ++challengeStarts; }
-  void OnClickChallengeStart() { OnClickChallenge(); }
   void OpenChallengeShopPetTab() { ++petShopOpens; }
   void OnClickFarmManage() { ++featureClicks; }
   void OnClickMissionManage() { ++featureClicks; }

@@ -140,9 +140,11 @@ void UIManager::SwitchChallenge() {
     _challengeObj->SetActive(false);
     return;
   }
+  isBubbleProc = false;
   // The entrance clip arrives with the challenge entry: until then the card takes its place at once.
   gridX(-60);
   _challengeObj->SetActive(true);
+  CheckChallengeCalc(true);
   const bool open = IsGradeAllSilver() && !IsChallengeCalcTime();
   SetSpriteIfChanged(_challengeCardSpr.get(), _challengeCardName[open ? 0 : 1]);
 }

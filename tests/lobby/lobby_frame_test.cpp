@@ -3,6 +3,8 @@
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_sprite.h"
+#include "foundation/date_time.h"
+#include "online/firebase_database_manager.h"
 #include "lobby/lobby_fixture.h"
 #include "ui/ui_button_event.h"
 
@@ -168,4 +170,90 @@ TEST(LobbyFrame, TheChallengeCardShowsFromTheFirstSilver) {
   s.app().UserGrade()._spiderLevelId = s.app().UserGrade()._pyramidLevelId = s.app().UserGrade()._freecellLevelId = 6;
   s.ui->SwitchChallenge();
   EXPECT_EQ(Sprite(s, kGrid + "GameStartChallenge/Card")->spriteName(), "grade_challenge");
+}
+
+TEST(LobbyChallenge, TheSettlementWindowIsMondayMorningOnTheUtc9Clock) {
+  const CChallengeBaseData tuning;
+  // 2026-12-28 is a Monday.
+  const int64_t monday = CivilToTicks(2026, 12, 28);
+  struct Case {
+    int64_t at;
+    bool inside;
+  };
+  for (const Case& c : {Case{monday, true}, Case{monday + 3 * kTicksPerHour, true},
+                        Case{monday + 6 * kTicksPerHour - 1, true}, Case{monday + 6 * kTicksPerHour, false},
+                        Case{monday - 1, false}, Case{monday + kTicksPerDay + kTicksPerHour, false}})
+    EXPECT_EQ(UIManager::IsCalcTime(tuning, c.at), c.inside) << (c.at - monday) / kTicksPerMinute << " min";
+}
+
+TEST(LobbyChallenge, AtThreeOnMondayTheCardIsClosedAndATapOnlyPopsTheBubble) {
+  LobbyScene s;
+  Clock::FreezeUtcForTests(CivilToTicks(2026, 12, 28, 3) - 9 * kTicksPerHour);
+  FirebaseDatabaseManager::Instance();
+  AppManager::Seams().isNetworkReachable = [] { return true; };
+  UserGrade& g = s.app().UserGrade();
+  g._klondikeLevelId = g._spiderLevelId = g._pyramidLevelId = g._freecellLevelId = 6;
+  s.ui->isCanTouch = true;
+  s.ui->SwitchChallenge();
+  s.engine.Step();
+  EXPECT_EQ(Sprite(s, kGrid + "GameStartChallenge/Card")->spriteName(), "grade_challenge_d");
+  EXPECT_EQ(s.Text(kGrid + "GameStartChallenge/Bubble/Time"), "02h 59m");
+  EXPECT_TRUE(s.Find(kGrid + "GameStartChallenge/Calculate")->activeSelf());
+  const int starts = s.ui->challengeStarts;
+  s.ui->OnClickChallengeStart();
+  EXPECT_TRUE(s.Find(kGrid + "GameStartChallenge/Bubble")->activeSelf());
+  EXPECT_EQ(UIPopupBase::PopupCount(), 0);
+  s.Run(2.6f);
+  EXPECT_FALSE(s.Find(kGrid + "GameStartChallenge/Bubble")->activeSelf()) << "the bubble shows for 2.5 s";
+  EXPECT_EQ(s.ui->challengeStarts, starts);
+  Clock::FreezeUtcForTests(std::nullopt);
+}
+
+TEST(LobbyChallenge, EachStartGateShowsItsMessage) {
+  struct Case {
+    bool online, linked, allSilver;
+    const char* message;  // null: the entry goes on
+  };
+  for (const Case& c : {Case{false, true, true, "checknetworkconnect"}, Case{true, false, true, "challenge_need_connect"},
+                        Case{true, true, false, "require_all_silver"}, Case{true, true, true, nullptr}}) {
+    SCOPED_TRACE(c.message ? c.message : "entry");
+    LobbyScene s;
+    Clock::FreezeUtcForTests(CivilToTicks(2026, 12, 29, 3));  // a Tuesday noon, UTC+9
+    FirebaseDatabaseManager::Instance();
+    AppManager::Seams().isNetworkReachable = [online = c.online] { return online; };
+    if (c.linked) s.app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
+    UserGrade& g = s.app().UserGrade();
+    g._klondikeLevelId = 6;
+    if (c.allSilver) g._spiderLevelId = g._pyramidLevelId = g._freecellLevelId = 6;
+    s.ui->isCanTouch = true;
+    s.ui->OnClickChallengeStart();
+    if (c.message) {
+      ASSERT_EQ(UIPopupBase::PopupCount(), 1);
+      EXPECT_EQ(UIPopupBase::CurrentPopup()->PopupText(), FoundationTables::GameText().GetGameText(c.message).value());
+      EXPECT_EQ(s.ui->challengeStarts, 0);
+    } else {
+      EXPECT_EQ(UIPopupBase::PopupCount(), 0);
+      EXPECT_EQ(s.ui->challengeStarts, 1);
+    }
+    s.ui->isCanTouch = false;
+    s.ui->OnClickChallengeStart();
+    EXPECT_LE(UIPopupBase::PopupCount(), 1) << "nothing while touches are blocked";
+    Clock::FreezeUtcForTests(std::nullopt);
+  }
+}
+
+TEST(LobbyChallenge, LastRoundsRewardByRankThenByShare) {
+  CChallengeBaseData tuning;
+  struct Case {
+    int rank, total, reward;
+  };
+  for (const Case& c : {Case{7, 1000, 600}, Case{150, 1000, 150}, Case{300, 1000, 25}, Case{0, 1000, 0},
+                        Case{-3, 1000, 0}, Case{5, 0, 0}, Case{10, 10, 600}, Case{999, 1000, 10}})
+    EXPECT_EQ(UIManager::GetChallengeReward(tuning, c.rank, c.total), c.reward) << c.rank << " of " << c.total;
+  // Lists of unequal length are read up to the shorter one.
+  tuning.rankTypeReward = {600};
+  tuning.percentTypeReward = {100, 50};
+  EXPECT_EQ(UIManager::GetChallengeReward(tuning, 7, 1000), 600);
+  EXPECT_EQ(UIManager::GetChallengeReward(tuning, 40, 1000), 100) << "rank bounds past the first are unpaired";
+  EXPECT_EQ(UIManager::GetChallengeReward(tuning, 300, 1000), 0);
 }
