@@ -4,6 +4,7 @@
 
 #include "engine/core/template.h"
 #include "engine/core/world.h"
+#include "engine/render/font.h"
 #include "engine/render/render_system.h"
 #include "lobby/lobby_fixture.h"
 
@@ -26,7 +27,17 @@ void KeepCounting(cardstead::UIManager& ui, int frame) {
 
 void BM_LobbyFrameCounting(benchmark::State& state) {
   LobbyScene scene;
+  // No device: the frame is stepped and its draw list built, not rasterised.
+  engine::RenderSystem render{*scene.engine, nullptr};
+  engine::UIFont::Named("ui_font_bold")->SetFont(engine::Font::LoadResource(scene.engine->resources(), "Fonts/Bold"));
+  const int producer = engine::UIRoot::InstallLayerProducer();
   engine::DrawList list;
+  // Warm up: every digit has been drawn once, so the glyph cache is full.
+  for (int warm = 0; warm < 48; ++warm) {
+    if (warm % 12 == 0) KeepCounting(*scene.ui, warm);
+    scene.engine.Step();
+    engine::RenderSystem::BuildFrame(list, 1080, 1920);
+  }
   int frame = 0;
   for (auto _ : state) {
     if (frame % 12 == 0) KeepCounting(*scene.ui, frame);
@@ -36,6 +47,7 @@ void BM_LobbyFrameCounting(benchmark::State& state) {
     ++frame;
   }
   state.counters["commands"] = static_cast<double>(list.commands.size());
+  engine::RenderSystem::RemoveLayerProducer(producer);
 }
 BENCHMARK(BM_LobbyFrameCounting)->Unit(benchmark::kMicrosecond);
 
@@ -53,16 +65,16 @@ void BM_LobbyBindWholeTree(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyBindWholeTree)->Unit(benchmark::kMillisecond);
 
+// Argument 0: the grades stay (nothing is written); 1: one card changes grade every call.
 void BM_CheckStartCardInfo(benchmark::State& state) {
   LobbyScene scene;
   int i = 0;
   for (auto _ : state) {
-    // Alternate grades so every other call writes the sprites.
-    scene.app().UserGrade()._spiderLevelId = (++i % 2) ? 11 : 1;
+    if (state.range(0)) scene.app().UserGrade()._spiderLevelId = (++i % 2) ? 11 : 1;
     scene.ui->CheckStartCardInfo();
   }
 }
-BENCHMARK(BM_CheckStartCardInfo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckStartCardInfo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
