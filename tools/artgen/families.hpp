@@ -25,5 +25,7 @@ Atlas makeUiIcons();                  // UI/Icons
 Atlas makeIntroBackgrounds();         // UI/IntroBg: the splash and loading backgrounds
 Atlas makeIntroTitles();              // UI/IntroTitle: the titles and the loading bar
 Atlas makeUiGrade();                  // UI/Grade
+Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark, butterfly wings
+Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal question's card and marks
 
 }  // namespace artgen
