@@ -15,6 +15,11 @@ class UIChallenge : public SingletonBase<UIChallenge> {
   }
   int closeChallengeCount = 0;
 
+
+  // least body until the challenge mode is built: leaves the challenge deal for the lobby.
+  void CloseChallengeToLobby() { ++closeToLobbyCount; }
+  int closeToLobbyCount = 0;
+
  protected:
   void OnInit() override {}
 };

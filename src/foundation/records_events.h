@@ -184,6 +184,10 @@ struct UserSeasonEvent {
         Field("SE30", &T::giftMissionList), Field("SE31", &T::lastCheckGiftRound),
         Field("SE32", &T::RankingSeasonCount), Field("SE33", &T::CurrentRankingSeason));
   }
+
+  // least body until the season event is built: counts the gift-mission steps reported (not saved).
+  void UpdateGiftMission(SEASON_GIFT_MISSION_TYPE /*type*/) { ++giftMissionUpdates; }
+  int32_t giftMissionUpdates = 0;
 };
 
 struct UserAlbumData {

@@ -1,21 +1,46 @@
 #pragma once
+#include <array>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace cardstead {
 
-// The pooled card burst of the win show. It only places itself and goes back to its pool after
-// a while; the in-game screen fills the particles and the front-drawing tie to the top popup.
+// The pooled firework burst at the end of a card's or butterfly's flight: a random colour of
+// three and a random size, back to its pool as soon as its main system stops (after a second
+// when it has none).
 class CardDirEff : public engine::Component {
  public:
   static constexpr float kLifeSeconds = 1.0f;
+  static constexpr std::array<engine::Color, 3> fx1_max{engine::Color{0.9254f, 0.196f, 0.2255f, 1},
+                                                        engine::Color{0.24f, 0.828f, 1, 1},
+                                                        engine::Color{0.6012f, 0.8274f, 0.2392f, 1}};
+  static constexpr std::array<engine::Color, 3> fx1_min{engine::Color{0.545f, 0.174f, 0.133f, 0.65f},
+                                                        engine::Color{0.13334f, 0.2583f, 0.545f, 0.65f},
+                                                        engine::Color{0.32767f, 0.4434f, 0.1819f, 0.65f}};
+  static constexpr std::array<engine::Color, 3> fx2_col{engine::Color{0.75f, 0.133f, 0.145f, 0.35f},
+                                                        engine::Color{0.2509f, 0.625f, 1, 0.1451f},
+                                                        engine::Color{0.6159f, 1, 0.2509f, 0.1451f}};
 
   void SetPosition(engine::Vector3 position);
   void SetTypeFront() { typeFront = true; }
+  void SetOrder(int order);
+  void ObjectOff();
   bool typeFront = false;
+  // The last burst's colour index and size (for the look and for tests).
+  int colorIndex = 0;
+  float size = 1;
 
  private:
-  engine::Routine ReturnLater();
+  void Bind();
+  engine::Routine Burst();
+  std::array<engine::Ref<engine::ParticleSystem>, 5> _particle;
+  bool bound_ = false;
 };
 
 }  // namespace cardstead

@@ -2,6 +2,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "cardgame/data/cg_record_data.h"
@@ -14,6 +15,9 @@
 #include "engine/ui/ui_widget.h"
 #include "foundation/record_enums.h"
 #include "foundation/shared_records.h"
+#include "app/sound/sound_enums.h"
+#include "ingame/win_animator.h"
+#include "ingame/win_direction.h"
 #include "ui/ui_locale_text.h"
 
 namespace cardstead {
@@ -94,12 +98,6 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   // The lobby button: the main flow and the deal's EXIT come with the in-game screen.
   void OnClickReturnLobby() { ++returnLobbyClicks; }
   void OnClickSupportHelpButton() {}
-  void StartResult(const CGRecordData& record, bool show_result) {
-    ++resultsStarted;
-    lastResultScore = record.score;
-    lastResultShown = show_result;
-  }
-  void StartFailResult() { ++failResultsStarted; }
   void SwtichMasterMode(bool active) { masterMode = active; }
   // The draw-one start button: sets EASY and starts the deal (the HUD's own click).
   void OneDrawBtnTr() { ++oneDrawClicks; }
@@ -153,6 +151,33 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   bool scoreFlightsRunning() const { return _plusQueueProc.running(); }
   bool comboGaugeRunning() const { return _comboGuageProc.running(); }
 
+  // --- win and fail hand-off (ui_game_control_win.cpp) ---
+  // Starts the win show of a cleared deal; the result popup follows when `show_result`.
+  void StartResult(const CGRecordData& record, bool show_result);
+  // Starts the lost-challenge show and its popup.
+  void StartFailResult();
+  WIN_DIRECTION_KIND GetDirectionKind() const;
+  void SwitchWinAni(bool value);
+  engine::Routine OffWinAni();
+  void ForceOffWinAni();
+  void OpenChallengeResult(bool gameWin);
+  engine::Routine WinningSkipCheckProc();
+  // Binds the "Win" children once they exist.
+  void BindWin();
+  // The exit's wait for the banner's "end" state is cut after this long.
+  static constexpr float kWinOutLimit = 3.0f;
+  static constexpr float kWinMinSeconds = 1.0f;
+  static constexpr float kWinPrepareSeconds = 0.3f;
+  WIN_DIRECTION_KIND _directionKind = WIN_DIRECTION_KIND::ANI;
+  bool _isWinningSkip = false;
+  engine::RoutineHandle _winningSkipCheck, _winAniProc;
+  engine::Ref<engine::GameObject> _winObj;
+  engine::Ref<WinAnimator> _winAni;
+  engine::Ref<engine::UILabel> _winsInaRowLabel;
+  engine::Ref<WinDirection> _winDirection;
+  engine::Ref<engine::UILabel> _clgTitleMissionLabel;
+  CONTROL_STATE preStatus = CONTROL_STATE::PLAY;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -173,6 +198,16 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
 
   engine::RoutineHandle _scoreProc, _plusQueueProc, _comboGuageProc;
   bool bindFailureLogged_ = false;
+
+  // --- win and fail hand-off ---
+  engine::Routine WaitWinAni(CGRecordData playData, bool show_result);
+  engine::Routine WaitFailAni();
+  engine::Routine WaitJingle(const bool* ended);
+  void PlayJingle(SHORTBGM bgm, std::shared_ptr<bool> ended);
+  void PrepareCardsForDirection(CGGameControl* game);
+  void PushResultPopup(const CGRecordData& playData, bool isChanceMode, bool isTutorial);
+  void OnChallengeFailAnswer(int param);
+  void RetryWithReturnItemOffer(CGGameControl* game);
 };
 
 }  // namespace cardstead

@@ -589,9 +589,10 @@ std::vector<SuperLuckyPrizeRate> FirebaseDatabaseManager::GetSuperLuckyBonus() c
 
 std::optional<WinsInaRowReward> FirebaseDatabaseManager::GetWinsinarowReward(int32_t streak) const {
   const auto& rows = _winsinarowReward;
-  if (rows.size() > 0 && streak == rows[0].Win) return rows[0];
-  if (rows.size() > 1 && streak == rows[1].Win) return rows[1];
-  if (rows.size() > 2 && rows[2].Win != 0 && streak > 0 && streak % rows[2].Win == 0) return rows[2];
+  // A row for a streak of 0 or below would reward every lost deal.
+  if (rows.size() > 0 && rows[0].Win > 0 && streak == rows[0].Win) return rows[0];
+  if (rows.size() > 1 && rows[1].Win > 0 && streak == rows[1].Win) return rows[1];
+  if (rows.size() > 2 && rows[2].Win > 0 && streak > 0 && streak % rows[2].Win == 0) return rows[2];
   return std::nullopt;
 }
 

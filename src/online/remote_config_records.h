@@ -51,9 +51,13 @@ struct CWinsInaRowKeep {
     int64_t value = streak <= 10 ? one : streak <= 30 ? two : streak <= 60 ? three : streak <= 100 ? four : five;
     for (int32_t i = 0; i < keepCount; ++i) {
       value *= increase;
-      if (value > max) return max;
+      if (value > max) {
+        value = max;
+        break;
+      }
     }
-    return static_cast<int32_t>(value);
+    // A negative price would grant stars when it is spent.
+    return value < 0 ? 0 : static_cast<int32_t>(value);
   }
   static constexpr auto JsonFields() {
     using T = CWinsInaRowKeep;

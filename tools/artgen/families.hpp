@@ -26,5 +26,7 @@ Atlas makeIntroBackgrounds();         // UI/IntroBg: the splash and loading back
 Atlas makeIntroTitles();              // UI/IntroTitle: the titles and the loading bar
 Atlas makeUiGrade();                  // UI/Grade
 Atlas makeUiLobby();                  // UI/Lobby
+Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark, butterfly wings
+Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal question's card and marks
 
 }  // namespace artgen

@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     atlases.push_back(makeIntroTitles());
     atlases.push_back(makeUiGrade());
     atlases.push_back(makeUiLobby());
+    atlases.push_back(makeIngameWin());
+    atlases.push_back(makeIngameTutorialAsk());
     for (auto& a : atlases) a.write(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

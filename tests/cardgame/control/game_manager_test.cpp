@@ -7,6 +7,7 @@
 #include "control_scene.h"
 #include "engine/ui/ui_panel.h"
 #include "foundation/secure_int_prefs.h"
+#include "ingame/ui_popup_tutorial_ask.h"
 #include "lobby/ui_manager.h"
 
 namespace cardstead::testing_control {
@@ -36,8 +37,13 @@ TEST(GameManagerStart, OnlyTheFirstFreePlayDealOfAModeAsksTheTutorialQuestion) {
   EXPECT_TRUE(s.game->IsTutorialReward);
   s.Run(0.3f);
   EXPECT_EQ(s.hud->oneDrawClicks, 0) << "asked 0.5 s later";
-  // With no question popup the answer is NOT_NEED: a plain tutorial deal starts at once.
-  s.Run(0.5f);
+  s.Run(0.3f);
+  auto* ask = dynamic_cast<UIPopupTutorialAsk*>(UIPopupBase::CurrentPopup());
+  ASSERT_NE(ask, nullptr);
+  s.Run(1.0f);
+  // NOT_NEED: a plain tutorial deal starts.
+  ask->OnClickBtnNo();
+  s.Run(1.0f);
   EXPECT_EQ(s.hud->oneDrawClicks, 1);
 
   ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
@@ -46,8 +52,12 @@ TEST(GameManagerStart, OnlyTheFirstFreePlayDealOfAModeAsksTheTutorialQuestion) {
   EXPECT_EQ(s.hud->oneDrawClicks, 1);
 
   ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, true));
+  s.Run(1.5f);
+  ask = dynamic_cast<UIPopupTutorialAsk*>(UIPopupBase::CurrentPopup());
+  ASSERT_NE(ask, nullptr) << "the tutorial flag asks even for a marked mode";
+  ask->OnClickBtnNo();
   s.Run(1.0f);
-  EXPECT_EQ(s.hud->oneDrawClicks, 2) << "the tutorial flag asks even for a marked mode";
+  EXPECT_EQ(s.hud->oneDrawClicks, 2);
 }
 
 TEST(GameManagerStart, AnUnknownModeFailsAndAStartOverALiveDealEndsItQuietly) {

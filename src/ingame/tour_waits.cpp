@@ -1,0 +1,68 @@
+#include "ingame/tour_waits.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_panel.h"
+
+namespace cardstead {
+
+void FocusByChangeParent::Apply() {
+  engine::GameObject* target = _target.get();
+  if (!target) return;
+  _prevParent = target->transform().parent();
+  target->transform().SetParent(_parent, true);
+  engine::UIPanel::ParentChanged(target);
+}
+
+void FocusByChangeParent::Revert() {
+  engine::GameObject* target = _target.get();
+  if (!target) return;
+  target->transform().SetParent(_prevParent, true);
+  engine::UIPanel::ParentChanged(target);
+}
+
+void FocusByChangeParent::Dispose() {
+  _target = nullptr;
+  _parent = nullptr;
+  _prevParent = nullptr;
+}
+
+WaitClick::WaitClick(engine::GameObject* target) : state_(std::make_shared<State>()) {
+  state_->target = target;
+  UIButtonEvent* button = UIButtonEvent::Get(target);
+  if (!button) return;
+  std::weak_ptr<State> weak = state_;
+  engine::Ref<UIButtonEvent> ref(button);
+  state_->handler = button->AddClickEvent([weak, ref] {
+    std::shared_ptr<State> s = weak.lock();
+    if (!s || s->clicked) return;
+    s->clicked = true;
+    // The button runs over a copy of its list, so the handler may take itself off.
+    if (UIButtonEvent* b = ref.get()) b->RemoveClickEvent(s->handler);
+  });
+}
+
+WaitClick::~WaitClick() {
+  if (engine::GameObject* target = state_->target.get())
+    if (auto* button = target->GetComponent<UIButtonEvent>()) button->RemoveClickEvent(state_->handler);
+}
+
+engine::Until WaitClick::Wait() const {
+  return engine::Until([s = state_] { return s->clicked || !s->target; });
+}
+
+WaitPopupMessage::WaitPopupMessage(UIPopupBase* target) : state_(std::make_shared<State>()) {
+  state_->target = target;
+  if (!target) return;
+  std::weak_ptr<State> weak = state_;
+  PopupMessage opener = std::move(target->onPopupMessage);
+  target->onPopupMessage = [weak, opener](UIPopupBase* p) {
+    if (opener) opener(p);
+    if (std::shared_ptr<State> s = weak.lock()) s->received = true;
+  };
+}
+
+engine::Until WaitPopupMessage::Wait() const {
+  return engine::Until([s = state_] { return s->received || !s->target; });
+}
+
+}  // namespace cardstead
