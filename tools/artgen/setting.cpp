@@ -253,6 +253,19 @@ Image sliderThumb() {
   return img;
 }
 
+// The upper half of a ring, white to be tinted: the grade gauge over a card.
+Image gaugeRing() {
+  Image img(160, 84);
+  cairo_t* cr = img.cr();
+  cairo_set_line_width(cr, 14);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setColor(cr, hex(0xFFFFFF));
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 80, 80, 70, M_PI, 2 * M_PI);
+  cairo_stroke(cr);
+  return img;
+}
+
 Image pageDot() {
   Image img(28, 28);
   circle(img.cr(), 14, 14, 12);
@@ -286,6 +299,7 @@ Atlas makeUiSetting() {
   atlas.add("icon_apple_black", icon(appleMark));
   atlas.add("icon_gamecenter", icon(gameCenterMark));
   atlas.add("page_dot", pageDot());
+  atlas.add("gauge_ring", gaugeRing(), {}, 0.5, 0.05);
   return atlas;
 }
 

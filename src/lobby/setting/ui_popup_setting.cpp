@@ -16,6 +16,7 @@
 #include "app/device/native_manager.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/game_settings.h"
+#include <algorithm>
 #include <cctype>
 #include "online/social_manager.h"
 #include "ui/hue_button_color.h"
@@ -158,18 +159,34 @@ void UIPopupSetting::BindTabs() {
 void UIPopupSetting::FitScreen() {
   AppManager* app = AppManager::Instance();
   auto* anchorWidget = ui_anchor ? ui_anchor->GetComponent<engine::UIWidget>() : nullptr;
+  const float before = ui_content ? static_cast<float>(ui_content->height()) : 0.0f;
+  // Measured at full size: the open animation starts from a smaller scale.
+  const engine::Vector3 scale0 = transform().localScale();
+  transform().SetLocalScale({1, 1, 1});
   if (anchorWidget && app) {
     anchorWidget->topAnchor.absolute = -static_cast<float>(app->screenMarginTop());
     anchorWidget->bottomAnchor.absolute = static_cast<float>(app->screenMarginBottom());
     anchorWidget->ResetAndUpdateAnchors();
+    // The frame, title, tabs and version hang on the anchor's edges.
+    for (int i = 0; i < ui_anchor->transform().childCount(); ++i)
+      if (auto* w = ui_anchor->transform().GetChild(i)->gameObject()->GetComponent<engine::UIWidget>();
+          w && w != ui_content.get() && w->isAnchored())
+        w->ResetAndUpdateAnchors();
   }
+  if (ui_content) ui_content->ResetAndUpdateAnchors();
+  transform().SetLocalScale(scale0);
   if (!ui_content) return;
-  const float before = static_cast<float>(ui_content->height());
-  ui_content->ResetAndUpdateAnchors();
   const float after = static_cast<float>(ui_content->height());
   const float scale = before > 0 && after > 0 ? after / before : 1.0f;
+  // The tab views clip to the content's new height.
+  if (engine::UIPanel* panel = ui_scroll ? ui_scroll->panel() : nullptr) panel->baseClipRegion.height = after;
   for (const auto& tab : tabControlList)
     if (tab) {
+      for (engine::UIPanel* inner : tab->gameObject()->GetComponentsInChildren<engine::UIPanel>(true))
+        if (auto* view = inner->gameObject()->GetComponent<engine::UIScrollView>(); view && inner->clips()) {
+          inner->baseClipRegion.height = std::max(0.0f, inner->baseClipRegion.height + (after - before));
+          view->ResetPosition();
+        }
       tab->position_scale = scale;
       tab->Reposition();
     }

@@ -120,14 +120,9 @@ void Tab::OnInit() {
   }
 }
 
-void Tab::Reposition() {
-  UITabControlBase::Reposition();
-  engine::Transform* scroll = transform().Find("ui_scroll_help");
-  if (!scroll) return;
-  ScaleChildrenY(*scroll, position_scale, false);
-  for (int i = 0; i < scroll->childCount(); ++i)
-    if (engine::Transform* c = scroll->GetChild(i)) ScaleChildrenY(*c, position_scale, true);
-}
+// The rows scroll, so the tab follows the screen by its view's height (set by the popup) rather
+// than by spreading or squeezing the rows.
+void Tab::Reposition() { UITabControlBase::Reposition(); }
 
 void Tab::Start() {
   if (!_userOption) return;

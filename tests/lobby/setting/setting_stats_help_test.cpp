@@ -167,11 +167,11 @@ TEST(SettingHelp, AReplayAnswersOkOnlyOutsideADeal) {
     auto* help = dynamic_cast<Help*>(popup->TabControl(Tab::Help));
     EXPECT_FALSE(help->TutorialsDimmed());
     help->OnClickTutorialSpider();
+    EXPECT_TRUE(popup->tutorialPlay);
+    EXPECT_EQ(popup->gameMode, GAME_MODE::SPIDER);
     s.Run(0.6f);
     ASSERT_EQ(s.answers.size(), 1u);
     EXPECT_EQ(s.answers[0], UIPopupMsg::Ok);
-    EXPECT_TRUE(popup->tutorialPlay);
-    EXPECT_EQ(popup->gameMode, GAME_MODE::SPIDER);
   }
   {
     SettingScene s;
