@@ -246,6 +246,14 @@ class AppManager : public ComponentSingleton<AppManager> {
   // Names of the start-up steps in the order they ran (for the boot check and the log).
   const std::vector<std::string>& InitSteps() const { return initSteps; }
 
+  // least body until the achievements are built: a step is counted, and no achievement is reached.
+  bool AchievementUpdate(int kind, int count, int /*value*/) {
+    lastAchievementKind = kind;
+    achievementSteps += count;
+    return false;
+  }
+  int lastAchievementKind = 0, achievementSteps = 0;
+
   // least body until the season event is built: the season coin's name and icon.
   static std::string GetSeasonEventCoinName();
   static std::string GetSeasonEventCoinSprname() { return "icon_eventcoin"; }

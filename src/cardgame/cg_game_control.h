@@ -184,7 +184,7 @@ class CGGameControl : public CGObject {
   std::function<void()> SupportModeEvent;
 
   // The settings popup's tab the pause opens on.
-  static constexpr int kSettingTab = 0;
+  static constexpr int kSettingTab = 3;  // its Setting tab
   // The system record's count of holiday letters shown in the last deal (the HUD counts them).
   static constexpr const char* kHolidayCountKey = "HOLIDAY_COUNT";
 

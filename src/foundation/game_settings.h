@@ -64,6 +64,11 @@ struct GameSettings {
   std::string TestAccountPictureUrl;
   // The games service's leaderboard of each game mode, by the mode's number; missing: none.
   std::vector<std::string> LeaderboardIds;
+  // The settings popup's links and the support address its mails go to.
+  std::string UrlFanPage;
+  std::string UrlTerms;
+  std::string UrlPrivacy;
+  std::string SupportEmail;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -95,7 +100,10 @@ struct GameSettings {
                            Field("UrlAppCross", &GameSettings::UrlAppCross),
                            Field("TestAccountName", &GameSettings::TestAccountName),
                            Field("TestAccountPictureUrl", &GameSettings::TestAccountPictureUrl),
-                           Field("LeaderboardIds", &GameSettings::LeaderboardIds));
+                           Field("LeaderboardIds", &GameSettings::LeaderboardIds),
+                           Field("UrlFanPage", &GameSettings::UrlFanPage), Field("UrlTerms", &GameSettings::UrlTerms),
+                           Field("UrlPrivacy", &GameSettings::UrlPrivacy),
+                           Field("SupportEmail", &GameSettings::SupportEmail));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";

@@ -72,9 +72,13 @@ void SocialManager::InitPlayGame() {
 }
 
 void SocialManager::SignIn(ResultAction action, bool silent) {
-  GamesService().SignIn(silent, [action = std::move(action)](bool success) {
-    if (!action) return;
-    AppManager::ActionPush([action, success] { action(success); });
+  ++signInRunning_;
+  engine::Ref<SocialManager> self(this);
+  GamesService().SignIn(silent, [self, action = std::move(action)](bool success) {
+    AppManager::ActionPush([self, action, success] {
+      if (self && self->signInRunning_ > 0) --self->signInRunning_;
+      if (action) action(success);
+    });
   });
 }
 

@@ -53,6 +53,8 @@ class SocialManager : public ComponentSingleton<SocialManager> {
 
   bool _isInit = false;
   bool _clickLeaderBoard = false;
+  // A sign-in was asked and has not answered yet.
+  bool IsSigningIn() const { return signInRunning_ > 0; }
 
  protected:
   void Init() override {}
@@ -62,6 +64,7 @@ class SocialManager : public ComponentSingleton<SocialManager> {
   void ShowSignedIn(void (platform::IGamesService::*show)(), bool markLeaderboard);
 
   std::shared_ptr<platform::IGamesService> service_;
+  int signInRunning_ = 0;
   bool _isAppleLogin = false;
   std::string _appleUserID;
   std::string _appleUserhashID;

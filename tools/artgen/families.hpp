@@ -28,5 +28,6 @@ Atlas makeUiGrade();                  // UI/Grade
 Atlas makeUiLobby();                  // UI/Lobby
 Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark, butterfly wings
 Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal question's card and marks
+Atlas makeUiSetting();                // UI/Setting
 
 }  // namespace artgen

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiLobby());
     atlases.push_back(makeIngameWin());
     atlases.push_back(makeIngameTutorialAsk());
+    atlases.push_back(makeUiSetting());
     for (auto& a : atlases) a.write(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
