@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
@@ -32,6 +34,24 @@ class FarmManager : public SingletonBase<FarmManager> {
   }
   bool harvestAnswer = false;
   int32_t lastHarvestRate = 0;
+
+  // least body until the farm's quest table is built: the next construction is one stand-in quest
+  // row (its cost, texts and art) until `questLineFinished` says every quest is built.
+  struct FarmStepData {
+    int32_t cost = 3000;
+    std::string Title = "farm_standin_build_title";
+    std::string Descript = "farm_standin_build_desc";
+    std::string res_plant = "res_plant_standin";
+  };
+  struct AgObject {
+    FarmStepData farmStepData;
+  };
+  std::optional<AgObject> NextBuildStep() const {
+    if (questLineFinished) return std::nullopt;
+    return AgObject{standInStep};
+  }
+  bool questLineFinished = false;
+  FarmStepData standInStep;
 
  protected:
   void OnInit() override;

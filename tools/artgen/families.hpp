@@ -29,5 +29,6 @@ Atlas makeUiLobby();                  // UI/Lobby
 Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark, butterfly wings
 Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal question's card and marks
 Atlas makeUiSetting();                // UI/Setting
+Atlas makeUiResult();                 // UI/Result
 
 }  // namespace artgen

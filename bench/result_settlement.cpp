@@ -1,0 +1,68 @@
+// The result of a won deal: the settlement of a MASTER record with every bonus and a super lucky
+// bonus (no save), and one frame of the count-up while the totals pulse.
+#include <benchmark/benchmark.h>
+
+#include "app/popup/popup_fixture.h"
+#include "cardgame/cg_game_manager.h"
+#include "farm/farm_manager.h"
+#include "ingame/result/result_settlement.h"
+#include "ingame/result/ui_popup_result.h"
+
+namespace {
+using namespace cardstead;
+
+CGRecordData MasterRecord() {
+  CGRecordData r;
+  r.score = 2400;
+  r.star = 4;
+  r.playTime = 52.0f;
+  r.isGameClear = true;
+  r.eventCoin = 3;
+  return r;
+}
+
+void BM_ScoreDataProcMaster(benchmark::State& state) {
+  const ResultBonusTables tables;
+  ResultContext ctx;
+  ctx.gameLevel = GAME_LEVEL::MASTER;
+  ctx.coinBuffOpen = true;
+  ctx.eventMoneyOn = true;
+  ctx.rewardEventCoin = 5;
+  ctx.hasPackage178 = true;
+  ctx.collectBonus = 120;
+  ctx.collectionBonus = 80;
+  ctx.weekendEventOn = true;
+  for (auto _ : state) {
+    CGRecordData record = MasterRecord();
+    UserPlayData play;
+    UserLuckyBonus lucky;
+    lucky._gameMode = GAME_MODE::KLONDIKE;
+    lucky._isSuperLucky = true;
+    lucky._superLuckyPrize = {{ITEM_TYPE::COIN, 2, 0}, {ITEM_TYPE::COIN, 3, 0}, {ITEM_TYPE::STAR, 5, 0}};
+    ResultSettlement s = ScoreDataProc(record, ctx, tables, play, lucky);
+    benchmark::DoNotOptimize(s._coinDoubleValue);
+  }
+}
+BENCHMARK(BM_ScoreDataProcMaster);
+
+void BM_CountUpFrame(benchmark::State& state) {
+  popup_test::AppPopupScene scene;
+  CGGameManager::gameMode = GAME_MODE::KLONDIKE;
+  auto* popup = scene.Push<UIPopupResult>(UIPopupResult::kTemplate);
+  CGRecordData r = MasterRecord();
+  r.score = 1'000'000;  // a long tally keeps the totals pulsing through the measurement
+  popup->Init(r, false, false);
+  scene.engine().Step(30);
+  for (auto _ : state) {
+    if (popup->resultProcDone) {
+      state.SkipWithError("the count-up ended during the measurement");
+      break;
+    }
+    scene.engine().Step(1, 0.0001f);
+  }
+}
+BENCHMARK(BM_CountUpFrame)->Iterations(2000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
