@@ -1,10 +1,12 @@
 #include "app/app_manager.h"
-#include "online/app_event_log.h"
-#include "online/network_manager.h"
-
-#include "ui/ui_font_locale.h"
 
 #include <cmath>
+#include <optional>
+
+#include "engine/core/prefs.h"
+#include "online/app_event_log.h"
+#include "online/network_manager.h"
+#include "ui/ui_font_locale.h"
 
 #include "app/device/local_notification_schedule.h"
 #include "app/device/native_manager.h"
@@ -68,6 +70,8 @@ void AppManager::Init() {
   InstallItemServices();
   // The record's attribution milestones (a first open among them) are sent from its load on.
   AppEventLog::InstallMilestoneSender();
+  // The records written back while they load reach the disk in one write, not one each.
+  std::optional<engine::PrefsStore::Batch> recordWrites(std::in_place, engine::Prefs::Store());
   UserInfoLoad();
   Step("user_info");
   SetScreenSleepMode(UserOption().sleep);
@@ -97,6 +101,7 @@ void AppManager::Init() {
   Step("cancel_notifications");
   UserAlbumDataLoad();
   Step("album");
+  recordWrites.reset();
   InstallUiServices();
   UserRecord().AppRunningTimeStart(engine::Time::realtimeSinceStartup());
 }

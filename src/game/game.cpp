@@ -6,10 +6,10 @@
 #include "cardgame/driver/cg_script_commands.h"
 #include "online/network_manager.h"
 #include "ui/popup_blur_source.h"
+#include "ui/ui_font_locale.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
-#include "engine/render/font.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/data_manager.h"
@@ -18,8 +18,8 @@ namespace game {
 namespace {
 bool sceneFailed = false;
 
-void UseFont(engine::Engine& engine, const char* slot, const char* path) {
-  auto font = engine::Font::LoadResource(engine.resources(), path);
+void UseFont(const char* slot, const char* path) {
+  auto font = cardstead::UIFontLocale::Load(path);
   if (!font) {
     engine::Log::Error(std::string("font ") + path + " is missing; labels stay empty");
     return;
@@ -47,8 +47,8 @@ void BuildFromTemplate(const char* path) {
 bool LoadSettings(std::string* error) { return cardstead::DataManager::LoadGameSettings(error); }
 
 void RegisterScenes(engine::Engine& engine) {
-  UseFont(engine, "ui_font_normal", "Fonts/Main");
-  UseFont(engine, "ui_font_bold", "Fonts/Bold");
+  UseFont("ui_font_normal", "Fonts/Main");
+  UseFont("ui_font_bold", "Fonts/Bold");
   // The hub starts with the intro scene: it loads and saves the player's records at boot.
   engine.scenes().RegisterScene(Intro, "Intro", [](engine::Scene&) {
     AddEventSystem();

@@ -1,6 +1,5 @@
 #include "ui/ui_font_locale.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -36,17 +35,17 @@ void UIFontLocale::OnDestroy() {
   if (instance_.get() == this) instance_.Reset();
 }
 
+// Through the engine's resource cache, so a family the game already opened (its default slots
+// at start-up) is not opened and parsed again.
 std::shared_ptr<engine::Font> UIFontLocale::Load(const std::string& path) {
-  static std::map<std::string, std::shared_ptr<engine::Font>> loaded;
-  if (auto it = loaded.find(path); it != loaded.end()) return it->second;
   auto* resources = engine::Resources::current();
-  auto font = resources ? engine::Font::LoadResource(*resources, path) : nullptr;
+  auto font = resources ? resources->Load<engine::Font>(path) : nullptr;
   if (!font) {
     engine::Log::Warning("font " + path + " is missing; the slots keep their fonts");
     return nullptr;
   }
-  loaded[path] = font;
-  return font;
+  // Rasterising fills the family's caches only; the cache hands out const families.
+  return std::const_pointer_cast<engine::Font>(font);
 }
 
 std::pair<std::string, std::string> UIFontLocale::PathsFor(AppLanguage language) const {

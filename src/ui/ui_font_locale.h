@@ -45,6 +45,9 @@ class UIFontLocale : public engine::Component {
   void SetChangeFont(AppLanguage language);
   // The language switch's entry: the live service, made from its template on first use.
   static void ChangeFontFor(AppLanguage language);
+  // A font family, loaded once per path and run (the start-up slots and every language swap
+  // share the faces); none when it is missing.
+  static std::shared_ptr<engine::Font> Load(const std::string& path);
 
  protected:
   void Awake() override;
@@ -53,9 +56,6 @@ class UIFontLocale : public engine::Component {
  private:
   // Font resource paths of a language: its own, else the default pair.
   std::pair<std::string, std::string> PathsFor(AppLanguage language) const;
-  // Loaded once per path, so swapping back and forth reuses the faces.
-  static std::shared_ptr<engine::Font> Load(const std::string& path);
-
   static inline engine::Ref<UIFontLocale> instance_;
   static inline std::shared_ptr<engine::Font> normalFont_, boldFont_, meiryoFont_;
   static inline std::string normalPath_, boldPath_;

@@ -60,6 +60,7 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool startQueued_ = false;  // waiting in the world's start queue
   bool live_ = false;  // OnEnable ran and OnDisable has not
   bool destroyRequested_ = false;
   bool destroyHookRan_ = false;

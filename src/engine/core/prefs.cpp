@@ -105,6 +105,20 @@ std::string PrefsStore::NonUtf8Keys() const {
 
 bool PrefsStore::Flush() {
   if (file_.empty()) return true;
+  if (batchDepth_ > 0) {
+    flushPending_ = true;
+    return true;
+  }
+  return Write();
+}
+
+void PrefsStore::EndBatch() {
+  if (--batchDepth_ > 0 || !flushPending_) return;
+  flushPending_ = false;
+  Write();
+}
+
+bool PrefsStore::Write() {
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   fs::path temp = file_;

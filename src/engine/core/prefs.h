@@ -29,18 +29,36 @@ class PrefsStore {
   // value that is not UTF-8 among them) the old file stays whole and the answer is false.
   bool Flush();
 
+  // While a batch lives, Flush only marks the store for writing and answers true; the end of
+  // the outermost batch writes once (a failure is logged there). For runs of writes whose loss
+  // on a crash is harmless because they are made again, such as the records written back at boot.
+  class Batch {
+   public:
+    explicit Batch(PrefsStore& store) : store_(store) { ++store_.batchDepth_; }
+    ~Batch() { store_.EndBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PrefsStore& store_;
+  };
+
   const std::filesystem::path& file() const { return file_; }
   // Where an unreadable file was moved at load, if one was.
   const std::optional<std::filesystem::path>& setAsideFile() const { return setAside_; }
 
  private:
   void Load();
+  void EndBatch();
+  bool Write();
   // The keys whose entries hold text that is not UTF-8, for the log.
   std::string NonUtf8Keys() const;
 
   std::filesystem::path file_;
   nlohmann::json values_ = nlohmann::json::object();
   std::optional<std::filesystem::path> setAside_;
+  int batchDepth_ = 0;
+  bool flushPending_ = false;
 };
 
 // The preferences of the running app: a facade over the store the engine binds at start-up.

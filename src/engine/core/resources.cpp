@@ -57,6 +57,14 @@ void Resources::Unload(std::string_view path) {
   std::erase_if(cache_, [&](const auto& entry) { return entry.first.first == path; });
 }
 
+void Resources::UnloadUnused() {
+  // An atlas holds its texture: dropping one can leave the other unheld, so repeat until stable.
+  for (size_t before = 0; before != cache_.size();) {
+    before = cache_.size();
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
+}
+
 std::shared_ptr<TextAsset> TextAsset::LoadResource(Resources& resources, std::string_view path) {
   auto text = resources.ReadFile(path, Resources::TextExtensions());
   if (!text) return nullptr;

@@ -57,6 +57,9 @@ class Resources {
   // Drops one path (every type) from the cache.
   void Unload(std::string_view path);
   void ClearCache() { cache_.clear(); }
+  // Drops what nothing but the cache holds (a scene's art once the scene is gone); a later load
+  // reads it again.
+  void UnloadUnused();
   size_t cachedCount() const { return cache_.size(); }
   // How many loads reached the disk, for tests of the cache.
   size_t loadCount() const { return loads_; }

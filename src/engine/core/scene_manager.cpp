@@ -1,6 +1,7 @@
 #include "engine/core/scene_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -87,6 +88,8 @@ void SceneManager::LoadNow(int buildIndex, bool additive) {
   if (!additive) {
     Scene& scene = world_.ReplaceScenes(buildIndex, it->second.name);
     it->second.build(scene);
+    // The scenes left behind keep no art in memory.
+    if (Resources* resources = Resources::current()) resources->UnloadUnused();
     if (sceneLoaded) sceneLoaded(scene);
     return;
   }

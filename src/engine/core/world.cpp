@@ -59,16 +59,29 @@ std::vector<GameObject*> World::AllRoots() const {
 void World::Register(Component* c) {
   c->updateSlot_ = static_cast<int>(live_.size());
   live_.push_back(c);
-  if (!c->started_) starting_.push_back(c);
+  // Queued once: a component enabled and disabled many times before its first frame (a pooled
+  // effect taken and given back) must not grow the queue.
+  if (!c->started_ && !c->startQueued_) {
+    starting_.push_back(c);
+    c->startQueued_ = true;
+  }
 }
 
+// A disabled component stays queued (the start pass skips it while it is off); only a dying one
+// leaves the queue, so that the queue never holds a freed component.
 void World::Unregister(Component* c) {
   if (c->updateSlot_ >= 0) {
     live_[static_cast<size_t>(c->updateSlot_)] = nullptr;
     c->updateSlot_ = -1;
     holes_ = true;
   }
+}
+
+void World::Forget(Component* c) {
+  Unregister(c);
+  if (!c->startQueued_) return;
   std::replace(starting_.begin(), starting_.end(), c, static_cast<Component*>(nullptr));
+  c->startQueued_ = false;
 }
 
 void World::Compact() {
@@ -88,7 +101,9 @@ void World::RunStarts() {
     auto batch = std::move(starting_);
     starting_.clear();
     for (Component* c : batch) {
-      if (!c || !c->live_ || c->started_) continue;
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (!c->live_ || c->started_) continue;
       c->started_ = true;
       CARDSTEAD_GUARDED("Start", c, c->Start());
     }
@@ -165,7 +180,7 @@ void World::DestroyNow(Component* c) {
     c->destroyHookRan_ = true;
     CARDSTEAD_GUARDED("OnDestroy", c, c->OnDestroy());
   }
-  Unregister(c);
+  Forget(c);
   auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
@@ -214,7 +229,7 @@ void World::Release(GameObject* object) {
     child->parent_ = nullptr;
     Release(child->owner_);
   }
-  for (auto& c : object->components_) Unregister(c.get());
+  for (auto& c : object->components_) Forget(c.get());
   const size_t index = object->worldIndex_;
   if (index != objects_.size() - 1) {
     objects_[index] = std::move(objects_.back());

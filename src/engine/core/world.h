@@ -96,6 +96,8 @@ class World {
   friend class Component;
   void Register(Component* c);
   void Unregister(Component* c);
+  // Unregisters a component that is going away and drops it from the start queue.
+  void Forget(Component* c);
   void DestroyTree(GameObject* object);
   void Release(GameObject* object);
   void Compact();

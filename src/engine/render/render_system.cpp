@@ -14,6 +14,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -162,6 +163,10 @@ void RenderSystem::PumpEvents() {
           } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             engine_.Focus(true);
           }
+          // The window's picture may be gone or stretched: draw the next frame whatever it holds.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+            shown_.valid = false;
           break;
         case SDL_APP_WILLENTERBACKGROUND: engine_.Pause(true); break;
         case SDL_APP_DIDENTERFOREGROUND: engine_.Pause(false); break;
@@ -231,13 +236,57 @@ void RenderSystem::RenderFrame() {
   const auto cameras = Camera::allCameras();
   clear_ = cameras.empty() ? Color::black() : cameras.front()->backgroundColor();
   stale_ = true;
-  if (presentEveryFrame_) PresentNow();
+  if (!presentEveryFrame_) return;
+  if (device_ && ShowsFrame()) {
+    stale_ = false;
+    ++skippedPresents_;
+    return;
+  }
+  PresentNow();
 }
 
 void RenderSystem::PresentNow() {
   if (!device_ || !stale_) return;
   device_->Present(frame_, clear_);
   stale_ = false;
+  RememberShown();
+}
+
+namespace {
+bool SameVertex(const Vertex& a, const Vertex& b) {
+  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b && a.color.a == b.color.a;
+}
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+  return a.texture == b.texture && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
+         a.sortKey == b.sortKey;
+}
+}  // namespace
+
+bool RenderSystem::ShowsFrame() const {
+  const Shown& s = shown_;
+  if (!s.valid || s.width != device_->pixelWidth() || s.height != device_->pixelHeight()) return false;
+  const BackdropBlur& b = frame_.backdropBlur;
+  if (b.strength != s.blur.strength || b.passes != s.blur.passes || b.sharpFrom != s.blur.sharpFrom) return false;
+  if (clear_.r != s.clear.r || clear_.g != s.clear.g || clear_.b != s.clear.b || clear_.a != s.clear.a) return false;
+  if (frame_.commands.size() != s.commands.size() || frame_.vertices.size() != s.vertices.size()) return false;
+  for (size_t i = 0; i < frame_.commands.size(); ++i) {
+    const DrawCommand& c = frame_.commands[i];
+    if (!SameCommand(c, s.commands[i]) || (c.texture ? c.texture->version() : 0) != s.versions[i]) return false;
+  }
+  return std::equal(frame_.vertices.begin(), frame_.vertices.end(), s.vertices.begin(), SameVertex);
+}
+
+void RenderSystem::RememberShown() {
+  shown_.vertices = frame_.vertices;
+  shown_.commands = frame_.commands;
+  shown_.versions.clear();
+  for (const DrawCommand& c : frame_.commands) shown_.versions.push_back(c.texture ? c.texture->version() : 0);
+  shown_.blur = frame_.backdropBlur;
+  shown_.clear = clear_;
+  shown_.width = device_->pixelWidth();
+  shown_.height = device_->pixelHeight();
+  shown_.valid = true;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {

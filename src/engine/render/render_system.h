@@ -60,6 +60,9 @@ class RenderSystem {
   bool presentEveryFrame() const { return presentEveryFrame_; }
   // Draws the last built frame now if it has not been drawn yet.
   void PresentNow();
+  // Frames drawn every frame are skipped while they would draw exactly what the window shows
+  // (an idle screen then costs the frame's build only); how many were skipped.
+  long skippedPresents() const { return skippedPresents_; }
   // Draws the last built frame if needed and saves it; false without a device or on failure.
   bool SaveScreenshot(const std::string& path);
 
@@ -78,6 +81,20 @@ class RenderSystem {
   Color clear_ = Color::black();
   bool presentEveryFrame_ = true;
   bool stale_ = false;  // built but not drawn
+  // What the window shows, to skip drawing it again; invalid after the window was exposed.
+  struct Shown {
+    std::vector<Vertex> vertices;
+    std::vector<DrawCommand> commands;
+    std::vector<uint64_t> versions;  // each command's texture version
+    BackdropBlur blur;
+    Color clear;
+    int width = 0, height = 0;
+    bool valid = false;
+  };
+  bool ShowsFrame() const;
+  void RememberShown();
+  Shown shown_;
+  long skippedPresents_ = 0;
   int width_ = 640, height_ = 1136;
   std::map<long long, int> fingers_;  // SDL finger ids to ours (1 and up; 0 is the mouse)
   std::function<void()> previousInput_, previousRender_;

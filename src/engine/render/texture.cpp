@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -93,7 +94,12 @@ void Texture::Update(int x, int y, int w, int h, const uint8_t* rgba) {
     const uint8_t* src = rgba + (static_cast<size_t>(row - y) * w + (x0 - x)) * 4;
     std::memcpy(Row(surface_, row) + x0 * 4, src, static_cast<size_t>(x1 - x0) * 4);
   }
-  ++version_;
+  version_ = NextVersion();
+}
+
+uint64_t Texture::NextVersion() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace engine

@@ -37,7 +37,8 @@ class Texture {
   Color PixelAt(int x, int y) const;
   // Replaces a rectangle of pixels (glyph pages grow this way); the device re-uploads.
   void Update(int x, int y, int w, int h, const uint8_t* rgba);
-  // Bumped by every change of the pixels.
+  // Changed by every change of the pixels; no two textures share a version, so a texture and its
+  // version name one picture even when a freed texture's address is reused.
   uint64_t version() const { return version_; }
   SDL_Surface* surface() const { return surface_; }
 
@@ -52,7 +53,8 @@ class Texture {
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what);
   SDL_Surface* surface_ = nullptr;
   int width_ = 0, height_ = 0;
-  uint64_t version_ = 1;
+  static uint64_t NextVersion();
+  uint64_t version_ = NextVersion();
 };
 
 }  // namespace engine

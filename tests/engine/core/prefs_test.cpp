@@ -85,6 +85,39 @@ TEST(Prefs, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_FALSE(fs::exists(dir.path() / "prefs.json.tmp"));
 }
 
+TEST(Prefs, ABatchWritesOnceAtItsOutermostEnd) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.json";
+  PrefsStore store(file);
+  {
+    PrefsStore::Batch outer(store);
+    store.SetInt("coins", 1);
+    EXPECT_TRUE(store.Flush());
+    {
+      PrefsStore::Batch inner(store);
+      store.SetInt("stars", 2);
+      EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_FALSE(fs::exists(file));
+  }
+  PrefsStore again(file);
+  EXPECT_EQ(again.GetInt("coins"), 1);
+  EXPECT_EQ(again.GetInt("stars"), 2);
+
+  // A batch without a flush writes nothing; one whose write fails says so in the log.
+  store.SetInt("coins", 3);
+  { PrefsStore::Batch idle(store); }
+  EXPECT_EQ(PrefsStore(file).GetInt("coins"), 1);
+  LogCapture log;
+  fs::create_directory(dir.path() / "prefs.json.tmp");
+  {
+    PrefsStore::Batch failing(store);
+    store.Flush();
+  }
+  EXPECT_GE(log.Count(LogLevel::Error, "not saved"), 1);
+  EXPECT_EQ(PrefsStore(file).GetInt("coins"), 1);
+}
+
 TEST(Prefs, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
   for (const std::string bad : {"{\"coins\": 5", "[1, 2]", "\x00\x01garbage"}) {
     TempDir dir;

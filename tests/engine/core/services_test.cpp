@@ -32,6 +32,22 @@ TEST(Resources, CachesFoundPathsAndRetriesMisses) {
     EXPECT_FALSE(res.Locate(bad, {""}).has_value()) << bad;
 }
 
+TEST(Resources, UnloadUnusedKeepsWhatIsStillHeld) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "JsonData");
+  std::ofstream(dir.path() / "JsonData" / "Held.json") << "[1]";
+  std::ofstream(dir.path() / "JsonData" / "Dropped.json") << "[2]";
+  Resources res({dir.path()});
+  auto held = res.LoadText("JsonData/Held");
+  res.LoadText("JsonData/Dropped");
+  res.UnloadUnused();
+  EXPECT_EQ(res.cachedCount(), 1u);
+  EXPECT_EQ(res.LoadText("JsonData/Held"), held);
+  EXPECT_EQ(res.loadCount(), 2u);
+  EXPECT_EQ(res.LoadText("JsonData/Dropped")->text, "[2]");
+  EXPECT_EQ(res.loadCount(), 3u);
+}
+
 TEST(ActionQueue, DrainsOldestFirstIncludingWorkAddedDuringTheDrain) {
   TestEngine engine;
   std::vector<int> order;

@@ -216,6 +216,24 @@ TEST_F(SpriteTest, FramesCanBeDrawnOnlyWhenAPictureIsWanted) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "shot.png"));
 }
 
+TEST_F(SpriteTest, AnUnchangedFrameIsNotDrawnAgain) {
+  SpriteRenderer* sprite = Sprite("card", {0, 0, 0});
+  engine.Step();
+  const long skipped = system->skippedPresents();
+  engine.Step(3);
+  EXPECT_EQ(system->skippedPresents(), skipped + 3);
+  sprite->SetColor({0, 0, 1, 1});
+  engine.Step();
+  EXPECT_EQ(system->skippedPresents(), skipped + 3);
+  ExpectColor(device->ReadPixel(320, 568), {0, 0, 0});
+  camera->SetBackgroundColor(Color::white());
+  sprite->gameObject()->SetActive(false);
+  engine.Step();
+  ExpectColor(device->ReadPixel(320, 568), {1, 1, 1});
+  engine.Step();
+  EXPECT_EQ(system->skippedPresents(), skipped + 4);
+}
+
 TEST_F(SpriteTest, TemplatesNameCamerasAndSprites) {
   Destroy(camera->gameObject());
   engine.Step();
