@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "foundation/foundation_tables.h"
 #include "ingame/result/result_tally.h"
+#include "ingame/result/result_widgets.h"
 #include "ingame/result/ui_popup_result.h"
 #include "ingame/result/ui_popup_resultcoindouble.h"
 #include "online/ads_manager.h"
@@ -18,36 +19,14 @@
 namespace cardstead {
 namespace {
 
-engine::GameObject* Find(engine::GameObject* root, std::string_view path) {
-  if (!root) return nullptr;
-  engine::Transform* t = root->transform().Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
+using result_widgets::ButtonAnimating;
+using result_widgets::Find;
+using result_widgets::Show;
+
 void SetLabel(engine::GameObject* root, std::string_view path, const std::string& text) {
   if (engine::GameObject* go = Find(root, path))
     if (auto* l = go->GetComponent<engine::UILabel>()) l->SetText(text);
 }
-bool ButtonAnimating(engine::GameObject* parent) {
-  engine::GameObject* btn = Find(parent, "btn");
-  auto* a = btn ? btn->GetComponent<engine::Animation>() : nullptr;
-  return a && a->isPlaying();
-}
-engine::Routine FadeIn(engine::GameObject* parent) {
-  Show(parent, true);
-  engine::GameObject* btn = Find(parent, "btn");
-  if (auto* a = btn ? btn->GetComponent<engine::Animation>() : nullptr) a->Play();
-  auto* w = btn ? btn->GetComponent<engine::UIWidget>() : nullptr;
-  float alpha = 0.0f;
-  while (w && alpha < 1.0f) {
-    alpha = std::min(1.0f, alpha + engine::Time::deltaTime() * 10.0f);
-    w->SetAlpha(alpha);
-    co_await engine::NextFrame();
-  }
-}
-
 // Takes the star price from the player, with its analytics, just before the second payment.
 void PayStars(AppManager* app) {
   const int price = UIPopupResultCoinDouble::Price();
@@ -64,7 +43,7 @@ engine::Routine UIPopupResult::AlphaProcDouble() {
   SetLabel(coinDouble.get(), "btn/Label", FormatN0(s._coinDoubleValue));
   SetLabel(coinDouble.get(), "btn/eventCoin/Bubble/value", FormatN0(s._totalEventCoinValue));
   Show(Find(coinDouble.get(), "btn/eventCoin"), s._totalEventCoinValue > 0);
-  co_await FadeIn(coinDouble.get());
+  co_await result_widgets::FadeInButton(coinDouble.get());
 }
 
 engine::Routine UIPopupResult::AlphaProcEventCoinDouble() {
@@ -72,7 +51,7 @@ engine::Routine UIPopupResult::AlphaProcEventCoinDouble() {
            FillArgs(FoundationTables::GameText().GetGameText("getdoubleeventcoin").value_or("{0}"),
                     {AppManager::GetSeasonEventCoinName()}));
   SetLabel(eventCoinDouble.get(), "btn/Label", FormatN0(s._totalEventCoinValue));
-  co_await FadeIn(eventCoinDouble.get());
+  co_await result_widgets::FadeInButton(eventCoinDouble.get());
 }
 
 void UIPopupResult::GrantEventCoinAgain() {
