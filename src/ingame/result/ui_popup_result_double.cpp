@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "app/app_manager.h"
 #include "app/popup/app_popups.h"
@@ -21,6 +22,7 @@ namespace {
 
 using result_widgets::ButtonAnimating;
 using result_widgets::Find;
+using result_widgets::SetX;
 using result_widgets::Show;
 
 void SetLabel(engine::GameObject* root, std::string_view path, const std::string& text) {
@@ -90,13 +92,16 @@ void UIPopupResult::GrantDouble(bool ad) {
   StartRoutine(MssionObjProc(1, before, app->UserItem().coins));
 }
 
-void UIPopupResult::OnClickDouble() {
-  if (ButtonAnimating(coinDouble.get()) || isPopupClose) return;
+namespace {
+
+// Opens the doubling popup and, on its answer, takes the stars or shows the ad before `grant`.
+void OpenDoubling(UIPopupResult* result, int coins, int eventCoins, bool isAllQuestClear,
+                  std::function<void(UIPopupResult*, bool ad)> grant) {
   auto* popup = PushAppPopup<UIPopupResultCoinDouble>(UIPopupResultCoinDouble::kTemplate);
   if (!popup) return;
-  popup->Init(s._coinDoubleValue, s._totalEventCoinValue, false);
-  engine::Ref<UIPopupResult> self(this);
-  popup->onPopupMessage = [self](UIPopupBase* closed) {
+  popup->Init(coins, eventCoins, isAllQuestClear);
+  engine::Ref<UIPopupResult> self(result);
+  popup->onPopupMessage = [self, grant](UIPopupBase* closed) {
     const int answer = closed->popupParam.param;
     const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
     UIPopupBase::Pop(closed);
@@ -105,28 +110,31 @@ void UIPopupResult::OnClickDouble() {
     if (answer == 2 && app) {
       if (app->UserItem().star < UIPopupResultCoinDouble::Price()) return;
       PayStars(app);
-      self->GrantDouble(false);
+      grant(self.get(), false);
     } else if (answer == 1) {
       AdsManager* ads = AdsManager::Instance();
       if (!ads || !ads->GetAdReady()) return;
-      ads->ShowAds([self](bool watched) {
-        if (self && watched) self->GrantDouble(true);
+      ads->ShowAds([self, grant](bool watched) {
+        if (self && watched) grant(self.get(), true);
       });
     }
   };
 }
 
+}  // namespace
+
+void UIPopupResult::OnClickDouble() {
+  if (ButtonAnimating(coinDouble.get()) || isPopupClose) return;
+  OpenDoubling(this, s._coinDoubleValue, s._totalEventCoinValue, false,
+               [](UIPopupResult* r, bool ad) { r->GrantDouble(ad); });
+}
+
 void UIPopupResult::OnClickEventCoinDouble() {
   if (ButtonAnimating(eventCoinDouble.get()) || isPopupClose) return;
-  auto* popup = PushAppPopup<UIPopupResultCoinDouble>(UIPopupResultCoinDouble::kTemplate);
-  if (!popup) return;
-  popup->Init(s._coinDoubleValue, s._eventCoinValue, true);
-  engine::Ref<UIPopupResult> self(this);
-  auto finish = [](UIPopupResult* r, bool ad) {
+  // The popup shows the event coins before the package bonus; the grant is the total.
+  OpenDoubling(this, s._coinDoubleValue, s._eventCoinValue, true, [](UIPopupResult* r, bool ad) {
     AppManager* app = AppManager::Instance();
-    engine::Vector3 p = r->next01 ? r->next01->transform().localPosition() : engine::Vector3{};
-    p.x = 0;
-    if (r->next01) r->next01->transform().SetLocalPosition(p);
+    SetX(r->next01.get(), 0.0f);
     Show(r->eventCoinDouble.get(), false);
     Show(r->next02.get(), false);
     if (ad) {
@@ -137,25 +145,7 @@ void UIPopupResult::OnClickEventCoinDouble() {
     r->SaveUser(app);
     if (ad)
       if (AppEventLog* ev = AppEventLog::Instance()) ev->SendEvent(APP_EVENT::ADS_DOUBLE_COIN);
-  };
-  popup->onPopupMessage = [self, finish](UIPopupBase* closed) {
-    const int answer = closed->popupParam.param;
-    const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
-    UIPopupBase::Pop(closed);
-    if (!self || !ok) return;
-    AppManager* app = AppManager::Instance();
-    if (answer == 2 && app) {
-      if (app->UserItem().star < UIPopupResultCoinDouble::Price()) return;
-      PayStars(app);
-      finish(self.get(), false);
-    } else if (answer == 1) {
-      AdsManager* ads = AdsManager::Instance();
-      if (!ads || !ads->GetAdReady()) return;
-      ads->ShowAds([self, finish](bool watched) {
-        if (self && watched) finish(self.get(), true);
-      });
-    }
-  };
+  });
 }
 
 engine::Routine UIPopupResult::DoubleSeasonCoinProc() {
