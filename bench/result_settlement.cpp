@@ -7,6 +7,7 @@
 #include "farm/farm_manager.h"
 #include "ingame/result/result_settlement.h"
 #include "ingame/result/ui_popup_result.h"
+#include "support/test_engine.h"
 
 namespace {
 using namespace cardstead;
@@ -22,6 +23,7 @@ CGRecordData MasterRecord() {
 }
 
 void BM_ScoreDataProcMaster(benchmark::State& state) {
+  testing_support::TestEngine engine;  // the streak reaches the leaderboard service
   const ResultBonusTables tables;
   ResultContext ctx;
   ctx.gameLevel = GAME_LEVEL::MASTER;

@@ -11,6 +11,7 @@
 #include "engine/core/registry.h"
 #include "foundation/data_manager.h"
 #include "foundation/secure_int_prefs.h"
+#include "ingame/result/result_widgets.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
 #include "app/popup/counter_flight.h"
@@ -329,11 +330,7 @@ void UIPopupResult::SendExitAnalytics() {
 }
 
 void UIPopupResult::OnClickNext01() {
-  if (_isClickOk) return;
-  if (next01)
-    if (auto* anim = next01->transform().Find("btn") ? next01->transform().Find("btn")->gameObject()->GetComponent<engine::Animation>() : nullptr;
-        anim && anim->isPlaying())
-      return;
+  if (_isClickOk || result_widgets::ButtonAnimating(next01.get())) return;
   if (!_currentObj) {
     _isClickOk = true;
     if (FirebaseDatabaseManager* db = FirebaseDatabaseManager::Instance()) db->SendPlayInfo();
@@ -346,11 +343,7 @@ void UIPopupResult::OnClickNext01() {
 }
 
 void UIPopupResult::OnClickNext02() {
-  if (next02)
-    if (auto* anim = next02->transform().Find("btn") ? next02->transform().Find("btn")->gameObject()->GetComponent<engine::Animation>() : nullptr;
-        anim && anim->isPlaying())
-      return;
-  if (isPopupClose) return;
+  if (isPopupClose || result_widgets::ButtonAnimating(next02.get())) return;
   SendExitAnalytics();
   if (FirebaseDatabaseManager* db = FirebaseDatabaseManager::Instance()) db->SendPlayInfo();
   AppManager* app = AppManager::Instance();

@@ -36,6 +36,10 @@ class UIPopupResult : public UIPopupBase {
   void OnClickTierupOk() { _isTierUpOkClick = true; }
   void OnClickDouble();
   void OnClickEventCoinDouble();
+  // The second payment after a doubling answer, and the saves the popup makes.
+  void GrantDouble(bool ad);
+  void GrantEventCoinAgain();
+  void SaveUser(AppManager* app);
 
   // --- presentation ---
   void SetGrade();
@@ -111,7 +115,6 @@ class UIPopupResult : public UIPopupBase {
   engine::GameObject* Child(std::string_view path);
   void Bind();
   void ApplyCalls(AppManager* app);
-  void SaveUser(AppManager* app);
   void SendExitAnalytics();
   void MissionObjInit();
   void LayoutAfterSettlement();
@@ -119,8 +122,6 @@ class UIPopupResult : public UIPopupBase {
   void ShowRowBest(const std::string& parent, bool on);
   engine::Routine Tally(const std::string& row, int32_t amount, engine::UILabel* total, int32_t* added,
                         bool star, bool waitAppear = true);
-  void GrantDouble(bool ad);
-  void GrantEventCoinAgain();
   engine::RoutineHandle seasonCountUp;
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "app/app_manager.h"
 #include "app/popup/app_popups.h"
@@ -8,6 +9,7 @@
 #include "engine/core/time.h"
 #include "foundation/foundation_tables.h"
 #include "ingame/result/result_tally.h"
+#include "ingame/result/result_widgets.h"
 #include "ingame/result/ui_popup_result.h"
 #include "ingame/result/ui_popup_resultcoindouble.h"
 #include "online/ads_manager.h"
@@ -18,36 +20,15 @@
 namespace cardstead {
 namespace {
 
-engine::GameObject* Find(engine::GameObject* root, std::string_view path) {
-  if (!root) return nullptr;
-  engine::Transform* t = root->transform().Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
+using result_widgets::ButtonAnimating;
+using result_widgets::Find;
+using result_widgets::SetX;
+using result_widgets::Show;
+
 void SetLabel(engine::GameObject* root, std::string_view path, const std::string& text) {
   if (engine::GameObject* go = Find(root, path))
     if (auto* l = go->GetComponent<engine::UILabel>()) l->SetText(text);
 }
-bool ButtonAnimating(engine::GameObject* parent) {
-  engine::GameObject* btn = Find(parent, "btn");
-  auto* a = btn ? btn->GetComponent<engine::Animation>() : nullptr;
-  return a && a->isPlaying();
-}
-engine::Routine FadeIn(engine::GameObject* parent) {
-  Show(parent, true);
-  engine::GameObject* btn = Find(parent, "btn");
-  if (auto* a = btn ? btn->GetComponent<engine::Animation>() : nullptr) a->Play();
-  auto* w = btn ? btn->GetComponent<engine::UIWidget>() : nullptr;
-  float alpha = 0.0f;
-  while (w && alpha < 1.0f) {
-    alpha = std::min(1.0f, alpha + engine::Time::deltaTime() * 10.0f);
-    w->SetAlpha(alpha);
-    co_await engine::NextFrame();
-  }
-}
-
 // Takes the star price from the player, with its analytics, just before the second payment.
 void PayStars(AppManager* app) {
   const int price = UIPopupResultCoinDouble::Price();
@@ -64,7 +45,7 @@ engine::Routine UIPopupResult::AlphaProcDouble() {
   SetLabel(coinDouble.get(), "btn/Label", FormatN0(s._coinDoubleValue));
   SetLabel(coinDouble.get(), "btn/eventCoin/Bubble/value", FormatN0(s._totalEventCoinValue));
   Show(Find(coinDouble.get(), "btn/eventCoin"), s._totalEventCoinValue > 0);
-  co_await FadeIn(coinDouble.get());
+  co_await result_widgets::FadeInButton(coinDouble.get());
 }
 
 engine::Routine UIPopupResult::AlphaProcEventCoinDouble() {
@@ -72,7 +53,7 @@ engine::Routine UIPopupResult::AlphaProcEventCoinDouble() {
            FillArgs(FoundationTables::GameText().GetGameText("getdoubleeventcoin").value_or("{0}"),
                     {AppManager::GetSeasonEventCoinName()}));
   SetLabel(eventCoinDouble.get(), "btn/Label", FormatN0(s._totalEventCoinValue));
-  co_await FadeIn(eventCoinDouble.get());
+  co_await result_widgets::FadeInButton(eventCoinDouble.get());
 }
 
 void UIPopupResult::GrantEventCoinAgain() {
@@ -111,13 +92,16 @@ void UIPopupResult::GrantDouble(bool ad) {
   StartRoutine(MssionObjProc(1, before, app->UserItem().coins));
 }
 
-void UIPopupResult::OnClickDouble() {
-  if (ButtonAnimating(coinDouble.get()) || isPopupClose) return;
+namespace {
+
+// Opens the doubling popup and, on its answer, takes the stars or shows the ad before `grant`.
+void OpenDoubling(UIPopupResult* result, int coins, int eventCoins, bool isAllQuestClear,
+                  std::function<void(UIPopupResult*, bool ad)> grant) {
   auto* popup = PushAppPopup<UIPopupResultCoinDouble>(UIPopupResultCoinDouble::kTemplate);
   if (!popup) return;
-  popup->Init(s._coinDoubleValue, s._totalEventCoinValue, false);
-  engine::Ref<UIPopupResult> self(this);
-  popup->onPopupMessage = [self](UIPopupBase* closed) {
+  popup->Init(coins, eventCoins, isAllQuestClear);
+  engine::Ref<UIPopupResult> self(result);
+  popup->onPopupMessage = [self, grant](UIPopupBase* closed) {
     const int answer = closed->popupParam.param;
     const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
     UIPopupBase::Pop(closed);
@@ -126,28 +110,31 @@ void UIPopupResult::OnClickDouble() {
     if (answer == 2 && app) {
       if (app->UserItem().star < UIPopupResultCoinDouble::Price()) return;
       PayStars(app);
-      self->GrantDouble(false);
+      grant(self.get(), false);
     } else if (answer == 1) {
       AdsManager* ads = AdsManager::Instance();
       if (!ads || !ads->GetAdReady()) return;
-      ads->ShowAds([self](bool watched) {
-        if (self && watched) self->GrantDouble(true);
+      ads->ShowAds([self, grant](bool watched) {
+        if (self && watched) grant(self.get(), true);
       });
     }
   };
 }
 
+}  // namespace
+
+void UIPopupResult::OnClickDouble() {
+  if (ButtonAnimating(coinDouble.get()) || isPopupClose) return;
+  OpenDoubling(this, s._coinDoubleValue, s._totalEventCoinValue, false,
+               [](UIPopupResult* r, bool ad) { r->GrantDouble(ad); });
+}
+
 void UIPopupResult::OnClickEventCoinDouble() {
   if (ButtonAnimating(eventCoinDouble.get()) || isPopupClose) return;
-  auto* popup = PushAppPopup<UIPopupResultCoinDouble>(UIPopupResultCoinDouble::kTemplate);
-  if (!popup) return;
-  popup->Init(s._coinDoubleValue, s._eventCoinValue, true);
-  engine::Ref<UIPopupResult> self(this);
-  auto finish = [](UIPopupResult* r, bool ad) {
+  // The popup shows the event coins before the package bonus; the grant is the total.
+  OpenDoubling(this, s._coinDoubleValue, s._eventCoinValue, true, [](UIPopupResult* r, bool ad) {
     AppManager* app = AppManager::Instance();
-    engine::Vector3 p = r->next01 ? r->next01->transform().localPosition() : engine::Vector3{};
-    p.x = 0;
-    if (r->next01) r->next01->transform().SetLocalPosition(p);
+    SetX(r->next01.get(), 0.0f);
     Show(r->eventCoinDouble.get(), false);
     Show(r->next02.get(), false);
     if (ad) {
@@ -158,25 +145,7 @@ void UIPopupResult::OnClickEventCoinDouble() {
     r->SaveUser(app);
     if (ad)
       if (AppEventLog* ev = AppEventLog::Instance()) ev->SendEvent(APP_EVENT::ADS_DOUBLE_COIN);
-  };
-  popup->onPopupMessage = [self, finish](UIPopupBase* closed) {
-    const int answer = closed->popupParam.param;
-    const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
-    UIPopupBase::Pop(closed);
-    if (!self || !ok) return;
-    AppManager* app = AppManager::Instance();
-    if (answer == 2 && app) {
-      if (app->UserItem().star < UIPopupResultCoinDouble::Price()) return;
-      PayStars(app);
-      finish(self.get(), false);
-    } else if (answer == 1) {
-      AdsManager* ads = AdsManager::Instance();
-      if (!ads || !ads->GetAdReady()) return;
-      ads->ShowAds([self, finish](bool watched) {
-        if (self && watched) finish(self.get(), true);
-      });
-    }
-  };
+  });
 }
 
 engine::Routine UIPopupResult::DoubleSeasonCoinProc() {

@@ -12,6 +12,7 @@
 #include "foundation/foundation_tables.h"
 #include "foundation/secure_int_prefs.h"
 #include "ingame/result/result_tally.h"
+#include "ingame/result/result_widgets.h"
 #include "ingame/result/ui_popup_result.h"
 #include "online/app_event_log.h"
 #include "online/firebase_analytics_manager.h"
@@ -19,6 +20,11 @@
 
 namespace cardstead {
 namespace {
+
+using result_widgets::Anim;
+using result_widgets::Find;
+using result_widgets::SetX;
+using result_widgets::Show;
 
 constexpr const char* kExpForm = "[7C9D8A]{0:N0}[-][C7C4B9]/{1:N0}[-]";
 constexpr const char* kPop = "progressPop";
@@ -32,27 +38,12 @@ engine::Vector3 Spring(engine::Vector3 a, engine::Vector3 b, float t) {
   return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k};
 }
 
-void SetX(engine::GameObject* go, float x) {
-  if (!go) return;
-  engine::Vector3 p = go->transform().localPosition();
-  p.x = x;
-  go->transform().SetLocalPosition(p);
-}
 void SetY(engine::GameObject* go, float y) {
   if (!go) return;
   engine::Vector3 p = go->transform().localPosition();
   p.y = y;
   go->transform().SetLocalPosition(p);
 }
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-engine::GameObject* Find(engine::GameObject* root, std::string_view path) {
-  if (!root) return nullptr;
-  engine::Transform* t = root->transform().Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-engine::Animation* Anim(engine::GameObject* go) { return go ? go->GetComponent<engine::Animation>() : nullptr; }
 void SetText(engine::UILabel* l, const std::string& text) {
   if (l) l->SetText(text);
 }
@@ -128,7 +119,7 @@ void UIPopupResult::SetGauge(float amount) {
   // The point rides a half circle of radius 122 round the gauge, left when empty, right when full.
   const float deg = -(fill * 180.0f - 90.0f);
   const float rad = deg * 3.14159265f / 180.0f;
-  const engine::Vector3 local{-122.0f * std::sin(-rad), 122.0f * std::cos(-rad), 0.0f};
+  const engine::Vector3 local{-122.0f * std::sin(rad), 122.0f * std::cos(rad), 0.0f};
   _tempTr->transform().SetLocalPosition(local);
   if (_gaugePoint) _gaugePoint->transform().SetPosition(_tempTr->transform().position());
 }
@@ -144,7 +135,8 @@ void UIPopupResult::ValueInit() {
   for (const Row& r : Rows()) {
     SetText(RowLabel(r.parent), "0");
     if (engine::UILabel* v2 = RowLabel(r.parent, "value2")) v2->SetText("0");
-    if (r.hideBest) Show(Find(RowObject(r.parent), "best"), false);
+    // The collection row's mark starts hidden too: a "best" on a row of 0 would be wrong.
+    Show(Find(RowObject(r.parent), "best"), false);
   }
   for (engine::UILabel* l : {_mainCoin.get(), _mainStar.get(), _mainSeasonCoin.get()}) SetText(l, "0");
   tables.ValueInit();
@@ -183,12 +175,14 @@ void UIPopupResult::ValueInit() {
     Show(_mainSeasonCoinTr.get(), money);
     Show(seasonLabel, money);
   } else {
-    SetX(_mainCoinTr.get(), money ? -170.0f : 0.0f);
-    SetX(coinLabel, money ? -170.0f : 0.0f);
-    SetX(_mainStarTr.get(), money ? 0.0f : 170.0f);
-    SetX(starLabel, money ? 0.0f : 170.0f);
-    SetX(_mainSeasonCoinTr.get(), 170.0f);
-    SetX(seasonLabel, 170.0f);
+    if (money) {
+      SetX(_mainCoinTr.get(), -170.0f);
+      SetX(coinLabel, -170.0f);
+      SetX(_mainStarTr.get(), 0.0f);
+      SetX(starLabel, 0.0f);
+      SetX(_mainSeasonCoinTr.get(), 170.0f);
+      SetX(seasonLabel, 170.0f);
+    }
     Show(_mainSeasonCoinTr.get(), money);
     Show(seasonLabel, money);
   }
@@ -510,29 +504,11 @@ engine::Routine UIPopupResult::AlphaProc1() {
     StartRoutine(AlphaProcEventCoinDouble());
     SetX(next01.get(), 150.0f);
   }
-  Show(next01.get(), true);
-  engine::GameObject* btn = Find(next01.get(), "btn");
-  if (engine::Animation* a = Anim(btn)) a->Play();
-  auto* w = btn ? btn->GetComponent<engine::UIWidget>() : nullptr;
-  float alpha = 0.0f;
-  while (w && alpha < 1.0f) {
-    alpha = std::min(1.0f, alpha + Dt() * 10.0f);
-    w->SetAlpha(alpha);
-    co_await engine::NextFrame();
-  }
+  co_await result_widgets::FadeInButton(next01.get());
 }
 
 engine::Routine UIPopupResult::AlphaProc2() {
-  Show(next02.get(), true);
-  engine::GameObject* btn = Find(next02.get(), "btn");
-  if (engine::Animation* a = Anim(btn)) a->Play();
-  auto* w = btn ? btn->GetComponent<engine::UIWidget>() : nullptr;
-  float alpha = 0.0f;
-  while (w && alpha < 1.0f) {
-    alpha = std::min(1.0f, alpha + Dt() * 10.0f);
-    w->SetAlpha(alpha);
-    co_await engine::NextFrame();
-  }
+  co_await result_widgets::FadeInButton(next02.get());
 }
 
 engine::Routine UIPopupResult::ResultScreenChangeProc() {

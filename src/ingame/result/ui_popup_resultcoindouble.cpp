@@ -6,6 +6,7 @@
 #include "app/popup/app_popups.h"
 #include "app/popup/counter_flight.h"
 #include "engine/core/registry.h"
+#include "ingame/result/result_widgets.h"
 #include "foundation/foundation_tables.h"
 #include "online/ads_manager.h"
 #include "online/firebase_analytics_manager.h"
@@ -18,12 +19,7 @@ namespace {
 
 std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
 
-void SetX(engine::GameObject* go, float x) {
-  if (!go) return;
-  engine::Vector3 p = go->transform().localPosition();
-  p.x = x;
-  go->transform().SetLocalPosition(p);
-}
+using result_widgets::SetX;
 
 }  // namespace
 
