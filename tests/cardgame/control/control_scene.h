@@ -15,6 +15,7 @@
 #include "platform/ads.h"
 #include "support/cg_recorders.h"
 #include "support/test_engine.h"
+#include "ui/ui_popup_base.h"
 
 namespace cardstead::testing_control {
 
@@ -67,6 +68,14 @@ struct ControlScene {
   FirebaseDatabaseManager& remote() { return *FirebaseDatabaseManager::Instance(); }
   AppManager& app() { return *AppManager::Instance(); }
   void Run(float seconds) { engine.Step(static_cast<int>(seconds / testing_support::TestEngine::kDelta) + 1); }
+  // The settings popup a pause opens, if any, is closed as its player would.
+  void AnswerPausePopup() {
+    cardstead::UIPopupBase* popup = cardstead::UIPopupBase::CurrentPopup();
+    if (!popup) return;
+    Run(0.6f);
+    popup->OnPopupCancel();
+    Run(0.6f);
+  }
 };
 
 }  // namespace cardstead::testing_control

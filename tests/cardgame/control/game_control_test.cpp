@@ -144,18 +144,19 @@ TEST(GameControlClock, TheHudClockStandsStillOutsidePlayAndTicksOncePerSecondInP
   }
 }
 
-TEST(GameControlPause, PauseWithoutItsPopupResumesAndOnlyAReturnToPlayReappliesTheMargin) {
+TEST(GameControlPause, APauseResumesWhenItsPopupClosesAndOnlyAReturnToPlayReappliesTheMargin) {
   for (CONTROL_STATE from : {CONTROL_STATE::READY, CONTROL_STATE::PLAY}) {
     ControlScene s;
     s.game->SetState(from);
     s.app().UserOption().cardMargin = !CGGameControl::AUTO_CARD_MARGIN;
-    s.app().UserOption().game_layout[0] = TABLE_LAYOUT_POSITION::Left;
+    s.app().UserOption().game_layout.fill(TABLE_LAYOUT_POSITION::Left);
     s.game->SetState(CONTROL_STATE::PAUSE);
+    s.AnswerPausePopup();
     EXPECT_EQ(s.game->currentState(), from);
     EXPECT_EQ(s.game->layoutChanges, 1);
     EXPECT_EQ(s.game->marginChanges, from == CONTROL_STATE::PLAY ? 1 : 0);
     s.app().UserOption().cardMargin = true;
-    s.app().UserOption().game_layout[0] = TABLE_LAYOUT_POSITION::Right;
+    s.app().UserOption().game_layout.fill(TABLE_LAYOUT_POSITION::Right);
   }
   CGGameControl::AUTO_CARD_MARGIN = true;
 }

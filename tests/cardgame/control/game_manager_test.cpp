@@ -203,7 +203,8 @@ TEST(GameManagerFocus, FocusLossSavesAndPausesByStateTutorialAndAdvert) {
     CGGamePlaySave::DeleteGamePlayData();
     s.engine->Focus(false);
     s.engine.Step();
-    // The pause popup is missing here, so a pause resumes at once and leaves PAUSE as the last state.
+    // Closing the settings popup a pause opens resumes the deal and leaves PAUSE as the last state.
+    s.AnswerPausePopup();
     const bool paused = s.game->lastState() == CONTROL_STATE::PAUSE;
     EXPECT_EQ(CGGamePlaySave::LoadGamePlayData().has_value(), c.saves == 1) << static_cast<int>(c.state);
     EXPECT_EQ(paused, !c.tutorial && !c.adShowing && c.state != CONTROL_STATE::POPUP && c.state != CONTROL_STATE::TAPTOPLAY)
