@@ -25,5 +25,6 @@ Atlas makeUiIcons();                  // UI/Icons
 Atlas makeIntroBackgrounds();         // UI/IntroBg: the splash and loading backgrounds
 Atlas makeIntroTitles();              // UI/IntroTitle: the titles and the loading bar
 Atlas makeUiGrade();                  // UI/Grade
+Atlas makeUiHud();                    // UI/Hud: the in-game HUD
 
 }  // namespace artgen

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeIntroBackgrounds());
     atlases.push_back(makeIntroTitles());
     atlases.push_back(makeUiGrade());
+    atlases.push_back(makeUiHud());
     for (auto& a : atlases) a.write(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
