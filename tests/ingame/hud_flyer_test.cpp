@@ -4,6 +4,7 @@
 
 #include "app/objectpool/object_pool_manager.h"
 #include "hud_tree.h"
+#include "ingame/c_flying_two_leg.h"
 #include "ingame/cg_combo_count.h"
 #include "ingame/cg_flying_element.h"
 
@@ -97,6 +98,48 @@ TEST(HudFlyer, ComboMarksShowTheirCountAndGoBackToThePool) {
   EXPECT_EQ(marks(), 1);
   h.s.Run(1.0f);
   EXPECT_EQ(marks(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HudFlyer, TreasureBoxPopsAtTheCentreAndShrinksIntoItsSlot) {
+  FlyScene h;
+  auto* box = ObjectPoolManager::Instance()->GetObject<CFlyingBoxObj>(&h.hud->transform());
+  ASSERT_NE(box, nullptr);
+  int landed = 0;
+  box->Flying({200, -300, 0}, {250, 480, 0}, 0.0f, [&](CFlyingTwoLeg*) { ++landed; }, false);
+  h.s.Run(0.7f);  // the first leg speeds up from 1.5 a second
+  EXPECT_FLOAT_EQ(box->transform().position().x, 0.0f);
+  EXPECT_EQ(box->_sprite->width(), 120);
+  EXPECT_EQ(box->_sprite->height(), 88);
+  h.s.Run(2.0f);
+  EXPECT_EQ(landed, 1);
+  EXPECT_FLOAT_EQ(box->transform().position().y, 480.0f);
+  EXPECT_EQ(box->_sprite->width(), 90);
+  EXPECT_EQ(box->_sprite->height(), 66);
+  EXPECT_TRUE(box->gameObject()->activeInHierarchy()) << "not self-returning: the caller gives it back";
+}
+
+TEST(HudFlyer, LuckyBagGrowsInPlaceAndAStopDuringThePopCallsNothing) {
+  for (bool stop : {false, true}) {
+    FlyScene h;
+    auto* bag = ObjectPoolManager::Instance()->GetObject<CFlyingSpriteObj>(&h.hud->transform());
+    ASSERT_NE(bag, nullptr);
+    bool called = false;
+    const engine::Vector3 show{0, 0.18f * kFlyUnit, 0};
+    bag->Flying({-200, -400, 0}, show, [&](CFlyingTwoLeg*) { called = true; }, true);
+    h.s.Run(0.8f);
+    EXPECT_FLOAT_EQ(bag->transform().position().y, show.y);
+    EXPECT_EQ(bag->_sprite->width(), 120);
+    if (stop) bag->StopFlying();
+    h.s.Run(2.0f);
+    EXPECT_EQ(called, !stop);
+    EXPECT_FLOAT_EQ(bag->transform().position().y, show.y);
+    if (!stop) EXPECT_FALSE(bag->gameObject()->activeInHierarchy()) << "self-returning";
+    else EXPECT_EQ(bag->_sprite->width(), 120);
+  }
 }
 
 }  // namespace

@@ -128,6 +128,27 @@ Image infinityMark() {
   return img;
 }
 
+// The treasure box: a chest with a gold band and lock.
+Image chest() {
+  const int w = 120, h = 88;
+  Image img(w, h);
+  cairo_t* cr = img.cr();
+  roundedRect(cr, 6, 30, w - 12, h - 36, 8);
+  setVerticalGradient(cr, 30, h - 6, hex(0xB8743A), hex(0x7A4520));
+  cairo_fill(cr);
+  roundedRect(cr, 6, 8, w - 12, 30, 12);
+  setVerticalGradient(cr, 8, 38, hex(0xD08A48), hex(0x9A5A2A));
+  cairo_fill(cr);
+  cairo_rectangle(cr, 6, 34, w - 12, 8);
+  cairo_rectangle(cr, w / 2.0 - 6, 8, 12, h - 14);
+  setColor(cr, hex(0xF2C94C));
+  cairo_fill(cr);
+  roundedRect(cr, w / 2.0 - 10, 30, 20, 22, 4);
+  setColor(cr, hex(0xFFE27A));
+  cairo_fill(cr);
+  return img;
+}
+
 // "COMBO n": a word that grows warmer with the count.
 Image comboWord(int n) {
   static constexpr unsigned kColours[5] = {0x7BD3FF, 0x6FE08A, 0xFFD84D, 0xFF9A3C, 0xFF4F6A};
@@ -165,6 +186,7 @@ Atlas makeUiHud() {
   atlas.add("lock", lockMark());
   atlas.add("infinity", infinityMark());
   atlas.add("bubble", pill(hex(0xFFFBF2), hex(0xD7BE95)), {18, 18, 18, 18});
+  atlas.add("box", chest());
   for (int n = 1; n <= 5; ++n) atlas.add("COMBO" + std::to_string(n), comboWord(n));
   return atlas;
 }
