@@ -13,6 +13,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "ingame/c_flying_score.h"
+#include "ingame/cg_combo_count.h"
+#include "ingame/cg_flying_element.h"
 #include "ingame/hud_binder.h"
 #include "ui/ui_number_format.h"
 
@@ -59,6 +61,8 @@ void UIGameControl::OnInit() {
   if (engine::Transform* anchor = transform().Find("Anchor"))
     _anchorWidget = anchor->gameObject()->GetComponent<engine::UIWidget>();
   BindLevelChoice(*this, bind);
+  BindFrame(bind);
+  BindMessages(bind);
   if (!bind.ok()) {
     if (!bindFailureLogged_) engine::Log::Error("UIGameControl: the HUD lacks " + bind.missing());
     bindFailureLogged_ = true;
@@ -66,20 +70,6 @@ void UIGameControl::OnInit() {
   }
   componentInit = true;
   InitComboGauge();
-}
-
-void UIGameControl::OnEnable() {
-  OnInit();
-  EventBroadcast::RegisterEvent<IGameEventHandler>(this);
-  EventBroadcast::RegisterEvent<IGameUIEventHandler>(this);
-}
-
-void UIGameControl::OnDisable() {
-  EventBroadcast::UnregisterEvent<IGameEventHandler>(this);
-  EventBroadcast::UnregisterEvent<IGameUIEventHandler>(this);
-  // Gains still waiting when the HUD hides are dropped with their routine.
-  _plusQueue.clear();
-  _scoreDepth = kFirstScoreDepth;
 }
 
 CGGameManager* UIGameControl::GameManager() const {
@@ -110,6 +100,7 @@ void UIGameControl::OnChangeScore(int finalScore, int value, Vector3 pos) {
     if (!_plusQueueProc.running()) _plusQueueProc = StartRoutine(PlusQueueProc());
     _scoreDepth += 2;
   } else if (value < 0) {
+    if (_coinTr) _coinPos = _coinTr->position();
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
     if (auto* minus = pools ? pools->GetObject<CFlyingScoreMinus>(FlightParent()) : nullptr)
       minus->StartFlying(pos, _coinPos, value, _scoreDepth);
@@ -119,6 +110,8 @@ void UIGameControl::OnChangeScore(int finalScore, int value, Vector3 pos) {
 }
 
 void UIGameControl::FlyScore(const ScoreInfo& info) {
+  // The counter's place once the bars are laid out and the table has slid in.
+  if (_coinTr) _coinPos = _coinTr->position();
   ObjectPoolManager* pools = ObjectPoolManager::Instance();
   if (auto* plus = pools ? pools->GetObject<CFlyingScorePlus>(FlightParent()) : nullptr)
     plus->StartFlying(info._pos, _coinPos, info._value, info._depth);
@@ -157,9 +150,16 @@ engine::Routine UIGameControl::ScoreCountUp(int finalScore) {
   _preScore = finalScore;
 }
 
-void UIGameControl::OnChangeComboCount(int currentCombo, Vector3 /*startPosition*/) {
+void UIGameControl::OnChangeComboCount(int currentCombo, Vector3 startPosition) {
   if (!componentInit) return;
   const int n = std::min(currentCombo, 5);
+  ObjectPoolManager* pools = ObjectPoolManager::Instance();
+  if (auto* mark = pools ? pools->GetObject<CGComboCount>(&transform()) : nullptr) {
+    engine::Ref<engine::GameObject> go(mark->gameObject());
+    mark->SetComboCount(startPosition, n, [go] {
+      if (ObjectPoolManager* p = ObjectPoolManager::Instance(); p && go) p->ReturnObject("CGComboCount", go.get());
+    });
+  }
   if (currentCombo == 1) {
     if (_comboGuageProc.running()) StopRoutine(_comboGuageProc);
     _comboGuageProc = StartRoutine(ComboGaugeResize(true));
@@ -223,10 +223,19 @@ void UIGameControl::SetComboGaugeAtLoad() {
     if (engine::UISprite* s = _guageSpr[static_cast<size_t>(i)].get()) s->color = _comboGuageColor[0];
 }
 
-void UIGameControl::OnChangeStarCount(int finalStar, Vector3 /*startPosition*/) {
+void UIGameControl::OnChangeStarCount(int finalStar, Vector3 startPosition) {
   _preStar = finalStar;
-  // The star's flight to the counter comes with the flyers; until then the count shows at once.
-  if (engine::UILabel* l = _starLabel.get()) l->SetText(FormatN0(finalStar));
+  ObjectPoolManager* pools = ObjectPoolManager::Instance();
+  auto* star = pools && _starTr ? pools->GetObject<CGFlyingElement>(&transform()) : nullptr;
+  if (!star) {
+    if (engine::UILabel* l = _starLabel.get()) l->SetText(FormatN0(finalStar));
+    return;
+  }
+  engine::Ref<engine::UILabel> label = _starLabel;
+  star->Flying("icon_star", startPosition, _starTr->position(), 0.0f, [label, finalStar](CGFlyingElement* e) {
+    if (engine::UILabel* l = label.get()) l->SetText(FormatN0(finalStar));
+    if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObject("CGFlyingElement", e->gameObject());
+  }, EFFECT::COW_MOO);
 }
 
 void UIGameControl::OnChangePlayTime(int playTime) {

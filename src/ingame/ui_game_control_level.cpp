@@ -5,6 +5,7 @@
 #include "cardgame/cg_game_manager.h"
 #include "foundation/data_manager.h"
 #include "ingame/hud_binder.h"
+#include "ingame/hud_text.h"
 #include "ingame/ui_game_control.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
@@ -34,8 +35,6 @@ const LevelKeys* KeysOf(GAME_MODE mode) {
   const int i = static_cast<int>(mode);
   return i >= 0 && i < 4 ? &kKeys[i] : nullptr;
 }
-
-std::string Text(const std::string& key) { return DataManager::Instance()->GetGameText(key).value_or(key); }
 
 void OnTap(engine::GameObject* button, std::function<void()> action) {
   if (!button) return;
@@ -85,6 +84,7 @@ void UIGameControl::SwitchBotBtns(bool value) {
     _tapOther->SetActive(false);
     _tapOnlyKlondike->SetActive(false);
     _tapTitle->SetActive(false);
+    ShowLuckyBonusLabel(false, true);
     return;
   }
   _tapOther->SetActive(true);
@@ -115,8 +115,7 @@ bool UIGameControl::PassGradeGate(Grade need, const char* gradeKey) {
   AppManager* app = AppManager::Instance();
   if (app && app->UserGrade().GetGradeInfo(game->gameMode()).grade >= need) return true;
   const LevelKeys* keys = KeysOf(game->gameMode());
-  std::string notice = keys ? Text(keys->gradeNotice) : std::string();
-  if (const size_t at = notice.find("{0}"); at != std::string::npos) notice.replace(at, 3, Text(gradeKey));
+  const std::string notice = keys ? FormatArgs(HudText(keys->gradeNotice), {HudText(gradeKey)}) : std::string();
   PopupMessage(notice, _tapToStart);
   return false;
 }
@@ -147,9 +146,12 @@ void UIGameControl::StartAtLevel(GAME_LEVEL level) {
   game->SetGameLevel(level);
   if (CGGameManager* manager = GameManager()) manager->SwitchLogo(true);
   SwitchBotBtns(true);
+  SetBotBtnsActiveTutorial(game->IsTutorialPlay());
   SwitchTopObj(!game->IsTutorialPlay());
   game->SetState(CONTROL_STATE::CHANCE_MODE);
   SetSupportBtnActive(level == GAME_LEVEL::EASY);
+  AppManager* app = AppManager::Instance();
+  if (app && !game->IsTutorialPlay()) app->UserInfo().appsFlyerLog.PlayCardGame(game->gameMode());
 }
 
 void UIGameControl::SwitchTopObj(bool value) {

@@ -105,10 +105,11 @@ TEST(HudLevelChoice, ItemCountsInFreePlayOnly) {
     items.undo = 5;
     items.hint = 0;
     h.hud->_itemCountLabels[0]->SetText("-");
+    h.hud->_itemCountLabels[2]->SetText("-");
     h.hud->RefreshItemCount();
     const bool free = type == GAME_TYPE::GENERAL;
     EXPECT_EQ(h.hud->_itemCountLabels[0]->text(), free ? "1,234" : "-");
-    EXPECT_EQ(h.hud->_itemCountLabels[2]->text(), free ? "0" : "");
+    EXPECT_EQ(h.hud->_itemCountLabels[2]->text(), free ? "0" : "-");
   }
 }
 

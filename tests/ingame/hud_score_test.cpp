@@ -132,8 +132,10 @@ TEST(HudScore, StarsPlayTimeAndTheRecord) {
     h.hud->OnChangePlayTime(seconds);
     EXPECT_EQ(h.hud->_timeLabel->text(), text);
   }
-  h.hud->OnChangeStarCount(1234, {});
+  h.hud->OnChangeStarCount(1234, {100, -300, 0});
   EXPECT_EQ(h.hud->_preStar, 1234);
+  EXPECT_NE(h.hud->_starLabel->text(), "1,234") << "shown when the star lands";
+  h.s.Run(2.0f);
   EXPECT_EQ(h.hud->_starLabel->text(), "1,234");
 
   CGRecordData& record = h.s.game->playRecordData();

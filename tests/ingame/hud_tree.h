@@ -66,6 +66,36 @@ inline void BuildHud(engine::GameObject* hud, const std::string& leaveOut = "") 
   }
   for (const char* item : {"MagicObj", "UndoObj", "HintObj"})
     label(std::string("Anchor/BotButtons/ItemGrid/") + item + "/countBg/count");
+  // The frame: bars, skip, groups, message bar, help bubble and the bottom buttons.
+  const std::string top = "Anchor/TopButtons/", bot = "Anchor/BotButtons/";
+  auto widget = [&](const std::string& p) { if (p != leaveOut) Make<engine::UIWidget>(hud, p); };
+  auto sprite = [&](const std::string& p) { if (p != leaveOut) Make<engine::UISprite>(hud, p); };
+  widget("Anchor/TopButtons");
+  sprite(top + "Bg");
+  widget(top + "Bg/Line");
+  sprite(bot + "Back");
+  for (const char* p : {"TutorialSkip", "ChallengeObj", "NormalObj/CoinObj", "NormalObj/StarObj"}) widget(top + p);
+  sprite(top + "NormalObj/EventCoinObj/icon");
+  widget(bot + "Message");
+  label(bot + "Message/Label");
+  widget(bot + "Message/Cancel");
+  widget(bot + "HelpObj");
+  for (const char* face : {"winningStreak", "item", "close"}) widget(bot + "HelpObj/" + face);
+  label(bot + "HelpObj/guide_label");
+  widget("Taptostart/CenterMessage");
+  label("Taptostart/CenterMessage/message");
+  widget(top + "MasterCountObj");
+  label(top + "MasterCountObj/Value");
+  for (const char* group : {"PauseObj", "NewGameObj", "ItemGrid/MagicObj", "ItemGrid/UndoObj", "ItemGrid/HintObj"}) {
+    const std::string at = bot + group;
+    widget(at + "/icon");
+    label(at + "/name");
+    if (at.find("ItemGrid") == std::string::npos) continue;
+    sprite(at + "/Bg");
+    widget(at + "/countBg");
+  }
+  widget(bot + "ItemGrid/UndoObj/infinity");
+  widget(bot + "AlphabetSupport");
 }
 
 // A card screen whose HUD has every child and is shown, over the test game as the current deal.

@@ -30,5 +30,6 @@ Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark
 Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal question's card and marks
 Atlas makeUiSetting();                // UI/Setting
 Atlas makeUiResult();                 // UI/Result
+Atlas makeUiHud();                    // UI/Hud: the in-game HUD
 
 }  // namespace artgen

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/driver/script.h"
 #include "foundation/json_helper.h"
+#include "ingame/ui_game_control.h"
 #include "lobby/ui_manager.h"
 
 namespace cardstead {
@@ -37,12 +38,13 @@ CGGameManager* CardScreen() {
 }
 
 std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
-  if (args.size() != 3) return "deal takes MODE LEVEL N (deal KLONDIKE HARD 10001)";
+  if (args.size() != 3) return "deal takes MODE LEVEL N (deal KLONDIKE HARD 10001; LEVEL choose waits for the player)";
   const std::optional<GAME_MODE> mode = EnumFromName<GAME_MODE>(args[0]);
   if (!mode || *mode == GAME_MODE::NONE || *mode == GAME_MODE::MAX)
     return "no game '" + args[0] + "' (KLONDIKE, SPIDER, PYRAMID or FREECELL)";
+  const bool choose = args[1] == "choose";
   const std::optional<GAME_LEVEL> level = LevelNamed(args[1]);
-  if (!level) return "no level '" + args[1] + "' (EASY, HARD or MASTER)";
+  if (!level && !choose) return "no level '" + args[1] + "' (EASY, HARD, MASTER or choose)";
   int number = 0;
   auto [end, ec] = std::from_chars(args[2].data(), args[2].data() + args[2].size(), number);
   if (ec != std::errc() || end != args[2].data() + args[2].size() || number < 1)
@@ -59,8 +61,14 @@ std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
   CGGameControl* game = manager->currentGame.get();
   if (!game) return "the " + args[0] + " game could not start";
   CGDealSource::forcedDealNumber = number;
-  game->SetGameLevel(*level);
-  game->SetState(CONTROL_STATE::CHANCE_MODE);
+  // `choose` leaves the deal in TAPTOPLAY with the HUD's level choice shown.
+  if (choose) return std::nullopt;
+  if (UIGameControl* hud = manager->_uiGameControl.get(); hud && hud->componentInit) {
+    hud->StartAtLevel(*level);
+  } else {
+    game->SetGameLevel(*level);
+    game->SetState(CONTROL_STATE::CHANCE_MODE);
+  }
   return std::nullopt;
 }
 

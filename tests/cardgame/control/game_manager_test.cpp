@@ -248,15 +248,18 @@ TEST(GameManagerKeys, BackKeyAtTapToPlayReturnsToTheLobbyElseTheGameHandlesIt) {
   EXPECT_FALSE(s.manager->OnKeyBack());
   s.app().Usertutorial()._kGamePlay = true;
   ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
+  MainScene* flow = Flow();
   EXPECT_TRUE(s.manager->OnKeyBack());
-  EXPECT_EQ(s.hud->returnLobbyClicks, 1);
+  EXPECT_EQ(flow->MainFlowState(), MainFlow::Lobby);
+  EXPECT_EQ(s.game->currentState(), CONTROL_STATE::EXIT);
+  ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
   s.game->SetState(CONTROL_STATE::CHANCE_MODE);
   s.game->SetState(CONTROL_STATE::PLAY);
   s.game->SetCanTouch(true);
   testing_support::BroadcastRecorder rec(s.game);
   EXPECT_TRUE(s.manager->OnKeyBack());
   EXPECT_EQ(rec.Count("OpenMenuPopup"), 1);
-  EXPECT_EQ(s.hud->returnLobbyClicks, 1);
+  EXPECT_NE(s.game->currentState(), CONTROL_STATE::EXIT);
 }
 
 TEST(GameManagerBanner, TheSwitchDrivesTheAdsBannerAndTheNoBannerItemKeepsItOff) {

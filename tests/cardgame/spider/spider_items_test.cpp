@@ -81,6 +81,7 @@ TEST(SpiderHintShow, AskedWhileTheWandWaitsForItsTargetIsRefusedWithTheMessage) 
   HudLog hud;
   s.Lay({GAME_LEVEL::HARD, Cols{{"#KS", "5S"}, {"#KS", "6S"}}});
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
+  s.Settle();  // the HUD fades the item background in first
   s.Tap(s.Card(0, -1));
   EXPECT_EQ(s.game->UseItemHint(), USE_ITEM_RESULT::CAN_NOT_EXECUTE);
   EXPECT_EQ(hud.Count("Popup:"), 1);
@@ -94,6 +95,7 @@ TEST(SpiderWand, ThePickedCardAloneMovesTheCardsOnItDropAndTheItemIsSpentOnce) {
   s.app().UserItem().magic = 3;
   s.Lay({GAME_LEVEL::MASTER, Cols{{"KS"}, {"KS"}, {"#4H", "9S", "8S", "7S"}, {"KS"}, {"KS"}, {"#2S", "3H"}}});
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
+  s.Settle();  // the HUD fades the item background in first
   EXPECT_TRUE(s.game->IsMagic());
   s.Tap(s.Card(2, 1));
   ASSERT_NE(s.game->cardFocus(), nullptr);
@@ -116,6 +118,7 @@ TEST(SpiderWand, TargetsInThePickedCardsOwnColumnAndEmptyColumns) {
   SpiderScene s;
   s.Lay({GAME_LEVEL::HARD, Cols{{"#4S", "9S"}, {"KS", "5S", "4S"}, {}, {"QS"}}});
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
+  s.Settle();  // the HUD fades the item background in first
   s.Tap(s.Card(1, -1));
   s.Tap(s.Card(1, 0));  // its own column, nothing on it: ignored
   s.Settle();
@@ -128,6 +131,7 @@ TEST(SpiderWand, TargetsInThePickedCardsOwnColumnAndEmptyColumns) {
   EXPECT_EQ(s.Column(1), (Names{"KS", "4S", "5S"}));
 
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
+  s.Settle();  // the HUD fades the item background in first
   s.Tap(s.Card(0, -1));  // the only card on a face-down card
   s.Tap(s.game->TableauPanel(2));
   s.Settle();
@@ -141,6 +145,7 @@ TEST(SpiderWand, CancelSpendsNothingAndATimedFreeWandCountsNothing) {
   s.app().UserItem().magic = 3;
   s.Lay({GAME_LEVEL::HARD, Cols{{"#4S", "9S"}, {"QS"}}});
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
+  s.Settle();  // the HUD fades the item background in first
   s.Tap(s.Card(0, -1));
   EXPECT_TRUE(s.game->OnKeyBack());
   EXPECT_FALSE(s.game->IsMagic());
@@ -148,9 +153,11 @@ TEST(SpiderWand, CancelSpendsNothingAndATimedFreeWandCountsNothing) {
   EXPECT_EQ(hud.Count("MsgOff"), 1);
   EXPECT_EQ(s.app().UserItem().magic, 3);
   EXPECT_EQ(s.game->playRecordData().itemMagic, 0);
+  s.Settle();  // and fades it out after the cancel
 
   s.app().UserInfo().userWinBox.magicEndDateTime = DateTime{AppManager::NowUTC() + 36000000000LL, DateTimeKind::Utc};
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
+  s.Settle();  // the HUD fades the item background in first
   s.Tap(s.Card(0, -1));
   s.Tap(s.Card(1, -1));
   s.Settle();
@@ -163,6 +170,7 @@ TEST(SpiderWand, AWandMoveThatCompletesARunSendsItHome) {
   SpiderScene s;
   s.Lay({GAME_LEVEL::HARD, Cols{RunCol(13, 2), {"#5S", "AS", "9S"}}});
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
+  s.Settle();  // the HUD fades the item background in first
   s.Tap(s.Card(1, 1));
   s.Tap(s.Card(0, -1));
   s.Settle();

@@ -37,6 +37,7 @@ TEST(SpiderScore, AMoveOntoAnEmptyColumnOrAnotherSuitEndsTheComboButNotUnderTheW
   s.Settle();
   ASSERT_EQ(s.game->playRecordData().combo, 1);
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
+  s.Settle();  // the HUD fades the item background in first
   s.Tap(s.Card(0, -1));  // pick the 8 of spades
   s.Tap(s.Card(3, -1));  // onto the King of hearts
   s.Settle();

@@ -91,6 +91,7 @@ TEST(SpiderUndo, AWandMoveGivesTheDroppedCardsBackToThePickedCard) {
   SpiderScene s;
   s.Lay({GAME_LEVEL::MASTER, Cols{{"KS"}, {"KS"}, {"#4H", "9S", "8S", "7S"}, {"KS"}, {"KS"}, {"#2S", "3H"}}});
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
+  s.Settle();  // the HUD fades the item background in first
   s.Tap(s.Card(2, 1));
   s.Tap(s.Card(5, -1));
   s.Settle();

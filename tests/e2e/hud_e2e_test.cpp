@@ -1,0 +1,80 @@
+// The in-game HUD run by the real program: a BRONZE Spider player waits at the level choice, meets
+// the grade notice, starts at one suit and plays two moves under the HUD.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "support/e2e_script.h"
+#include "support/run_program.h"
+#include "support/test_engine.h"
+
+namespace {
+
+const std::string kScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Hud/scripts/";
+
+nlohmann::json Load(const std::filesystem::path& dump) {
+  std::ifstream in(dump);
+  return nlohmann::json::parse(in);
+}
+
+// The first object named `name` whose parent is named `parent`, anywhere in the dump.
+const nlohmann::json* Find(const nlohmann::json& node, const std::string& parent, const std::string& name) {
+  const auto kids = node.find("children");
+  if (kids == node.end()) return nullptr;
+  for (const auto& c : *kids) {
+    if (node.value("name", "") == parent && c.value("name", "") == name) return &c;
+    if (const auto* hit = Find(c, parent, name)) return hit;
+  }
+  return nullptr;
+}
+const nlohmann::json* FindIn(const nlohmann::json& dump, const std::string& parent, const std::string& name) {
+  for (const auto& root : dump["objects"])
+    if (const auto* hit = Find(root, parent, name)) return hit;
+  return nullptr;
+}
+bool Shown(const nlohmann::json* node) { return node && node->value("activeInHierarchy", false); }
+
+TEST(HudEndToEnd, BronzeSpiderChoosesOneSuitAfterTheGradeNoticeAndPlaysUnderTheHud) {
+  testing_support::TempDir dir;
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7",
+                                             "--script", testing_support::ScriptIn(dir, kScripts + "choose.script")});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  const auto notice = Load(dir.path() / "notice.json");
+  EXPECT_TRUE(Shown(FindIn(notice, "Taptostart", "Other"))) << "still choosing";
+  EXPECT_FALSE(Shown(FindIn(notice, "Anchor", "BotButtons")));
+  const auto* message = FindIn(notice, "Message", "Label");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(Shown(message));
+  EXPECT_EQ(message->value("text", ""), "Opens at Silver grade in Spider.");
+  EXPECT_TRUE(Shown(FindIn(notice, "Three", "Lock")));
+  EXPECT_TRUE(Shown(FindIn(notice, "Master", "Lock")));
+
+  const auto flying = Load(dir.path() / "flying.json");
+  EXPECT_FALSE(Shown(FindIn(flying, "Taptostart", "Other")));
+  EXPECT_TRUE(Shown(FindIn(flying, "Anchor", "BotButtons")));
+  EXPECT_TRUE(Shown(FindIn(flying, "TopButtons", "NormalObj")));
+  // One suit: the undo and hint buttons stand beside magic; the one-draw support button shows.
+  EXPECT_TRUE(Shown(FindIn(flying, "ItemGrid", "HintObj")));
+  EXPECT_TRUE(Shown(FindIn(flying, "BotButtons", "AlphabetSupport")));
+  int scoresFlying = 0;
+  std::function<void(const nlohmann::json&)> count = [&](const nlohmann::json& n) {
+    if (n.value("name", "") == "CFlyingScorePlus" && n.value("activeInHierarchy", false)) ++scoresFlying;
+    if (const auto kids = n.find("children"); kids != n.end())
+      for (const auto& c : *kids) count(c);
+  };
+  for (const auto& root : flying["objects"]) count(root);
+  EXPECT_GE(scoresFlying, 1);
+
+  for (const char* shot : {"choice.png", "notice.png", "flying.png"}) {
+    auto image = engine::Texture::FromFile((dir.path() / shot).string());
+    ASSERT_TRUE(image) << shot;
+    EXPECT_EQ(image->width(), 1080);
+  }
+}
+
+}  // namespace
