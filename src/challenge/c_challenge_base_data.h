@@ -11,6 +11,7 @@ struct CChallengeBaseData {
   std::vector<int32_t> dailyGameRate = {20, 20, 20, 20, 20};   // window weights in percent
   std::vector<int32_t> specialStagePoins = {50, 40, 30, 20, 10};  // points per window
   int32_t specialStage3cardbonus = 10;
+  int32_t refreshPrice = 5;  // stars to renew a challenge deal
 };
 
 }  // namespace cardstead

@@ -59,6 +59,7 @@ void UIGameControl::OnInit() {
   if (engine::Transform* anchor = transform().Find("Anchor"))
     _anchorWidget = anchor->gameObject()->GetComponent<engine::UIWidget>();
   BindLevelChoice(*this, bind);
+  BindBottomFeatures(bind);
   if (!bind.ok()) {
     if (!bindFailureLogged_) engine::Log::Error("UIGameControl: the HUD lacks " + bind.missing());
     bindFailureLogged_ = true;
