@@ -213,6 +213,15 @@ class AppManager : public ComponentSingleton<AppManager> {
     int value = 0;
   };
   PetMissionNote lastPetMission;
+  // least body until the achievements are built: the last report is kept for the callers' tests.
+  void AchievementUpdate(ACHIEVE_TYPE type, int amount, int target) { lastAchievement = {type, amount, target}; ++achievementUpdates; }
+  struct AchievementNote {
+    ACHIEVE_TYPE type{};
+    int amount = 0;
+    int target = 0;
+  };
+  AchievementNote lastAchievement;
+  int achievementUpdates = 0;
   bool IsEventDateValidate();
   static std::string GetSeasonEventLogo(SEASON_EVENT_TYPE season);
   bool IsOpenChallengeTimeOver() const;

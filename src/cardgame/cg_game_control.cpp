@@ -370,6 +370,8 @@ void CGGameControl::UpdateProc(float dt) {
     return;
   }
   if (!_isTutorialPlay) {
+    // The treasure box's wait counts play time while no box is shown.
+    if (CTreasureBox& box = _playRecord.data().treasureBox; box.canTimeAdd) box.treasureBoxTime += dt;
     _playRecord.data().playTime += dt;
     if (_playRecord.data().playTime - timeOneSecCheck >= 1.0f) {
       HudBroadcast([](IGameUIEventHandler& h) { h.SetTime(1); });

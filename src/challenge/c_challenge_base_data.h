@@ -17,6 +17,7 @@ struct CChallengeBaseData {
   // bound at or above the rank's share of the board.
   std::vector<int32_t> rewardTypeRank = {10, 50, 100, 200}, rankTypeReward = {600, 300, 200, 150};
   std::vector<int32_t> rewardTypePercent = {10, 25, 50, 100}, percentTypeReward = {100, 50, 25, 10};
+  int32_t refreshPrice = 5;  // stars to renew a challenge deal
 };
 
 }  // namespace cardstead

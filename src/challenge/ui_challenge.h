@@ -15,10 +15,17 @@ class UIChallenge : public SingletonBase<UIChallenge> {
   }
   int closeChallengeCount = 0;
 
-
-  // least body until the challenge mode is built: leaves the challenge deal for the lobby.
-  void CloseChallengeToLobby() { ++closeToLobbyCount; }
-  int closeToLobbyCount = 0;
+  // least body until the challenge mode is built: opening the screen and leaving it for the lobby
+  // are counted.
+  void OpenChallenge(bool /*is_tutorial*/, bool /*is_instant*/) {
+    ++openChallengeCount;
+    _isOnChallenge = true;
+  }
+  void CloseChallengeToLobby() {
+    ++closeToLobbyCount;
+    CloseChallenge(true, false);
+  }
+  int openChallengeCount = 0, closeToLobbyCount = 0;
 
  protected:
   void OnInit() override {}

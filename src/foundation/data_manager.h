@@ -125,6 +125,12 @@ class DataManager : public ComponentSingleton<DataManager> {
   static GameTextTable& exportTextDic() { return FoundationTables::GameText(); }
   std::optional<std::string> GetGameText(std::string_view id) const { return exportTextDic().GetGameText(id); }
   std::optional<std::string> GetGameText(std::string_view id, int index) const { return exportTextDic().GetGameText(id, index); }
+  // least body until the daily missions are built: the text of "dailymission_{contentId}", a
+  // format with the target as "{0}".
+  std::string GetDailyMissionText(int contentId) const {
+    const std::string key = "dailymission_" + std::to_string(contentId);
+    return GetGameText(key).value_or(key);
+  }
   std::optional<std::string> GetGameName(int game_mode) const { return exportTextDic().GetGameName(game_mode); }
   static int GetSeasonEventType(const std::optional<std::string>& value) { return GameTextTable::GetSeasonEventType(value); }
   std::string GetSeasonEventName(int type) const { return exportTextDic().GetSeasonEventName(type); }

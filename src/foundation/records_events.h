@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/date_time.h"
@@ -40,6 +42,25 @@ struct UserAttendEvent {
   }
 };
 
+// The weekend's gold-card sets: per set, the card numbers it needs and how many of each, in
+// order. Least body until the weekend event is built: the built-in rules (the remote settings
+// will replace them).
+struct WeekendEventRate {
+  using Rule = std::vector<std::pair<int32_t, int32_t>>;
+  std::array<Rule, 4> combination{Rule{{1, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}},
+                                  Rule{{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}, Rule{{7, 4}},
+                                  Rule{{9, 3}, {8, 2}}};
+  // The set of a card number: 1 and 10 to 13 FIRST (0), 2 to 6 SECOND, 7 THIRD, 8 and 9 FOURTH;
+  // -1 for no gold card.
+  static int SetOf(int cardNum) {
+    if (cardNum == 1 || (cardNum >= 10 && cardNum <= 13)) return 0;
+    if (cardNum >= 2 && cardNum <= 6) return 1;
+    if (cardNum == 7) return 2;
+    if (cardNum == 8 || cardNum == 9) return 3;
+    return -1;
+  }
+};
+
 struct WeekendEventData {
   int64_t startTicks = 0;
   int64_t endTicks = 0;
@@ -47,6 +68,47 @@ struct WeekendEventData {
   bool getReward1 = false, getReward2 = false, getReward3 = false, getReward4 = false;
   int32_t addedK = 0, addedS = 0, addedP = 0, addedF = 0;
   std::vector<std::vector<IS_NEW_GET_GOLDCARD>> isNewGetCardList;
+
+  OrderedMap<int32_t, int32_t>* Combination(int set) {
+    OrderedMap<int32_t, int32_t>* sets[] = {&combination1, &combination2, &combination3, &combination4};
+    return set >= 0 && set < 4 ? sets[set] : nullptr;
+  }
+  int32_t Collected(int cardNum) {
+    OrderedMap<int32_t, int32_t>* c = Combination(WeekendEventRate::SetOf(cardNum));
+    const int32_t* n = c ? c->Get(cardNum) : nullptr;
+    return n ? *n : 0;
+  }
+  // The slot place a newly found card goes to (before the THIRD set's shift).
+  int GoldCardPosIndex(int cardNum) {
+    switch (cardNum) {
+      case 1: case 2: return 0;
+      case 10: case 3: return 1;
+      case 11: case 4: return 2;
+      case 12: case 5: return 3;
+      case 13: case 6: return 4;
+      case 7: case 9: return Collected(cardNum);
+      case 8: return 3 + Collected(cardNum);
+      default: return 0;
+    }
+  }
+  void SetNewGoldCardGet(int set, int place) {
+    if (set < 0 || place < 0) return;
+    if (isNewGetCardList.size() <= size_t(set)) isNewGetCardList.resize(size_t(set) + 1);
+    auto& marks = isNewGetCardList[size_t(set)];
+    if (marks.size() <= size_t(place)) marks.resize(size_t(place) + 1, IS_NEW_GET_GOLDCARD::NONE);
+    marks[size_t(place)] = IS_NEW_GET_GOLDCARD::NEW;
+  }
+  // One more of the card, up to what its set needs.
+  void SetGoldCard(int cardNum, const WeekendEventRate& rate) {
+    const int set = WeekendEventRate::SetOf(cardNum);
+    OrderedMap<int32_t, int32_t>* c = Combination(set);
+    if (!c) return;
+    int32_t need = 0;
+    for (const auto& [card, count] : rate.combination[size_t(set)])
+      if (card == cardNum) need = count;
+    const int32_t have = Collected(cardNum);
+    if (have < need) (*c)[cardNum] = have + 1;
+  }
 
   static constexpr auto JsonFields() {
     using T = WeekendEventData;
@@ -70,6 +132,7 @@ struct UserWeekendEvent {
   // Least bodies: the weekend-event feature fills the schedule; until then no weekend runs.
   void Init() { isInit = true; }
   bool CheckWeekendEventEnable() const { return false; }
+  WeekendEventData& CurrentData() { return currentDataIndex == 1 ? secondData : firstData; }
 
   static constexpr auto JsonFields() {
     using T = UserWeekendEvent;
@@ -98,6 +161,18 @@ struct UserHolidayEvent {
   bool IsValidEvent() const { return false; }
   void InitIsGetStringThisGame() { IsGetStringThisGame = false; }
   void SetPercent100Count() { ++IsPercent100Count; }
+  // The letter index that appears at this move, or -1; least body until the holiday event is
+  // built: no letter appears.
+  int AppearAlphabet() { return -1; }
+  static constexpr int NEWYEAR = 1, FAMILY = 2, AUTUMN = 3;
+  static std::string LuckyBagPopupName(int holidayType) {
+    switch (holidayType) {
+      case NEWYEAR: return "ui_popup_luckybag_newyear";
+      case FAMILY: return "ui_popup_luckybag_family";
+      case AUTUMN: return "ui_popup_luckybag_autumn";
+      default: return "ui_popup_luckybag";
+    }
+  }
 
   static constexpr auto JsonFields() {
     using T = UserHolidayEvent;

@@ -66,6 +66,9 @@ struct UserDailyMissionData {
   bool UpdateDailyMission(DAILYMISSION_TYPE, int) { return false; }
   // Rebuilds the day's missions when fewer than ten are held; the missions feature fills this.
   void DataCheck() { ++dataCheckCount; }
+  // Whether the running deal can advance the mission; least body until the missions are built:
+  // every mission can.
+  bool CanCompleteMission(const DailyMissionData&) const { return true; }
   int dataCheckCount = 0;  // not saved
 
   static constexpr auto JsonFields() {

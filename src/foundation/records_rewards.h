@@ -140,6 +140,13 @@ struct UserWinBoxData {
     return end->ticks > now;
   }
 
+  // The streak lost: 0, and the restore chance goes only when it already was 0.
+  void WinZero() {
+    if (winningStreak == 0) restoratChance = false;
+    winningStreak = 0;
+  }
+  void WinBoxOn() { winboxOn = true; }
+
   static constexpr auto JsonFields() {
     using T = UserWinBoxData;
     return std::make_tuple(Field("WBD01", &T::winningStreak), Field("WBD02", &T::pre_winningStreak),

@@ -23,4 +23,15 @@ inline std::string FormatArgs(std::string fmt, std::initializer_list<std::string
   return fmt;
 }
 
+// A card rank as the HUD writes it: A, J, Q, K, else the number.
+inline std::string RankText(int rank) {
+  switch (rank) {
+    case 1: return "A";
+    case 11: return "J";
+    case 12: return "Q";
+    case 13: return "K";
+    default: return std::to_string(rank);
+  }
+}
+
 }  // namespace cardstead

@@ -63,6 +63,7 @@ void UIGameControl::OnInit() {
   BindLevelChoice(*this, bind);
   BindFrame(bind);
   BindMessages(bind);
+  BindBottomFeatures(bind);
   if (!bind.ok()) {
     if (!bindFailureLogged_) engine::Log::Error("UIGameControl: the HUD lacks " + bind.missing());
     bindFailureLogged_ = true;

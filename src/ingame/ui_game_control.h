@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cardgame/data/cg_record_data.h"
 #include "cardgame/game_ui_event_handler.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ui_widget.h"
 #include "foundation/record_enums.h"
 #include "foundation/shared_records.h"
+#include "foundation/records_missions.h"
 #include "app/sound/sound_enums.h"
 #include "ingame/win_animator.h"
 #include "ingame/win_direction.h"
@@ -27,6 +29,7 @@ class CGGameTutorial;
 class CGGameControl;
 class CGGameManager;
 class HudBinder;
+class CFlyingObject;
 
 // The in-game HUD over a running deal: its frame (bars, level choice, skip, per-deal reset and
 // ticker) and the top bar's score, star, combo and time displays follow the card engine's
@@ -81,11 +84,6 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   int _masterCount = -1;
   bool _openItemHelp = false;
   bool _openWinStreakHelp = false;
-  // least body until the lucky-bonus label is built: the last request is kept.
-  void ShowLuckyBonusLabel(bool active, bool isAni) {
-    luckyLabelShown = active;
-    luckyLabelAnimated = isAni;
-  }
   bool luckyLabelShown = false;
   bool luckyLabelAnimated = false;
 
@@ -117,34 +115,15 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   // Run once by the next tap on the one-draw button.
   std::function<void()> onClickOneDraw;
 
-  // The short notice on the message bar; until the item buttons bring its own timing the bar
-  // shows it for two seconds and fades as the item messages do.
-  void PopupMessage(const std::string& msg, Transform* parent) override {
-    ++popupMessages;
-    lastPopupMessage = msg;
-    lastPopupParent = parent;
-    ShowNotice(msg, parent);
-  }
+  // The short notice on the message bar: held 2 s, faded over 0.5 s; the last one is also kept.
+  void PopupMessage(const std::string& msg, Transform* parent) override;
   int popupMessages = 0;
   std::string lastPopupMessage;
   engine::Transform* lastPopupParent = nullptr;
 
-  void OnWinningStreak() { winningStreakShown = true; }
-  void OffWinningStreakObj() { winningStreakShown = false; }
-  // The lobby button: the main flow and the deal's EXIT come with the in-game screen.
-  void OnClickReturnLobby() { ++returnLobbyClicks; }
-  void OnClickSupportHelpButton() {}
-  void SwtichMasterMode(bool active) { masterMode = active; }
-  void StartResult(const CGRecordData& record, bool show_result) {
-    ++resultsStarted;
-    lastResultScore = record.score;
-    lastResultShown = show_result;
-  }
-  void StartFailResult() { ++failResultsStarted; }
   // The draw-one start button: sets EASY and starts the deal (the HUD's own click).
   void OneDrawBtnTr() { ++oneDrawClicks; }
 
-  bool winningStreakShown = false;
   int resultsStarted = 0;
   int lastResultScore = 0;
   bool lastResultShown = false;
@@ -271,6 +250,109 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   engine::Ref<engine::UILabel> _clgTitleMissionLabel;
   CONTROL_STATE preStatus = CONTROL_STATE::PLAY;
 
+  // --- item buttons, bottom message, menu and pause (ui_game_control_items.cpp, _menu.cpp) ---
+  // Binds these children and their buttons; OnInit calls it with the same binder.
+  void BindBottomFeatures(HudBinder& bind);
+  void OnClickHintItem();
+  void OnClickUndoItem();
+  void OnClickMagicItem();
+  void OnClickItemCancel();
+  void OnChangeHint(int count, Vector3 pos) override;
+  void OnChangeUndo(int count, Vector3 pos) override;
+  void OnChangeMagic(int count, Vector3 pos) override;
+  void SwitchItemBg(bool active, Transform* card, Transform* parent) override;
+  // The three timed free-item countdowns, once a second.
+  void InitItemTimerSetting();
+  // "{0:00}:{1:00}" of the minutes within the hour and the seconds of a time span.
+  static std::string ItemTimeText(int64_t ticks);
+  struct ItemButton {
+    engine::Ref<engine::GameObject> obj, icon, timeObj;
+    engine::Ref<engine::UILabel> timeLabel;
+    engine::Ref<engine::ParticleSystem> fxGetItem;
+  };
+  enum ItemSlot : size_t { HINT_SLOT = 0, UNDO_SLOT = 1, MAGIC_SLOT = 2 };
+  std::array<ItemButton, 3> _itemBtns;
+  engine::Ref<engine::ParticleSystem> _magicUsingFx;
+  engine::Ref<engine::GameObject> _messageCancel;
+  float _hintDelay = 0;
+  bool messageRunning() const { return _messageProc.running(); }
+  bool itemBgRunning() const { return _itemBgProc.running(); }
+
+  void OnClickPause();
+  void OnClickNewGame();
+  void OpenMenuPopup() override;
+  // Have no effect.
+  void OnClickAutoComplete() {}
+  void OnClickPlus() {}
+  void OnClickExitGame() {}
+  engine::Ref<engine::GameObject> _pauseObj, _pauseIcon;
+
+  // --- streak badge, lucky-bonus label, event coins, daily-mission show (ui_game_control_event.cpp) ---
+  void BindEventWidgets(HudBinder& bind);
+  void OnWinningStreak();
+  void OffWinningStreakObj();
+  void OnClickWinningStreak();
+  void ShowLuckyBonusLabel(bool is_show, bool is_ani);
+  void RefreshEventCoinCount() override;
+  void OpenEventCoinPos(std::function<void(Vector3)> /*onCompleteStart*/) override {}
+  void ShowDailyMissionAni() override;
+  // Up to three different playable missions, drawn at random.
+  static std::vector<DailyMissionData> ChooseShowMissions(const std::vector<DailyMissionData>& missions);
+  bool winStreakFlipRunning() const { return _clickWinningStreakProc.running(); }
+  bool dailyMissionShowRunning() const { return _dailyMissionProc.running(); }
+  engine::Ref<engine::GameObject> _winStreakObj, _luckyBonusObj, _luckyNormal, _luckySuper, _missionObj;
+  engine::Ref<engine::UIWidget> _winStreakFront, _winStreakBack;
+  engine::Ref<engine::UILabel> _winStreakCount, _winStreakNext, _winStreakValue, _luckyLabel;
+  engine::Ref<engine::UISprite> _luckyIcon;
+  engine::Ref<engine::Animation> _luckyNormalAni, _luckySuperAni, _missionAni;
+  std::array<engine::Ref<engine::UISprite>, 4> _superLuckyIcons;
+  std::array<engine::Ref<engine::UILabel>, 4> _superLuckyLabels;
+  struct MissionRow {
+    engine::Ref<engine::GameObject> obj;
+    engine::Ref<engine::UISprite> bg, check;
+    engine::Ref<engine::UILabel> label;
+  };
+  std::array<MissionRow, 3> _missionRows;
+
+  // The weekend gold-card slot: prepared for the found card, slid open to receive it.
+  void SetGoldCardSlot(int cardNum) override;
+  void OpenGoldCardSlot(int cardNum, std::function<void(Vector3)> onCompleteStart,
+                        std::function<void()> onCompleteEnd) override;
+  void StopGoldCardSlot() override;
+  bool goldCardSlotRunning() const { return _openGoldCardSlotProc.running(); }
+  static std::string GoldCardRank(int cardNum);
+  engine::Transform* _goldCardBgTr = nullptr;
+  engine::Ref<engine::UISprite> _goldCardSlotLine, _goldCardSlotFore;
+  engine::Ref<engine::UILabel> _goldCardSlotGrade;
+  std::array<engine::Ref<engine::UISprite>, 5> _goldCardBgSprsList, _goldCardSprsList;
+  std::array<engine::Ref<engine::UILabel>, 5> _goldCardBgLabelList, _goldCardLabelList;
+  std::array<engine::Color, 4> _foreColors{engine::Color{0.9058f, 0.5647f, 0.3568f, 1}, engine::Color{0.909f, 0.7254f, 0.1686f, 1},
+                                           engine::Color{0.6156f, 0.6392f, 0.654f, 1}, engine::Color{0.709f, 0.5686f, 0.3647f, 1}};
+  float goldCardDescPos = 450;
+  int goldCardDescIndex = 0;
+
+  // --- treasure box and lucky bag (ui_game_control_treasure.cpp) ---
+  void BindTreasureBox(HudBinder& bind);
+  void OnCheckTreasureBox(Vector3 pos) override;
+  void SwitchTreasureBox(bool value, float x, float y);
+  void SwitchTreasureBox() override { SwitchTreasureBox(false, 0, 0); }
+  void OffTreasureBox() override { SwitchTreasureBox(false, 0, 0); }
+  void OnClickTreasureBox();
+  void SetTreasureAniTimeScale(float speed);
+  void ShowLuckyBagAppear(bool is_show, int index, float x, float y);
+  bool treasureBoxRunning() const { return _treasureBoxProc.running(); }
+  std::array<std::string, 3> _treasureBoxAniName{"Treasurebox_wait", "Treasurebox_last5s", "Treasurebox_idle"};
+  std::string _preTreasureBoxAniName;
+  bool _canClickTreasureBox = false;
+  // The reward of the box now shown, read by the treasure-box popup.
+  ITEM_TYPE _treasureItem = ITEM_TYPE::NONE;
+  int _treasureCount = 0;
+  float _holidayCheckDeltaTime = 0;
+  engine::Ref<CFlyingObject> box, luckbagFlyingSpriteObj;
+  engine::Ref<engine::GameObject> _treasureBoxObj, _treasureTimeObj;
+  engine::Ref<engine::UILabel> _treasureTimeLabel;
+  engine::Ref<engine::Animation> _treasureAni;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -306,6 +388,9 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   engine::RoutineHandle _scoreProc, _plusQueueProc, _comboGuageProc, _tickerProc;
   engine::RoutineHandle _messageAlphaProc, _centerMessageProc, _itemHelpProc, _helpProc;
   bool bindFailureLogged_ = false;
+  bool firstAnchorDone_ = false;
+  bool languageHooked_ = false;
+  engine::Transform* pauseHome_ = nullptr;
 
   // --- win and fail hand-off ---
   engine::Routine WaitWinAni(CGRecordData playData, bool show_result);
@@ -316,9 +401,43 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   void PushResultPopup(const CGRecordData& playData, bool isChanceMode, bool isTutorial);
   void OnChallengeFailAnswer(int param);
   void RetryWithReturnItemOffer(CGGameControl* game);
-  bool firstAnchorDone_ = false;
-  bool languageHooked_ = false;
-  engine::Transform* pauseHome_ = nullptr;
+
+  // --- item buttons, bottom message, menu and pause ---
+  void ItemUseDenied(const char* itemKey);
+  void ChargeItem(ITEM_TYPE item, bool masterLevel);
+  void OpenMagicHelp(CGGameControl& game);
+  void FlyItemIn(ItemSlot slot, const char* sprite, Vector3 pos);
+  engine::Routine MessageProc(Transform* parent);
+  engine::Routine ItemBgFade(bool active);
+  void OnMenuAnswer(int param);
+  void MenuNewGame();
+  void MenuRetry();
+  void MenuQuit();
+  void MenuChallengeNewGame();
+  void GameEndReport();
+  void AbandonTail(PAUSE_KIND kind);
+  void RetryTail();
+  void OpenStreakKeep(int exitType, std::function<void(int)> onAnswer);
+  void OpenTimeOver(std::function<void()> after);
+  // The tutorial skip of the skip button, from the menu's quit.
+  void SkipTutorialFromMenu();
+  engine::RoutineHandle _messageProc, _itemBgProc;
+  bool _messageFading = false;
+  GAME_MODE _menuMode = GAME_MODE::NONE;
+  engine::Routine WinStreakFlip();
+  engine::Routine DailyMissionShow();
+  engine::RoutineHandle _clickWinningStreakProc, _dailyMissionProc;
+  void BindGoldCardSlot(HudBinder& bind);
+  engine::Routine OpenGoldCardSlotProc(std::function<void(Vector3)> onCompleteStart, std::function<void()> onCompleteEnd);
+  engine::RoutineHandle _openGoldCardSlotProc;
+  void ReturnFlyingBox();
+  void ChooseTreasure(int singleChance);
+  void FlyBoxIn(float x, float y);
+  void ShowTreasureBox();
+  void PlayTreasureClip(const std::string& clip);
+  engine::Routine TreasureBoxProc(float x, float y);
+  engine::Routine GuidedTreasureBoxProc(float x, float y);
+  engine::RoutineHandle _treasureBoxProc;
 };
 
 }  // namespace cardstead

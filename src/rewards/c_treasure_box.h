@@ -12,6 +12,16 @@ struct CTreasureBox {
   float treasureBoxTime = 0.0f;  // seconds counted
   bool canTimeAdd = false;       // whether play time counts now
 
+  // A box is due: fewer than the limit taken and the first (then the other) time counted.
+  bool CheckCanGetTreasureBox() const;
+  // Off also restarts the count, for a later box of the deal.
+  void SetCanTimeAdd(bool value) {
+    canTimeAdd = value;
+    if (value) return;
+    treasureBoxTime = 0;
+    isTreasureBoxFirst = true;
+  }
+
   static constexpr auto JsonFields() {
     using T = CTreasureBox;
     return std::make_tuple(Field("isTreasureBoxFirst", &T::isTreasureBoxFirst), Field("treasureBoxGet", &T::treasureBoxGet),

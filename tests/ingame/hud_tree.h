@@ -3,6 +3,7 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/game_object.h"
+#include "engine/render/particles.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
@@ -32,6 +33,55 @@ T* Make(engine::GameObject* hud, const std::string& path) {
   }
   if (T* c = at->GetComponent<T>()) return c;
   return at->AddComponent<T>();
+}
+
+// The item buttons, the message bar, pause and menu.
+inline void BuildBottomFeatures(engine::GameObject* hud) {
+  const std::string bot = "Anchor/BotButtons/";
+  for (const char* item : {"HintObj", "UndoObj", "MagicObj"}) {
+    const std::string at = bot + "ItemGrid/" + item + "/";
+    Make<engine::UIWidget>(hud, at + "icon");
+    Make<engine::UIWidget>(hud, at + "TimeObjBg");
+    Make<engine::UILabel>(hud, at + "TimeObjBg/TimeObj/Label");
+    Make<engine::ParticleSystem>(hud, at + "fx_getitem")->playOnAwake = false;
+  }
+  Make<engine::ParticleSystem>(hud, bot + "ItemGrid/MagicObj/fx_usingitem/fx_loop")->playOnAwake = false;
+  Make<engine::UIWidget>(hud, bot + "Message");
+  Make<engine::UILabel>(hud, bot + "Message/Label");
+  Make<engine::UIWidget>(hud, bot + "Message/Cancel");
+  Make<engine::UIWidget>(hud, bot + "PauseObj/icon");
+  Make<engine::UIWidget>(hud, bot + "NewGameObj/icon");
+  for (const char* face : {"Front", "Back"}) Make<engine::UIWidget>(hud, bot + "WinningStreak/" + face);
+  for (const char* l : {"Front/winningstreak", "Back/Next", "Back/value"}) Make<engine::UILabel>(hud, bot + "WinningStreak/" + l);
+  const std::string lucky = bot + "LuckyBonus/";
+  Make<engine::Animation>(hud, lucky + "Lucky_ingame");
+  Make<engine::UISprite>(hud, lucky + "Lucky_ingame/icon");
+  Make<engine::UILabel>(hud, lucky + "Lucky_ingame/Label");
+  Make<engine::Animation>(hud, lucky + "Lucky_super_ingame");
+  for (int i = 1; i <= 4; ++i) {
+    Make<engine::UISprite>(hud, lucky + "Lucky_super_ingame/icon_" + std::to_string(i));
+    Make<engine::UILabel>(hud, lucky + "Lucky_super_ingame/Label_" + std::to_string(i));
+  }
+  const std::string slot = bot + "GoldCardSlot/Bg/";
+  Make<engine::UISprite>(hud, slot + "Line");
+  Make<engine::UISprite>(hud, slot + "back/fore");
+  Make<engine::UILabel>(hud, slot + "Label");
+  for (int i = 0; i < 5; ++i) {
+    const std::string at = slot + "CardObj/" + std::to_string(i) + "_bg";
+    Make<engine::UISprite>(hud, at);
+    Make<engine::UILabel>(hud, at + "/Label");
+    Make<engine::UISprite>(hud, at + "/card");
+    Make<engine::UILabel>(hud, at + "/card/Label");
+  }
+  Make<engine::Animation>(hud, "Anchor/TopButtons/ui_treasurebox");
+  Make<engine::UILabel>(hud, "Anchor/TopButtons/TreasureBox/time");
+  Make<engine::Animation>(hud, "Taptostart/Mission");
+  for (int i = 0; i < 3; ++i) {
+    const std::string row = "Taptostart/Mission/Mission/" + std::to_string(i) + "/";
+    Make<engine::UISprite>(hud, row + "bg");
+    Make<engine::UILabel>(hud, row + "Label");
+    Make<engine::UISprite>(hud, row + "check");
+  }
 }
 
 // Every child the HUD binds, except `leaveOut`.
@@ -96,6 +146,7 @@ inline void BuildHud(engine::GameObject* hud, const std::string& leaveOut = "") 
   }
   widget(bot + "ItemGrid/UndoObj/infinity");
   widget(bot + "AlphabetSupport");
+  BuildBottomFeatures(hud);
 }
 
 // A card screen whose HUD has every child and is shown, over the test game as the current deal.

@@ -31,6 +31,19 @@ class CGTestGame : public cardstead::CGGameControl {
   void OnChangeTableLayout() override { ++layoutChanges; }
   void OnChangeAutoCardMargin() override { ++marginChanges; }
   void UseItemCancel() override { ++cancels; }
+  // What the item uses answer, and the menu kinds handed over.
+  cardstead::USE_ITEM_RESULT hintResult = cardstead::USE_ITEM_RESULT::CAN_NOT_USED;
+  cardstead::USE_ITEM_RESULT undoResult = cardstead::USE_ITEM_RESULT::CAN_NOT_USED;
+  cardstead::USE_ITEM_RESULT magicResult = cardstead::USE_ITEM_RESULT::CAN_NOT_USED;
+  int hintUses = 0, undoUses = 0, magicUses = 0;
+  std::vector<cardstead::PAUSE_KIND> pauseKinds;
+  cardstead::USE_ITEM_RESULT UseItemHint() override { return ++hintUses, hintResult; }
+  cardstead::USE_ITEM_RESULT UseItemUndo() override { return ++undoUses, undoResult; }
+  cardstead::USE_ITEM_RESULT UseItemMagic() override { return ++magicUses, magicResult; }
+  void OnClickNewGamePopup(cardstead::PAUSE_KIND kind) override {
+    pauseKinds.push_back(kind);
+    CGGameControl::OnClickNewGamePopup(kind);
+  }
   void OnPressObject(cardstead::CGGameObject* go, bool pressed) override;
   void OnDragObject(cardstead::CGGameObject* go, engine::Vector2 delta) override;
   void OnClickObject(cardstead::CGGameObject* go) override;

@@ -22,6 +22,7 @@ Image comboRing();                    // the combo ring of Cards/CardBack
 Image missionMark();                  // the challenge target mark of Cards/CardBack
 Atlas makeUiCommon();                 // UI/Common
 Atlas makeUiIcons();                  // UI/Icons
+void addHudIcons(Atlas& atlas);       // the HUD's own icons, in UI/Icons
 Atlas makeIntroBackgrounds();         // UI/IntroBg: the splash and loading backgrounds
 Atlas makeIntroTitles();              // UI/IntroTitle: the titles and the loading bar
 Atlas makeUiGrade();                  // UI/Grade

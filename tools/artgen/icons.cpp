@@ -266,6 +266,7 @@ Atlas makeUiIcons() {
     atlas.add(std::string("item_") + it.name, withShadow(it.draw));
     atlas.add(std::string("item_") + it.name + "_b", withShadow(it.draw));
   }
+  addHudIcons(atlas);
   return atlas;
 }
 
