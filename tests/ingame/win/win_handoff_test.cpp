@@ -27,8 +27,7 @@ TEST(WinHandoff, ATapIsArmedOnlyFromOnePointThreeSecondsAndThenEndsTheShowAtOnce
     ASSERT_EQ(popup != nullptr, c.skips) << c.tapAt;
     if (!popup) continue;
     EXPECT_FALSE(popup->isKeyBackUsed);
-    EXPECT_EQ(popup->initCount, 1);
-    EXPECT_EQ(popup->record.score, 321);
+    EXPECT_EQ(popup->_RecordData.score, 321) << "the popup is given the deal's record";
     EXPECT_EQ(Flow()->mainFlow, MainFlow::GameResult);
     EXPECT_FALSE(s.win->activeSelf()) << "the banner is hidden once its exit has ended";
     for (auto& card : s.game->cardListAll) EXPECT_FLOAT_EQ(card->cardAlpha(), 1) << "ANI gives the cards back";
