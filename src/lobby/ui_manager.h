@@ -204,6 +204,8 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   int FlyingCp(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
   // Lands every icon still flying at once, with its counter steps and callbacks.
   void FlyingObjectCompleteAll();
+  // The lobby's star gift: granted and saved first, then at most ten icons fly to the counter.
+  void GiveStar(engine::Vector3 position, int starCount);
   // clamp(change / divisor, 1, 10); a divisor of 0 counts as a quotient of 0.
   static int FlyingIconCount(int64_t change, int divisor);
   std::vector<engine::Ref<CFlyingObject>> flyingList;

@@ -104,6 +104,17 @@ int UIManager::FlyingCp(engine::Vector3 start, std::function<void()> onComplete,
                       "album_challenge_icon", std::move(onComplete), parent, true);
 }
 
+void UIManager::GiveStar(engine::Vector3 position, int starCount) {
+  AppManager* app = AppManager::Instance();
+  if (!app || starCount <= 0) return;
+  const int32_t shown = _preStar;
+  // Granted and saved before anything flies, so a stop during the flight loses no star.
+  app->AddStar(starCount, false, false);
+  app->UserInfoSave();
+  FlyToCounter(Counter::Star, position, shown, app->UserItem().star, FlyingIconCount(starCount, 1), "icon_star",
+               nullptr, nullptr, true);
+}
+
 void UIManager::FlyingObjectCompleteAll() {
   const std::vector<engine::Ref<CFlyingObject>> flying = flyingList;
   for (auto it = flying.rbegin(); it != flying.rend(); ++it)

@@ -213,3 +213,18 @@ TEST(LobbyFlights, CompleteAllLandsEveryIconAtOnce) {
   EXPECT_EQ(s.ui->_preCoin, 5000);
   EXPECT_EQ(done, 1) << "no icon lands twice";
 }
+
+TEST(LobbyFlights, GiveStarGrantsAndSavesBeforeAtMostTenIconsFly) {
+  LobbyScene s;
+  s.app().UserItem().star = 3;
+  s.ui->_preStar = 3;
+  s.ui->GiveStar({0, 0, 0}, 25);
+  EXPECT_EQ(s.app().UserItem().star, 28) << "granted at once";
+  EXPECT_EQ(s.ui->flyingList.size(), 10u);
+  EXPECT_EQ(s.ui->_preStar, 3) << "the counter waits for the icons";
+  s.app().UserItem().star = 0;
+  EXPECT_FALSE(s.app().UserInfoLoad()) << "a stored record is read back";
+  EXPECT_EQ(s.app().UserItem().star, 28) << "and saved before the flight";
+  s.Run(4);
+  EXPECT_EQ(s.ui->_preStar, 28);
+}
