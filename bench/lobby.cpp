@@ -1,4 +1,4 @@
-// The lobby: one frame with every counter counting, binding the whole tree, and the game
+// The lobby: one frame with every counter counting and ten icons flying, binding the whole tree, and the game
 // cards' refresh.
 #include <benchmark/benchmark.h>
 
@@ -41,6 +41,10 @@ void BM_LobbyFrameCounting(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     if (frame % 12 == 0) KeepCounting(*scene.ui, frame);
+    if (scene.ui->flyingList.empty()) {
+      scene.app().UserItem().coins += 500;
+      scene.ui->FlyingCoin({0, 0, 0}, nullptr, nullptr);  // ten icons
+    }
     scene.engine.Step();
     engine::RenderSystem::BuildFrame(list, 1080, 1920);
     benchmark::DoNotOptimize(list.commands.data());

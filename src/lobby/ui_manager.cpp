@@ -157,7 +157,6 @@ void UIManager::BindBottom(HudBinder& bind) {
   _achievementBtn = bind.Object("Bottom/MenuIcon/Achieve");
   _achieveNoti = bind.Object("Bottom/MenuIcon/Achieve/noti");
   BindClick(icon("Achieve", _achieveWidget), [this] { OnClickMissionManage(); }, false);
-  engine::Ref<engine::UIWidget> unused;
   _collectionWidget = bind.Get<engine::UIWidget>("Bottom/MenuIcon/Collection");
   _collectionSpr = bind.Get<engine::UISprite>("Bottom/MenuIcon/Collection/back");
   _collectionLabel = bind.Get<engine::UILabel>("Bottom/MenuIcon/Collection/Label");

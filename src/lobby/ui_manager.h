@@ -24,6 +24,7 @@ class Transform;
 
 namespace cardstead {
 
+class CFlyingObject;
 class HudBinder;
 class HueButtonColor;
 class UIButtonEvent;
@@ -193,6 +194,22 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   // The arrival effect of the counter an item kind flies to.
   void PlayEffectCounter(ITEM_TYPE type);
 
+  // ---- fly-ins: icons fly from `start` (world) to a counter, stepping it on each arrival;
+  // each answers the number of icons launched.
+  int FlyingCoin(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent);
+  int FlyingStar(engine::Vector3 start, int amount, std::function<void()> onComplete, engine::Transform* parent,
+                 int rate);
+  int FlyingStar(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
+  int FlyingMoon(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
+  int FlyingCp(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
+  // Lands every icon still flying at once, with its counter steps and callbacks.
+  void FlyingObjectCompleteAll();
+  // The lobby's star gift: granted and saved first, then at most ten icons fly to the counter.
+  void GiveStar(engine::Vector3 position, int starCount);
+  // clamp(change / divisor, 1, 10); a divisor of 0 counts as a quotient of 0.
+  static int FlyingIconCount(int64_t change, int divisor);
+  std::vector<engine::Ref<CFlyingObject>> flyingList;
+
   // ---- bars
   void TopBtnParentChange(engine::Transform* parent, bool withEventCoin);
   void ItemObjParentChange(engine::Transform* parent);
@@ -232,6 +249,8 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   void SetCounter(Counter c, int32_t finalValue, bool countUp);
   void WriteCounter(Counter c, int32_t value);
   engine::Routine CountUp(Counter c, int32_t finalValue);
+  int FlyToCounter(Counter c, engine::Vector3 start, int32_t shown, int32_t finalValue, int icons, const char* sprite,
+                   std::function<void()> onComplete, engine::Transform* parent, bool underRoot);
   static void PlayIconAni(const engine::Ref<engine::Animation>& ani);
 
   void OnClickGameStart(GAME_MODE mode);

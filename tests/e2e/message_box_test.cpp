@@ -36,7 +36,7 @@ TEST(MessageBoxE2E, TheOkButtonTakesATapAndTheOpenerHearsOk) {
   const auto afterDump = dir.path() / "after.json";
   const auto script = dir.path() / "run.script";
   std::ofstream(script) << "load MessageBoxScene/scene\nframes 40\nshot " << open.string() << "\ndump " << openDump.string()
-                        << "\ntap scene/ui_popup_base/ui_popup_common/btn_ok\nframes 20\ndump " << afterDump.string()
+                        << "\ntap **/ui_popup_base/ui_popup_common/btn_ok\nframes 20\ndump " << afterDump.string()
                         << "\nshot " << after.string() << "\n";
   const auto run = testing_support::RunGame({"--headless", "--data-dir", dir.path().string(), "--resources",
                                              std::string(CARDSTEAD_TEST_FIXTURES) + "/UIKit", "--script", script.string()});

@@ -68,8 +68,8 @@ TEST(ScenesEndToEnd, ANewPlayerSeesTheIntroAnimateThenReachesTheLobby) {
   EXPECT_EQ(FindIn(mainTree, "name", "ui_title"), nullptr) << "the intro scene is gone";
   auto mainShot = engine::Texture::FromFile(out2 + "/main.png");
   ASSERT_TRUE(mainShot);
-  // The plain meadow backdrop until the lobby and the farm cover it.
-  for (auto [x, y] : {std::pair{540, 40}, std::pair{40, 1880}, std::pair{1040, 960}}) {
+  // The plain meadow backdrop until the farm covers it, open between the lobby's bars.
+  for (auto [x, y] : {std::pair{540, 40}, std::pair{540, 700}, std::pair{1040, 960}}) {
     const engine::Color c = mainShot->PixelAt(x, y);
     EXPECT_NEAR(c.r, 0x8c / 255.0f, 0.02f) << x << "," << y;
     EXPECT_NEAR(c.g, 0xc9 / 255.0f, 0.02f) << x << "," << y;

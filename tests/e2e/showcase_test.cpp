@@ -31,7 +31,9 @@ TEST(Showcase, CardsAndAPopupInEveryLanguageDrawAndTheButtonTakesATap) {
   const auto tree = nlohmann::json::parse(in);
   int cards = 0;
   std::vector<std::string> texts;
-  for (auto& root : tree["objects"]) Walk(root, "card_", cards, texts);
+  // The showcase's own root only: the main scene's lobby has labels of its own.
+  for (auto& root : tree["objects"])
+    if (root.value("name", "") == "showcase") Walk(root, "card_", cards, texts);
   EXPECT_EQ(cards, 52);
   EXPECT_EQ(texts.size(), 14u) << "title, twelve languages and the button";
 

@@ -154,3 +154,77 @@ TEST(LobbyBars, AnItemBarFadeIsRestartedByASecondSwitchOff) {
   EXPECT_FLOAT_EQ(bar->alpha(), 0);
   EXPECT_NE(s.Find("Top/ItemObj"), nullptr) << "back under the top bar";
 }
+
+TEST(LobbyFlights, IconCountsAreTheQuotientClampedToOneToTen) {
+  struct Case {
+    int64_t change;
+    int divisor, icons;
+  };
+  for (const Case& c : {Case{4, 5, 1}, Case{50, 5, 10}, Case{1000, 5, 10}, Case{0, 5, 1}, Case{-100, 5, 1},
+                        Case{30, 0, 1}, Case{-7, -1, 7}, Case{-30, -1, 10}, Case{30, 5, 6}})
+    EXPECT_EQ(UIManager::FlyingIconCount(c.change, c.divisor), c.icons) << c.change << " / " << c.divisor;
+}
+
+TEST(LobbyFlights, EachArrivalStepsTheCounterAndTheLastCallsBack) {
+  LobbyScene s;
+  struct Case {
+    int gain, icons;
+  };
+  for (const Case& c : {Case{4, 1}, Case{50, 10}, Case{1000, 10}, Case{0, 1}, Case{-200, 1}}) {
+    SCOPED_TRACE(c.gain);
+    const int before = s.ui->_preCoin;
+    s.app().UserItem().coins = before + c.gain;
+    int done = 0;
+    EXPECT_EQ(s.ui->FlyingCoin({0, 0, 0}, [&done] { ++done; }, nullptr), c.icons);
+    EXPECT_EQ(s.ui->flyingList.size(), static_cast<size_t>(c.icons));
+    s.Run(4);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(s.ui->_preCoin, before + c.gain);
+    EXPECT_TRUE(s.ui->flyingList.empty());
+  }
+}
+
+TEST(LobbyFlights, StarsWithAnAmountStartBelowTheNewTotal) {
+  LobbyScene s;
+  s.app().UserItem().star = 40;
+  EXPECT_EQ(s.ui->FlyingStar({0, 0, 0}, 12, nullptr, nullptr, 5), 2);
+  EXPECT_EQ(s.ui->_preStar, 28) << "shown at once below the total";
+  std::vector<int> seen;
+  for (int frame = 0; frame < 240; ++frame) {
+    s.engine.Step();
+    if (seen.empty() || seen.back() != s.ui->_preStar) seen.push_back(s.ui->_preStar);
+  }
+  EXPECT_NE(std::find(seen.begin(), seen.end(), 34), seen.end()) << "the first icon steps to 40 - 6";
+  EXPECT_EQ(seen.back(), 40);
+  s.app().UserChallenge().challengePoint = 30;
+  s.ui->_preCp = 0;
+  EXPECT_EQ(s.ui->FlyingCp({0, 0, 0}, nullptr, nullptr, 1), 6) << "the rate is not used: 30 / 5";
+}
+
+TEST(LobbyFlights, CompleteAllLandsEveryIconAtOnce) {
+  LobbyScene s;
+  s.app().UserItem().coins = 5000;
+  int done = 0;
+  s.ui->FlyingCoin({0, 0, 0}, [&done] { ++done; }, nullptr);
+  s.ui->FlyingObjectCompleteAll();
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(s.ui->flyingList.empty());
+  s.Run(0.5f);
+  EXPECT_EQ(s.ui->_preCoin, 5000);
+  EXPECT_EQ(done, 1) << "no icon lands twice";
+}
+
+TEST(LobbyFlights, GiveStarGrantsAndSavesBeforeAtMostTenIconsFly) {
+  LobbyScene s;
+  s.app().UserItem().star = 3;
+  s.ui->_preStar = 3;
+  s.ui->GiveStar({0, 0, 0}, 25);
+  EXPECT_EQ(s.app().UserItem().star, 28) << "granted at once";
+  EXPECT_EQ(s.ui->flyingList.size(), 10u);
+  EXPECT_EQ(s.ui->_preStar, 3) << "the counter waits for the icons";
+  s.app().UserItem().star = 0;
+  EXPECT_FALSE(s.app().UserInfoLoad()) << "a stored record is read back";
+  EXPECT_EQ(s.app().UserItem().star, 28) << "and saved before the flight";
+  s.Run(4);
+  EXPECT_EQ(s.ui->_preStar, 28);
+}
