@@ -84,8 +84,6 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   int _masterCount = -1;
   bool _openItemHelp = false;
   bool _openWinStreakHelp = false;
-  bool luckyLabelShown = false;
-  bool luckyLabelAnimated = false;
 
   // Score, combo, stars and play time.
   void OnChangeScore(int finalScore, int value, Vector3 pos) override;

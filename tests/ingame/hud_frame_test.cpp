@@ -162,19 +162,22 @@ TEST(HudFrame, ReturnToTheLobbyOnlyWhileTouchIsOn) {
 
 TEST(HudFrame, LuckyLabelFollowsTheDealsState) {
   HudScene h;
+  UserLuckyBonus& bonus = h.s.app().UserLuckyBonus();
+  bonus._gameMode = h.s.game->gameMode();
+  bonus._isReceive = true;
   h.s.game->dealOnPreview = false;
   h.s.game->SetState(CONTROL_STATE::TAPTOPLAY);
   h.s.game->SetState(CONTROL_STATE::CHANCE_MODE);  // hands over to PREVIEW
-  EXPECT_FALSE(h.hud->luckyLabelShown);
+  EXPECT_FALSE(h.hud->_luckyBonusObj->activeSelf());
   h.s.game->SetState(CONTROL_STATE::READY);
-  EXPECT_TRUE(h.hud->luckyLabelShown);
-  EXPECT_TRUE(h.hud->luckyLabelAnimated) << "straight after PREVIEW";
+  EXPECT_TRUE(h.hud->_luckyBonusObj->activeSelf());
+  EXPECT_TRUE(h.hud->_luckyNormalAni->enabled()) << "straight after PREVIEW";
   h.s.game->SetState(CONTROL_STATE::PREVIEW);
-  EXPECT_FALSE(h.hud->luckyLabelShown);
+  EXPECT_FALSE(h.hud->_luckyBonusObj->activeSelf());
   h.s.game->SetState(CONTROL_STATE::LOAD);
   h.s.game->SetState(CONTROL_STATE::PLAY);
-  EXPECT_TRUE(h.hud->luckyLabelShown);
-  EXPECT_FALSE(h.hud->luckyLabelAnimated) << "a resumed deal";
+  EXPECT_TRUE(h.hud->_luckyBonusObj->activeSelf());
+  EXPECT_FALSE(h.hud->_luckyNormalAni->enabled()) << "a resumed deal";
 }
 
 TEST(HudFrame, GroupsLiftedAboveAPopupComeBack) {
