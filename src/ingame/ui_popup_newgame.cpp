@@ -11,9 +11,9 @@ namespace cardstead {
 void UIPopupNewgame::OnAwake() {
   engine::Ref<UIPopupNewgame> self(this);
   const std::pair<const char*, int> buttons[] = {{"BtnObjs/NewGame", 1}, {"BtnObjs/Retry", 2}, {"BtnObjs/Quit", 3}};
-  for (const auto& [path, param] : buttons)
-    if (engine::Transform* b = transform().Find(path))
-      UIButtonEvent::Get(b->gameObject())->onClick = [self, param] {
+  for (const auto& button : buttons)
+    if (engine::Transform* b = transform().Find(button.first))
+      UIButtonEvent::Get(b->gameObject())->onClick = [self, param = button.second] {
         if (self && self->IsCanTouch()) self->OnMessageParam(UIPopupMsg::Custom, param, {});
       };
   SetOnClickBackground([self] {
@@ -27,9 +27,9 @@ void UIPopupPause::OnAwake() {
                                                         {"Back/RETRY", PAUSE_KIND::RETRY},
                                                         {"Back/NEWGAME", PAUSE_KIND::NEWGAME},
                                                         {"Back/EXIT", PAUSE_KIND::EXIT}};
-  for (const auto& [path, kind] : buttons)
-    if (engine::Transform* b = transform().Find(path))
-      UIButtonEvent::Get(b->gameObject())->onClick = [self, kind] {
+  for (const auto& button : buttons)
+    if (engine::Transform* b = transform().Find(button.first))
+      UIButtonEvent::Get(b->gameObject())->onClick = [self, kind = button.second] {
         if (self && self->IsCanTouch()) self->OnClick(kind);
       };
 }
