@@ -80,10 +80,12 @@ class EventBroadcast {
       bool holes = false;
     };
   };
+  // Never freed: a screen torn down while the process exits (an engine destroyed by an exit
+  // handler) still unregisters after the function-local statics are gone.
   template <class T>
   static typename RegistryOf<T>::Data& Registry() {
-    static typename RegistryOf<T>::Data data;
-    return data;
+    static auto* data = new typename RegistryOf<T>::Data;
+    return *data;
   }
 };
 
