@@ -21,6 +21,9 @@ class GameTextTable {
   // The entry at language number `index`; none for an unknown id or a row too short for `index`.
   std::optional<std::string> GetGameText(std::string_view id, int index) const;
   std::optional<std::string> GetGameText(std::string_view id) const { return GetGameText(id, languageCode_); }
+  // The entry in the current language; the id itself when the table has none, so a missing text
+  // shows its key rather than nothing.
+  std::string TextOrKey(std::string_view id) const { return GetGameText(id).value_or(std::string(id)); }
 
   // The language number of the plain lookups; the app hub sets it with the player's language.
   void SetLanguageCode(int languageCode) { languageCode_ = languageCode; }

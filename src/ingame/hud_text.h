@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/popup/counter_flight.h"
 #include "foundation/data_manager.h"
 
 namespace cardstead {
@@ -10,17 +11,6 @@ namespace cardstead {
 inline std::string HudText(const std::string& key) {
   DataManager* data = DataManager::Instance();
   return data ? data->GetGameText(key).value_or(key) : key;
-}
-
-// Fills "{0}", "{1}", ... of a composite format with the arguments in order.
-inline std::string FormatArgs(std::string fmt, std::initializer_list<std::string> args) {
-  size_t i = 0;
-  for (const std::string& arg : args) {
-    const std::string mark = "{" + std::to_string(i++) + "}";
-    for (size_t at = fmt.find(mark); at != std::string::npos; at = fmt.find(mark, at + arg.size()))
-      fmt.replace(at, mark.size(), arg);
-  }
-  return fmt;
 }
 
 // A card rank as the HUD writes it: A, J, Q, K, else the number.

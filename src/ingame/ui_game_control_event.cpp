@@ -211,7 +211,7 @@ engine::Routine UIGameControl::DailyMissionShow() {
     MissionRow& r = _missionRows[row++];
     if (engine::GameObject* o = r.obj.get()) o->SetActive(true);
     if (engine::UILabel* l = r.label.get()) {
-      l->SetText(FormatArgs(DataManager::Instance()->GetDailyMissionText(it->contentId), {std::to_string(it->descCount)}));
+      l->SetText(FillArgs(DataManager::Instance()->GetDailyMissionText(it->contentId), {std::to_string(it->descCount)}));
       l->color = {1, 1, 1, live ? 1.0f : 0.6f};
     }
     if (engine::UISprite* bg = r.bg.get()) bg->color = {0, 0, 0, 0.5f};

@@ -230,7 +230,7 @@ void UIGameControl::ItemUseDenied(const char* itemKey) {
     return;
   }
   box->SetPopupTitle(HudText("notice"));
-  box->SetPopupText(FormatArgs(HudText("notenoughitem"), {HudText(itemKey)}));
+  box->SetPopupText(FillArgs(HudText("notenoughitem"), {HudText(itemKey)}));
   box->onPopupMessage = [self, resume, hint, focus](UIPopupBase* p) {
     const bool ok = p->popupParam.msg == UIPopupMsg::Ok;
     UIPopupBase::Pop(p);

@@ -115,7 +115,7 @@ bool UIGameControl::PassGradeGate(Grade need, const char* gradeKey) {
   AppManager* app = AppManager::Instance();
   if (app && app->UserGrade().GetGradeInfo(game->gameMode()).grade >= need) return true;
   const LevelKeys* keys = KeysOf(game->gameMode());
-  const std::string notice = keys ? FormatArgs(HudText(keys->gradeNotice), {HudText(gradeKey)}) : std::string();
+  const std::string notice = keys ? FillArgs(HudText(keys->gradeNotice), {HudText(gradeKey)}) : std::string();
   PopupMessage(notice, _tapToStart);
   return false;
 }

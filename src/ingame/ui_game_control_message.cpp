@@ -191,7 +191,7 @@ engine::Routine UIGameControl::CenterMessage() {
 // --- master counter ---
 
 std::string UIGameControl::MasterCountText(const std::string& master, int count) {
-  return count < 0 ? FormatArgs("{0} :   ", {master}) : FormatArgs("{0} : {1}", {master, std::to_string(count)});
+  return count < 0 ? FillArgs("{0} :   ", {master}) : FillArgs("{0} : {1}", {master, std::to_string(count)});
 }
 
 void UIGameControl::SwtichMasterMode(bool active) {
@@ -263,7 +263,7 @@ engine::Routine UIGameControl::ItemHelpWatcher() {
 
 std::string UIGameControl::StreakHelpText() const {
   const engine::UILabel* count = _streakCountLabel.get();
-  return FormatArgs(HudText("winning_streak_help"), {count ? count->text() : std::string()});
+  return FillArgs(HudText("winning_streak_help"), {count ? count->text() : std::string()});
 }
 
 void UIGameControl::ShowHelp(bool streak, float fadeIn) {

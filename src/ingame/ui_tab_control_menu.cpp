@@ -112,7 +112,7 @@ void UIPopupMenu::UITabControlMenu::ShowWinsInARow(GAME_MODE mode) {
   if (!appManager) return;
   const WINNINGSTREAK_DATA streak = appManager->Play().GetWinningStreakPercent(mode);
   const int m = ModeIndex(mode);
-  SetText("Winsinarow/title", FormatArgs(HudText("currentwinsinarowtitle"), {m < 0 ? std::string() : HudText(kModeNames[m])}));
+  SetText("Winsinarow/title", FillArgs(HudText("currentwinsinarowtitle"), {m < 0 ? std::string() : HudText(kModeNames[m])}));
   SetText("Winsinarow/count", FormatN0(streak.currentStreak));
   SetText("Winsinarow/nextTitle/value", FormatN0(streak.nextStreak));
   SetText("Winsinarow/bonusTitle/value", Percent(streak.currentPercent));
@@ -138,7 +138,7 @@ std::vector<UIPopupMenu::UITabControlMenu::DailyMissionInfo> UIPopupMenu::UITabC
     if (it->CanGetReward() && it->getReward) continue;
     const bool live = missions.CanCompleteMission(*it);
     DailyMissionInfo row;
-    row.title = FormatArgs(DataManager::Instance()->GetDailyMissionText(it->contentId), {std::to_string(it->descCount)});
+    row.title = FillArgs(DataManager::Instance()->GetDailyMissionText(it->contentId), {std::to_string(it->descCount)});
     row.titleColor = kMissionTitleColor[live ? 0 : 1];
     row.bgColor = kMissionBgColor[live ? 0 : 1];
     row.checkColor = row.titleColor;
@@ -191,19 +191,19 @@ std::string UIPopupMenu::UITabControlMenu::ChallengeMissionText(const CChallenge
   std::string list;
   switch (d.gameMode) {
     case GAME_MODE::SPIDER:
-      return FormatArgs(HudText("clg_spider_mission_detail"),
+      return FillArgs(HudText("clg_spider_mission_detail"),
                   {std::to_string((d.draw_mode == GAME_LEVEL::HARD ? 6 : 5) - win->winVal)});
     case GAME_MODE::PYRAMID: {
       std::vector<int> ranks;
       for (const CGCardData& c : win->cardList) ranks.push_back(c.number);
       std::sort(ranks.begin(), ranks.end());
       for (int r : ranks) list += (list.empty() ? "" : ", ") + RankText(r);
-      return FormatArgs(HudText("clg_pyramid_mission_detail"), {list, ""});
+      return FillArgs(HudText("clg_pyramid_mission_detail"), {list, ""});
     }
     default:
       for (const CGCardData& c : win->cardList)
         list += (list.empty() ? "" : ", ") + std::string(kSuitMarks[static_cast<int>(c.shape)]) + RankText(c.number);
-      return FormatArgs(HudText("clg_klondike_mission_detail"), {list});
+      return FillArgs(HudText("clg_klondike_mission_detail"), {list});
   }
 }
 

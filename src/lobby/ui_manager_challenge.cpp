@@ -17,13 +17,11 @@
 namespace cardstead {
 namespace {
 
-std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
-
 void Notice(const char* key, std::function<void()> onOk = {}) {
   UIPopupBase* box = UIPopupBase::Push(UIPopupPrefab::Ok);
   if (!box) return;
-  box->SetPopupTitle(Text("notice"));
-  box->SetPopupText(Text(key));
+  box->SetPopupTitle(FoundationTables::GameText().TextOrKey("notice"));
+  box->SetPopupText(FoundationTables::GameText().TextOrKey(key));
   box->onPopupMessage = [onOk = std::move(onOk)](UIPopupBase* closed) {
     UIPopupBase::Pop(closed);
     if (onOk) onOk();
@@ -56,7 +54,7 @@ std::string UIManager::CalcCountdownText(int64_t kstTicks) {
   char hours[16], minutes[16];
   std::snprintf(hours, sizeof hours, "%02lld", static_cast<long long>(left / kTicksPerHour));
   std::snprintf(minutes, sizeof minutes, "%02lld", static_cast<long long>(left % kTicksPerHour / kTicksPerMinute));
-  return std::string(hours) + Text("hour") + " " + minutes + Text("min");
+  return std::string(hours) + FoundationTables::GameText().TextOrKey("hour") + " " + minutes + FoundationTables::GameText().TextOrKey("min");
 }
 
 void UIManager::CheckChallengeCalc(bool isVisible) {

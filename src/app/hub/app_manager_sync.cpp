@@ -8,7 +8,6 @@
 
 namespace cardstead {
 namespace {
-std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
 
 // The account the platform's service is signed in with; none while it is signed out.
 std::optional<std::string> SignedInUserId(PLATFORM_KIND platform) {
@@ -50,9 +49,9 @@ bool AppManager::AppDataSyncExecute() {
     AppManager* app = AppManager::Instance();
     if (!app) return;
     if (!error.success && error.code == -1009) {
-      Seams().showOk(Text("datasync_expire"), nullptr);
+      Seams().showOk(FoundationTables::GameText().TextOrKey("datasync_expire"), nullptr);
     } else if (error.success && is_change) {
-      Seams().showOk(Text("datasync_change"), [] {
+      Seams().showOk(FoundationTables::GameText().TextOrKey("datasync_change"), [] {
         if (AppManager* a = AppManager::Instance()) a->AppRestart(true);
       });
     }
@@ -102,7 +101,7 @@ void AppManager::OnSyncReply(const NetReply& reply, SyncComplete onComplete) {
   if (!offer) return FinishSync(false, onComplete);
 
   const std::string question =
-      DataSyncQuestionText(Text("datasync_ask"), userInfo.sid, userSystem.syncDate, copy->sid, copy->fbLastUpdateTime);
+      DataSyncQuestionText(FoundationTables::GameText().TextOrKey("datasync_ask"), userInfo.sid, userSystem.syncDate, copy->sid, copy->fbLastUpdateTime);
   const int64_t replySid = reply.sid;
   Seams().askOkCancel(question, [copy = std::move(*copy), replySid, onComplete](bool ok) mutable {
     AppManager* app = AppManager::Instance();

@@ -12,12 +12,6 @@
 #include "ui/ui_number_format.h"
 
 namespace cardstead {
-namespace {
-
-std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
-
-}  // namespace
-
 void UIPopupReturnitem::OnAwake() {
   engine::Transform& t = transform();
   auto child = [&](std::string_view path) -> engine::GameObject* {
@@ -55,7 +49,7 @@ void UIPopupReturnitem::Init(ITEM_TYPE type, int count) {
   const char* name = type == ITEM_TYPE::MAGIC ? "magic" : type == ITEM_TYPE::UNDO ? "undo" : "hint";
   if (itemIcon)
     if (auto* sprite = itemIcon->GetComponent<engine::UISprite>()) sprite->SetSprite(icon);
-  if (nameLabel) nameLabel->SetText(Text(name));
+  if (nameLabel) nameLabel->SetText(FoundationTables::GameText().TextOrKey(name));
   if (countLabel) countLabel->SetText(FormatN0(count));
 }
 
@@ -69,8 +63,8 @@ void UIPopupReturnitem::OnClickReceive() {
   const auto& reachable = AppManager::Seams().isNetworkReachable;
   if (!reachable || !reachable()) {
     if (UIPopupBase* box = UIPopupBase::Push(UIPopupPrefab::Ok)) {
-      box->SetPopupTitle(Text("notice"));
-      box->SetPopupText(Text("checknetworkconnect"));
+      box->SetPopupTitle(FoundationTables::GameText().TextOrKey("notice"));
+      box->SetPopupText(FoundationTables::GameText().TextOrKey("checknetworkconnect"));
       box->onPopupMessage = [](UIPopupBase* closed) { UIPopupBase::Pop(closed); };
     }
     return;

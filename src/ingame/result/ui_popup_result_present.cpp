@@ -63,7 +63,6 @@ void Pulse(engine::GameObject* total, bool on) {
 void PlayEffect(EFFECT e) {
   if (SoundManager* sm = SoundManager::Instance()) sm->PlayOneShot(e, AUDIO_MIXER_CHILD::Effect, 1.0f);
 }
-std::string Text(const std::string& key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
 const char* LogoPrefix(GAME_MODE m) {
   switch (m) {
     case GAME_MODE::SPIDER: return "s_";
@@ -154,7 +153,7 @@ void UIPopupResult::ValueInit() {
   for (const char* row : {"EventCoin", "EventCoinBonus"}) {
     SetSprite(Find(RowObject(row), "icon"), AppManager::GetSeasonEventCoinSprname());
     SetText(RowLabel(row, "title"), row == std::string("EventCoin") ? AppManager::GetSeasonEventCoinName()
-                                                                    : Text("result_pkg_event_coin_bonus"));
+                                                                    : FoundationTables::GameText().TextOrKey("result_pkg_event_coin_bonus"));
   }
   engine::GameObject* coinLabel = _mainCoin ? _mainCoin->gameObject() : nullptr;
   engine::GameObject* starLabel = _mainStar ? _mainStar->gameObject() : nullptr;
@@ -443,8 +442,8 @@ engine::Routine UIPopupResult::SetLevelupProc(bool test) {
       t += Dt();
       if (!titled && t >= 1.5f) {
         titled = true;
-        const std::string line1 = FillArgs("[{0}]", {Text(ModeText(gameMode))});
-        const std::string line2 = FillArgs("- {0} -", {FillArgs(Text("tierupinfo"), {Text(GradeText(info.grade))})});
+        const std::string line1 = FillArgs("[{0}]", {FoundationTables::GameText().TextOrKey(ModeText(gameMode))});
+        const std::string line2 = FillArgs("- {0} -", {FillArgs(FoundationTables::GameText().TextOrKey("tierupinfo"), {FoundationTables::GameText().TextOrKey(GradeText(info.grade))})});
         SetText(_tierUpTitleLabel.get(), line1 + "\n" + line2);
         Show(_tierUpTitleObj.get(), true);
       }

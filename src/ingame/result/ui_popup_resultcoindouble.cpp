@@ -17,8 +17,6 @@
 namespace cardstead {
 namespace {
 
-std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
-
 using result_widgets::SetX;
 
 }  // namespace
@@ -65,7 +63,7 @@ void UIPopupResultCoinDouble::OnAwake() {
         if (self && self->IsCanTouch()) (self.get()->*handler)();
       };
   RefreshMyStarLabel();
-  if (_okBtnLabel) _okBtnLabel->SetText(Text("adshowforget"));
+  if (_okBtnLabel) _okBtnLabel->SetText(FoundationTables::GameText().TextOrKey("adshowforget"));
   if (_nextDayFreeLabel) _nextDayFreeLabel->gameObject()->SetActive(false);
   if (!AppManager::CheckNetowrkConnect()) {
     if (_ok) _ok->SetActive(false);
@@ -116,8 +114,8 @@ void UIPopupResultCoinDouble::OnClickStar() {
   }
   UIPopupBase* box = UIPopupBase::Push(UIPopupPrefab::OkCancel);
   if (!box) return;
-  box->SetPopupTitle(Text("notice"));
-  box->SetPopupText(Text("lackofstars"));
+  box->SetPopupTitle(FoundationTables::GameText().TextOrKey("notice"));
+  box->SetPopupText(FoundationTables::GameText().TextOrKey("lackofstars"));
   engine::Ref<UIPopupResultCoinDouble> self(this);
   box->onPopupMessage = [self](UIPopupBase* closed) {
     const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;

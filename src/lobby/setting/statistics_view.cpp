@@ -102,7 +102,7 @@ void StatisticsView::Fill(AppManager& app) {
   const UserGrade& grade = app.UserGrade();
   DataManager* tables = DataManager::Instance();
   const PlayRecords play = app.Play();
-  const auto text = [](const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); };
+  const auto text = [](const char* key) { return FoundationTables::GameText().TextOrKey(key); };
   for (int i = 0; i < kGames; ++i) {
     const auto mode = static_cast<GAME_MODE>(i);
     const GradeInfo info = tables ? tables->GetGradeInfo(grade.GetLevelId(mode)) : grade.GetGradeInfo(mode);

@@ -12,12 +12,6 @@
 #include "ui/ui_button_event.h"
 
 namespace cardstead {
-namespace {
-
-std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
-
-}  // namespace
-
 bool UIPopupGameLeave::IsConfirmWord(const std::string& text) {
   const std::string word = kConfirmWord;
   if (text.size() != word.size()) return false;
@@ -69,7 +63,7 @@ void UIPopupGameLeave::OnClickBtnOk() {
     return;
   }
   engine::Ref<UIPopupGameLeave> self(this);
-  UIPopupSetting::UITabControlHome::ShowPopupMessage(UIPopupPrefab::Ok, Text("input_fail"), [self](UIPopupBase*) {
+  UIPopupSetting::UITabControlHome::ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("input_fail"), [self](UIPopupBase*) {
     if (self && self->ui_input) self->ui_input->SetValue("");
   });
 }
@@ -97,10 +91,10 @@ void UIPopupGameLeave::OnDeleteAnswer(bool success) {
   SetIsKeyBackUsed(true);
   if (appManager) appManager->SetShowProgress(false);
   if (!success) {
-    UIPopupSetting::UITabControlHome::ShowPopupMessage(UIPopupPrefab::Ok, Text("fail_connection"));
+    UIPopupSetting::UITabControlHome::ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("fail_connection"));
     return;
   }
-  UIPopupSetting::UITabControlHome::ShowPopupMessage(UIPopupPrefab::Ok, Text("game_leave_complete"), [](UIPopupBase*) {
+  UIPopupSetting::UITabControlHome::ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("game_leave_complete"), [](UIPopupBase*) {
     DeleteLocalRecords();
     if (AppManager* app = AppManager::Instance()) app->UserDataDelete(true);
   });

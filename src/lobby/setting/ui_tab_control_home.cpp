@@ -24,7 +24,6 @@ namespace {
 
 using Home = UIPopupSetting::UITabControlHome;
 
-std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
 
 engine::GameObject* Child(engine::Transform& root, std::string_view path) {
   engine::Transform* t = root.Find(path);
@@ -73,7 +72,7 @@ UIPopupCommon* Home::ShowPopupMessage(UIPopupPrefab pop_type, const std::string&
 }
 
 UIPopupCommon* Home::ShowPopupMessage(UIPopupPrefab pop_type, const std::string& msg, PopupMessage callback) {
-  return ShowPopupMessage(pop_type, Text("notice"), msg, std::move(callback));
+  return ShowPopupMessage(pop_type, FoundationTables::GameText().TextOrKey("notice"), msg, std::move(callback));
 }
 
 void Home::OnInit() {
@@ -218,7 +217,7 @@ void Home::OnClickBtnApple() {
 
 void Home::Link(PLATFORM_KIND kind) {
   if (!AppManager::CheckNetowrkConnect()) {
-    ShowPopupMessage(UIPopupPrefab::Ok, Text("checknetworkconnect"));
+    ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("checknetworkconnect"));
     return;
   }
   if (appManager) appManager->SetShowProgress(true);
@@ -228,7 +227,7 @@ void Home::Link(PLATFORM_KIND kind) {
     AppManager* app = self->appManager;
     if (!success) {
       if (app) app->SetShowProgress(false);
-      ShowPopupMessage(UIPopupPrefab::Ok, Text("login_fail"));
+      ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("login_fail"));
       return;
     }
     SocialManager* social = SocialManager::Instance();
@@ -239,7 +238,7 @@ void Home::Link(PLATFORM_KIND kind) {
     if (id.empty()) {
       // A sign-in that names nobody is no sign-in.
       if (app) app->SetShowProgress(false);
-      ShowPopupMessage(UIPopupPrefab::Ok, Text("login_fail"));
+      ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("login_fail"));
       return;
     }
     self->SetPlatformChange(kind, id);
@@ -269,7 +268,7 @@ void Home::OnUserDataSyncResult(const CError& result, bool is_change) {
     SetAccountConnect();
     if (appManager) appManager->Usertutorial()._backup = true;
     if (is_change)
-      ShowPopupMessage(UIPopupPrefab::Ok, Text("datasync_change"), [](UIPopupBase*) {
+      ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("datasync_change"), [](UIPopupBase*) {
         if (AppManager* app = AppManager::Instance()) app->AppRestart(true);
       });
     return;
@@ -282,12 +281,12 @@ void Home::OnUserDataSyncResult(const CError& result, bool is_change) {
     SetAccountConnect();
   }
   if (data_sync_fail_count < kMailOfferFailures) {
-    ShowPopupMessage(UIPopupPrefab::Ok, Text("datasync_fail"));
+    ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("datasync_fail"));
     return;
   }
   if (NetworkManager* net = NetworkManager::Instance())
     net->LogMessageWrite("Error", FillArgs("DataSyncExecute : {0}-{1}", {std::to_string(result.code), result.message.value_or("")}), "");
-  UIPopupCommon* box = ShowPopupMessage(UIPopupPrefab::OkCancel, FillArgs("{0}\n\n{1}", {Text("datasync_fail"), Text("help_devmail")}),
+  UIPopupCommon* box = ShowPopupMessage(UIPopupPrefab::OkCancel, FillArgs("{0}\n\n{1}", {FoundationTables::GameText().TextOrKey("datasync_fail"), FoundationTables::GameText().TextOrKey("help_devmail")}),
                                         [](UIPopupBase* closed) {
                                           if (closed->popupParam.msg != UIPopupMsg::Ok) return;
                                           if (NativeManager* native = NativeManager::Instance())
@@ -302,7 +301,7 @@ void Home::OnClickBtnDisconnect() {
   if (!Clickable()) return;
   CGGameManager* games = CGGameManager::Instance();
   if (games && games->currentGame && games->gameType() == GAME_TYPE::CHALLENGE) {
-    ShowPopupMessage(UIPopupPrefab::Ok, Text("disconnect_challenge_msg"));
+    ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("disconnect_challenge_msg"));
     return;
   }
   SetPlatformChange(PLATFORM_KIND::NONE, "");
