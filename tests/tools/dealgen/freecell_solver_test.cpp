@@ -28,11 +28,8 @@ TEST(FreecellSolverTest, WinsReplayOnTheRulesTableAndRepeat) {
     int deal, cells;
     bool master;
   } cases[] = {
-      // Four cells: the first deal, an often quoted one, and the ten of 1 to 32,000 that took the
-      // most positions to win within the benchmark's budget.
-      {1, 4, false}, {617, 4, false}, {19057, 4, false}, {27721, 4, false}, {10824, 4, false},
-      {11854, 4, false}, {25315, 4, false}, {25450, 4, false}, {2339, 4, false}, {28434, 4, false},
-      {1165, 4, false}, {17669, 4, false},
+      // Four cells: the first deal, an often quoted one, and a few that took long to win before.
+      {1, 4, false}, {617, 4, false}, {19057, 4, false}, {27721, 4, false}, {28920, 4, false},
       // Three cells, and three with the face-down pattern of the deal number.
       {1, 3, false}, {2, 3, false}, {5, 3, true}, {13, 3, true}, {20, 3, true},
   };
@@ -53,6 +50,19 @@ TEST(FreecellSolverTest, WinsReplayOnTheRulesTableAndRepeat) {
     EXPECT_EQ(reused.line, fresh.line) << "deal " << d;
     EXPECT_EQ(reused.nodes, fresh.nodes) << "deal " << d;
   }
+}
+
+TEST(FreecellSolverTest, TheHardestTenDealsWinWithinTheBenchmarkBudget) {
+  // The ten of 1 to 32,000 (four cells) that take the most positions, 260,000 to 970,000.
+  FreecellSolver solver;
+  for (int d : {3681, 1464, 6240, 30382, 27978, 29138, 8436, 10692, 31302, 12290}) {
+    std::vector<Card> deal = cardrules::NumberedDeal(d);
+    FreecellOptions o = Options(4, 1000000);
+    FreecellLine won = solver.Solve(deal, o);
+    ASSERT_EQ(won.result, SolveResult::Winnable) << "deal " << d;
+    EXPECT_TRUE(VerifyFreecellLine(deal, o, won.line)) << "deal " << d;
+  }
+  EXPECT_LT(solver.PeakBytes(), uint64_t(200) << 20);
 }
 
 TEST(FreecellSolverTest, TheDealWithoutAWinIsProvedLost) {
