@@ -319,6 +319,16 @@ std::vector<std::string> FreecellLineText(const std::vector<Card>& deal, const F
   std::vector<std::string> out;
   fc::Layout layout;
   Table t = Deal(deal, options, layout);
+  // The game sends cards home only after a move, the search's table from the deal on: the player
+  // sends the first one, and the game's automatic homes after it do the rest.
+  for (int c = 0; c < 8; ++c) {
+    const auto& v = t.col[size_t(c)];
+    if (!v.empty() && fc::IsAutoMoveCandidate(v.back().number, t.Lowest()) &&
+        fc::IsCardSequenceBase(t.FoundTop(int(v.back().shape)), v.back())) {
+      out.push_back(name(v.back()) + " B");
+      break;
+    }
+  }
   t.AutoHome();
   for (const FreecellStep& s : line) {
     std::string text;

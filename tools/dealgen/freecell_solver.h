@@ -76,7 +76,8 @@ bool VerifyFreecellLine(const std::vector<cardrules::Card>& deal, const Freecell
 
 // The line as the replay files write it, one move a line: the moved card (a run by its base card)
 // then where it goes: the card it goes onto, B a foundation, F<i> free cell i, T<i> empty column
-// i. Throws std::invalid_argument for a line that does not replay.
+// i. A deal with a card to go home at once starts with that card's move home. Throws
+// std::invalid_argument for a line that does not replay.
 std::vector<std::string> FreecellLineText(const std::vector<cardrules::Card>& deal, const FreecellOptions& options,
                                           const std::vector<FreecellStep>& line);
 

@@ -59,7 +59,7 @@ std::string FreecellText(const LineRequest& r, GAME_LEVEL level, const std::vect
   if (out.result != SolveResult::Winnable)
     throw std::runtime_error("FREECELL deal " + std::to_string(r.number) + " at " + r.level + ": " + Verdict(out.result) +
                              " after " + std::to_string(out.nodes) + " positions, no line");
-  std::string text = "# FreeCell deal " + std::to_string(r.number) + " at " + r.level + " (" +
+  std::string text = "# FREECELL deal " + std::to_string(r.number) + " at " + r.level + " (" +
                      std::to_string(o.free_cells) +
                      " free cells): one move per line, card then where it goes:\n"
                      "# a card it goes onto, B a foundation, F<i> free cell i, T<i> (a digit) empty column i.\n";
