@@ -9,6 +9,8 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/data_manager.h"
 #include "ingame/cg_game_tutorial.h"
+#include "ingame/ui_popup_tutorial_ask.h"
+#include "ui/ui_popup_base.h"
 
 namespace cardstead::testing_tutorial {
 namespace {
@@ -277,6 +279,60 @@ TEST(TutorialScript, SkippingMidCommandLeavesTheTableUnfilteredAndTheSkipButtonH
   EXPECT_TRUE(s.hud->IsCanTouch);
   EXPECT_FALSE(s.game->onPressForce || s.game->onClickForce || s.game->onDragForce);
   EXPECT_FALSE(s.manager->gameTutorialGuide);
+}
+
+// The first Klondike deal of a new player through its question, guided by the shipped script to
+// its end, each command answered as the player would.
+TEST(TutorialScript, TheKlondikeTutorialPlaysToItsEnd) {
+  GuideScene s;
+  s.app().Usertutorial()._kGamePlay = false;
+  s.app().Usertutorial()._kDeckOne = 0;
+  ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
+  s.game = dynamic_cast<CGGameKlondike*>(s.manager->currentGame.get());
+  s.Run(1.5f);
+  auto* ask = dynamic_cast<UIPopupTutorialAsk*>(UIPopupBase::CurrentPopup());
+  ASSERT_NE(ask, nullptr);
+  ask->OnClickBtnDetail();
+  s.Run(1.0f);
+  s.guide = s.manager->gameTutorialGuide.get();
+  ASSERT_NE(s.guide, nullptr) << "DETAIL starts the guide";
+  s.guide->EndTutoEvent.push_back([&s] { ++s.ended; });
+  EXPECT_FALSE(s.hud->IsCanTouch) << "the HUD waits for the script";
+  ASSERT_TRUE(s.RunUntil([&] { return s.game->currentState() == CONTROL_STATE::READY; }, 10))
+      << "the first deal starts at the draw-one level by itself";
+  EXPECT_EQ(s.game->gameLevel(), GAME_LEVEL::EASY);
+  EXPECT_EQ(s.Column(1), "-D13 C7") << "the tutorial deal";
+  int pages = 0, clicks = 0, drags = 0;
+  for (int guard = 0; guard < 60 && !s.guide->scriptEnded; ++guard) {
+    s.RunUntil([&] { return s.OkShown() || s.guide->sourceObj || s.guide->scriptEnded; }, 8);
+    if (s.OkShown()) {
+      ++pages;
+      s.guide->OnClickOk();
+    } else if (CGGameObject* target = s.guide->targetObj.get()) {
+      ++drags;
+      auto* card = static_cast<CGCardKlondike*>(s.guide->sourceObj.get());
+      ASSERT_TRUE(s.game->onPressForce(card, true));
+      s.DragDrop(card, target->transform().position());
+    } else if (CGGameObject* source = s.guide->sourceObj.get()) {
+      ++clicks;
+      CGGameObject* tap = dynamic_cast<CGCardBase*>(source) ? source : source->GetChildFirst();
+      ASSERT_TRUE(s.game->onClickForce(tap));
+      s.game->OnClickObject(tap);
+    }
+    s.engine.Step(2);
+  }
+  ASSERT_TRUE(s.guide->scriptEnded);
+  EXPECT_EQ(pages, 6);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(drags, 1);
+  EXPECT_EQ(s.Card("C7")->parent(), s.Card("D8"));
+  EXPECT_EQ(s.Card("C9")->parent(), s.Card("D10"));
+  EXPECT_EQ(s.game->currentWasteIndex(), 1) << "one card drawn";
+  EXPECT_EQ(s.ended, 1);
+  EXPECT_TRUE(s.hud->IsCanTouch);
+  EXPECT_TRUE(s.hud->supportBtnShown) << "the manager's follow-up ran";
+  EXPECT_FALSE(s.guide->IsTouchBlock());
+  UIPopupBase::Clear();
 }
 
 }  // namespace
