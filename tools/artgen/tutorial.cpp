@@ -1,5 +1,5 @@
 // The guided tutorial's speaker (face, name tag, speech box), its pointing finger and the OK
-// button.
+// button; the tours' focus frame and letterbox bars.
 #include <cmath>
 
 #include "families.hpp"
@@ -123,6 +123,30 @@ Image okButton() {
   return img;
 }
 
+// A glowing rounded frame, drawn sliced around the lifted control.
+Image focusFrame() {
+  constexpr int s = 96;
+  Image img(s, s);
+  cairo_t* cr = img.cr();
+  for (int i = 0; i < 3; ++i) {
+    roundedRect(cr, 6 + i * 3, 6 + i * 3, s - 12 - i * 6, s - 12 - i * 6, 22 - i * 3);
+    setColor(cr, hex(0xFFE36B, 0.35 + 0.3 * i));
+    cairo_set_line_width(cr, 6 - i * 2);
+    cairo_stroke(cr);
+  }
+  return img;
+}
+
+Image letterbox() {
+  constexpr int w = 64, h = 32;
+  Image img(w, h);
+  cairo_t* cr = img.cr();
+  cairo_rectangle(cr, 0, 0, w, h);
+  setColor(cr, hex(0x0B0B0B));
+  cairo_fill(cr);
+  return img;
+}
+
 }  // namespace
 
 Atlas makeIngameTutorial() {
@@ -132,6 +156,8 @@ Atlas makeIngameTutorial() {
   atlas.add("face_01", face());
   atlas.add("finger", finger());
   atlas.add("btn_ok", okButton());
+  atlas.add("focus_frame", focusFrame());
+  atlas.add("letterbox", letterbox());
   return atlas;
 }
 
