@@ -544,6 +544,15 @@ engine::Routine CGGameManager::ShowTutorialGame(bool guide, float delay) {
   SetHudTouch(true);
   UIGameControl* hud = _uiGameControl.get();
   if (hud) hud->OneDrawBtnTr();
+  // A first deal starts at the draw-one level: the guide blocks the HUD's level choice.
+  if (CGGameControl* game = currentGame.get(); game && game->currentState() == CONTROL_STATE::TAPTOPLAY) {
+    if (hud && hud->componentInit) {
+      hud->StartAtLevel(GAME_LEVEL::EASY);
+    } else {
+      game->SetGameLevel(GAME_LEVEL::EASY);
+      game->SetState(CONTROL_STATE::CHANCE_MODE);
+    }
+  }
   if (!guide) co_return;
   if (!gameTutorialGuide) {
     engine::GameObject* go = engine::Instantiate("CardGame/GameTutorial", gameObject());

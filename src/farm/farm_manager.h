@@ -53,6 +53,13 @@ class FarmManager : public SingletonBase<FarmManager> {
   bool questLineFinished = false;
   FarmStepData standInStep;
 
+  // least body until the farm's first-start intro is built (tutorial): the intro ends at once;
+  // `tutorialPlaying` holds it for as long as a caller sets it.
+  void TutorialStart() { ++tutorialStarts; }
+  void TutorialEnd() { ++tutorialEnds; }
+  bool tutorialPlaying = false;
+  int tutorialStarts = 0, tutorialEnds = 0;
+
  protected:
   void OnInit() override;
 };

@@ -97,6 +97,7 @@ void DataManager::LoadData() {
 void DataManager::UnloadData() {
   IsLoadedData = false;
   challengeOdds_.clear();
+  tutorialText_.Clear();
   exportIABList.clear();
   exportShopItemList.clear();
   exportShopPackageList.clear();
@@ -474,6 +475,32 @@ const ExportUserLevel* DataManager::GetUserLevel(int level) const {
   for (const auto& row : exportUserLevelList)
     if (row.lv == level) return &row;
   return nullptr;
+}
+
+// --- tutorials ---
+
+std::optional<std::vector<ExportTutorialScript>> DataManager::GetTutorialScriptList(GAME_MODE game_mode) {
+  static constexpr const char* kTables[] = {"ExportTutorialScriptKlondike", "ExportTutorialScriptSpider",
+                                            "ExportTutorialScriptPyramid", "ExportTutorialScriptFreecell"};
+  const int mode = static_cast<int>(game_mode);
+  if (mode < 0 || mode > 3) return std::nullopt;
+  return LoadJsonDataList<ExportTutorialScript>(kTables[mode]);
+}
+
+std::optional<std::string> DataManager::GetTutorialText(std::string_view _id) {
+  return GetTutorialText(_id, exportTextDic().LanguageCode());
+}
+
+std::optional<std::string> DataManager::GetTutorialText(std::string_view _id, int _index) {
+  if (!tutorialText_.loaded()) tutorialText_.Load(ReadTable("ExportTutorialScriptText"));
+  return tutorialText_.Get(_id, _index);
+}
+
+std::string DataManager::GetScenarioNameText(std::string_view id) const {
+  const int lang = exportTextDic().LanguageCode();
+  for (const auto& row : exportScenarioNameList)
+    if (row.id == id && lang >= 0 && static_cast<size_t>(lang) < row.text.size()) return row.text[static_cast<size_t>(lang)];
+  return exportTextDic().TextOrKey(id);
 }
 
 }  // namespace cardstead

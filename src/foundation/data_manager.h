@@ -19,6 +19,7 @@
 #include "foundation/resource_helper.h"
 #include "foundation/shop_table_rows.h"
 #include "foundation/singleton.h"
+#include "foundation/tutorial_table_rows.h"
 #include "foundation/win_streak_range.h"
 
 namespace cardstead {
@@ -150,6 +151,18 @@ class DataManager : public ComponentSingleton<DataManager> {
   // the extra decoration setting; until then every design lies on the parent's edges.
   void SetTableMargin(int id, engine::GameObject* deco, engine::Transform* parent, bool isPreview) const;
 
+  // Tutorials. A mode's script is read from the table store on every call; none for a value that
+  // is no game or a table that is missing.
+  static std::optional<std::vector<ExportTutorialScript>> GetTutorialScriptList(GAME_MODE game_mode);
+  // A speaker text in the current language (or language number `_index`); none for an unknown id.
+  // The text table is read on the first call.
+  std::optional<std::string> GetTutorialText(std::string_view _id);
+  std::optional<std::string> GetTutorialText(std::string_view _id, int _index);
+  TutorialTextTable& tutorialTextTable() { return tutorialText_; }
+  // A story speaker's name in the current language: the speaker row's, else the game text of that
+  // id, else the id itself.
+  std::string GetScenarioNameText(std::string_view id) const;
+
   // Music list.
   static BgmListTable& exportBgmListDic() { return FoundationTables::BgmList(); }
   const std::vector<ExportBgmList>& GetBgmList() const { return exportBgmListDic().GetBgmList(); }
@@ -247,6 +260,7 @@ class DataManager : public ComponentSingleton<DataManager> {
 
   std::vector<std::string> readTables_;
   std::unordered_map<int, ChallengeGameNoOdds> challengeOdds_;
+  TutorialTextTable tutorialText_;
 };
 
 }  // namespace cardstead

@@ -272,8 +272,9 @@ void UIGameControl::OnClickSkipTutorial() {
   if (CGGameManager* manager = GameManager()) manager->SkipTutorial();
 }
 
-void UIGameControl::ChangeSkipBtnParent(CGGameTutorial* /*tutorial*/) {
-  // The scripted tutorial takes the button above its touch block once it is built.
+void UIGameControl::ChangeSkipBtnParent(CGGameTutorial* tutorial) {
+  // The button stays pressable above the tutorial's touch block.
+  if (tutorial && _tutorialSkip) tutorial->ChangeSkipBtnParent(&_tutorialSkip->transform());
 }
 
 void UIGameControl::OnClickReturnLobby() {

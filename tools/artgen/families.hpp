@@ -29,6 +29,7 @@ Atlas makeUiGrade();                  // UI/Grade
 Atlas makeUiLobby();                  // UI/Lobby
 Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark, butterfly wings
 Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal question's card and marks
+Atlas makeIngameTutorial();           // Ingame/Tutorial: the guided tutorial's speaker and finger
 Atlas makeUiSetting();                // UI/Setting
 Atlas makeUiResult();                 // UI/Result
 Atlas makeUiHud();                    // UI/Hud: the in-game HUD

@@ -49,17 +49,27 @@ bool ParseHexColor(std::u32string_view tag, Color& out) {
   return true;
 }
 
-// Applies one tag to the style; false when the tag is not markup.
-bool ApplyTag(std::u32string_view tag, StyledChar& style, std::vector<Color>& colors) {
+// Applies one tag to the style; false when the tag is not markup. `alpha` ([aa]) outlives the
+// colour tags, so text hidden by it stays hidden past a closing [-].
+bool ApplyTag(std::u32string_view tag, StyledChar& style, std::vector<Color>& colors, float& alpha) {
+  auto tinted = [&alpha](Color c) {
+    c.a *= alpha;
+    return c;
+  };
   Color c;
   if (ParseHexColor(tag, c)) {
     colors.push_back(c);
-    style.color = c;
+    style.color = tinted(c);
+    return true;
+  }
+  if (tag.size() == 2 && HexDigit(tag[0]) >= 0 && HexDigit(tag[1]) >= 0) {
+    alpha = static_cast<float>(HexDigit(tag[0]) * 16 + HexDigit(tag[1])) / 255.0f;
+    style.color = tinted(colors.back());
     return true;
   }
   if (tag == U"-") {
     if (colors.size() > 1) colors.pop_back();
-    style.color = colors.back();
+    style.color = tinted(colors.back());
     return true;
   }
   const bool close = !tag.empty() && tag[0] == U'/';
@@ -91,12 +101,13 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, bool supportEncoding)
   out.reserve(cps.size());
   StyledChar style;
   std::vector<Color> colors{Color::white()};
+  float alpha = 1;
   for (size_t i = 0; i < cps.size(); ++i) {
     if (supportEncoding && cps[i] == U'[') {
       const size_t close = cps.find(U']', i + 1);
       if (close != std::u32string::npos && close - i <= 9) {
         StyledChar next = style;
-        if (ApplyTag(std::u32string_view(cps).substr(i + 1, close - i - 1), next, colors)) {
+        if (ApplyTag(std::u32string_view(cps).substr(i + 1, close - i - 1), next, colors, alpha)) {
           style = next;
           i = close;
           continue;

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "foundation/crypt_util.h"
+#include "foundation/json_helper.h"
+#include "foundation/test_settings.h"
+#include "foundation/user_info_data.h"
+#include "support/e2e_script.h"
+#include "support/run_program.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using testing_support::RunGame;
+namespace fs = std::filesystem;
+
+const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Tutorial";
+const std::string kRecordKey = cardstead::CryptUtil::GetMD5HashString("UserInfo");
+
+nlohmann::json ReadPrefs(const fs::path& data) {
+  std::ifstream in(data / "prefs.json");
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+cardstead::UserInfoData ReadPlayer(const nlohmann::json& prefs) {
+  cardstead::UserInfoData player;
+  if (!prefs.is_object() || !prefs.contains(kRecordKey)) {
+    ADD_FAILURE() << "no player record";
+    return player;
+  }
+  auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[kRecordKey].get<std::string>(), ShippedSettings().CryptDataKey);
+  if (!text || !text.value()) {
+    ADD_FAILURE() << "the player record does not open";
+    return player;
+  }
+  auto record = cardstead::JsonHelper::DeserializeObject<cardstead::UserInfoData>(*text.value());
+  if (record) player = std::move(record).value();
+  return player;
+}
+
+// A new player stored by one short start, then set up by `edit` (its first start tour done).
+void NewPlayer(const fs::path& data, const std::function<void(cardstead::UserInfoData&)>& edit) {
+  ASSERT_EQ(RunGame({"--headless", "--frames", "30", "--data-dir", data.string()}).exitCode, 0);
+  nlohmann::json prefs = ReadPrefs(data);
+  cardstead::UserInfoData player = ReadPlayer(prefs);
+  player.tutorial._start = true;
+  player.tutorial._agree = true;
+  player.tutorial._kGamePlay = false;
+  edit(player);
+  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(player),
+                                                       ShippedSettings().CryptDataKey);
+  ASSERT_TRUE(sealed);
+  prefs[kRecordKey] = *sealed;
+  std::ofstream(data / "prefs.json") << prefs.dump();
+}
+
+nlohmann::json Dump(const fs::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The first object named `name` anywhere in the dump.
+const nlohmann::json* Named(const nlohmann::json& node, const std::string& name) {
+  if (node.is_object() && node.value("name", "") == name) return &node;
+  const nlohmann::json* kids = nullptr;
+  if (node.is_object() && node.contains("children")) kids = &node["children"];
+  else if (node.is_object() && node.contains("objects")) kids = &node["objects"];
+  else if (node.is_array()) kids = &node;
+  if (kids)
+    for (const auto& child : *kids)
+      if (const nlohmann::json* hit = Named(child, name)) return hit;
+  return nullptr;
+}
+
+std::string SpeakerText(const nlohmann::json& dump) {
+  const nlohmann::json* box = Named(dump, "ui_descript");
+  const nlohmann::json* text = box ? Named(*box, "ui_text") : nullptr;
+  return text ? text->value("text", "") : "";
+}
+
+TEST(TutorialE2E, TheFirstKlondikeDealIsGuidedAndSkippedToItsTutorialReward) {
+  testing_support::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  NewPlayer(data, [](cardstead::UserInfoData& p) { p.item.coins = 0; });
+  const std::string script = testing_support::ScriptIn(dir, kFixture + "/first_deal.script");
+  const auto run = RunGame({"--headless", "--seed", "3", "--data-dir", data.string(), "--script", script});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  const std::string typing = SpeakerText(Dump(dir.path() / "typing.json"));
+  EXPECT_EQ(typing.rfind("Hi, I'm Lucy!", 0), 0u) << typing;
+  EXPECT_NE(typing.find("[00]"), std::string::npos) << "shot mid-typing: " << typing;
+  EXPECT_EQ(SpeakerText(Dump(dir.path() / "clicked.json")).rfind("Well done!", 0), 0u)
+      << "the tap on the pointed card ended the first CLICK";
+
+  const nlohmann::json result = Dump(dir.path() / "result.json");
+  ASSERT_NE(Named(result, "ui_popup_result"), nullptr);
+  const nlohmann::json lobby = Dump(dir.path() / "lobby.json");
+  EXPECT_EQ(Named(lobby, "ui_popup_result"), nullptr);
+  const nlohmann::json* coins = Named(*Named(lobby, "CoinObj"), "Label");
+  ASSERT_NE(coins, nullptr);
+  EXPECT_NE(coins->dump().find("500"), std::string::npos) << coins->dump();
+  for (const char* shot : {"ask.png", "typing.png", "finger.png", "win.png", "result.png", "lobby.png"})
+    EXPECT_TRUE(fs::exists(dir.path() / shot)) << shot;
+
+  const cardstead::UserInfoData player = ReadPlayer(ReadPrefs(data));
+  EXPECT_TRUE(player.tutorial._kGamePlay);
+  EXPECT_EQ(player.item.coins, 500);
+}
+
+TEST(TutorialE2E, TheFirstPageSpeaksThePlayersLanguage) {
+  struct Case {
+    cardstead::AppLanguage language;
+    const char* start;
+  } cases[] = {{cardstead::AppLanguage::KOR, "안녕하세요, 루시예요!"}, {cardstead::AppLanguage::GER, "Hallo, ich bin Lucy!"}};
+  for (const auto& c : cases) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    NewPlayer(data, [&c](cardstead::UserInfoData& p) { p.option.language = c.language; });
+    const std::string script = testing_support::ScriptIn(dir, kFixture + "/first_page.script");
+    const auto run = RunGame({"--headless", "--data-dir", data.string(), "--script", script});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string page = SpeakerText(Dump(dir.path() / "page.json"));
+    EXPECT_EQ(page.rfind(c.start, 0), 0u) << page;
+    EXPECT_EQ(page.find("[00]"), std::string::npos) << "typed out: " << page;
+    EXPECT_TRUE(fs::exists(dir.path() / "typing.png"));
+  }
+}
+
+}  // namespace
