@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "challenge/c_challenge_reward_data.h"
 #include "foundation/singleton.h"
 
 namespace cardstead {
@@ -26,6 +29,14 @@ class UIChallenge : public SingletonBase<UIChallenge> {
     CloseChallenge(true, false);
   }
   int openChallengeCount = 0, closeToLobbyCount = 0;
+
+  // least body until the challenge mode is built (lobby): the lobby's entry opens the screen with
+  // last round's result, kept here for the screen to show.
+  void OpenChallenge(bool is_tween, bool gaugeLerp, std::optional<CChallengeRewardData> reward) {
+    OpenChallenge(is_tween, gaugeLerp);
+    openedReward = std::move(reward);
+  }
+  std::optional<CChallengeRewardData> openedReward;
 
  protected:
   void OnInit() override {}

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
@@ -59,6 +61,20 @@ class FarmManager : public SingletonBase<FarmManager> {
   void TutorialEnd() { ++tutorialEnds; }
   bool tutorialPlaying = false;
   int tutorialStarts = 0, tutorialEnds = 0;
+  // least body until the farm's story viewer is built (lobby): no story has a script yet, so the
+  // viewer ends at once; the stories asked for are kept.
+  void ShowScenarioPopupView(int32_t scenario_id, bool /*useSkip*/, bool /*is_enable_bg*/,
+                             std::function<void()> onComplete) {
+    shownScenarios.push_back(scenario_id);
+    if (onComplete) onComplete();
+  }
+  std::vector<int32_t> shownScenarios;
+  // Nothing is built yet, so the check ends at once; the checks asked for are counted.
+  engine::Routine CheckFarmBuildRoutine() {
+    ++farmBuildChecks;
+    co_return;
+  }
+  int farmBuildChecks = 0;
 
  protected:
   void OnInit() override;

@@ -170,6 +170,9 @@ void UIManager::BindBottom(HudBinder& bind) {
   _configBtnEvent = BindClick(icon("Config", _configWidget), [this] { OnClickConfig(); }, false);
 
   _transformLobbyIcon = bind.Object("Bottom/Bg/LobbyIcon");
+  _luckyBonusObj = bind.Object("Bottom/Bg/LobbyIcon/LuckyCard");
+  _luckyWidget = bind.Get<engine::UIWidget>("Bottom/Bg/LobbyIcon/LuckyCard");
+  _seasonFlyTarget = bind.Object("Bottom/Bg/LobbyIcon/SeasonEvent");
   for (const char* side : {"LuckyCard", "WeekendEvent", "SeasonEvent", "Annibersary"})
     BindClick(bind.Object(std::string("Bottom/Bg/LobbyIcon/") + side), [this] { ++featureClicks; }, false);
   // Like the new-year button, the holiday button comes only with its event's art.

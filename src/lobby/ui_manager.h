@@ -2,17 +2,21 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/animation.h"
 #include "engine/core/game_object.h"
 #include "challenge/c_challenge_base_data.h"
+#include "challenge/c_challenge_reward_data.h"
 #include "engine/core/routine.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
+#include "foundation/shared_records.h"
 #include "foundation/singleton.h"
+#include "online/protocol/api_message_handler.h"
 
 namespace engine {
 class Texture;
@@ -24,10 +28,12 @@ class Transform;
 
 namespace cardstead {
 
+class CFlyingCropsObject;
 class CFlyingObject;
 class HudBinder;
 class HueButtonColor;
 class UIButtonEvent;
+class UIPopupBase;
 
 // The lobby controller over the farm: the top bar's counters and buttons, the bottom bar's menu
 // icons and game cards, the side feature buttons. Lives on the lobby root of the main scene.
@@ -152,6 +158,16 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   engine::Routine ChallengeCalcTimeProc();
   void BubbleOn();
   void OnClickChallengeStart();
+  // The entry past the gates: a board for a new round, else the player's rank on the stored board.
+  void OnClickChallenge(bool isHelp = false);
+  void GetFirstMyBoardId(const ApiResult& result, const std::optional<ApiBoardMyRankNotify>& notify,
+                         const std::string& bid);
+  void WaitCheckChallengeReward(const ApiResult& result, const std::optional<ApiBoardMyRankNotify>& notify);
+  // Last round's standing on the stored board, handed to the screen the new round opens.
+  void OnLastRoundAnswer(const ApiResult& result, const std::optional<ApiBoardMyRankNotify>& notify);
+  std::optional<CChallengeRewardData> _challengeRewardInfo;
+  engine::RoutineHandle _challengeRewardFxProc;
+  int challengeStarts = 0;  // entries past the gates
   // Last round's reward in challenge points: by rank bound, then by percent bound; 0 unranked.
   int GetChallengeReward(int myRank, int total) const;
   static int GetChallengeReward(const CChallengeBaseData& tuning, int myRank, int total);
@@ -202,6 +218,19 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   int FlyingStar(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
   int FlyingMoon(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
   int FlyingCp(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
+  int FlyingCandy(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent);
+  // Spinning icons to any target, each landing with a burst there.
+  int FlyingCandy(engine::Vector3 start, engine::Vector3 target, int amount, std::function<void()> onComplete,
+                  engine::Transform* parent, const std::string& sprName, float baseRotation);
+  int FlyingObject(engine::Vector3 start, engine::Vector3 target, int amount, std::function<void()> onComplete,
+                   engine::Transform* parent, const std::string& sprName, int startX, int startY, int endX, int endY);
+  // With one icon `onComplete` runs before `onFirstComp`.
+  void FlyingCrops(int amount, engine::Vector3 start, engine::Vector3 end, DELIVERY_REWARD_KIND type,
+                   engine::Transform* parent, std::function<void()> onFirstComp, std::function<void()> onComplete,
+                   int div);
+  // Event coins from the screen's middle to the season button; ends when they have landed.
+  engine::Routine FlyEventCoin(int amount);
+  engine::Ref<engine::GameObject> _seasonFlyTarget;
   // Lands every icon still flying at once, with its counter steps and callbacks.
   void FlyingObjectCompleteAll();
   // The lobby's star gift: granted and saved first, then at most ten icons fly to the counter.
@@ -209,26 +238,57 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   // clamp(change / divisor, 1, 10); a divisor of 0 counts as a quotient of 0.
   static int FlyingIconCount(int64_t change, int divisor);
   std::vector<engine::Ref<CFlyingObject>> flyingList;
+  std::vector<engine::Ref<CFlyingCropsObject>> flyingCropsList;
 
   // ---- bars
   void TopBtnParentChange(engine::Transform* parent, bool withEventCoin);
   void ItemObjParentChange(engine::Transform* parent);
   void SwitchItemObj(bool value, bool lerp, float delay, bool isTopUI, engine::Transform* parent);
   bool IsItemObjectNULL() const { return !_itemObj; }
+  void SwitchMoneyObj(bool value, bool lerp, float delay, bool isTopUI);
+  void SwitchChallengePointObj(bool value, bool lerp, float delay, bool isTopUI);
+  // Lifts the menu group onto `parent` with every button but farm manage dimmed, or returns it.
+  void SwitchManagePanel(bool value, bool lerp, std::function<void()> comp, float delay, engine::Transform* parent);
+  void SwitchLuckyPanel(bool value, bool lerp, std::function<void()> comp, float delay, engine::Transform* parent);
+  void LuckybonusParentChange(engine::Transform* parent, bool touchControl);
+  // Shows the event-coin counter while a season event runs, with the season's coin.
+  void SwitchEventCoinObj();
+  // Stretches the popup root to a tall screen's aspect and shifts `target` to the middle.
+  void SetRoot(engine::Transform* target);
+  void RollbackRoot(engine::Transform* target);
+  // The popup root's design size as the popups' layout reads it (the engine's roots fill the
+  // screen height by themselves).
+  int _rootManualWidth = 720, _rootManualHeight = 1280;
+  engine::Ref<engine::GameObject> _luckyBonusObj;
+  engine::Ref<engine::UIWidget> _luckyWidget;
+  engine::RoutineHandle _moneyObjOffProc, _challengePointOffProc, _manageObjOffProc, _luckyObjOffProc;
+
+  // ---- intro: the bars and buttons come in after the farm's intro.
+  engine::Routine IntroAnimationProc(float delay);
+  // Runs the farm's build check when the lobby shows.
+  void StartCheckFarm();
+#ifdef CARDSTEAD_DEVELOPER
+  // Test hooks of the developer build: subscribe the push service to the test topics.
+  void Sub01();
+  void Sub02();
+  void UnSub() {}
+#endif
 
   // least body until the lobby's feature buttons, shops and challenge entry are built: each
   // request is counted.
   void OpenItemShop() { ++itemShopOpens; }
   void OpenCardShop() { ++cardShopOpens; }
-  void OnClickChallenge() { ++challengeStarts; }
   void OpenChallengeShopPetTab() { ++petShopOpens; }
   void OnClickFarmManage() { ++featureClicks; }
   void OnClickMissionManage() { ++featureClicks; }
   void OnClickPetCollection() { ++featureClicks; }
-  void OnClickConfig() { ++featureClicks; }
   void OnClickCoin() { ++featureClicks; }
   void ReturnMenuButtons() {}
-  int itemShopOpens = 0, cardShopOpens = 0, challengeStarts = 0, petShopOpens = 0, featureClicks = 0;
+  int itemShopOpens = 0, cardShopOpens = 0, petShopOpens = 0, featureClicks = 0;
+  // The settings popup on its Home tab; one copy at a time.
+  void OnClickConfig();
+  // Pops the settings; starts the tutorial deal its Help tab chose.
+  void OnConfigClose(UIPopupBase* closed);
   // The lobby's touch gate, as the summary popup holds it while it is up.
   void SetLobbyTouch(bool on) { isCanTouch = on; }
 
@@ -249,7 +309,15 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   void SetCounter(Counter c, int32_t finalValue, bool countUp);
   void WriteCounter(Counter c, int32_t value);
   engine::Routine CountUp(Counter c, int32_t finalValue);
-  int FlyToCounter(Counter c, engine::Vector3 start, int32_t shown, int32_t finalValue, int icons, const char* sprite,
+  int FlyToTarget(engine::Vector3 start, engine::Vector3 target, int amount, std::function<void()> onComplete,
+                  engine::Transform* parent, const std::string& sprName, Dimension from, Dimension to,
+                  float baseRotation);
+  // A fade of `widget` after `delay` at `speed`, then `ending`.
+  engine::Routine FadeOut(engine::UIWidget* widget, float delay, float speed, std::function<void()> ending);
+  void ManagePanelHome(float alpha);
+  engine::GameObject* LobbyIcon(const char* name) const;
+  engine::GameObject* TopChild(const char* name) const;
+  int FlyToCounter(Counter c, engine::Vector3 start, int32_t shown, int32_t finalValue, int icons, const std::string& sprite,
                    std::function<void()> onComplete, engine::Transform* parent, bool underRoot);
   static void PlayIconAni(const engine::Ref<engine::Animation>& ani);
 
@@ -265,6 +333,7 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   engine::RoutineHandle switchProc_, itemObjOffProc_, cardPopProc_;
   bool bound_ = false;
   bool registered_ = false;
+  bool noRankReplyLogged_ = false;
 };
 
 }  // namespace cardstead

@@ -4,6 +4,11 @@
 #include <cstdio>
 
 #include "app/app_manager.h"
+#include "app/popup/app_popups.h"
+#include "app/popup/counter_flight.h"
+#include "challenge/ui_challenge.h"
+#include "engine/core/log.h"
+#include "farm/farm_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -12,6 +17,7 @@
 #include "lobby/ui_manager.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
+#include "online/network_manager.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
@@ -26,6 +32,69 @@ void Notice(const char* key, std::function<void()> onOk = {}) {
     UIPopupBase::Pop(closed);
     if (onOk) onOk();
   };
+}
+
+// "fail_connection" with the reply's code on a second line; both buttons only close it.
+void FailConnection(const ApiResult& result, UIPopupPrefab buttons) {
+  UIPopupBase* box = UIPopupBase::Push(buttons);
+  if (!box) return;
+  box->SetPopupTitle(FoundationTables::GameText().TextOrKey("notice"));
+  box->SetPopupText(FillArgs("{0}\n({1})", {FoundationTables::GameText().TextOrKey("fail_connection"),
+                                             std::to_string(result.code)}));
+  box->onPopupMessage = [](UIPopupBase* closed) { UIPopupBase::Pop(closed); };
+}
+
+std::string AccountId(AppManager& app) { return app.UserSystem().syncID.value_or(""); }
+
+// The round bookkeeping of the challenge record the lobby's entry needs, until the challenge mode
+// owns it (it also draws the new round's stages).
+bool IsDifferentId(const UserChallenge& record, const std::string& accountId) {
+  return !record.userId || record.userId->empty() || *record.userId != accountId;
+}
+
+// Switches to the other round slot for a new round on board `bid`, cleared of the last round.
+void InitRound(UserChallenge& record, int32_t round, const std::string& bid, const std::string& accountId) {
+  record.currentDataIndex = record.currentDataIndex == 0 ? 1 : 0;
+  *record.GetCurrentChallengeData() = CChallengeData{};
+  record.myBoardId = bid;
+  record.userId = accountId;
+  record.gameRound = round;
+  record.isInit = true;
+}
+
+// Drops a reward-waiting mark whose time (UTC+9 ticks) has passed; true when it dropped one.
+bool DropPassedRewardFx(UserChallenge& record, int64_t nowKst) {
+  if (record.isExistRewardFxTime == 0 || nowKst <= record.isExistRewardFxTime) return false;
+  record.isExistRewardFxTime = 0;
+  record.isExistRewardFx = false;
+  return true;
+}
+
+void SetOpenTime(UserChallenge& record, const ApiBoardMyRankNotify& reply) {
+  record.startTime = reply.StartDate;
+  record.endTime = reply.EndDate;
+}
+
+// The reply's entry for the player, when it names a board and a player.
+const UserRankBoard* PlayerEntry(const ApiBoardMyRankNotify& reply) {
+  const auto& e = reply.UserRank;
+  if (!e || !e->BID || e->BID->empty() || !e->UserID || e->UserID->empty()) return nullptr;
+  return &*e;
+}
+
+void CopyServerRound(UserChallenge& record, const UserRankBoard& entry, int32_t totalCount) {
+  if (CChallengeData* round = record.GetCurrentChallengeData()) {
+    round->totalGetStagePoint = entry.Point1;
+    round->totalGetStageCount = entry.Count1;
+    round->totalGetSpecialStagePoint = entry.Point2;
+    round->totalGetSpecialStageCount = entry.Count2;
+    round->totalUserCount = totalCount;
+    round->myRank = entry.No;
+  }
+}
+
+void OpenChallengeScreen(std::optional<CChallengeRewardData> reward) {
+  if (UIChallenge* screen = UIChallenge::Instance()) screen->OpenChallenge(true, false, std::move(reward));
 }
 
 const CChallengeBaseData* Tuning() {
@@ -127,11 +196,137 @@ void UIManager::OnClickChallengeStart() {
   const auto& reachable = AppManager::Seams().isNetworkReachable;
   if (!reachable || !reachable()) return Notice("checknetworkconnect");
   if (IsChallengeCalcTime()) return BubbleOn();
+  UserChallenge& record = app->UserChallenge();
+  if (IsGradeAllSilver() && !record.isShowScenario) {
+    FarmManager* farm = FarmManager::Instance();
+    auto seen = [this] {
+      AppManager* a = AppManager::Instance();
+      if (!a) return;
+      a->UserChallenge().isShowScenario = true;
+      a->UserInfoSave();
+      OnClickChallengeStart();
+    };
+    if (farm) return farm->ShowScenarioPopupView(20101, false, false, seen);
+    return seen();
+  }
+  if (!record.isShowHelpPopup) {
+    UIPopupBase* help = PushAppPopup<UIPopupBase>("ui_popup_challenge_help");
+    if (!help) return;
+    help->onPopupMessage = [this](UIPopupBase* closed) {
+      // Only the help's own OK answers: its close and back keys (and a bare stand-in) leave the entry.
+      const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
+      const int param = closed->popupParam.param;
+      UIPopupBase::Pop(closed);
+      if (!ok) return;
+      if (param == -1)
+        return Notice("challenge_need_connect", [] { UIPopupBase::Push(std::string("ui_popup_setting")); });
+      if (param != 0) return;
+      if (!IsGradeAllSilver()) return Notice("require_all_silver");
+      OnClickChallenge(true);
+    };
+    return;
+  }
   if (app->UserSystem().syncPlatform == PLATFORM_KIND::NONE)
     return Notice("challenge_need_connect", [] { UIPopupBase::Push(std::string("ui_popup_setting")); });
   if (!IsGradeAllSilver()) return Notice("require_all_silver");
+  OnClickChallenge(false);
+}
+
+void UIManager::OnClickChallenge(bool isHelp) {
+  ++challengeStarts;
+  AppManager* app = AppManager::Instance();
+  if (!app) return;
   if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendEventLog("ingame_c");
-  OnClickChallenge();
+  UserChallenge& record = app->UserChallenge();
+  if (isHelp) record.isShowHelpPopup = true;
+  if (DropPassedRewardFx(record, AppManager::NowUTCtoKorea())) app->UserInfoSave();
+  _challengeRewardFxProc.Stop();
+  // The card rests on the reward clip's first frame (Play poses it at once).
+  if (_challengeAni && _challengeAni->GetClip(_challengeCardAniNames[2])) {
+    _challengeAni->Play(_challengeCardAniNames[2]);
+    _challengeAni->Stop();
+  }
+  if (isHelp) app->UserInfoSave();
+  NetworkManager* net = NetworkManager::Instance();
+  if (!net) return;
+  const bool newBoard = !record.myBoardId || record.myBoardId->empty() || (!isHelp && IsDifferentId(record, AccountId(*app)));
+  if (newBoard) {
+    net->GetMyBoardId4Init([this](const ApiResult& r, const std::optional<ApiBoardMyRankNotify>& n,
+                                  const std::string& bid) { GetFirstMyBoardId(r, n, bid); });
+  } else {
+    net->GetMyBoardId([this](const ApiResult& r, const std::optional<ApiBoardMyRankNotify>& n) {
+      WaitCheckChallengeReward(r, n);
+    }, true, 0);
+  }
+}
+
+void UIManager::GetFirstMyBoardId(const ApiResult& result, const std::optional<ApiBoardMyRankNotify>& notify,
+                                  const std::string& bid) {
+  AppManager* app = AppManager::Instance();
+  if (!result.success || !notify || !app) return FailConnection(result, UIPopupPrefab::OkCancel);
+  UserChallenge& record = app->UserChallenge();
+  SetOpenTime(record, *notify);
+  const UserRankBoard* entry = PlayerEntry(*notify);
+  if (record.gameRound != notify->Round || IsDifferentId(record, AccountId(*app))) {
+    InitRound(record, notify->Round, bid, AccountId(*app));
+    CopyServerRound(record, entry ? *entry : UserRankBoard{}, entry ? notify->TotalCount : 0);
+  } else if (entry) {
+    CopyServerRound(record, *entry, notify->TotalCount);
+  }
+  app->UserInfoSave();
+  OpenChallengeScreen(std::move(_challengeRewardInfo));
+  _challengeRewardInfo.reset();
+}
+
+void UIManager::WaitCheckChallengeReward(const ApiResult& result, const std::optional<ApiBoardMyRankNotify>& notify) {
+  AppManager* app = AppManager::Instance();
+  if (!result.success || !notify || !app) return FailConnection(result, UIPopupPrefab::Ok);
+  UserChallenge& record = app->UserChallenge();
+  SetOpenTime(record, *notify);
+  const UserRankBoard* entry = PlayerEntry(*notify);
+  const bool otherRound = record.gameRound != notify->Round;
+  NetworkManager* net = NetworkManager::Instance();
+  if (!entry && otherRound) {
+    // Not joined this round yet: last round's standing first, then a board for this one.
+    if (net)
+      net->GetMyBoardId([this](const ApiResult& r, const std::optional<ApiBoardMyRankNotify>& n) {
+        OnLastRoundAnswer(r, n);
+      }, false, 1);
+    return;
+  }
+  if (otherRound || IsDifferentId(record, AccountId(*app))) {
+    if (net)
+      net->GetMyBoardId4Init([this](const ApiResult& r, const std::optional<ApiBoardMyRankNotify>& n,
+                                    const std::string& bid) { GetFirstMyBoardId(r, n, bid); });
+    return;
+  }
+  if (!entry) {
+    // The server lists this round without the player's rank: the stored round data stands.
+    if (!noRankReplyLogged_) engine::Log::Warning("challenge board reply for this round has no rank entry");
+    noRankReplyLogged_ = true;
+    OpenChallengeScreen(std::nullopt);
+    return;
+  }
+  CopyServerRound(record, *entry, notify->TotalCount);
+  app->UserInfoSave();
+  OpenChallengeScreen(std::nullopt);
+}
+
+void UIManager::OnLastRoundAnswer(const ApiResult& result, const std::optional<ApiBoardMyRankNotify>& notify) {
+  AppManager* app = AppManager::Instance();
+  if (!result.success || !notify || !app) return FailConnection(result, UIPopupPrefab::Ok);
+  const UserChallenge& record = app->UserChallenge();
+  const UserRankBoard* entry = PlayerEntry(*notify);
+  if (entry && !entry->Complete) {
+    const int champion = notify->TopList && !notify->TopList->empty() ? notify->TopList->front().Score : 0;
+    _challengeRewardInfo = CChallengeRewardData(entry->Count1, entry->Count2, entry->Score, entry->No,
+                                                GetChallengeReward(entry->No, notify->TotalCount),
+                                                notify->TotalCount, champion, record.myBoardId.value_or(""),
+                                                record.gameRound);
+  }
+  if (NetworkManager* net = NetworkManager::Instance())
+    net->GetMyBoardId4Init([this](const ApiResult& r, const std::optional<ApiBoardMyRankNotify>& n,
+                                  const std::string& bid) { GetFirstMyBoardId(r, n, bid); });
 }
 
 int UIManager::GetChallengeReward(int myRank, int total) const {

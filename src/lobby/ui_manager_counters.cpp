@@ -83,8 +83,12 @@ void UIManager::TopBtnParentChange(engine::Transform* parent, bool /*withEventCo
   if (!_moneyWidget) return;
   engine::GameObject* target = parent ? TopInfoPanel.get() : _topObj.get();
   if (!target) return;
-  if (parent)
+  if (parent) {
+    // A lift during the fade home keeps the bar where the reward needs it.
+    _moneyObjOffProc.Stop();
+    _moneyObjOffProc = {};
     if (auto* w = _moneyWidget->GetComponent<engine::UIWidget>()) w->SetAlpha(1);
+  }
   _moneyWidget->transform().SetParent(&target->transform(), true);
   _moneyWidget->SetLayer(target->layer());
 }

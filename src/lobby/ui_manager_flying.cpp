@@ -4,10 +4,67 @@
 
 #include "app/app_manager.h"
 #include "app/objectpool/object_pool_manager.h"
+#include "app/sound/sound_manager.h"
+#include "engine/render/particles.h"
 #include "lobby/ui_manager.h"
 #include "ui/ui_flying_object.h"
 
 namespace cardstead {
+namespace {
+
+engine::Routine ReturnBurst(engine::GameObject* fx) {
+  engine::Ref<engine::GameObject> ref(fx);
+  co_await engine::Seconds(1.0f);
+  if (ObjectPoolManager* pools = ObjectPoolManager::Instance())
+    if (ref) pools->ReturnObject(PoolType::GetEventCoin, ref.get());
+}
+
+// The crop and reward icons by kind, until the farm's delivery tables serve them.
+std::string CropsSprName(DELIVERY_REWARD_KIND kind) {
+  using K = DELIVERY_REWARD_KIND;
+  switch (kind) {
+    case K::DELIVERY_TOMATO: return "icon_grown_tomato";
+    case K::DELIVERY_POTATO: return "icon_grown_potato";
+    case K::DELIVERY_CARROT: return "icon_grown_carrot";
+    case K::DELIVERY_LETTUCE: return "icon_grown_lettuce";
+    case K::EVENT_COIN: return "icon_festival";
+    case K::STAR: return "icon_stars";
+    case K::SLB_TICKET: return "icon_superlucky";
+    case K::ITEMSET: return "icon_itemset";
+    case K::DELIVERY_MILK: case K::DELIVERY_CHEESE: case K::DELIVERY_EMERALD: case K::CARD_BACK:
+    case K::CARD_TABLE: case K::CARD_FRONT: return "icon_character_dummy_04";
+    case K::FEED_HORSE: return "animalfarm_icon_hay_big";
+    case K::FEED_CHICKEN: return "animalfarm_icon_birdsfeed_big";
+    case K::COIN: return "icon_coins";
+  }
+  return {};
+}
+
+// Takes `icons` pooled icons under `under` and starts each with its delay; without a pooled icon
+// the icon has landed at once, so nothing waits on a flight that never starts.
+// Drops a landed icon, and any destroyed one, from its flight list.
+template <class T>
+void Forget(std::vector<engine::Ref<T>>& list, const T* landed) {
+  list.erase(std::remove_if(list.begin(), list.end(), [landed](const auto& r) { return !r || r.get() == landed; }),
+             list.end());
+}
+
+template <class T, class Arrive, class Fly>
+void LaunchIcons(int icons, engine::Transform* under, std::vector<engine::Ref<T>>& list, const Arrive& arrive,
+                 const Fly& fly) {
+  ObjectPoolManager* pool = ObjectPoolManager::Instance();
+  for (int i = 0; i < icons; ++i) {
+    T* flyer = pool ? pool->GetObject<T>(under) : nullptr;
+    if (!flyer) {
+      arrive(nullptr);
+      continue;
+    }
+    list.emplace_back(flyer);
+    fly(flyer, 0.1f * static_cast<float>(i));
+  }
+}
+
+}  // namespace
 
 int UIManager::FlyingIconCount(int64_t change, int divisor) {
   const int64_t quotient = divisor == 0 ? 0 : change / divisor;
@@ -15,7 +72,7 @@ int UIManager::FlyingIconCount(int64_t change, int divisor) {
 }
 
 int UIManager::FlyToCounter(Counter c, engine::Vector3 start, int32_t shown, int32_t finalValue, int icons,
-                            const char* sprite, std::function<void()> onComplete, engine::Transform* parent,
+                            const std::string& sprite, std::function<void()> onComplete, engine::Transform* parent,
                             bool underRoot) {
   struct Flight {
     int32_t prev, final;
@@ -27,11 +84,12 @@ int UIManager::FlyToCounter(Counter c, engine::Vector3 start, int32_t shown, int
   auto arrive = [self, flight, c](CFlyingObject* landed) {
     if (!self) return;
     ++flight->arrived;
-    auto& list = self->flyingList;
-    list.erase(std::remove_if(list.begin(), list.end(), [landed](const auto& r) { return !r || r.get() == landed; }),
-               list.end());
+    Forget(self->flyingList, landed);
+    if (c == Counter::EventCoin && landed)
+      if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject(landed);
     switch (c) {
       case Counter::Coin: self->PlayEffectCoin(); break;
+      case Counter::EventCoin: self->PlayEffectEventCoin(); break;
       case Counter::Star: self->PlayEffectStar(); break;
       case Counter::Moon: self->PlayEffectMoon(); break;
       default: break;
@@ -44,23 +102,17 @@ int UIManager::FlyToCounter(Counter c, engine::Vector3 start, int32_t shown, int
     self->SetCounter(c, flight->final, true);
     if (flight->onComplete) flight->onComplete();
   };
-  const engine::Ref<engine::GameObject> icon = c == Counter::Coin   ? _coinIconTr
-                                               : c == Counter::Star ? _starIconTr
-                                               : c == Counter::Moon ? _moonIconTr
-                                                                    : _challengePointIconTr;
+  const engine::Ref<engine::GameObject> icon = c == Counter::Coin        ? _coinIconTr
+                                               : c == Counter::Star      ? _starIconTr
+                                               : c == Counter::Moon      ? _moonIconTr
+                                               : c == Counter::EventCoin ? _eventCoinIconTr
+                                                                         : _challengePointIconTr;
   const engine::Vector3 target = icon ? icon->transform().position() : engine::Vector3{};
-  ObjectPoolManager* pool = ObjectPoolManager::Instance();
-  for (int i = 0; i < icons; ++i) {
-    CFlyingObject* flyer = pool ? pool->GetObject<CFlyingObject>(parent ? parent : &transform()) : nullptr;
-    if (!flyer) {
-      // Without a pooled icon the icon has landed at once: nothing waits on a flight that never starts.
-      arrive(nullptr);
-      continue;
-    }
-    flyingList.emplace_back(flyer);
-    flyer->Flying(start, target, sprite, Dimension(70, 70), Dimension(30, 30), 0.1f * static_cast<float>(i), arrive,
-                  true, true, 0.5f, !underRoot);
-  }
+  // Event coins go home through the lobby, which hands them back on arrival.
+  LaunchIcons(icons, parent ? parent : &transform(), flyingList, arrive, [&](CFlyingObject* flyer, float delay) {
+    flyer->Flying(start, target, sprite, Dimension(70, 70), Dimension(30, 30), delay, arrive, c != Counter::EventCoin,
+                  true, 0.5f, !underRoot);
+  });
   return icons;
 }
 
@@ -104,6 +156,103 @@ int UIManager::FlyingCp(engine::Vector3 start, std::function<void()> onComplete,
                       "album_challenge_icon", std::move(onComplete), parent, true);
 }
 
+int UIManager::FlyingCandy(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent) {
+  AppManager* app = AppManager::Instance();
+  const int32_t final = app ? app->UserSeasonEvent().eventMoney : _preEventCoin;
+  return FlyToCounter(Counter::EventCoin, start, _preEventCoin, final,
+                      FlyingIconCount(int64_t{final} - _preEventCoin, 1), AppManager::GetSeasonEventCoinSprname(),
+                      std::move(onComplete), parent, true);
+}
+
+int UIManager::FlyToTarget(engine::Vector3 start, engine::Vector3 target, int amount, std::function<void()> onComplete,
+                           engine::Transform* parent, const std::string& sprName, Dimension from, Dimension to,
+                           float baseRotation) {
+  const int icons = FlyingIconCount(amount, 1);
+  const std::string sprite = sprName.empty() ? AppManager::GetSeasonEventCoinSprname() : sprName;
+  struct Flight {
+    int max, arrived = 0;
+    std::function<void()> onComplete;
+  };
+  auto flight = std::make_shared<Flight>(Flight{icons, 0, std::move(onComplete)});
+  engine::Ref<UIManager> self(this);
+  engine::Ref<engine::GameObject> burstParent((parent ? parent : &transform())->gameObject());
+  auto arrive = [self, flight, target, burstParent](CFlyingObject* landed) {
+    if (!self) return;
+    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    engine::Transform* fx =
+        pools && burstParent ? pools->GetObject(PoolType::GetEventCoin, &burstParent->transform()) : nullptr;
+    if (fx) {
+      fx->SetPosition(target);
+      for (auto* ps : fx->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
+      self->StartRoutine(ReturnBurst(fx->gameObject()));
+    }
+    ++flight->arrived;
+    Forget(self->flyingList, landed);
+    if (landed && pools) pools->ReturnObject(landed);
+    self->PlayEffectEventCoin();
+    if (flight->arrived == flight->max && flight->onComplete) flight->onComplete();
+  };
+  LaunchIcons(icons, parent ? parent : &transform(), flyingList, arrive, [&](CFlyingObject* flyer, float delay) {
+    if (baseRotation != 0)
+      flyer->FlyingRotation(start, target, sprite, from, to, delay, arrive, baseRotation);
+    else
+      flyer->Flying(start, target, sprite, from, to, delay, arrive, false, true, 0.5f, false);
+  });
+  return icons;
+}
+
+int UIManager::FlyingCandy(engine::Vector3 start, engine::Vector3 target, int amount, std::function<void()> onComplete,
+                           engine::Transform* parent, const std::string& sprName, float baseRotation) {
+  return FlyToTarget(start, target, amount, std::move(onComplete), parent, sprName, Dimension(90, 90),
+                     Dimension(46, 46), baseRotation);
+}
+
+int UIManager::FlyingObject(engine::Vector3 start, engine::Vector3 target, int amount, std::function<void()> onComplete,
+                            engine::Transform* parent, const std::string& sprName, int startX, int startY, int endX,
+                            int endY) {
+  return FlyToTarget(start, target, amount, std::move(onComplete), parent, sprName, Dimension(startX, startY),
+                     Dimension(endX, endY), 0);
+}
+
+void UIManager::FlyingCrops(int amount, engine::Vector3 start, engine::Vector3 end, DELIVERY_REWARD_KIND type,
+                            engine::Transform* parent, std::function<void()> onFirstComp,
+                            std::function<void()> onComplete, int div) {
+  const int icons = FlyingIconCount(amount, div);
+  struct Flight {
+    int max, arrived = 0;
+    bool firstRun = false;
+    std::function<void()> onFirstComp, onComplete;
+  };
+  auto flight = std::make_shared<Flight>(Flight{icons, 0, false, std::move(onFirstComp), std::move(onComplete)});
+  engine::Ref<UIManager> self(this);
+  auto arrive = [self, flight](CFlyingCropsObject* landed) {
+    if (!self) return;
+    ++flight->arrived;
+    Forget(self->flyingCropsList, landed);
+    if (SoundManager* sound = SoundManager::Instance())
+      sound->PlayOneShot(EFFECT::CHALLENGE_COUNT, AUDIO_MIXER_CHILD::InsertEffect, 1.0f);
+    if (flight->arrived >= flight->max && flight->onComplete) flight->onComplete();
+    if (flight->arrived == 1 && !flight->firstRun) {
+      flight->firstRun = true;
+      if (flight->onFirstComp) flight->onFirstComp();
+    }
+  };
+  const std::string sprite = CropsSprName(type);
+  LaunchIcons(icons, parent ? parent : &transform(), flyingCropsList, arrive,
+              [&](CFlyingCropsObject* flyer, float delay) {
+                flyer->Flying(start, end, sprite, Dimension(120, 120), Dimension(70, 70), delay, arrive, true, true,
+                              0.5f);
+              });
+}
+
+engine::Routine UIManager::FlyEventCoin(int amount) {
+  // Shared: a flight may land after this routine was stopped.
+  auto done = std::make_shared<bool>(false);
+  const engine::Vector3 target = _seasonFlyTarget ? _seasonFlyTarget->transform().position() : engine::Vector3{};
+  FlyingCandy({0, 0, 0}, target, amount, [done] { *done = true; }, nullptr, "", 45);
+  while (!*done) co_await engine::NextFrame();
+}
+
 void UIManager::GiveStar(engine::Vector3 position, int starCount) {
   AppManager* app = AppManager::Instance();
   if (!app || starCount <= 0) return;
@@ -120,6 +269,10 @@ void UIManager::FlyingObjectCompleteAll() {
   for (auto it = flying.rbegin(); it != flying.rend(); ++it)
     if (CFlyingObject* icon = it->get()) icon->OnFlyComplete();
   flyingList.clear();
+  const std::vector<engine::Ref<CFlyingCropsObject>> crops = flyingCropsList;
+  for (auto it = crops.rbegin(); it != crops.rend(); ++it)
+    if (CFlyingCropsObject* icon = it->get()) icon->OnFlyComplete();
+  flyingCropsList.clear();
 }
 
 }  // namespace cardstead

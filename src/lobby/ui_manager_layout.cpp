@@ -3,9 +3,13 @@
 #include <ctime>
 
 #include "app/app_manager.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_widget.h"
+#include "farm/farm_manager.h"
+#include "foundation/date_time.h"
 #include "lobby/ui_manager.h"
+#include "online/firebase_message_manager.h"
 
 namespace cardstead {
 namespace {
@@ -19,12 +23,40 @@ engine::UIWidget* WidgetOf(const engine::Ref<engine::GameObject>& go) {
   return go ? go->GetComponent<engine::UIWidget>() : nullptr;
 }
 
+// A limited offer the wallet holds that has not run out and was not bought.
+bool LimitPackageValid(const UserItemData& item, int id) {
+  for (const UserLimitPackageData& p : item.limitPackageList)
+    if (p.itemID == id) return p.itemID != -1 && Clock::LocalNowTicks() < p.endTime && !item.hasPurchaseItem(id);
+  return false;
+}
+
+// Shows every object of the list, or hides it.
+void SetAllActive(std::initializer_list<engine::GameObject*> objects, bool on) {
+  for (engine::GameObject* go : objects)
+    if (go) go->SetActive(on);
+}
+
 }  // namespace
 
 void UIManager::CheckTopMenu(bool isIn) {
-  // Every slot's condition reads an offer, pass, win-box or coin-buff record that comes with the
-  // lobby's features; until then no slot is due and each button's own switch keeps it hidden.
-  for (CPanelControl& slot : _topPanelControls) slot.on = false;
+  AppManager* app = AppManager::Instance();
+  if (!app) return;
+  const UserItemData& item = app->UserItem();
+  // The pass and the coin buff bring their records with the lobby's features: until then they are
+  // never due; the holiday event likewise, so the new-year slot reads the plain pack 173.
+  const bool on[12] = {app->IsEventDateValidate() && !item.hasPurchaseItem(178),
+                       LimitPackageValid(item, 125),
+                       LimitPackageValid(item, 126),
+                       LimitPackageValid(item, 101),
+                       LimitPackageValid(item, 107),
+                       LimitPackageValid(item, 130),
+                       false,
+                       !item.hasPurchaseItem(173),
+                       !item.hasPurchaseItem(179),
+                       false,
+                       app->UserInfo().userWinBox.winboxOn,
+                       false};
+  for (size_t i = 0; i < _topPanelControls.size() && i < 12; ++i) _topPanelControls[i].on = on[i];
   SortPanels(_topPanelControls, 148, -106, isIn, 0, 6);
 }
 
@@ -82,20 +114,124 @@ engine::Routine UIManager::AnchorRoutine() {
       if (auto* w = bg->gameObject()->GetComponent<engine::UIWidget>()) w->ResetAndUpdateAnchors();
 }
 
+engine::GameObject* UIManager::LobbyIcon(const char* name) const {
+  engine::Transform* t = _transformLobbyIcon ? _transformLobbyIcon->transform().Find(name) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+engine::GameObject* UIManager::TopChild(const char* name) const {
+  engine::Transform* t = _topObj ? _topObj->transform().Find(name) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
 void UIManager::SetSideUIVisible(bool is_enable) {
   if (is_enable && IsLobbyFlow) return;
   CheckPetCollectionState(false);
   AppManager* app = AppManager::Instance();
   const bool on = is_enable && app && app->Usertutorial().startFlow == START_FLOW_STEP::FINISH;
-  if (_transformLobbyIcon)
-    if (engine::Transform* lucky = _transformLobbyIcon->transform().Find("LuckyCard"))
-      lucky->gameObject()->SetActive(on);
+  SetAllActive({LobbyIcon("LuckyCard")}, on);
+  if (on) {
+    // Each event button shows while its event runs; the events' own records arrive with the
+    // lobby's features, so only the season reads its dates here.
+    SetAllActive({LobbyIcon("SeasonEvent")}, app->IsEventDateValidate());
+    SetAllActive({TopChild("WinBox")}, app->UserInfo().userWinBox.winboxOn);
+  } else {
+    SetAllActive({LobbyIcon("WeekendEvent"), LobbyIcon("SeasonEvent"), LobbyIcon("Annibersary"),
+                  LobbyIcon("HolidayEvent"), TopChild("Randombox"), TopChild("SeasonPackage"),
+                  TopChild("newYearPackage"), TopChild("PassPackage"), TopChild("WinBox"), TopChild("LobbyCoinBuff"),
+                  TopChild("newInAppPackage")},
+                 false);
+  }
+  SetAllActive({TopChild("QuinnAlbum")}, false);
+  SetAllActive({TopChild("StarterPackage"), TopChild("SpecialPackage"), TopChild("Special2Package"),
+                TopChild("AppCrossPanel"), TopChild("ChallengePackage"), TopChild("DeliveryPackage"),
+                TopChild("NoAds"), TopChild("StarBank")},
+               on);
   if (_cameraObj) _cameraObj->SetActive(false);
   if (_newYearObj) _newYearObj->SetActive(on && IsNewYearObjectEventPeriod());
   if (on) SwitchChallenge();
   CheckRecommendGame();
   CheckTopMenu(true);
 }
+
+engine::Routine UIManager::IntroAnimationProc(float delay) {
+  engine::Ref<engine::GameObject> bg;
+  if (_botObj)
+    if (engine::Transform* t = _botObj->transform().Find("Bg")) bg = t->gameObject();
+  std::vector<engine::GameObject*> side;
+  for (const char* name : {"LuckyCard", "WeekendEvent", "SeasonEvent", "HolidayEvent", "Annibersary"})
+    side.push_back(LobbyIcon(name));
+  for (const char* name : {"Randombox", "NoAds", "StarBank", "PassPackage", "WinBox", "LobbyCoinBuff", "QuinnAlbum"})
+    side.push_back(TopChild(name));
+  for (const char* path : kTopMenuPaths) side.push_back(TopChild(path + 4));  // past "Top/"
+  if (_newYearObj) side.push_back(_newYearObj.get());
+  SetAllActive({_topObj.get(), bg.get(), _menuIcon.get()}, false);
+  for (engine::GameObject* go : side)
+    if (go) go->SetActive(false);
+
+  co_await AnchorRoutine();
+  if (delay > 0) co_await engine::Seconds(delay);
+
+  // The bars come in: the top fades in, the menu strip rises 150 units into place.
+  SetAllActive({_topObj.get(), _menuIcon.get(), bg.get()}, true);
+  engine::UIWidget* top = WidgetOf(_topObj);
+  engine::Vector3 stripHome = _menuIcon ? _menuIcon->transform().localPosition() : engine::Vector3{};
+  // The game cards rise 50 units and fade in one after another.
+  struct Rise {
+    engine::Ref<engine::GameObject> card;
+    engine::Vector3 home;
+    float wait;
+  };
+  std::vector<Rise> cards;
+  if (_gameIconGrid)
+    for (int i = 0; i < _gameIconGrid->transform().childCount(); ++i) {
+      engine::GameObject* card = _gameIconGrid->transform().GetChild(i)->gameObject();
+      cards.push_back({card, card->transform().localPosition(), 0.1f * static_cast<float>(i)});
+    }
+  const float total = 0.1f * static_cast<float>(cards.size()) + 0.5f;
+  for (float t = 0;; t += engine::Time::deltaTime()) {
+    const float bars = std::clamp(t / 0.3f, 0.f, 1.f);
+    if (top) top->SetAlpha(bars);
+    if (_menuIcon) _menuIcon->transform().SetLocalPosition({stripHome.x, stripHome.y - 150 * (1 - bars), stripHome.z});
+    for (const Rise& r : cards) {
+      if (!r.card) continue;
+      const float k = std::clamp((t - r.wait) / 0.5f, 0.f, 1.f);
+      r.card->transform().SetLocalPosition({r.home.x, r.home.y - 50 * (1 - k), r.home.z});
+      if (engine::UIWidget* w = r.card->GetComponent<engine::UIWidget>()) w->SetAlpha(k);
+    }
+    if (t >= total) break;
+    co_await engine::NextFrame();
+  }
+
+  AllStopGameCardAnimation();
+  CheckGameCardAnimation();
+  AppManager* app = AppManager::Instance();
+  SetAllActive({LobbyIcon("LuckyCard"), TopChild("StarBank"), TopChild("StarterPackage"), TopChild("SpecialPackage"),
+                TopChild("Special2Package"), TopChild("ChallengePackage"), TopChild("AppCrossPanel"),
+                TopChild("DeliveryPackage"), TopChild("NoAds")},
+               true);
+  SetAllActive({LobbyIcon("SeasonEvent")}, app && app->IsEventDateValidate());
+  SetAllActive({TopChild("WinBox")}, app && app->UserInfo().userWinBox.winboxOn);
+  SetAllActive({TopChild("newYearPackage")}, app && !app->UserItem().hasPurchaseItem(173));
+  SetAllActive({TopChild("newInAppPackage")}, app && !app->UserItem().hasPurchaseItem(179));
+  if (_newYearObj) _newYearObj->SetActive(IsNewYearObjectEventPeriod());
+  SwitchChallenge();
+  CheckTopMenu(true);
+}
+
+void UIManager::StartCheckFarm() {
+  if (FarmManager* farm = FarmManager::Instance()) StartRoutine(farm->CheckFarmBuildRoutine());
+}
+
+#ifdef CARDSTEAD_DEVELOPER
+void UIManager::Sub01() {
+  if (auto* push = FirebaseMessageManager::Instance()) push->Sub01();
+}
+
+void UIManager::Sub02() {
+  if (auto* push = FirebaseMessageManager::Instance()) push->Sub02();
+}
+#endif
 
 bool UIManager::IsNewYearObjectEventPeriod() const {
   // The farm's own objects arrive with the farm: until then the new-year object is never owned.

@@ -23,6 +23,7 @@ Image missionMark();                  // the challenge target mark of Cards/Card
 Atlas makeUiCommon();                 // UI/Common
 Atlas makeUiIcons();                  // UI/Icons
 void addHudIcons(Atlas& atlas);       // the HUD's own icons, in UI/Icons
+void addLobbyIcons(Atlas& atlas);     // the lobby's own icons, in UI/Icons
 Atlas makeIntroBackgrounds();         // UI/IntroBg: the splash and loading backgrounds
 Atlas makeIntroTitles();              // UI/IntroTitle: the titles and the loading bar
 Atlas makeUiGrade();                  // UI/Grade

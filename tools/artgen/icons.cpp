@@ -267,6 +267,7 @@ Atlas makeUiIcons() {
     atlas.add(std::string("item_") + it.name + "_b", withShadow(it.draw));
   }
   addHudIcons(atlas);
+  addLobbyIcons(atlas);
   return atlas;
 }
 
