@@ -55,9 +55,9 @@ constexpr Weights kWeights[] = {
 };
 // Best first (the stored position of the highest score next) or depth first (the best child
 // of the current position next), with the weights of the score. The best-first searches leave
-// out parking a card that lies in sequence on its column (it is seldom the way on, and it is
-// what makes the searches wide); the depth-first one tries every move, so it alone proves a deal
-// lost.
+// out parking a card that lies in sequence on its column and splitting a sequence into an empty
+// column (seldom the way on, and what makes the searches wide); the depth-first one tries every
+// move, so it alone proves a deal lost.
 struct Strategy {
   bool best_first;
   const Weights* weights;
@@ -322,7 +322,7 @@ struct FreecellSolver::Impl {
           if (b != first_empty) continue;
           int cap = std::min(run, fc::GetMaxMoveCardCount(empty_cells, empty_columns - 1));
           for (int count = 1; count <= cap; ++count)
-            if (count < n) add(FreecellStep::RunToColumn, a, count, b);
+            if (count < n && (count == run || !pruned)) add(FreecellStep::RunToColumn, a, count, b);
           continue;
         }
         // Onto a card only the run whose base is one lower can go: one length at most.
@@ -332,7 +332,8 @@ struct FreecellSolver::Impl {
         if (count > fc::GetMaxMoveCardCount(empty_cells, empty_columns)) continue;
         if (OnTop(dest, v[size_t(n - count)])) add(FreecellStep::RunToColumn, a, count, b);
       }
-      // The pruned searches never park a card that lies in sequence on the one below it.
+      // The pruned searches never park a card that lies in sequence on the one below it (nor
+      // split a sequence into an empty column, above).
       if (first_cell >= 0 && (run == 1 || !pruned)) add(FreecellStep::ColumnToCell, a, 1, first_cell);
     }
   }
