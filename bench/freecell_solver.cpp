@@ -12,7 +12,7 @@
 
 namespace {
 
-// Every numbered deal but one is won within this budget; the lost one is proved lost well below it.
+// All numbered deals but two are won within this budget; the lost one is proved lost well below it.
 constexpr uint64_t kPositionLimit = 1000000;
 
 void SolveNumberedDeals(benchmark::State& state) {

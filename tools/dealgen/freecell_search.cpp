@@ -54,7 +54,10 @@ constexpr Weights kWeights[] = {
     {{14, 0, 7, 6, 15, 8, 0, 1, 11}},
 };
 // Best first (the stored position of the highest score next) or depth first (the best child
-// of the current position next), with the weights of the score.
+// of the current position next), with the weights of the score. The best-first searches leave
+// out parking a card that lies in sequence on its column and splitting a sequence into an empty
+// column (seldom the way on, and what makes the searches wide); the depth-first one tries every
+// move, so it alone proves a deal lost.
 struct Strategy {
   bool best_first;
   const Weights* weights;
@@ -100,6 +103,7 @@ struct FreecellSolver::Impl {
   std::array<uint32_t, 8> down{};  // dealt face-down cards by column index
   GrowingHashSet seen;
   const Weights* weights = &kWeights[0];
+  bool pruned = false;  // leaves out moves a win can need: the search then proves nothing lost
   uint64_t peak_bytes = 0;
 
   struct Frame {
@@ -318,7 +322,7 @@ struct FreecellSolver::Impl {
           if (b != first_empty) continue;
           int cap = std::min(run, fc::GetMaxMoveCardCount(empty_cells, empty_columns - 1));
           for (int count = 1; count <= cap; ++count)
-            if (count < n) add(FreecellStep::RunToColumn, a, count, b);
+            if (count < n && (count == run || !pruned)) add(FreecellStep::RunToColumn, a, count, b);
           continue;
         }
         // Onto a card only the run whose base is one lower can go: one length at most.
@@ -328,7 +332,9 @@ struct FreecellSolver::Impl {
         if (count > fc::GetMaxMoveCardCount(empty_cells, empty_columns)) continue;
         if (OnTop(dest, v[size_t(n - count)])) add(FreecellStep::RunToColumn, a, count, b);
       }
-      if (first_cell >= 0) add(FreecellStep::ColumnToCell, a, 1, first_cell);
+      // The pruned searches never park a card that lies in sequence on the one below it (nor
+      // split a sequence into an empty column, above).
+      if (first_cell >= 0 && (run == 1 || !pruned)) add(FreecellStep::ColumnToCell, a, 1, first_cell);
     }
   }
 
@@ -396,7 +402,7 @@ struct FreecellSolver::Impl {
       for (uint32_t i = won; pool[i].parent != UINT32_MAX; i = pool[i].parent) out.line.push_back(pool[i].step);
       std::reverse(out.line.begin(), out.line.end());
     } else {
-      out.result = heap.empty() && !full ? SolveResult::Unwinnable : SolveResult::Undecided;
+      out.result = heap.empty() && !full && !pruned ? SolveResult::Unwinnable : SolveResult::Undecided;
     }
     return out;
   }
@@ -516,6 +522,7 @@ FreecellLine FreecellSolver::Solve(const std::vector<Card>& deal, const Freecell
   for (uint64_t round_budget = kFirstRound;; round_budget *= 4)
     for (const Strategy& strategy : kStrategies) {
       impl_->weights = strategy.weights;
+      impl_->pruned = strategy.best_first;
       uint64_t give = std::min(round_budget, budget - spent);
       out = strategy.best_first ? impl_->BestFirst(p, give) : impl_->Run(p, give);
       spent += out.nodes;
