@@ -18,6 +18,7 @@
 #include "engine/render/font.h"
 #include "engine/ui/ui_text.h"
 #include "foundation/data_manager.h"
+#include "ingame/child_find.h"
 #include "ingame/ui_game_control.h"
 #include "app/sound/sound_manager.h"
 #include "ui/ui_button_event.h"
@@ -25,17 +26,6 @@
 
 namespace cardstead {
 namespace {
-
-template <class T>
-T* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* Node(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
 
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "farm/farm_manager.h"
 #include "foundation/foundation_tables.h"
+#include "ingame/child_find.h"
 #include "ingame/tour_waits.h"
 #include "ingame/ui_game_control.h"
 #include "lobby/ui_manager.h"
@@ -30,17 +31,6 @@
 
 namespace cardstead {
 namespace {
-
-template <class T>
-T* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* Node(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
 
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);

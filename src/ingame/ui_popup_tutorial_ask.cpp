@@ -4,24 +4,11 @@
 #include "app/popup/counter_flight.h"
 #include "engine/core/registry.h"
 #include "foundation/foundation_tables.h"
+#include "ingame/child_find.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_button_event.h"
 
 namespace cardstead {
-namespace {
-
-template <class T>
-T* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* Node(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
 
 void UIPopupTutorialAsk::OnStart() {
   engine::Transform& t = transform();

@@ -8,6 +8,7 @@
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/registry.h"
 #include "foundation/foundation_tables.h"
+#include "ingame/child_find.h"
 #include "online/ads_manager.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
@@ -18,17 +19,6 @@ namespace cardstead {
 namespace {
 
 std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(""); }
-
-template <class T>
-T* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* Node(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
 
 void MoveY(engine::GameObject* go, float dy) {
   if (!go) return;

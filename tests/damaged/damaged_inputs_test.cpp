@@ -36,6 +36,7 @@
 #include "foundation/encrypted_prefs.h"
 #include "foundation/game_settings.h"
 #include "foundation/test_settings.h"
+#include "foundation/tutorial_table_rows.h"
 #include "foundation/user_info_data.h"
 #include "platform/consent.h"
 #include "platform/notifications.h"
@@ -260,6 +261,13 @@ const Decoder kTableColour{NoSetup, [](const fs::path&, const Input& in, const L
                              const bool read = cardstead::DataManager::ParseTableColor(TrimmedLine(in.bytes)).has_value();
                              return Outcome{read ? Verdict::Defaulted : Verdict::Refused, read ? "" : "the row shows white"};
                            }};
+// The tutorial's speaker texts: a table that does not read holds no text (the box shows empty);
+// a short row reads English for the languages it lacks.
+const Decoder kTutorialText{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                              cardstead::TutorialTextTable table;
+                              const bool rows = table.Load(in.bytes);
+                              return Outcome{rows ? Verdict::Defaulted : Verdict::Refused, Logged(log)};
+                            }};
 
 // Content bundles: a damaged file is no bundle.
 const Decoder kBundle{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
@@ -413,6 +421,9 @@ const Case kCases[] = {
     {"klondike_save_pile_not_a_list.json", &kKlondikeSave, Verdict::Refused},
     {"klondike_save_truncated.json", &kKlondikeSave, Verdict::Refused},
     {"klondike_save_undo_not_a_list.json", &kKlondikeSave, Verdict::Defaulted},
+    {"tutorial_text_not_a_list.json", &kTutorialText, Verdict::Refused},
+    {"tutorial_text_wrong_types.json", &kTutorialText, Verdict::Refused},
+    {"tutorial_text_short_row.json", &kTutorialText, Verdict::Defaulted},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }

@@ -83,6 +83,18 @@ TEST(UILabelMarkup, ColoursStylesAndLiteralBrackets) {
   EXPECT_EQ(ParseMarkup("caf\xC3\xA9\xFF", true).size(), 5u);  // é decoded, a bad byte kept as one character
 }
 
+TEST(UILabelMarkup, TheAlphaCodeHidesWhatFollowsPastColourCloses) {
+  const auto chars = ParseMarkup("a[ff0000]b[00]c[-]d[ff]e", true);
+  ASSERT_EQ(chars.size(), 5u);
+  EXPECT_EQ(chars[0].color.a, 1);
+  EXPECT_EQ(chars[1].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(chars[2].color, Color(1, 0, 0, 0));
+  EXPECT_EQ(chars[3].color, Color(1, 1, 1, 0)) << "a closed colour keeps the hidden alpha";
+  EXPECT_EQ(chars[4].color, Color::white());
+  EXPECT_EQ(StripMarkup("x[80]y"), "xy");
+  EXPECT_EQ(StripMarkup("[8g]"), "[8g]");
+}
+
 TEST(UILabelLayout, WrapsAtWordsAndBetweenCjkCharacters) {
   LabelScene ui;
   UILabel* l = ui.Label("hello world  again", 100, 200, UILabel::Overflow::ClampContent);
