@@ -27,6 +27,10 @@ class UIChallenge : public SingletonBase<UIChallenge> {
   }
   int openChallengeCount = 0, closeToLobbyCount = 0;
 
+  // least body until the challenge mode is built (features): the star counter's refresh is counted.
+  void RefreshStar(bool /*is_lerp*/) { ++refreshStarCount; }
+  int refreshStarCount = 0;
+
  protected:
   void OnInit() override {}
 };
