@@ -37,6 +37,9 @@ class UIChallenge : public SingletonBase<UIChallenge> {
     openedReward = std::move(reward);
   }
   std::optional<CChallengeRewardData> openedReward;
+  // least body until the challenge mode is built (features): the star counter's refresh is counted.
+  void RefreshStar(bool /*is_lerp*/) { ++refreshStarCount; }
+  int refreshStarCount = 0;
 
  protected:
   void OnInit() override {}

@@ -16,6 +16,15 @@ class UIPopupSeasonEvent : public SingletonBase<UIPopupSeasonEvent> {
   bool IsCanTouch = true;
   int closeSeasonEventCount = 0;
 
+  // least body until the season event is built (features): opening is counted and marks the
+  // screen open; what the player bought there is read by the lobby when it closes.
+  void OpenSeasonEvent() {
+    ++openSeasonEventCount;
+    isOnSeasonEvent = true;
+  }
+  int openSeasonEventCount = 0;
+  int BuyFarmSkinId = 0, BuyCard = 0, BuyTable = 0, BuyPet = 0;
+
  protected:
   void OnInit() override {}
 };

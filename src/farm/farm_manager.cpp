@@ -13,4 +13,9 @@ engine::Routine FarmManager::IntroRoutine() {
   while (holdIntro) co_await engine::NextFrame();
 }
 
+engine::Routine FarmManager::CheckFarmBuildRoutine() {
+  ++farmBuildChecks;
+  co_return;
+}
+
 }  // namespace cardstead

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "foundation/record_enums.h"
 #include "foundation/singleton.h"
 
 namespace cardstead {
@@ -61,20 +62,49 @@ class FarmManager : public SingletonBase<FarmManager> {
   void TutorialEnd() { ++tutorialEnds; }
   bool tutorialPlaying = false;
   int tutorialStarts = 0, tutorialEnds = 0;
-  // least body until the farm's story viewer is built (lobby): no story has a script yet, so the
-  // viewer ends at once; the stories asked for are kept.
-  void ShowScenarioPopupView(int32_t scenario_id, bool /*useSkip*/, bool /*is_enable_bg*/,
+  // least body until the farm's stories, event builds, camera and delivery depot are built
+  // (features): each request is recorded and its completion callback runs at once, unless
+  // `holdCallbacks` keeps them for the test to run.
+  void ShowScenarioPopupView(int scenario_id, bool /*useSkip*/, bool /*is_enable_bg*/,
                              std::function<void()> onComplete) {
-    shownScenarios.push_back(scenario_id);
-    if (onComplete) onComplete();
+    scenarios.push_back(scenario_id);
+    Complete(std::move(onComplete));
   }
-  std::vector<int32_t> shownScenarios;
-  // Nothing is built yet, so the check ends at once; the checks asked for are counted.
-  engine::Routine CheckFarmBuildRoutine() {
-    ++farmBuildChecks;
-    co_return;
+  void ExecuteBuildEventObject(int step_id, std::function<void()> onComplete, bool isUpgrade) {
+    eventBuilds.push_back({step_id, isUpgrade});
+    Complete(std::move(onComplete));
   }
-  int farmBuildChecks = 0;
+  void ExecuteNewYearObject(int step_id, std::function<void()> onComplete, bool isUpgrade) {
+    newYearBuilds.push_back({step_id, isUpgrade});
+    Complete(std::move(onComplete));
+  }
+  engine::Routine CheckFarmBuildRoutine();
+  void ScreenCapture() { ++screenCaptures; }
+  void ShowSkinHelpPopup(int skin_id, bool show_popup) { skinHelps.push_back({skin_id, show_popup ? 1 : 0}); }
+  void SetCameraFocusObject(int obj_oid, bool /*maxZoom*/, float /*duration*/) { cameraFocus.push_back(obj_oid); }
+  void DeliveryFirstClick() { ++deliveryFirstClicks; }
+  enum class BikeKind { QUINN = 0, RIDER = 1 };
+  enum class BikeAniKind { IN = 2, ACTION = 4 };
+  void PlayBikeAni(BikeKind bike, BikeAniKind ani, std::function<void()> onComp) {
+    bikeAnis.push_back({static_cast<int>(bike), static_cast<int>(ani)});
+    Complete(std::move(onComp));
+  }
+  void PlayAdoptAnimation(AnimalType animal) { animalAnis.push_back({static_cast<int>(animal), -1}); }
+  void PlayFeedingAnimation(AnimalType animal, int id) { animalAnis.push_back({static_cast<int>(animal), id}); }
+  void Complete(std::function<void()> onComplete) {
+    if (!onComplete) return;
+    if (holdCallbacks) heldCallbacks.push_back(std::move(onComplete));
+    else onComplete();
+  }
+  struct Request {
+    int id = 0, arg = 0;
+    bool operator==(const Request&) const = default;
+  };
+  std::vector<int> scenarios, cameraFocus;
+  std::vector<Request> skinHelps, eventBuilds, newYearBuilds, bikeAnis, animalAnis;
+  std::vector<std::function<void()>> heldCallbacks;
+  bool holdCallbacks = false, cameraBoundsCheck = true, cameraTouch = true;
+  int farmBuildChecks = 0, screenCaptures = 0, deliveryFirstClicks = 0;
 
  protected:
   void OnInit() override;

@@ -62,6 +62,7 @@ void UIManager::OnInit() {
   BindTop(bind);
   BindBottom(bind);
   BindGameCards(bind);
+  BindFeatures(bind);
   bound_ = bind.ok();
   if (!bound_) engine::Log::Error("the lobby tree lacks: " + bind.missing());
 
@@ -137,12 +138,10 @@ void UIManager::BindTop(HudBinder& bind) {
   engine::Transform* newYear = top ? top->Find("NewYear") : nullptr;
   _newYearObj = newYear && newYear->childCount() > 0 ? newYear->gameObject() : nullptr;
 
-  for (const char* path : kTopMenuPaths) {
-    GameObject* pack = bind.Object(path);
-    BindClick(pack, [this] { ClickPackage = true, ++featureClicks; }, true);
-  }
+  // The side and offer buttons are bound with their features (BindFeatures); their click sound:
+  for (const char* path : kTopMenuPaths) BindClick(bind.Object(path), [] {}, true);
   for (const char* path : {"Top/NoAds", "Top/StarBank", "Top/Randombox", "Top/QuinnAlbum"})
-    BindClick(bind.Object(path), [this] { ++featureClicks; }, true);
+    BindClick(bind.Object(path), [] {}, true);
 }
 
 void UIManager::BindBottom(HudBinder& bind) {
@@ -165,16 +164,14 @@ void UIManager::BindBottom(HudBinder& bind) {
     CheckPetCollectionState(false);
   }, false);
   _cardNoti = bind.Object("Bottom/MenuIcon/Card/noti");
-  BindClick(icon("Card", _cardWidget), [this] { OpenCardShop(); }, false);
-  BindClick(icon("Shop", _shopWidget), [this] { OpenItemShop(); }, false);
+  BindClick(icon("Card", _cardWidget), [this] { OnClickCardShop(); }, false);
+  BindClick(icon("Shop", _shopWidget), [this] { OnClickItemShop(); }, false);
   _configBtnEvent = BindClick(icon("Config", _configWidget), [this] { OnClickConfig(); }, false);
 
   _transformLobbyIcon = bind.Object("Bottom/Bg/LobbyIcon");
   _luckyBonusObj = bind.Object("Bottom/Bg/LobbyIcon/LuckyCard");
   _luckyWidget = bind.Get<engine::UIWidget>("Bottom/Bg/LobbyIcon/LuckyCard");
   _seasonFlyTarget = bind.Object("Bottom/Bg/LobbyIcon/SeasonEvent");
-  for (const char* side : {"LuckyCard", "WeekendEvent", "SeasonEvent", "Annibersary"})
-    BindClick(bind.Object(std::string("Bottom/Bg/LobbyIcon/") + side), [this] { ++featureClicks; }, false);
   // Like the new-year button, the holiday button comes only with its event's art.
   engine::Transform* icons = _transformLobbyIcon ? &_transformLobbyIcon->transform() : nullptr;
   engine::Transform* holiday = icons ? icons->Find("HolidayEvent") : nullptr;

@@ -17,6 +17,12 @@
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
 #include "online/protocol/api_message_handler.h"
+#include "farm/feature_popups.h"
+#include "foundation/records_rewards.h"
+#include "foundation/shop_table_rows.h"
+#include "foundation/user_item_data.h"
+#include "shop/unlock_item_info.h"
+#include "ui/ui_popup_base.h"
 
 namespace engine {
 class Texture;
@@ -279,10 +285,6 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   void OpenItemShop() { ++itemShopOpens; }
   void OpenCardShop() { ++cardShopOpens; }
   void OpenChallengeShopPetTab() { ++petShopOpens; }
-  void OnClickFarmManage() { ++featureClicks; }
-  void OnClickMissionManage() { ++featureClicks; }
-  void OnClickPetCollection() { ++featureClicks; }
-  void OnClickCoin() { ++featureClicks; }
   void ReturnMenuButtons() {}
   int itemShopOpens = 0, cardShopOpens = 0, petShopOpens = 0, featureClicks = 0;
   // The settings popup on its Home tab; one copy at a time.
@@ -291,6 +293,219 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   void OnConfigClose(UIPopupBase* closed);
   // The lobby's touch gate, as the summary popup holds it while it is up.
   void SetLobbyTouch(bool on) { isCanTouch = on; }
+
+  // ---- start flows, feature buttons and their switches (ui_manager_flows.cpp,
+  // ui_manager_features.cpp, ui_manager_switches.cpp)
+  // Unlock steps and the design notice.
+  void SetStartFlow();
+  void SetFlowFirstTutorialEnd();
+  void SetFlowFourGameEnd();
+  void SetFlowFiveGameEnd();
+  bool CheckUnlockItem(std::optional<std::vector<UnlockItemInfo>> addItemList = std::nullopt);
+  // Guided introductions.
+  bool IsPetCollectionTutorial() const;
+  bool CheckPetCollectionTutorial();
+  engine::RoutineHandle PlayPetCollectionTutorial();
+  bool CheckFarmDeliveryTutorial();
+  bool CheckAnimalFarmTutorial();
+  engine::Routine PlayAnimalFarmTutorial(int sid);
+  void SwitchLuckyTutorial(bool value);
+  engine::Routine WaitPetTutorialEnd();
+  void SwitchLuckyBonusHelp(engine::GameObject* parent);
+  engine::Routine PlayLuckyBonusHelpProc();
+  engine::RoutineHandle _waitPetTutorialEnd, _luckybonusHelpProc, _petTutorialProc;
+  engine::Ref<engine::Animation> _luckybonusAnimation;
+  engine::Ref<engine::GameObject> _luckyFinger, _luckybonusHelpParent, _luckybonusHelpBg, _luckyLockBg, _luckyLock,
+      _luckyLockInfo;
+  engine::Ref<engine::Animation> _luckyLockAni;
+
+  // Feature buttons (each opens its popup by template name; the close handler pops it first).
+  void OnClickCoin();
+  void OnClickStarBank();
+  void OnClickNoAds();
+  void OnClickItemShop();
+  void OnClickCardShop();
+  void OnClickMissionManage();
+  void OnClickPetCollection();
+  void OnClickFarmManage();
+  void OnClickRandomBox();
+  void OnClickLuckyBonus();
+  void OnClickWeekendEvent();
+  void OnClickSeasonEvent();
+  void OnSeasonEventClose();
+  void OnClickHolidayEvent();
+  void OnClickAnniversaryEvent();
+  void OnclickPassBtn();
+  void NewPassStart();
+  void OnClickWinBoxBtn();
+  void OnClickQuinnAlbumBtn();
+  void OnClickNewYear();
+  void OnClickCamera();
+  void OnClickAchieve();
+  void OnClickRecord();
+  void OnClickMission();
+  void OnClickAnimalFarm(AnimalType animal, ZOO_STATE openingState);
+  void OnClickFarmDelivery();
+  void ShowPetsMissionPopup();
+  void SeasonRankingCheeck();
+  void OpenSeasonRankingReward(bool success);
+  void SeaonEventOffCheck();
+  void CheckDeliveryRiders();
+  void OnCompleteDeliveryAni();
+  engine::Routine CheckRandomboxRespawn();
+  bool IsActiveCollection() const;
+  // The farm building and build step an animal's farm needs before its popup opens.
+  static std::pair<int32_t, int32_t> AnimalFarmBuilding(AnimalType animal);
+  static constexpr const char* kNewPassStartKey = "NewPassStart";
+  bool _isOpenSeasonEventPopup = false;
+  bool isGetReward = false;
+  engine::Ref<UIPopupBase> _popupCollection;
+  engine::RoutineHandle _randomboxRespawnProc, deliveryQuinnCheckProc, deliveryRiderCheckProc;
+  // Which order each delivery countdown waits on (-1 none).
+  int _quinnCountdownOrder = -1, _riderCountdownOrder = -1;
+
+  // Switches: each shows its button from the feature's record; `isAni` plays the close clip
+  // instead of hiding at once.
+  void SwitchWeekendEvent(bool isAni);
+  void SwitchSeasonEvent(bool isAni);
+  void SwitchHolidayEvent(bool isAni);
+  void SwitchAnniversaryEvent(bool isAni);
+  void SwitchRandomBox(bool isAni);
+  void SwitchPass(bool isAni);
+  void SwitchWinBox(bool isAni);
+  void SwitchCoinBuff(bool isAni);
+  void SwitchQuinnAlbum(bool isAni);
+  void SwitchLuckyBonus(bool isAni);
+  void SwitchNewYear(bool isAni, bool isForceOff);
+  void RefreshLuckyBadge();
+  bool IsOnLuckyBonus() const;
+  void PlaySuperLuckyFx();
+  void StopSuperLuckyFx();
+  void RefreshWeekendEventPanelFx();
+  void RefreshSeasonPanelFx();
+  void SwitchSeasonReward();
+  void StartPassTimer(bool start);
+  engine::Routine PassTimer(engine::Ref<engine::UILabel> _target);
+  // "ui_02" with whole days as {0} and the hours left of the day as {1}.
+  static std::string PassTimeText(int64_t remainingTicks);
+  void ShowCoinBuffIcon();
+  // One animated feature button: its container, the animated child and its idle flag.
+  struct FeatureButton {
+    engine::Ref<engine::GameObject> obj;
+    engine::Ref<engine::Animation> ani;
+    engine::Ref<engine::GameObject> fx;
+    bool idle = false;
+  };
+  FeatureButton _weekendEvent, _seasonEvent, _holidayEvent, _anniversaryEvent, _randomBox, _pass, _winBox, _coinBuff,
+      _quinnAlbum, _luckyBonus, _newYear;
+  engine::Ref<engine::UILabel> _WinBoxCount, _passTime;
+  engine::RoutineHandle timeProc;
+  bool isPlayingPassTimer = false;
+  // The lucky badges of the four game cards, by game mode.
+  struct SuperLuckyBadge {
+    engine::Ref<engine::GameObject> obj;
+    std::vector<engine::Ref<engine::UISprite>> icons;
+    std::vector<engine::Ref<engine::UILabel>> labels;
+    void SetValues(const std::vector<SuperLuckyPrizeRate>& prizes);
+  };
+  std::array<engine::Ref<engine::GameObject>, kGameCount> _luckyObjsOnCard;
+  std::array<engine::Ref<engine::UISprite>, kGameCount> _luckyBonusIcons;
+  std::array<engine::Ref<engine::UILabel>, kGameCount> _luckyBonusLabels;
+  std::array<SuperLuckyBadge, kGameCount> _superLuckyBadges;
+  engine::Routine PlayIdle(FeatureButton* button, std::string clip, bool waitEndOfFrame);
+  static engine::GameObject* Tappable(engine::GameObject* button);
+  // The lucky button's idle routine asks for the tutorial finger before its idle clip.
+  engine::Routine PlayLuckyIdle();
+
+  // Offers: one top-menu button per shop offer on sale (ui_manager_offers.cpp).
+  struct CUILimitPackage {
+    engine::Ref<engine::GameObject> Obj, BtnObj;
+    engine::Ref<engine::Animation> Ani;
+    engine::Ref<engine::UILabel> Label;
+    std::function<void(bool)> switcher;
+    bool idle = false;
+    engine::RoutineHandle idleProc, timer;
+    int shopId = 0;
+    void Switch(bool isAni) const {
+      if (switcher) switcher(isAni);
+    }
+  };
+  CUILimitPackage _seasonPackUI, _newYearPackUI, _starterPackUI, _specialPackUI, _specialTwoPackUI, _deliveryPackUI,
+      _challengePackUI, _appCrossUI, _newInAppUI;
+  std::vector<CUILimitPackage*> _limitPackList;
+  // The buttons' open, idle and close clips.
+  std::array<std::string, 3> _petCollectionAnimations{"petbook_in", "package_btn_idle", "petbook_out"};
+  bool IsOpenPackage = false;
+  void SwitchSeasonPack(bool isAni);
+  void SwitchNewYearPack(bool isAni);
+  void SwitchStarterPack(bool isAni) { SwitchLimitedPack(_starterPackUI, isAni); }
+  void SwitchSpecialPack(bool isAni) { SwitchLimitedPack(_specialPackUI, isAni); }
+  void SwitchSpecialTwoPack(bool isAni) { SwitchLimitedPack(_specialTwoPackUI, isAni); }
+  void SwitchDeliveryPack(bool isAni) { SwitchLimitedPack(_deliveryPackUI, isAni); }
+  void SwitchChallengePack(bool isAni) { SwitchLimitedPack(_challengePackUI, isAni); }
+  void SwitchNewInAppPack(bool isAni);
+  void SwitchAppCross(bool isAni);
+  void SwitchNoAds(bool isAni);
+  void SwitchStarBank(bool isAni);
+  void OnClickLimitedPack(CUILimitPackage& ui);
+  void OnClickStandingPack(CUILimitPackage& ui);
+  void ShowLimitPackage(int id);
+  void RefreshLimitPackage();
+  void CheckRecommandPackage();
+  void OnPurchasePackage(int id);
+  void ApplyPackageCards(CUILimitPackage& ui, int shopItemId);
+  // "D-Day" under one whole day left, else "D-{0}" with the whole days.
+  static std::string DDayText(int64_t remainingTicks);
+  // A limited record is valid while its id is set, its end is ahead and its item not bought.
+  static bool IsValidLimitPackage(const UserLimitPackageData* record, const UserItemData& item, int64_t localNow);
+  engine::Routine LimitPackTimeCheck(CUILimitPackage* ui);
+  // Every offer button's idle routine: the idle clip once its open clip has ended.
+  engine::Routine PlayPackIdle(CUILimitPackage* ui);
+  // The card front, card back and table a package shows: its last row of each kind (0 none).
+  struct PackageLooks {
+    int front = 0, back = 0, table = 0;
+  };
+  static PackageLooks LooksOf(const std::vector<ExportShopPackage>& rows);
+  // What the tests read of requests no popup answers yet.
+  std::vector<UnlockItemInfo> lastUnlockNotice;
+  int newPassStarts = 0, petUnlockChecks = 0;
+
+  // Countdowns (ui_manager_countdowns.cpp); spans are ticks of local time.
+  void StartWeekendEventTime();
+  void StartHolidayEventTime();
+  void StartSeasonEventTime();
+  engine::Routine WeekendEventTimeProc();
+  engine::Routine HolidayEventTimeProc();
+  engine::Routine SeasonEventTimeProc();
+  engine::Routine SeasonEventDelayTimeProc();
+  void StartDailyMissionAdsCountdown(engine::UILabel* label);
+  void StopDailyMissionAdsCountdown();
+  engine::Routine DailyMissionAdsCountdownProc(engine::Ref<engine::UILabel> label);
+  // Hours and minutes from one hour left, else minutes and seconds; a blank for the colon every
+  // other second; "00:00" once the time is up.
+  static std::string DailyMissionAdsText(int64_t remainingTicks, bool colon);
+  engine::Routine CheckRiderTime(int order, bool isQuinn);
+  engine::Routine LuckyLockProc();
+  int64_t weekendEventTimeSpan = 0, weekendEventEndTime = 0, holidayEventTimeSpan = 0, holidayEventEndTime = 0,
+          seasonEventTimeSpan = 0, seasonEventEndTime = 0, seasonEventDelayTimeSpan = 0, seasonEventDelayTime = 0;
+  float seasonEventTimeFs = 0, seasonEventDelayTimeFs = 0;
+  engine::RoutineHandle weekendEventTimeProc, holidayEventTimeProc, seasonEventTimeProc, seasonEventDelayTimeProc,
+      dailymissionAdsCountDownProc, luckyLockProc;
+  // Star bank and no-ads (ui_manager_starbank.cpp).
+  bool IsStarBankValidate() const;
+  engine::Routine PlayStarBankIdle();
+  engine::Routine StarBankTimeCheck();
+  engine::Routine PlayNoadsIdle();
+  engine::Routine PlayStarBankAddStar();
+  // 6 icons below 7 stars, else (n - 6) / 3 + 7; the flight lasts 0.9 + 0.05 per further icon.
+  static int StarBankIconCount(int stars);
+  static float StarBankFlightSeconds(int icons);
+  engine::Ref<engine::GameObject> _starBankObj, _starBankSignTr, _starBankHotTime, _starBankHotTimeFx, _noAdsObj;
+  engine::Ref<engine::Animation> _starBankAni, _noAdsAni;
+  bool _isStarBankIdle = false, _isNoadsIdle = false, isPlayingAddStar = false;
+  engine::RoutineHandle StarBankTimeChecker;
+  // Set by the first weekend countdown: a controller runs at most one.
+  bool weekendEventTimeStarted = false;
 
  protected:
   void OnInit() override;
@@ -334,6 +549,30 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   bool bound_ = false;
   bool registered_ = false;
   bool noRankReplyLogged_ = false;
+
+  // ---- start flows, feature buttons and their switches
+  void BindFeatures(HudBinder& bind);
+  void BindOffers();
+  void SwitchLimitedPack(CUILimitPackage& ui, bool isAni);
+  void SwitchPackOff(CUILimitPackage& ui, bool isAni);
+  void SwitchPackOn(CUILimitPackage& ui);
+  engine::Routine HelpEntryRoutine(engine::Ref<UIPopupBase> popup, engine::Ref<engine::GameObject> target,
+                                   engine::Ref<engine::GameObject> sign);
+  bool _petCollectionClickOff = false;
+  bool guideLocks = false;
+  // Pushes `name` (its bare stand-in when the template is not shipped); `onClose` runs after the
+  // popup was removed, with what it answered.
+  UIPopupBase* OpenFeature(const std::string& name, std::function<void(UIPopupBase&)> onClose);
+  // As OpenFeature, unless a popup of that name is already open.
+  UIPopupBase* OpenFeatureOnce(const std::string& name, std::function<void(UIPopupBase&)> onClose);
+  void ShowCollectionNotice();
+  void OpenUnlockNotice(std::vector<UnlockItemInfo> list);
+  // The common switch shape; `idleClip` empty means no idle routine.
+  void SwitchButton(FeatureButton& b, bool on, bool isAni, const std::string& openClip, const std::string& idleClip,
+                    const std::string& closeClip, bool keepIdle, bool onContainer);
+  void SendLog(const char* name);
+  void EndAnimalFarmGuide();
+  engine::Routine PetCollectionTutorialProc();
 };
 
 }  // namespace cardstead

@@ -152,6 +152,8 @@ void UIManager::SetSideUIVisible(bool is_enable) {
   if (on) SwitchChallenge();
   CheckRecommendGame();
   CheckTopMenu(true);
+  // The unlock steps show their buttons while the start flow runs.
+  if (is_enable && app && app->Usertutorial().startFlow != START_FLOW_STEP::FINISH) SetStartFlow();
 }
 
 engine::Routine UIManager::IntroAnimationProc(float delay) {

@@ -194,7 +194,7 @@ TEST(LobbyChallengeBoard, TheStoryAndTheHelpComeBeforeTheEntry) {
   s.record().isShowScenario = s.record().isShowHelpPopup = false;
   ASSERT_TRUE(s.Enter());
   ASSERT_NE(FarmManager::Instance(), nullptr);
-  EXPECT_EQ(FarmManager::Instance()->shownScenarios, std::vector<int32_t>{20101});
+  EXPECT_EQ(FarmManager::Instance()->scenarios, std::vector<int32_t>{20101});
   EXPECT_TRUE(s.record().isShowScenario);
   ASSERT_EQ(static_cast<int>(Messages().size()), 1) << "the help opens after the story";
   struct Case {

@@ -34,5 +34,6 @@ Atlas makeIngameTutorial();           // Ingame/Tutorial: the guided tutorial's 
 Atlas makeUiSetting();                // UI/Setting
 Atlas makeUiResult();                 // UI/Result
 Atlas makeUiHud();                    // UI/Hud: the in-game HUD
+Atlas makeUiLobbyFeatures();          // UI/LobbyFeatures: locks, finger, hot time, help bubble
 
 }  // namespace artgen

@@ -1,0 +1,344 @@
+// The unlock steps a new player's lobby goes through, the design notice and the lobby's guided
+// introductions of single features.
+#include "app/app_manager.h"
+#include "app/popup/app_popups.h"
+#include "app/sound/sound_manager.h"
+#include "engine/core/tween.h"
+#include "farm/farm_manager.h"
+#include "foundation/data_manager.h"
+#include "foundation/secure_int_prefs.h"
+#include "ingame/tour_waits.h"
+#include "lobby/feature_records.h"
+#include "lobby/ui_manager.h"
+
+namespace cardstead {
+namespace {
+
+AppManager& App() { return *AppManager::Instance(); }
+
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+}  // namespace
+
+void UIManager::SetStartFlow() {
+  UserTutorialInfo& tutorial = App().Usertutorial();
+  switch (tutorial.startFlow) {
+    case START_FLOW_STEP::FIRST_TUTORIAL_END:
+      SetFlowFirstTutorialEnd();
+      break;
+    case START_FLOW_STEP::FOUR_GAME_TUTORIAL_END:
+      SetFlowFirstTutorialEnd();
+      SetFlowFourGameEnd();
+      break;
+    case START_FLOW_STEP::FIVE_GAME_END:
+      SetFlowFirstTutorialEnd();
+      SetFlowFourGameEnd();
+      SetFlowFiveGameEnd();
+      // Saved with the next write of the user record.
+      tutorial.SetStartFlow(START_FLOW_STEP::FINISH);
+      break;
+    default:
+      break;
+  }
+}
+
+void UIManager::SetFlowFirstTutorialEnd() {
+  AppManager& app = App();
+  if (app.IsEventDateValidate()) {
+    Show(_seasonEvent.obj, true);
+    SwitchSeasonEvent(false);
+    if (app.IsPackagePanelValidate()) SwitchSeasonPack(false);
+  }
+  if (feature_records::IsValidHolidayEvent(app.UserInfo().holidayEvent, AppManager::Now())) {
+    Show(_holidayEvent.obj, true);
+    SwitchNewYearPack(false);
+    SwitchHolidayEvent(false);
+  } else if (!app.UserItem().hasPurchaseItem(173)) {
+    SwitchNewYearPack(false);
+  }
+  if (feature_records::IsOnPassEventButton(app.UserInfo().userPassEvent)) SwitchPass(false);
+  if (app.UserInfo().userWinBox.winboxOn) SwitchWinBox(false);
+  SwitchAppCross(false);
+  if (!app.UserItem().hasPurchaseItem(179)) SwitchNewInAppPack(false);
+}
+
+void UIManager::SetFlowFourGameEnd() {
+  AppManager& app = App();
+  if (app.UserInfo().weekendEvent.CheckWeekendEventEnable()) {
+    Show(_weekendEvent.obj, true);
+    SwitchWeekendEvent(false);
+  }
+  Show(_luckyBonus.obj, true);
+  SwitchLuckyBonus(false);
+  if (app.UserPlay().IsLuckyBonusTutorial) return;
+  // The help is due until the lucky-bonus popup has been opened once; a repeat while it is up
+  // would stack a second one.
+  if (UIPopupBase::GetPopupTagName("ui_popup_helpluckybonus")) return;
+  UIPopupBase* help = PushAppPopup<UIPopupBase>("ui_popup_helpluckybonus");
+  if (!help) return;
+  help->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
+  Show(_luckyFinger, true);
+  engine::GameObject* sign = _luckyBonus.ani ? _luckyBonus.ani->gameObject() : nullptr;
+  if (engine::Transform* s = sign ? sign->transform().Find("root/sign") : nullptr) sign = s->gameObject();
+  StartRoutine(HelpEntryRoutine(engine::Ref<UIPopupBase>(help), _luckyBonus.obj, engine::Ref<engine::GameObject>(sign)));
+}
+
+void UIManager::SetFlowFiveGameEnd() {
+  AppManager& app = App();
+  if (feature_records::IsShowRandomBox(app.UserInfo().userRandomBox, AppManager::Now())) {
+    Show(_randomBox.obj, true);
+    SwitchRandomBox(false);
+  }
+  if (feature_records::IsOnAlbumEventButton(app.UserInfo().userAlbum)) {
+    Show(_quinnAlbum.obj, true);
+    SwitchQuinnAlbum(false);
+  }
+  SwitchNoAds(false);
+  SwitchStarBank(false);
+}
+
+engine::Routine UIManager::HelpEntryRoutine(engine::Ref<UIPopupBase> popup, engine::Ref<engine::GameObject> target,
+                                            engine::Ref<engine::GameObject> sign) {
+  // Stands in for the help popups' own entry routine: lift the button above the popup, wait for
+  // the tap on its sign, put it back and close.
+  if (!popup || !target) co_return;
+  FocusByChangeParent focus(target.get(), &popup->transform());
+  focus.Apply();
+  {
+    WaitClick tap(sign ? sign.get() : target.get());
+    while (tap.keepWaiting() && popup) co_await engine::NextFrame();
+  }
+  focus.Revert();
+  focus.Dispose();
+  // A tap during the popup's opening tween would be refused: close once it can answer.
+  while (popup && popup->IsPopupTweening()) co_await engine::NextFrame();
+  if (popup) popup->OnPopupOk();
+}
+
+bool UIManager::CheckUnlockItem(std::optional<std::vector<UnlockItemInfo>> addItemList) {
+  std::vector<UnlockItemInfo> list;
+  list = DesignCatalogue::CanPurchaseUnlockItem();
+  if (addItemList) list.insert(list.begin(), addItemList->begin(), addItemList->end());
+  if (list.empty()) return false;
+  OpenUnlockNotice(std::move(list));
+  return true;
+}
+
+void UIManager::OpenUnlockNotice(std::vector<UnlockItemInfo> list) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::LUCKY_POPUP, AUDIO_MIXER_CHILD::Effect);
+  lastUnlockNotice = list;
+  OpenFeature("ui_popup_unlocknoti", [this](UIPopupBase&) { ShowCollectionNotice(); });
+}
+
+void UIManager::ShowCollectionNotice() {
+  if (!App().UserItem().IsNewCollection()) return;
+  OpenFeature("ui_popup_card_collection_reward", {});
+}
+
+// ---- pet-collection tutorial
+
+bool UIManager::IsPetCollectionTutorial() const {
+  AppManager& app = App();
+  return !app.Usertutorial()._petCollection && !app.UserFarm().petList.empty();
+}
+
+bool UIManager::CheckPetCollectionTutorial() {
+  if (!IsPetCollectionTutorial()) return false;
+  App().SetIsTouchUsed(true);
+  if (!_isPetCollectionTutorialPlay) {
+    _isPetCollectionTutorialPlay = true;
+    _petTutorialProc = PlayPetCollectionTutorial();
+  }
+  return true;
+}
+
+engine::RoutineHandle UIManager::PlayPetCollectionTutorial() { return StartRoutine(PetCollectionTutorialProc()); }
+
+engine::Routine UIManager::PetCollectionTutorialProc() {
+  while (UIPopupBase::PopupCount() > 0) co_await engine::NextFrame();
+  if (!IsPetCollectionTutorial()) {
+    _isPetCollectionTutorialPlay = false;
+    co_return;
+  }
+  AppManager& app = App();
+  app.SetIsTouchUsed(false);
+  co_await engine::Seconds(0.8f);
+  app.SetIsTouchUsed(true);
+
+  // The icon's own tap waits until the tour hands the collection over.
+  _petCollectionClickOff = true;
+  CheckPetCollectionState(true);
+  engine::Ref<engine::GameObject> icon = _collectionSpr ? _collectionSpr->gameObject() : nullptr;
+  if (UIPopupBase* help = OpenFeature("ui_popup_helppetcollection", {}))
+    co_await StartRoutine(HelpEntryRoutine(engine::Ref<UIPopupBase>(help), icon, icon));
+
+  bool storyEnded = false;
+  if (FarmManager* farm = FarmManager::Instance())
+    farm->ShowScenarioPopupView(90001, false, false, [&storyEnded] { storyEnded = true; });
+  else
+    storyEnded = true;
+  while (!storyEnded) co_await engine::NextFrame();
+
+  _petCollectionClickOff = false;
+  OnClickPetCollection();
+  // Until the collection has its tutorial mode, the stand-in counts as opened at once.
+  engine::Ref<UIPopupBase> collection = _popupCollection;
+  if (collection) {
+    if (UIPopupBase* help = OpenFeature("ui_popup_helppetcollection", {})) {
+      WaitPopupMessage helpClosed(help);
+      while (helpClosed.keepWaiting()) co_await engine::NextFrame();
+    }
+    WaitPopupMessage closed(collection.get());
+    while (closed.keepWaiting()) co_await engine::NextFrame();
+  }
+
+  app.Usertutorial()._petCollection = true;
+  app.UserInfoSave();
+  SecureIntPrefs::SetInt("isfirstaddpet", 0);
+  _isPetCollectionTutorialPlay = false;
+}
+
+// ---- farm guides
+
+bool UIManager::CheckFarmDeliveryTutorial() {
+  AppManager& app = App();
+  const bool due = app.UserFarm().lastBuildID >= UserFarmDelivery::DELIVERY_OPEN_ID && !app.UserFarmDelivery().isAniShow &&
+                   app.Usertutorial().startFlow == START_FLOW_STEP::FINISH;
+  if (!due) return false;
+  IsPlayManageTutorial = true;
+  StartRoutine(PlayAnimalFarmTutorial(UserFarmDelivery::DELIVERY_OPEN_ID));
+  return true;
+}
+
+bool UIManager::CheckAnimalFarmTutorial() {
+  AppManager& app = App();
+  const int id = feature_records::IsPlayForceGuide(app.UserFarm(), app.Usertutorial().startFlow == START_FLOW_STEP::FINISH);
+  if (id <= 0) return false;
+  isCanTouch = false;
+  guideLocks = true;
+  if (FarmManager* farm = FarmManager::Instance()) farm->cameraTouch = false;
+  IsPlayManageTutorial = true;
+  StartRoutine(PlayAnimalFarmTutorial(id));
+  return true;
+}
+
+void UIManager::EndAnimalFarmGuide() {
+  IsPlayManageTutorial = false;
+  if (!guideLocks) return;
+  guideLocks = false;
+  isCanTouch = true;
+  if (FarmManager* farm = FarmManager::Instance()) farm->cameraTouch = true;
+}
+
+engine::Routine UIManager::PlayAnimalFarmTutorial(int sid) {
+  if (UIPopupBase::PopupCount() > 0) {
+    // Offered again on the next arrival.
+    EndAnimalFarmGuide();
+    co_return;
+  }
+  engine::Ref<engine::GameObject> icon = _farmManageBtn;
+  engine::Ref<engine::GameObject> sign;
+  if (engine::Transform* back = icon ? icon->transform().Find("back") : nullptr) sign = back->gameObject();
+  UIPopupBase* help = OpenFeature("ui_popup_helpanimalfarm", {});
+  if (!help) {
+    EndAnimalFarmGuide();
+    co_return;
+  }
+  WaitPopupMessage closed(help);
+  StartRoutine(HelpEntryRoutine(engine::Ref<UIPopupBase>(help), icon, sign));
+  while (closed.keepWaiting()) co_await engine::NextFrame();
+
+  FarmManager* farm = FarmManager::Instance();
+  if (sid == UserFarmDelivery::DELIVERY_OPEN_ID) {
+    // The depot's first-tap sequence opens the delivery and ends the guide.
+    if (farm) farm->DeliveryFirstClick();
+    EndAnimalFarmGuide();
+    co_return;
+  }
+  AnimalType animal = AnimalType::NONE;
+  int step = sid;
+  bool upgrade = false;
+  switch (sid) {
+    case 30001: animal = AnimalType::HORSE, step = 30002, upgrade = true; break;
+    case 30011: animal = AnimalType::CHICKEN; break;
+    case 30021: animal = AnimalType::SHEEP; break;
+    case 30031: animal = AnimalType::COW; break;
+    default: EndAnimalFarmGuide(); co_return;
+  }
+  if (!farm) {
+    EndAnimalFarmGuide();
+    co_return;
+  }
+  farm->ExecuteBuildEventObject(step, [this, animal] {
+    EndAnimalFarmGuide();
+    OnClickAnimalFarm(animal, ZOO_STATE::NONE);
+  }, upgrade);
+}
+
+// ---- lucky bonus: the tutorial finger and the help bubble
+
+void UIManager::SwitchLuckyTutorial(bool value) {
+  if (!value || !App().IsLuckyBonusTutorialShow()) {
+    Show(_luckyFinger, false);
+    return;
+  }
+  if (!_isPetCollectionTutorialPlay) {
+    Show(_luckyFinger, true);
+    return;
+  }
+  if (!_waitPetTutorialEnd.running()) _waitPetTutorialEnd = StartRoutine(WaitPetTutorialEnd());
+}
+
+engine::Routine UIManager::WaitPetTutorialEnd() {
+  while (_isPetCollectionTutorialPlay) co_await engine::NextFrame();
+  Show(_luckyFinger, true);
+}
+
+void UIManager::SwitchLuckyBonusHelp(engine::GameObject* parent) {
+  if (!_luckybonusHelpParent) return;
+  if (App().Usertutorial()._luckyBonus || !parent) {
+    _luckybonusHelpParent->SetActive(false);
+    return;
+  }
+  engine::Transform& bubble = _luckybonusHelpParent->transform();
+  if (bubble.parent() != &parent->transform() || !_luckybonusAnimation)
+    _luckybonusAnimation = parent->GetComponent<engine::Animation>();
+  bubble.SetParent(&parent->transform(), false);
+  bubble.SetLocalPosition({0, 0, 0});
+  _luckybonusHelpProc.Stop();
+  _luckybonusHelpProc = StartRoutine(PlayLuckyBonusHelpProc());
+}
+
+engine::Routine UIManager::PlayLuckyBonusHelpProc() {
+  engine::Ref<engine::GameObject> bubble = _luckybonusHelpParent;
+  engine::Ref<engine::GameObject> bg = _luckybonusHelpBg ? _luckybonusHelpBg : bubble;
+  while (_luckybonusAnimation && _luckybonusAnimation->isPlaying()) co_await engine::NextFrame();
+  if (!bubble) co_return;
+  auto scaleX = [bg](float x) {
+    if (!bg) return;
+    engine::Vector3 s = bg->transform().localScale();
+    s.x = x;
+    bg->transform().SetLocalScale(s);
+  };
+  auto tweenX = [bg, scaleX](float to, engine::Ease ease) {
+    engine::Tween t = engine::Tweens::To([bg] { return bg ? bg->transform().localScale().x : 0.f; }, scaleX, to, 0.25f);
+    t.SetEase(ease).SetTarget(bg.get());
+    return t;
+  };
+  if (!bubble->activeSelf()) {
+    bubble->SetActive(true);
+    scaleX(0);
+    engine::Tween in = tweenX(1, engine::Ease::OutBack);
+    while (in.IsActive()) co_await engine::NextFrame();
+  }
+  co_await engine::Seconds(5.f);
+  engine::Tween out = tweenX(0, engine::Ease::InBack);
+  while (out.IsActive()) co_await engine::NextFrame();
+  if (bubble) bubble->SetActive(false);
+  _luckybonusHelpProc = {};
+  scaleX(1);
+}
+
+}  // namespace cardstead
