@@ -53,6 +53,20 @@ class FarmManager : public SingletonBase<FarmManager> {
   bool questLineFinished = false;
   FarmStepData standInStep;
 
+  // least body until the farm's camera, builds and garden are built (arrival): the build
+  // progress is the coins over the next construction's cost; the camera moves, builds and bubble
+  // checks are counted and end at once, and nothing is ever building.
+  float GetBuildProgress() const;
+  void SetCameraCurrentObject(bool is_instant) {
+    ++cameraMoves;
+    lastCameraInstant = is_instant;
+  }
+  engine::Routine CheckFarmBuildRoutine();
+  void FarmingIconCheck() { ++farmingIconChecks; }
+  bool isBuilding = false;
+  bool lastCameraInstant = false;
+  int cameraMoves = 0, buildRoutines = 0, farmingIconChecks = 0;
+
  protected:
   void OnInit() override;
 };

@@ -265,6 +265,31 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   engine::RoutineHandle switchProc_, itemObjOffProc_, cardPopProc_;
   bool bound_ = false;
   bool registered_ = false;
+
+ public:
+  // least body until the lobby's event bars, offers, fly-ins and feature tutorials are
+  // built (arrival): each answers "nothing due" and the calls are counted.
+  void SwitchEventCoinObj() { ++arrivalCalls.switchEventCoinObj; }
+  void StartSeasonEventTime() { ++arrivalCalls.seasonEventTime; }
+  void RefreshLuckyBadge() { ++arrivalCalls.luckyBadge; }
+  void CheckDeliveryRiders() { ++arrivalCalls.deliveryRiders; }
+  bool CheckUnlockItem() { return false; }
+  void ShowLimitPackage(int32_t itemID) { arrivalCalls.limitPackage = itemID; }
+  engine::Routine FlyEventCoin(int32_t amount) {
+    arrivalCalls.flyEventCoin += amount;
+    co_return;
+  }
+  bool CheckFarmDeliveryTutorial() { return false; }
+  bool CheckAnimalFarmTutorial() { return false; }
+  bool CheckPetCollectionTutorial() { return false; }
+  void StartHolidayEventTime() {}
+  void OnClickHolidayEvent() {}
+  void StartWeekendEventTime() {}
+  struct ArrivalCalls {
+    int switchEventCoinObj = 0, seasonEventTime = 0, luckyBadge = 0, deliveryRiders = 0, flyEventCoin = 0;
+    int32_t limitPackage = 0;
+  };
+  ArrivalCalls arrivalCalls;
 };
 
 }  // namespace cardstead

@@ -31,6 +31,7 @@ Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark
 Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal question's card and marks
 Atlas makeUiSetting();                // UI/Setting
 Atlas makeUiResult();                 // UI/Result
+Atlas makeUiFreePlay();               // UI/FreePlay
 Atlas makeUiHud();                    // UI/Hud: the in-game HUD
 
 }  // namespace artgen
