@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
     }
   }
   if (args.headless) device = engine::RenderDevice::CreateHeadless(1080, 1920);
+  // A window keeps a copy of its frames only for the shots a script or --screenshot saves.
+  else if (args.script || args.screenshot) device->SetCapture(true);
   engine::RenderSystem render(engine, device.get());
   // A headless run draws only the frames it saves: a phone-sized software frame is costly.
   render.SetPresentEveryFrame(!args.headless);
