@@ -30,6 +30,7 @@ struct Args {
   std::optional<std::string> script;
   std::optional<std::string> settings;
   std::optional<uint32_t> seed;
+  int windowWidth = 0, windowHeight = 0;
   bool offline = false;
   bool resume = false;
   bool scriptFromLaunch = false;
@@ -39,7 +40,7 @@ void Usage() {
   std::puts(
       "usage: cardstead [--headless] [--frames N] [--script FILE] [--screenshot FILE.png]\n"
       "                 [--data-dir DIR] [--resources DIR] [--settings FILE] [--offline]\n"
-      "                 [--seed S] [--resume] [--script-from-launch]\n"
+      "                 [--seed S] [--resume] [--script-from-launch] [--window WxH]\n"
       "  --headless           run without a window\n"
       "  --script FILE        drive the game with a script (docs/driver-script.md); quits when it ends;\n"
       "                       it starts once the main scene has opened\n"
@@ -51,7 +52,8 @@ void Usage() {
       "  --settings FILE      a JSON object of settings laid over the shipped ones for this run\n"
       "  --offline            the device reads as having no network\n"
       "  --seed S             seed the shared random source (a whole number 0 to 4294967295)\n"
-      "  --resume             the start must resume the saved deal; exit status 1 when it does not");
+      "  --resume             the start must resume the saved deal; exit status 1 when it does not\n"
+      "  --window WxH         open the window at this size in pixels (1080x1920) instead of fitting the desktop");
 }
 
 bool Parse(int argc, char** argv, Args& args) {
@@ -95,6 +97,17 @@ bool Parse(int argc, char** argv, Args& args) {
       auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
       if (ec != std::errc() || end != text.data() + text.size()) return false;
       args.seed = seed;
+    } else if (a == "--window") {
+      const char* v = value();
+      if (!v) return false;
+      const std::string_view text = v;
+      const size_t x = text.find('x');
+      if (x == std::string_view::npos) return false;
+      auto [wEnd, wEc] = std::from_chars(text.data(), text.data() + x, args.windowWidth);
+      auto [hEnd, hEc] = std::from_chars(text.data() + x + 1, text.data() + text.size(), args.windowHeight);
+      if (wEc != std::errc() || hEc != std::errc() || wEnd != text.data() + x || hEnd != text.data() + text.size() ||
+          args.windowWidth < 1 || args.windowHeight < 1 || args.windowWidth > 8192 || args.windowHeight > 8192)
+        return false;
     } else if (a == "--resources") {
       const char* v = value();
       if (!v) return false;
@@ -139,13 +152,15 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::RenderDevice> device;
   if (!args.headless) {
-    device = engine::RenderDevice::CreateWindowed("Cardstead");
+    device = engine::RenderDevice::CreateWindowed("Cardstead", args.windowWidth, args.windowHeight);
     if (!device) {
       std::fputs("cardstead: no window could be opened (is there a display?); try --headless\n", stderr);
       return 1;
     }
   }
   if (args.headless) device = engine::RenderDevice::CreateHeadless(1080, 1920);
+  // A window keeps a copy of its frames only for the shots a script or --screenshot saves.
+  else if (args.script || args.screenshot) device->SetCapture(true);
   engine::RenderSystem render(engine, device.get());
   // A headless run draws only the frames it saves: a phone-sized software frame is costly.
   render.SetPresentEveryFrame(!args.headless);

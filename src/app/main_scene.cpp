@@ -77,7 +77,7 @@ void MainScene::SetMainFlow(MainFlow _flow) {
   mainFlow = _flow;
   switch (_flow) {
     case MainFlow::Intro: StartRoutine(IntroRoutine()); break;
-    case MainFlow::Lobby: StartRoutine(FlowLobby()); break;
+    case MainFlow::Lobby: StartLobbyFlow(); break;
     case MainFlow::PlayGame:
       ++playGameCount;
       StartRoutine(FlowPlayGame());
@@ -129,14 +129,6 @@ engine::Routine MainScene::IntroRoutine() {
   SetMainFlow(MainFlow::Lobby);
 }
 
-engine::Routine MainScene::FlowLobby() {
-  // Until the arrival chain runs its checks here, arriving opens the lobby at once.
-  if (UIManager* lobby = UIManager::Instance()) {
-    lobby->isCanTouch = true;
-    lobby->SetSideUIVisible(true);
-  }
-  co_return;
-}
 engine::Routine MainScene::FlowPlayGame() { co_return; }
 engine::Routine MainScene::FlowGameResult() { co_return; }
 engine::Routine MainScene::FlowChallenge() { co_return; }

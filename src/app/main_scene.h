@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -9,6 +11,8 @@
 namespace cardstead {
 
 class AppManager;
+class FarmManager;
+class UIPopupBase;
 class UITouchEffect;
 
 enum class MainFlow : int32_t { None = 0, Intro = 1, Lobby = 2, PlayGame = 3, GameResult = 4, Challenge = 5, SeasonEvent = 6 };
@@ -51,6 +55,18 @@ class MainScene : public engine::Component {
   int32_t playGameCount = 0;
   int32_t test_drag_count = 0;
 
+  // The arrival chain's update check, account-backup tour and free-play invitation.
+  engine::Routine CheckAppUpdate();
+  engine::Routine PlayBackupTutorial();
+  engine::Routine ShowPlayMessage();
+  // Whether an arrival chain is still running.
+  bool IsLobbyFlowRunning() const { return lobbyFlow_.running(); }
+  // How many arrival chains were cut short by a newer arrival.
+  int lobbyFlowsReplaced = 0;
+  // Pushes a chain popup by template name; a template that is not shipped is logged once and
+  // answers null, so its step goes on as if the popup had closed.
+  UIPopupBase* PushLobbyPopup(const std::string& name);
+
  protected:
   void Awake() override;
   void Start() override;
@@ -59,14 +75,21 @@ class MainScene : public engine::Component {
 
  private:
   engine::Routine IntroRoutine();
-  // The arrival chain's steps come with the lobby; until then the state only waits.
+  // The arrival chain: everything that accumulated while the player was away, one popup at a
+  // time, then the lobby opens for touches.
   engine::Routine FlowLobby();
+  void StartLobbyFlow();
+  engine::Routine LobbyClosingSteps();
+  engine::Routine RewardKeySteps();
   engine::Routine FlowPlayGame();
   engine::Routine FlowGameResult();
   engine::Routine FlowChallenge();
   void HandleBackKey();
 
   static inline engine::Ref<MainScene> instance_;
+  engine::RoutineHandle lobbyFlow_;
+  engine::Ref<FarmManager> farm_;
+  std::set<std::string> missingLobbyPopups_;
 };
 
 }  // namespace cardstead

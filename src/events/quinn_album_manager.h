@@ -9,6 +9,9 @@ class QuinnAlbumManager : public SingletonBase<QuinnAlbumManager> {
  public:
   bool CanRewardPiece() { return false; }
   void CheckDropAlbumPiece() {}
+  // least body until the album is built (arrival): no won piece waits to be shown.
+  bool HasPieceID() const { return false; }
+  void ShowGetPieceUI() {}
 
  protected:
   void OnInit() override {}

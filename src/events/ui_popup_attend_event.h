@@ -10,6 +10,7 @@ class UIPopupAttendEvent : public UIPopupBase {
   void RewardNoti() { ++rewardNotices; }
   static bool IsAttendEventValidDate() { return attendEventValid; }
   static inline bool attendEventValid = false;
+  static bool HasRewardAttend() { return false; }
   int rewardNotices = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "farm/farm_manager.h"
 
+#include <algorithm>
+
 #include "app/app_manager.h"
 
 namespace cardstead {
@@ -11,6 +13,16 @@ void FarmManager::OnInit() {
 engine::Routine FarmManager::IntroRoutine() {
   ++introRoutineCount;
   while (holdIntro) co_await engine::NextFrame();
+}
+
+float FarmManager::GetBuildProgress() const {
+  const std::optional<AgObject> next = NextBuildStep();
+  if (!next) return 1.0f;
+  AppManager* app = AppManager::Instance();
+  const int32_t coins = app ? app->UserInfo().item.coins : 0;
+  // A construction that costs nothing is covered.
+  if (next->farmStepData.cost <= 0) return 1.0f;
+  return std::clamp(static_cast<float>(coins) / static_cast<float>(next->farmStepData.cost), 0.0f, 1.0f);
 }
 
 engine::Routine FarmManager::CheckFarmBuildRoutine() {

@@ -105,6 +105,18 @@ class FarmManager : public SingletonBase<FarmManager> {
   std::vector<std::function<void()>> heldCallbacks;
   bool holdCallbacks = false, cameraBoundsCheck = true, cameraTouch = true;
   int farmBuildChecks = 0, screenCaptures = 0, deliveryFirstClicks = 0;
+  // least body until the farm's camera, builds and garden are built (arrival): the build
+  // progress is the coins over the next construction's cost; the camera moves, builds and bubble
+  // checks are counted and end at once, and nothing is ever building.
+  float GetBuildProgress() const;
+  void SetCameraCurrentObject(bool is_instant) {
+    ++cameraMoves;
+    lastCameraInstant = is_instant;
+  }
+  void FarmingIconCheck() { ++farmingIconChecks; }
+  bool isBuilding = false;
+  bool lastCameraInstant = false;
+  int cameraMoves = 0, farmingIconChecks = 0;
 
  protected:
   void OnInit() override;

@@ -86,6 +86,8 @@ TEST(CardEngineEndToEnd, DealRefusesWhatItCannotStart) {
       {"deal KLONDIKE HARDEST 5", "no level 'HARDEST'"},
       {"deal KLONDIKE HARD 0", "the deal number must be a whole number from 1"},
       {"deal KLONDIKE HARD 5x", "the deal number must be a whole number from 1"},
+      {"deal next 0", "the deal number must be a whole number from 1"},
+      {"deal next", "deal takes MODE LEVEL N or next N"},
       // The fixture's Pyramid template holds no game.
       {"deal PYRAMID EASY 5", "could not start"},
   };

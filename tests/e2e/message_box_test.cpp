@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/texture.h"
+#include "player_folder.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
@@ -30,6 +31,11 @@ bool Red(engine::Color c) { return c.r > 0.6f && c.r > c.g + 0.25f; }
 // stack and the screen.
 TEST(MessageBoxE2E, TheOkButtonTakesATapAndTheOpenerHearsOk) {
   testing_support::TempDir dir;
+  // A returning player: a new one's lobby holds the first-start tour on the popup stack.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(
+      CARDSTEAD_EXE, dir.path(), [](cardstead::UserInfoData& player) { player.tutorial._start = true; }, &why))
+      << why;
   const auto open = dir.path() / "open.png";
   const auto after = dir.path() / "after.png";
   const auto openDump = dir.path() / "open.json";

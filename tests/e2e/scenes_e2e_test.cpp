@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "player_folder.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
@@ -122,6 +123,11 @@ TEST(ScenesEndToEnd, ASavedDealGoesStraightToPlayGame) {
 TEST(ScenesEndToEnd, EscapeAsksTheExitQuestionAndItsOkEndsTheRunWithZero) {
   testing_support::TempDir dir;
   const std::string out = dir.path().string();
+  // A returning player: a new one's first key press meets the first-start tour.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(
+      CARDSTEAD_EXE, dir.path() / "data", [](cardstead::UserInfoData& player) { player.tutorial._start = true; }, &why))
+      << why;
   auto run = RunScript(dir, "key back\nwait 1\ndump " + out + "/ask.json\ntap **/ui_popup_common/btn_ok\nwait 2\ndump " + out +
                           "/after.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;

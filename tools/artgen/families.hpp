@@ -33,6 +33,7 @@ Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal ques
 Atlas makeIngameTutorial();           // Ingame/Tutorial: the guided tutorial's speaker and finger
 Atlas makeUiSetting();                // UI/Setting
 Atlas makeUiResult();                 // UI/Result
+Atlas makeUiFreePlay();               // UI/FreePlay
 Atlas makeUiHud();                    // UI/Hud: the in-game HUD
 Atlas makeUiLobbyFeatures();          // UI/LobbyFeatures: locks, finger, hot time, help bubble
 

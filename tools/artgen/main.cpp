@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiHud());
     atlases.push_back(makeIngameTutorial());
     atlases.push_back(makeUiLobbyFeatures());
+    atlases.push_back(makeUiFreePlay());
     for (auto& a : atlases) a.write(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

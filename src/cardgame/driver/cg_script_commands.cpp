@@ -37,18 +37,34 @@ CGGameManager* CardScreen() {
   return CGGameManager::Instance();
 }
 
+namespace {
+std::optional<int> DealNumber(const std::string& text) {
+  int number = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (ec != std::errc() || end != text.data() + text.size() || number < 1) return std::nullopt;
+  return number;
+}
+}  // namespace
+
 std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
-  if (args.size() != 3) return "deal takes MODE LEVEL N (deal KLONDIKE HARD 10001; LEVEL choose waits for the player)";
+  // `deal next N` names the next deal, whatever starts it (a lobby card, a tour, a retry).
+  if (args.size() == 2 && args[0] == "next") {
+    const std::optional<int> next = DealNumber(args[1]);
+    if (!next) return "the deal number must be a whole number from 1: '" + args[1] + "'";
+    CGDealSource::forcedDealNumber = *next;
+    return std::nullopt;
+  }
+  if (args.size() != 3)
+    return "deal takes MODE LEVEL N or next N (deal KLONDIKE HARD 10001; LEVEL choose waits for the player)";
   const std::optional<GAME_MODE> mode = EnumFromName<GAME_MODE>(args[0]);
   if (!mode || *mode == GAME_MODE::NONE || *mode == GAME_MODE::MAX)
     return "no game '" + args[0] + "' (KLONDIKE, SPIDER, PYRAMID or FREECELL)";
   const bool choose = args[1] == "choose";
   const std::optional<GAME_LEVEL> level = LevelNamed(args[1]);
   if (!level && !choose) return "no level '" + args[1] + "' (EASY, HARD, MASTER or choose)";
-  int number = 0;
-  auto [end, ec] = std::from_chars(args[2].data(), args[2].data() + args[2].size(), number);
-  if (ec != std::errc() || end != args[2].data() + args[2].size() || number < 1)
-    return "the deal number must be a whole number from 1: '" + args[2] + "'";
+  const std::optional<int> dealNumber = DealNumber(args[2]);
+  if (!dealNumber) return "the deal number must be a whole number from 1: '" + args[2] + "'";
+  const int number = *dealNumber;
 
   CGGameManager* manager = CardScreen();
   if (!manager) return "the card screen template CardGame/CGGameManager is missing";

@@ -53,14 +53,16 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int pixelWidth, int p
   return device;
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title) {
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title, int width, int height) {
   std::unique_ptr<RenderDevice> device(new RenderDevice());
   device->videoInit_ = InitVideo(false);
   if (!device->videoInit_) return nullptr;
-  int height = 800;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) height = static_cast<int>(usable.h * 0.9f);
-  const int width = height * kDesignWidth / kDesignHeight;
+  if (width <= 0 || height <= 0) {
+    height = 800;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) height = static_cast<int>(usable.h * 0.9f);
+    width = height * kDesignWidth / kDesignHeight;
+  }
   device->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!device->window_) {

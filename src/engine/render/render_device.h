@@ -27,9 +27,9 @@ class RenderDevice {
   static constexpr int kDesignWidth = 640;
   static constexpr int kDesignHeight = 1136;
 
-  // A resizable, high-DPI aware window sized to fit the desktop (90 % of its height, portrait).
-  // Null when SDL cannot make a window or a renderer.
-  static std::unique_ptr<RenderDevice> CreateWindowed(const std::string& title);
+  // A resizable, high-DPI aware window sized to fit the desktop (90 % of its height, portrait),
+  // or of the given size when both are above 0. Null when SDL cannot make a window or a renderer.
+  static std::unique_ptr<RenderDevice> CreateWindowed(const std::string& title, int width = 0, int height = 0);
   // No window: SDL's dummy video driver and a software renderer on a surface of this size.
   static std::unique_ptr<RenderDevice> CreateHeadless(int pixelWidth, int pixelHeight);
 

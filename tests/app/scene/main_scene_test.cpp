@@ -26,6 +26,8 @@ struct Main : Scenes {
   MainScene* scene = nullptr;
   explicit Main(bool release = true, bool signUp = false) {
     app()->UserInfo().signUp = signUp;
+    // A returning player: a new one's arrival opens the first-start tour over the lobby.
+    app()->Usertutorial()._start = true;
     LoadMain();
     FarmManager::Instance()->holdIntro = true;
     scene = MainScene::Instance();

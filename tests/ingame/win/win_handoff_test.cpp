@@ -72,6 +72,8 @@ TEST(WinHandoff, PyramidAndCompletedMissionsAlwaysShowTheBannerTheOthersDrawAllF
 
 TEST(WinHandoff, AnUnrewardedTutorialShowsTheWinThenLeavesWithoutAResult) {
   WinScene s;
+  // The first-start tour led into this deal; back in the lobby it is not shown again.
+  s.app().Usertutorial()._start = true;
   s.StartWin(true, false);
   s.Run(1.4f);
   EXPECT_TRUE(s.win->activeSelf());

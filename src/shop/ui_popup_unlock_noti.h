@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "ui/ui_popup_base.h"
+
+namespace cardstead {
+
+// One design a notice announces: a card front or a table.
+struct UnlockItemInfo {
+  int32_t id = 0;
+  bool isCard = false;
+};
+
+// "ui_popup_unlocknoti", the newly obtained designs; the card collection will fill its pages.
+// Until then it keeps the looks it was given.
+class UIPopupUnlockNoti : public UIPopupBase {
+ public:
+  void Init(std::vector<UnlockItemInfo> items) { unlockItems = std::move(items); }
+  std::vector<UnlockItemInfo> unlockItems;
+};
+
+}  // namespace cardstead

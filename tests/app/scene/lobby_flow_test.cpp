@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/main_scene.h"
+#include "app/popup/ui_popup_app_update.h"
+#include "app/popup/ui_popup_levelupreward.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "farm/farm_manager.h"
+#include "foundation/secure_int_prefs.h"
+#include "lobby/ui_manager.h"
+#include "online/firebase_database_manager.h"
+#include "scene_fixture.h"
+
+namespace cardstead {
+namespace {
+
+using scene_test::Scenes;
+
+// The main scene with a returning player (first-start tour done) unless `firstStart`; `setUp`
+// shapes the records before the scene loads. Every popup the chain opens is recorded by name
+// and answered as soon as it accepts an answer; log lines are kept.
+struct Arrival : Scenes {
+  MainScene* scene = nullptr;
+  std::vector<std::string> popups, log;
+  engine::Log::Sink previousSink;
+  UIPopupMsg answer = UIPopupMsg::Ok;
+  bool answerPopups = true;
+
+  explicit Arrival(bool firstStart = false) {
+    previousSink = engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
+    app()->Usertutorial()._start = !firstStart;
+  }
+  ~Arrival() { engine::Log::SetSink(previousSink); }
+
+  // Loads the main scene; the opening runs into the lobby and the chain starts.
+  void Open() {
+    LoadMain();
+    scene = MainScene::Instance();
+    Step();
+  }
+  UIManager* lobby() { return UIManager::Instance(); }
+  FarmManager* farm() { return FarmManager::Instance(); }
+
+  // One frame: the top popup, when new, is recorded; once it can answer it is answered.
+  void Frame() {
+    if (UIPopupBase* top = UIPopupBase::CurrentPopup()) {
+      if (top != lastTop_.get()) {
+        lastTop_ = top;
+        popups.push_back(top->gameObject()->name());
+      }
+      if (answerPopups && !top->IsPopupTweening()) {
+        if (answer == UIPopupMsg::Cancel) top->OnPopupCancel();
+        else top->OnPopupOk();
+      }
+    }
+    Step();
+  }
+  // Runs frames until the chain has ended; the frames it took, or -1 after `seconds`.
+  int RunChain(float seconds = 20.0f) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (!scene->IsLobbyFlowRunning()) return i;
+      Frame();
+    }
+    return scene->IsLobbyFlowRunning() ? -1 : static_cast<int>(seconds * 60);
+  }
+  int Count(const std::string& popup) const { return static_cast<int>(std::ranges::count(popups, popup)); }
+  bool Logged(const std::string& part) const {
+    return std::ranges::any_of(log, [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+  // Leaves the lobby for `from` and comes back.
+  void Return(MainFlow from) {
+    scene->SetMainFlow(from);
+    scene->SetMainFlow(MainFlow::Lobby);
+  }
+
+ private:
+  engine::Ref<UIPopupBase> lastTop_;
+};
+
+TEST(LobbyFlow, AFirstStartRunsTheEarlyStepsOpensTheTourWithTouchesOnAndEnds) {
+  Arrival a(true);
+  a.answerPopups = false;
+  a.Open();
+  a.RunChain();
+  ASSERT_FALSE(a.scene->IsLobbyFlowRunning());
+  UIPopupBase* tour = UIPopupBase::CurrentPopup();
+  ASSERT_NE(tour, nullptr);
+  EXPECT_EQ(tour->gameObject()->name(), "ui_popup_helpstart");
+  EXPECT_TRUE(a.lobby()->isCanTouch);
+  EXPECT_TRUE(a.lobby()->IsLobbyFlow) << "the early flag stays set for the tour";
+  EXPECT_EQ(a.farm()->farmBuildChecks, 0) << "nothing after step 10";
+  EXPECT_EQ(a.farm()->farmingIconChecks, 0);
+
+  // The tour leads into the first deal; its answer marks the first tutorial's end.
+  a.scene->SetMainFlow(MainFlow::PlayGame);
+  for (int i = 0; i < 120 && UIPopupBase::PopupCount() > 0; ++i) a.Step();
+  EXPECT_EQ(UIPopupBase::PopupCount(), 0);
+  EXPECT_TRUE(a.app()->Usertutorial()._start);
+  EXPECT_EQ(a.app()->Usertutorial().startFlow, START_FLOW_STEP::FIRST_TUTORIAL_END);
+}
+
+TEST(LobbyFlow, AReturningPlayerWithNothingDueRunsToTheEndAndOpensTheLobby) {
+  Arrival a;
+  a.Open();
+  ASSERT_GE(a.RunChain(), 0);
+  EXPECT_TRUE(a.popups.empty());
+  UIManager* ui = a.lobby();
+  EXPECT_TRUE(ui->isCanTouch);
+  EXPECT_FALSE(ui->IsLobbyFlow);
+  EXPECT_FALSE(ui->IsPlayLobbyFlow);
+  EXPECT_EQ(a.farm()->farmBuildChecks, 1);
+  EXPECT_EQ(a.farm()->farmingIconChecks, 1);
+  EXPECT_TRUE(a.farm()->lastDeliveryUiShow);
+  EXPECT_EQ(a.farm()->cameraMoves, 0) << "after the intro the camera stays";
+}
+
+TEST(LobbyFlow, TheThreeRewardKeysShowInOrderAndUnconfiguredOrBadKeysGoSilentlyInOneFrame) {
+  {
+    Arrival a;
+    a.app()->UserGrade()._klondikeLevelId = 27;
+    a.app()->UserPlay().k_winningStreak = 50;
+    for (const char* key : {MainScene::GRADE, MainScene::GRADE_LEVEL, MainScene::WINSINAROW})
+      SecureIntPrefs::SetInt(key, static_cast<int>(GAME_MODE::KLONDIKE));
+    std::vector<LEVELUP_REWARD_TYPE> types;
+    engine::Ref<UIPopupBase> seen;
+    a.answerPopups = false;
+    a.Open();
+    for (int i = 0; i < 1200 && a.scene->IsLobbyFlowRunning(); ++i) {
+      if (auto* reward = dynamic_cast<UIPopupLevelupReward*>(UIPopupBase::CurrentPopup())) {
+        if (reward != seen.get()) types.push_back(reward->_type);
+        seen = reward;
+        if (!reward->IsPopupTweening()) reward->OnPopupOk();
+      }
+      a.Step();
+    }
+    EXPECT_EQ(types, (std::vector<LEVELUP_REWARD_TYPE>{LEVELUP_REWARD_TYPE::GRADE, LEVELUP_REWARD_TYPE::GRADE_LEVELUP,
+                                                        LEVELUP_REWARD_TYPE::WINSINAROW}));
+    for (const char* key : {MainScene::GRADE, MainScene::GRADE_LEVEL, MainScene::WINSINAROW})
+      EXPECT_FALSE(SecureIntPrefs::HasKey(key)) << key;
+  }
+  {
+    // GRADE for a game of no configured grade, GRADELEVELUP naming no game, WINSINAROW tampered.
+    Arrival a;
+    a.app()->UserGrade()._klondikeLevelId = 1;
+    a.app()->UserPlay().k_winningStreak = 50;
+    SecureIntPrefs::SetInt(MainScene::GRADE, static_cast<int>(GAME_MODE::KLONDIKE));
+    SecureIntPrefs::SetInt(MainScene::GRADE_LEVEL, 7);
+    SecureIntPrefs::SetInt(MainScene::WINSINAROW, static_cast<int>(GAME_MODE::KLONDIKE));
+    engine::Prefs::SetInt(MainScene::WINSINAROW, static_cast<int>(GAME_MODE::SPIDER));
+    ASSERT_FALSE(FirebaseDatabaseManager::Instance()->GetGradeReward(GAME_MODE::KLONDIKE).data);
+    a.Open();
+    // Steps 11 to 16 run in one frame once the update check has looked at the popups.
+    for (int i = 0; i < 3; ++i) a.Step();
+    for (const char* key : {MainScene::GRADE, MainScene::GRADE_LEVEL, MainScene::WINSINAROW})
+      EXPECT_FALSE(SecureIntPrefs::HasKey(key)) << key;
+    a.RunChain();
+    EXPECT_EQ(a.Count("ui_popup_levelupreward"), 0);
+    EXPECT_TRUE(a.Logged("GRADELEVELUP holds no game"));
+    EXPECT_TRUE(a.Logged("WINSINAROW holds no game"));
+    EXPECT_FALSE(a.Logged("GRADE holds no game")) << "an unconfigured reward goes without a log";
+  }
+}
+
+TEST(LobbyFlow, TheCameraGoesToTheNextConstructionOnlyAfterAWonDeal) {
+  struct Case {
+    MainFlow from;
+    int coins;  // the stand-in construction costs 3,000
+    int moves;
+    bool instant;
+    bool waits;
+  };
+  const Case cases[] = {{MainFlow::PlayGame, 0, 0, false, false},
+                        {MainFlow::Challenge, 0, 0, false, false},
+                        {MainFlow::GameResult, 3000, 1, true, false},
+                        {MainFlow::GameResult, 100, 1, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(MainFlowName(c.from)) + " " + std::to_string(c.coins));
+    Arrival a;
+    a.Open();
+    ASSERT_GE(a.RunChain(), 0);
+    a.app()->UserItem().coins = c.coins;
+    a.Return(c.from);
+    EXPECT_EQ(a.farm()->cameraMoves, c.moves);
+    if (c.moves) {
+      EXPECT_EQ(a.farm()->lastCameraInstant, c.instant);
+    }
+    const int frames = a.RunChain();
+    ASSERT_GE(frames, 0);
+    // 0.7 s of game time is 42 frames at 60 a second.
+    if (c.waits) {
+      EXPECT_GE(frames, 42);
+    } else {
+      EXPECT_LT(frames, 20);
+    }
+  }
+}
+
+TEST(LobbyFlow, AnUpdateNoticeHasNoBackKeyAndADeclinedVersionIsNotOfferedAgain) {
+  struct Case {
+    const char* remote;
+    bool forced;
+    std::optional<std::string> declined;
+    bool shown;
+  };
+  const std::string installed = AppManager::AppBuildVersion();
+  const Case cases[] = {{"99.0.0", true, std::nullopt, true},  {"99.0.0", false, std::nullopt, true},
+                        {"99.0.0", false, "99.0.0", false},    {"99.0.0", false, "0.0.1", true},
+                        {"not.a.version", false, std::nullopt, false}, {"not.a.version", true, std::nullopt, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.remote) + (c.forced ? " forced" : " optional"));
+    Arrival a;
+    a.Open();
+    ASSERT_GE(a.RunChain(), 0);
+    FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
+    remote->_AppVersion = c.remote;
+    remote->_AppUpdate = c.forced;
+    a.app()->UserSystem().updateVer = c.declined;
+    a.answerPopups = false;
+    a.Return(MainFlow::PlayGame);
+    for (int i = 0; i < 60; ++i) a.Frame();
+    auto* notice = dynamic_cast<UIPopupAppUpdate*>(UIPopupBase::CurrentPopup());
+    EXPECT_EQ(notice != nullptr, c.shown);
+    if (!notice) continue;
+    EXPECT_FALSE(notice->isKeyBackUsed);
+    EXPECT_TRUE(a.scene->IsLobbyFlowRunning()) << "the chain waits for the answer";
+    if (c.forced) continue;
+    notice->OnPopupCancel();
+    ASSERT_GE(a.RunChain(), 0);
+    EXPECT_EQ(a.app()->UserSystem().updateVer, std::optional<std::string>(c.remote));
+    a.answerPopups = true;
+    a.popups.clear();
+    a.Return(MainFlow::PlayGame);
+    a.RunChain();
+    EXPECT_EQ(a.Count("ui_popup_appupdate"), 0) << "declined once";
+  }
+}
+
+TEST(LobbyFlow, TheWelcomeDeckComesOnceAndTheReviewIsSavedBeforeItShows) {
+  Arrival a;
+  UserItemData& wallet = a.app()->UserItem();
+  wallet.AddCardDeckOwnID(2019, false);
+  ASSERT_TRUE(wallet.IsGetWelcomeDeck());
+  a.Open();
+  ASSERT_GE(a.RunChain(), 0);
+  EXPECT_FALSE(wallet.IsGetWelcomeDeck());
+  EXPECT_TRUE(a.Logged("ui_popup_unlocknoti is missing"));
+
+  // The review: saved before the popup even when it is dismissed at once.
+  a.farm()->nextBuildObject = engine::GameObject::Create("next construction");
+  a.app()->UserPlay().nextReviewOpenQuest = 0;
+  const auto saves = a.app()->UserInfo().sid;
+  a.answer = UIPopupMsg::Cancel;
+  a.log.clear();
+  a.Return(MainFlow::GameResult);
+  ASSERT_GE(a.RunChain(), 0);
+  EXPECT_EQ(a.Count("ui_popup_review"), 1);
+  EXPECT_GT(a.app()->UserInfo().sid, saves);
+  EXPECT_FALSE(a.Logged("ui_popup_unlocknoti")) << "the deck came once";
+}
+
+TEST(LobbyFlow, TheFreePlayInvitationShowsOnceWhenTheSecondQuestIsNext) {
+  Arrival a;
+  a.app()->UserFarm().lastBuildID = 1;
+  a.app()->UserItem().coins = 0;
+  a.Open();
+  ASSERT_GE(a.RunChain(), 0);
+  EXPECT_EQ(a.Count("ui_popup_freeplay"), 1);
+  EXPECT_TRUE(a.app()->Usertutorial()._isShowPlayMsg);
+  EXPECT_GE(a.app()->Usertutorial()._onboardingStep, 1300);
+  a.Return(MainFlow::PlayGame);
+  a.RunChain();
+  EXPECT_EQ(a.Count("ui_popup_freeplay"), 1);
+}
+
+TEST(LobbyFlow, ASecondEntryWhileAChainWaitsLeavesOneChainAndShowsNoPopupTwice) {
+  Arrival a;
+  a.app()->UserGrade()._klondikeLevelId = 27;
+  SecureIntPrefs::SetInt(MainScene::GRADE, static_cast<int>(GAME_MODE::KLONDIKE));
+  a.answerPopups = false;
+  a.Open();
+  for (int i = 0; i < 60; ++i) a.Frame();
+  ASSERT_EQ(a.Count("ui_popup_levelupreward"), 1);
+  a.Return(MainFlow::PlayGame);
+  EXPECT_EQ(a.scene->lobbyFlowsReplaced, 1);
+  EXPECT_TRUE(a.Logged("an earlier arrival chain still waited"));
+  a.answerPopups = true;
+  ASSERT_GE(a.RunChain(), 0);
+  EXPECT_EQ(a.Count("ui_popup_levelupreward"), 1);
+  EXPECT_TRUE(a.lobby()->isCanTouch);
+}
+
+TEST(LobbyFlow, ThePlayCountAboveOneEmptiesTheCacheAndStartsOver) {
+  for (int plays : {1, 2}) {
+    SCOPED_TRACE(plays);
+    Arrival a;
+    a.Open();
+    ASSERT_GE(a.RunChain(), 0);
+    a.scene->SetMainFlow(MainFlow::PlayGame);
+    if (plays == 2) a.scene->SetMainFlow(MainFlow::GameResult);
+    a.scene->SetMainFlow(MainFlow::Lobby);
+    ASSERT_GE(a.RunChain(), 0);
+    EXPECT_EQ(a.scene->playGameCount, plays == 2 ? 0 : 1);
+  }
+}
+
+}  // namespace
+}  // namespace cardstead
