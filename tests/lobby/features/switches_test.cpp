@@ -138,10 +138,10 @@ TEST(LuckyBadge, ShowsOnlyTheLuckyGamesBadgeWithItsPrize) {
 }
 
 TEST(PassTimer, WritesDaysAndHoursAndAnEndedPassReshowsTheButtonsOnce) {
+  FeatureScene s;  // loads the texts "ui_02" comes from
   EXPECT_EQ(UIManager::PassTimeText(3 * kTicksPerDay + 4 * kTicksPerHour + 20 * kTicksPerMinute), "3d 4h");
   EXPECT_EQ(UIManager::PassTimeText(-kTicksPerHour), "0d 0h");
 
-  FeatureScene s;
   UserPassEvent& pass = s.app().UserInfo().userPassEvent;
   pass.state = PASS_STATE::SETTLE;
   pass.endDate.ticks = AppManager::Now() + 3 * kTicksPerDay + 4 * kTicksPerHour;
