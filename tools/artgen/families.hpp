@@ -32,5 +32,6 @@ Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal ques
 Atlas makeUiSetting();                // UI/Setting
 Atlas makeUiResult();                 // UI/Result
 Atlas makeUiHud();                    // UI/Hud: the in-game HUD
+Atlas makeUiHelp();                   // UI/Help: the rules help pages
 
 }  // namespace artgen

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiSetting());
     atlases.push_back(makeUiResult());
     atlases.push_back(makeUiHud());
+    atlases.push_back(makeUiHelp());
     for (auto& a : atlases) a.write(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
