@@ -179,7 +179,7 @@ engine::Routine MainScene::LobbyClosingSteps() {
     app->AddCardDeckOwnID(kWelcomeCard);
     app->AddTableOwnID(kWelcomeTable);
     app->UserInfoSave();
-    OpenUnlockNoti(*this, {{kWelcomeCard, true}, {kWelcomeTable, false}});
+    OpenUnlockNoti(*this, {{true, kWelcomeCard}, {false, kWelcomeTable}});
     while (PopupsOpen()) co_await engine::NextFrame();
   }
   // 18. the farm's builds

@@ -15,7 +15,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_widget.h"
 #include "events/quinn_album_manager.h"
+#include "ingame/hud_text.h"
 #include "ingame/ui_game_control.h"
+#include "ingame/ui_popup_ingame_help.h"
 #include "online/ads_manager.h"
 #include "online/firebase_database_manager.h"
 #include "ui/ui_popup_base.h"
@@ -514,6 +516,7 @@ engine::Routine CGGameControl::DealyComboTutorialPopup() {
     co_return;
   }
   popup->popupParam.param = (mode == GAME_MODE::KLONDIKE || mode == GAME_MODE::PYRAMID) ? 6 : 5;
+  UIPopupIngameHelp::InitPushed(popup, mode, HudText("howtocombo"), false, {popup->popupParam.param});
   popup->onPopupMessage = [done](UIPopupBase* p) {
     UIPopupBase::Pop(p);
     done();

@@ -18,7 +18,9 @@
 #include "engine/ui/ui_widget.h"
 #include "foundation/secure_int_prefs.h"
 #include "ingame/cg_game_tutorial.h"
+#include "ingame/hud_text.h"
 #include "ingame/ui_game_control.h"
+#include "ingame/ui_popup_ingame_help.h"
 #include "ingame/ui_popup_tutorial_ask.h"
 #include "lobby/ui_manager.h"
 #include "online/ads_manager.h"
@@ -73,6 +75,8 @@ void CGGameManager::OnInit() {
     _gameUIPanel = hud->gameObject()->GetComponent<engine::UIPanel>();
     hud->gameObject()->SetActive(false);
   }
+  if (engine::Transform* at = transform().Find("GamePosition"))
+    gamePosition = at->gameObject()->GetComponent<engine::UIWidget>();
   if (engine::Transform* bg = transform().Find("ItemUseBg")) {
     _itemUseBgObj = bg->gameObject();
     if (engine::Transform* w = transform().Find("ItemUseBg/ItemBG")) {
@@ -199,7 +203,11 @@ bool CGGameManager::PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state
   if (tableLook.tableObjs) tableLook.tableObjs->SetActive(true);
   if (engine::GameObject* hud = HudObject()) hud->SetActive(true);
   SetTableLook(tableId, game, mode);
-  if (UIGameControl* hud = _uiGameControl.get()) hud->OnWinningStreak();
+  if (UIGameControl* hud = _uiGameControl.get()) {
+    hud->OnWinningStreak();
+    // A HUD already shown does not lay out again by itself; the new game's root needs the band.
+    hud->RefreshAnchor();
+  }
   game->gameObject()->SetActive(true);
   game->SetState(state);
 
@@ -209,6 +217,8 @@ bool CGGameManager::PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state
       *mark = true;
       game->SetTutorialPlay(true);
       game->IsTutorialReward = true;
+      // The badge was shown for a free-play deal; a first deal is a tutorial and shows none.
+      if (UIGameControl* hud = _uiGameControl.get()) hud->OnWinningStreak();
     }
   }
   if (game->IsTutorialPlay()) StartRoutine(ShowTutorialAskPopup(0.5f));
@@ -530,6 +540,9 @@ engine::Routine CGGameManager::ShowGameHelpPopup(float delay) {
     co_return;
   }
   popup->popupParam.param = (mode == GAME_MODE::KLONDIKE || mode == GAME_MODE::PYRAMID) ? 5 : 4;
+  std::vector<int> pages;
+  for (int page = 1; page <= popup->popupParam.param; ++page) pages.push_back(page);
+  UIPopupIngameHelp::InitPushed(popup, mode, HudText("howtogame"), true, std::move(pages));
   popup->onPopupMessage = [done](UIPopupBase* p) {
     UIPopupBase::Pop(p);
     done();

@@ -94,6 +94,8 @@ class CGGameManager : public SingletonBase<CGGameManager> {
   engine::Ref<engine::UIPanel> _gamePanel, _gameUIPanel;
   engine::Ref<engine::GameObject> _itemUseBgObj;
   engine::Ref<engine::UIWidget> _itemUseBgSpr;
+  // The band between the HUD's bars; the HUD centres the running game's root on it.
+  engine::Ref<engine::UIWidget> gamePosition;
   int _challengeGameNo = 0;
   std::optional<CChallengeGameData> _challengeData;
 

@@ -64,6 +64,7 @@ void UIGameControl::OnInit() {
   BindFrame(bind);
   BindMessages(bind);
   BindBottomFeatures(bind);
+  BindChallenge();
   if (!bind.ok()) {
     if (!bindFailureLogged_) engine::Log::Error("UIGameControl: the HUD lacks " + bind.missing());
     bindFailureLogged_ = true;

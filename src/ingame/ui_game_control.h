@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/ui_widget.h"
 #include "foundation/record_enums.h"
 #include "foundation/shared_records.h"
+#include "foundation/records_game.h"
 #include "foundation/records_missions.h"
 #include "app/sound/sound_enums.h"
 #include "ingame/win_animator.h"
@@ -329,6 +331,35 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   float goldCardDescPos = 450;
   int goldCardDescIndex = 0;
 
+  // --- challenge texts, mission panel and spotlight (ui_game_control_challenge.cpp) ---
+  // Optional children: a template without them shows no challenge texts.
+  void BindChallenge();
+  void InitChallengeGame();
+  void SetChallengeTexts();
+  void SetNewGameData() override;
+  void SetChallengePlayStart() override;
+  void OnPlayChallengeMode() override;
+  std::string GetGameTitle() const;
+  std::string GetMissionDetailText(const CChallengeGameData& data) const;
+  std::string GetChallengeDrawString(const CChallengeGameData& gameData) const;
+  // The text rules on their own, shared with the in-game menu.
+  static std::string MissionText(GAME_MODE mode, GAME_LEVEL drawMode, const std::optional<CGGameWinInfo>& win);
+  static std::string DrawText(GAME_MODE mode, GAME_LEVEL drawMode);
+  static std::string GroupTitle(const CChallengeGroup* group);
+  static std::string GetCardListString(const std::vector<CGCardData>& data);
+  static std::string GetCardName(const std::vector<CGCardData>& data);
+  static std::string CardToString(const CGCardData& card);
+  static std::string CardNumberToChar(int num);
+  // The group of the current challenge deal in the player's current challenge record.
+  const CChallengeGroup* FindChallengeGroup() const;
+  bool challengeMissionRunning() const { return _challengeMissionProc.running(); }
+  bool _playMissionAni = false;
+  engine::Ref<engine::UILabel> _clgTitleLabel, _clgBotWinrateLabel, _clgMissionLabel, _clgDrawLabel, _clgWinrateLabel,
+      _clgRewardLabel;
+  engine::Ref<engine::GameObject> _clgBotWinrateObj;
+  engine::Ref<engine::ParticleSystem> _clgMissionFx;
+  engine::Ref<engine::Animation> _clgMissionGlowAni, _clgMissionAni;
+
   // --- treasure box and lucky bag (ui_game_control_treasure.cpp) ---
   void BindTreasureBox(HudBinder& bind);
   void OnCheckTreasureBox(Vector3 pos) override;
@@ -436,6 +467,10 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   engine::Routine TreasureBoxProc(float x, float y);
   engine::Routine GuidedTreasureBoxProc(float x, float y);
   engine::RoutineHandle _treasureBoxProc;
+  engine::Routine ChallengeMissionProc();
+  void StartMissionSpotlight();
+  engine::Routine MissionSpotlightProc();
+  engine::RoutineHandle _challengeMissionProc, _missionSpotlightProc;
 };
 
 }  // namespace cardstead

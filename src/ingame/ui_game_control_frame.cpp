@@ -104,6 +104,7 @@ void UIGameControl::OnEnable() {
 }
 
 void UIGameControl::OnDisable() {
+  _playMissionAni = false;
   EventBroadcast::UnregisterEvent<IGameEventHandler>(this);
   EventBroadcast::UnregisterEvent<IGameUIEventHandler>(this);
   // Gains still waiting when the HUD hides are dropped with their routine.
@@ -141,8 +142,7 @@ void UIGameControl::Init() {
     _messageTr->SetLocalPosition({0, pyramid ? 50.0f : 130.0f, 0});
   }
   // The challenge texts take the top bar in a challenge deal; free play shows its counters.
-  Show(_challengeObj, challenge);
-  Show(_normalObj, !challenge);
+  InitChallengeGame();
   if (!challenge) SwtichMasterMode(false);
   if (engine::GameObject* coins = _eventCoinObj.get())
     coins->SetActive(app && app->IsGetEventMoney() && !tutorial && !challenge);
@@ -191,6 +191,14 @@ void UIGameControl::RefreshAnchor() {
   }
   if (engine::UISprite* bg = _topBg.get()) bg->ResetAndUpdateAnchors();
   if (engine::UIWidget* line = _topLine.get()) line->ResetAndUpdateAnchors();
+  CGGameManager* manager = GameManager();
+  engine::UIWidget* band = manager ? manager->gamePosition.get() : nullptr;
+  if (!band) return;
+  band->ResetAndUpdateAnchors();
+  if (CGGameControl* game = CurrentGame()) {
+    const engine::Vector3 at = band->transform().localPosition();
+    game->transform().SetLocalPosition({0, at.y, at.z});
+  }
 }
 
 void UIGameControl::ApplyTableColours() {

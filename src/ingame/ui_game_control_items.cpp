@@ -15,6 +15,7 @@
 #include "ingame/hud_binder.h"
 #include "ingame/hud_text.h"
 #include "ingame/ui_game_control.h"
+#include "ingame/ui_popup_ingame_help.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_flying_object.h"
@@ -186,10 +187,8 @@ void UIGameControl::OpenMagicHelp(CGGameControl& game) {
     done();
     return;
   }
-  // The help popup's own Init takes the text and pages; until it lands the page rides on the
-  // answer parameter as the card game's help does.
   popup->popupParam.param = mode == GAME_MODE::PYRAMID ? 7 : 6;
-  popup->SetPopupText(HudText("howtomagic"));
+  UIPopupIngameHelp::InitPushed(popup, mode, HudText("howtomagic"), false, {popup->popupParam.param});
   popup->onPopupMessage = [done](UIPopupBase* p) {
     UIPopupBase::Pop(p);
     done();

@@ -305,6 +305,7 @@ void UIGameControl::SetLocalizeText() {
   CGGameControl* game = CurrentGame();
   if (!game || !componentInit) return;
   SwtichMasterMode(game->gameLevel() == GAME_LEVEL::MASTER);
+  SetChallengeTexts();
   engine::UILabel* l = _helpLabel.get();
   if (!l) return;
   if (_itemHelp && _itemHelp->activeSelf()) l->SetText(HudText("item_help"));

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "ingame/hud_text.h"
+#include "ingame/ui_game_control.h"
 #include "online/firebase_database_manager.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_locale_text.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr const char* kModeNames[] = {"klondike", "spider", "pyramid", "freecell"};
 constexpr const char* kChallengeIcons[] = {"challenge_icon_klondike", "challenge_icon_spider", "challenge_icon_pyramid",
                                            "challenge_icon_freecell"};
-// By mode, the draw text of draw mode HARD, MASTER and any other.
-constexpr const char* kDrawTexts[][3] = {{"three_draw", "klondike_master", "one_draw"},
-                                         {"spider_hard", "spider_master", "spider_easy"},
-                                         {"pyramid_hard", "klondike_master", "pyramid_easy"},
-                                         {"freecell_hard", "freecell_master", "freecell_easy"}};
-constexpr const char* kSuitMarks[] = {"\u2663", "\u25c6", "\u2665", "\u2660"};
 
 int ModeIndex(GAME_MODE mode) {
   const int i = static_cast<int>(mode);
@@ -175,36 +170,12 @@ std::string UIPopupMenu::UITabControlMenu::ChallengeLevelText(const CChallengeGa
   else if (d.gameLevel == CHALLENGE_GAME_LEVEL::EASY || d.gameLevel == CHALLENGE_GAME_LEVEL::NORMAL)
     level = "[" + HudText("normallevel") + "]";
   else if (d.gameLevel == CHALLENGE_GAME_LEVEL::HARD) level = "[" + HudText("hardlevel") + "]";
-  const int m = ModeIndex(d.gameMode);
-  const int draw = d.draw_mode == GAME_LEVEL::HARD ? 0 : d.draw_mode == GAME_LEVEL::MASTER ? 1 : 2;
-  return level + " " + (m < 0 ? std::string() : HudText(kDrawTexts[m][draw]));
+  return level + " " + UIGameControl::DrawText(d.gameMode, d.draw_mode);
 }
 
 std::string UIPopupMenu::UITabControlMenu::ChallengeMissionText(const CChallengeGameData& d,
                                                                  const std::optional<CGGameWinInfo>& win) {
-  if (!win || win->winType == GAME_WIN::NONE) return HudText("clg_mission_win");
-  // A card outside the four suits or the thirteen ranks cannot be written: the plain win line.
-  for (const CGCardData& c : win->cardList)
-    if (c.number < 1 || c.number > 13 ||
-        (d.gameMode != GAME_MODE::PYRAMID && (c.shape < CGCARD_SHAPE::CLOVER || c.shape > CGCARD_SHAPE::SPADE)))
-      return HudText("clg_mission_win");
-  std::string list;
-  switch (d.gameMode) {
-    case GAME_MODE::SPIDER:
-      return FillArgs(HudText("clg_spider_mission_detail"),
-                  {std::to_string((d.draw_mode == GAME_LEVEL::HARD ? 6 : 5) - win->winVal)});
-    case GAME_MODE::PYRAMID: {
-      std::vector<int> ranks;
-      for (const CGCardData& c : win->cardList) ranks.push_back(c.number);
-      std::sort(ranks.begin(), ranks.end());
-      for (int r : ranks) list += (list.empty() ? "" : ", ") + RankText(r);
-      return FillArgs(HudText("clg_pyramid_mission_detail"), {list, ""});
-    }
-    default:
-      for (const CGCardData& c : win->cardList)
-        list += (list.empty() ? "" : ", ") + std::string(kSuitMarks[static_cast<int>(c.shape)]) + RankText(c.number);
-      return FillArgs(HudText("clg_klondike_mission_detail"), {list});
-  }
+  return UIGameControl::MissionText(d.gameMode, d.draw_mode, win);
 }
 
 void UIPopupMenu::UITabControlMenu::ShowChallengeInfo() {
@@ -212,19 +183,7 @@ void UIPopupMenu::UITabControlMenu::ShowChallengeInfo() {
   if (!manager || !manager->_challengeData) return;
   const CChallengeGameData& d = *manager->_challengeData;
   CGGameControl* game = manager->currentGame.get();
-  std::string title;
-  if (const auto& group = manager->challengeGroup) {
-    switch (group->group) {
-      case CHALLENGE_GROUP::ROTATION: {
-        const int m = group->gameList.empty() ? -1 : ModeIndex(group->gameList.front().gameMode);
-        title = (m < 0 ? std::string() : HudText(kModeNames[m])) + " " + HudText("challenge");
-        break;
-      }
-      case CHALLENGE_GROUP::SPECIAL: title = HudText("infinity_challenge"); break;
-      case CHALLENGE_GROUP::CLASSIC: title = HudText("challenge" + std::to_string(group->idx + 1)); break;
-      case CHALLENGE_GROUP::MASTER: break;
-    }
-  }
+  const std::string title = UIGameControl::GroupTitle(manager->challengeGroup ? &*manager->challengeGroup : nullptr);
   SetText("ChallengeInfo/title", title);
   if (engine::GameObject* icon = Child("ChallengeInfo/icon"))
     if (auto* sprite = icon->GetComponent<engine::UISprite>(); sprite && ModeIndex(d.gameMode) >= 0) {

@@ -2,15 +2,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "shop/unlock_item_info.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
-
-// One design a notice announces: a card front or a table.
-struct UnlockItemInfo {
-  int32_t id = 0;
-  bool isCard = false;
-};
 
 // "ui_popup_unlocknoti", the newly obtained designs; the card collection will fill its pages.
 // Until then it keeps the looks it was given.

@@ -58,7 +58,7 @@ TEST(CardEngineEndToEnd, ADealByNumberPlayedByTapsResumesAsItWasLeft) {
   auto image = engine::Texture::FromFile((dir.path() / "played.png").string());
   ASSERT_TRUE(image);
   ASSERT_EQ(image->width(), 1080);
-  const engine::Color felt = image->PixelAt(40, 40), face = image->PixelAt(860, 200), back = image->PixelAt(760, 700);
+  const engine::Color felt = image->PixelAt(40, 40), face = image->PixelAt(740, 440), back = image->PixelAt(760, 900);
   EXPECT_TRUE(felt.g > felt.r + 0.1f && felt.g > felt.b) << "felt";
   EXPECT_TRUE(face.r > 0.85f && face.g > 0.85f && face.b > 0.85f) << "face " << face.r << " " << face.g << " " << face.b;
   EXPECT_TRUE(back.b > back.r + 0.2f) << "back " << back.r << " " << back.g << " " << back.b;

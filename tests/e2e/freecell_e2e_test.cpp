@@ -68,7 +68,7 @@ TEST(FreeCellEndToEnd, AMasterDealPlayedByTapsResumesAsItWasLeft) {
     auto image = engine::Texture::FromFile((dir.path() / shot).string());
     ASSERT_TRUE(image) << shot;
     ASSERT_EQ(image->width(), 1080);
-    const engine::Color back = image->PixelAt(1002, 640), face = image->PixelAt(40, 640);
+    const engine::Color back = image->PixelAt(1002, 760), face = image->PixelAt(40, 760);
     EXPECT_TRUE(IsBack(back)) << shot << " back " << back.r << " " << back.g << " " << back.b;
     EXPECT_TRUE(IsFace(face)) << shot << " face " << face.r << " " << face.g << " " << face.b;
   }

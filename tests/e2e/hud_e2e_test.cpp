@@ -2,6 +2,7 @@
 // the grade notice, starts at one suit and plays two moves under the HUD.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -75,6 +76,31 @@ TEST(HudEndToEnd, BronzeSpiderChoosesOneSuitAfterTheGradeNoticeAndPlaysUnderTheH
     ASSERT_TRUE(image) << shot;
     EXPECT_EQ(image->width(), 1080);
   }
+}
+
+// The cards still on the Klondike stock: those at the stock's own x.
+int StockCards(const nlohmann::json& dump) {
+  int n = 0;
+  float stockX = 0;
+  std::function<void(const nlohmann::json&, bool)> walk = [&](const nlohmann::json& node, bool inWaste) {
+    const std::string name = node.value("name", "");
+    if (name == "Waste" && node.contains("position")) stockX = node["position"][0].get<float>();
+    if (inWaste && name.rfind("Card", 0) == 0 && std::abs(node["position"][0].get<float>() - stockX) < 1) ++n;
+    if (const auto kids = node.find("children"); kids != node.end())
+      for (const auto& c : *kids) walk(c, inWaste || name == "Waste");
+  };
+  for (const auto& root : dump["objects"]) walk(root, false);
+  return n;
+}
+
+TEST(HudEndToEnd, ATapOnTheTopRowReachesTheStockBelowTheTopBar) {
+  testing_support::TempDir dir;
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7",
+                                             "--script", testing_support::ScriptIn(dir, kScripts + "table.script")});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const int before = StockCards(Load(dir.path() / "dealt.json"));
+  EXPECT_EQ(before, 24);
+  EXPECT_EQ(StockCards(Load(dir.path() / "drawn.json")), before - 3) << "the top bar took the tap";
 }
 
 }  // namespace

@@ -67,11 +67,11 @@ TEST(KlondikeEndToEnd, AStoredDealPlayedByTapsResumesAsLeftAndUndoesItsLastMove)
   ASSERT_TRUE(image);
   ASSERT_EQ(image->width(), 1080);
   ASSERT_EQ(image->height(), 1920);
-  const engine::Color felt = image->PixelAt(540, 1700), back = image->PixelAt(990, 470);
+  const engine::Color felt = image->PixelAt(540, 1600), back = image->PixelAt(990, 576);
   EXPECT_TRUE(felt.g > felt.r + 0.1f && felt.g > felt.b) << "felt";
   // The columns' faces: white across the band the column tops lie in, one sample every 8 pixels.
   int white = 0, samples = 0;
-  for (int y = 640; y < 840; y += 8)
+  for (int y = 760; y < 960; y += 8)
     for (int x = 16; x < 1064; x += 8, ++samples) {
       const engine::Color c = image->PixelAt(x, y);
       white += c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;

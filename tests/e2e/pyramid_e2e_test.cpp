@@ -69,12 +69,12 @@ TEST(PyramidEndToEnd, APlayedDealResumesAsItWasAndItsUndoTakesBackTheDrag) {
   EXPECT_EQ(Names(before, "NextPanel"), (std::vector<std::string>{"Card_S6", "Card_H4"}));
   EXPECT_EQ(Names(before, "WaitPanel").size(), 21u);
 
-  // At phone size the felt shows between the pyramid's bottom row and the stock area, and the
+  // At phone size the felt shows between the rule text under the pyramid and the stock area, and the
   // free cell's card face is drawn where the stock area sits.
   auto image = engine::Texture::FromFile((dir.path() / "played.png").string());
   ASSERT_TRUE(image);
   ASSERT_EQ(image->width(), 1080);
-  const engine::Color gap = image->PixelAt(540, 1160), cell = image->PixelAt(320, 1265);
+  const engine::Color gap = image->PixelAt(540, 1300), cell = image->PixelAt(250, 1460);
   EXPECT_TRUE(gap.g > gap.r + 0.1f) << "felt between the rows and the stock";
   EXPECT_TRUE(cell.r > 0.85f && cell.g > 0.85f && cell.b > 0.85f) << "the free-cell card";
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_manager.h"
+#include "cardgame/cg_game_manager.h"
 #include "engine/core/random.h"
 #include "foundation/data_manager.h"
 #include "hud_tree.h"
@@ -60,6 +61,20 @@ TEST(HudStreakBadge, HiddenInChallengeAndTutorialDeals) {
     h.hud->_winStreakObj->SetActive(true);
     h.hud->OnWinningStreak();
     EXPECT_FALSE(h.hud->_winStreakObj->activeSelf()) << tutorial;
+  }
+}
+
+TEST(HudStreakBadge, ANewPlayersFirstDealShowsNoBadge) {
+  // The manager shows the badge before it learns that this first free-play deal is the tutorial.
+  for (bool played : {false, true}) {
+    EventScene h(GAME_TYPE::GENERAL);
+    *CGGameManager::TutorialPlayMark(h.s.app().Usertutorial(), GAME_MODE::KLONDIKE) = played;
+    ASSERT_TRUE(h.s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
+    EXPECT_EQ(h.s.manager->currentGame->IsTutorialPlay(), !played);
+    EXPECT_EQ(h.hud->_winStreakObj->activeSelf(), played) << "played before: " << played;
+    if (played) {
+      EXPECT_EQ(h.hud->_winStreakCount->text(), "0");
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
 #include "hud_tree.h"
+#include "ingame/ui_popup_ingame_help.h"
 #include "online/firebase_analytics_manager.h"
 #include "platform/analytics.h"
 #include "ui/ui_button_event.h"
@@ -171,7 +172,16 @@ TEST(HudItems, FirstMagicOutsideKlondikeMarksItsHelpOnce) {
     h.Tap("MagicObj");
     const auto popups = std::count(h.s.game->stateChanges.begin(), h.s.game->stateChanges.end(), CONTROL_STATE::POPUP);
     EXPECT_EQ(popups, c.help ? 1 : 0) << static_cast<int>(c.mode);
-    // The help (its popup not shipped here) closes at once and the deal is back where it was.
+    if (c.help) {
+      // The one-page magic help of the mode; the deal waits under it until it is confirmed.
+      auto* help = dynamic_cast<UIPopupIngameHelp*>(UIPopupBase::CurrentPopup());
+      ASSERT_NE(help, nullptr) << static_cast<int>(c.mode);
+      EXPECT_EQ(help->_sprs[0]->spriteName(), c.mode == GAME_MODE::PYRAMID ? "help_p_7" : "help_s_6");
+      EXPECT_FALSE(tutorial.GetIngameTutorialIndex(c.mode, 2)) << "marked when it closes";
+      h.s.Run(0.6f);
+      help->OnClickOk();
+      h.s.Run(0.6f);
+    }
     EXPECT_EQ(h.s.game->currentState(), CONTROL_STATE::PLAY);
     EXPECT_EQ(tutorial.GetIngameTutorialIndex(c.mode, 2), c.help) << static_cast<int>(c.mode);
     h.Tap("MagicObj");

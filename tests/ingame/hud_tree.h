@@ -147,6 +147,16 @@ inline void BuildHud(engine::GameObject* hud, const std::string& leaveOut = "") 
   widget(bot + "ItemGrid/UndoObj/infinity");
   widget(bot + "AlphabetSupport");
   BuildBottomFeatures(hud);
+  // The challenge texts and the mission panel (optional children).
+  const std::string clg = top + "ChallengeObj/ChallengeTitle/";
+  Make<engine::UILabel>(hud, clg + "Title");
+  Make<engine::UILabel>(hud, clg + "Mission");
+  Make<engine::ParticleSystem>(hud, clg + "Glow")->playOnAwake = false;
+  Make<engine::Animation>(hud, clg + "Glow");
+  Make<engine::UILabel>(hud, bot + "ChallengeWinrate/Front/winrate");
+  Make<engine::Animation>(hud, "Taptostart/ChallengeMission");
+  for (const char* l : {"ChallengeMission", "DrawTitle/Draw", "WinrateTitle/Winrate", "RewardTitle/Reward"})
+    Make<engine::UILabel>(hud, std::string("Taptostart/ChallengeMission/") + l);
 }
 
 // A card screen whose HUD has every child and is shown, over the test game as the current deal.

@@ -36,5 +36,6 @@ Atlas makeUiResult();                 // UI/Result
 Atlas makeUiFreePlay();               // UI/FreePlay
 Atlas makeUiHud();                    // UI/Hud: the in-game HUD
 Atlas makeUiLobbyFeatures();          // UI/LobbyFeatures: locks, finger, hot time, help bubble
+Atlas makeUiHelp();                   // UI/Help: the rules help pages
 
 }  // namespace artgen

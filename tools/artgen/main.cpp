@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeIngameTutorial());
     atlases.push_back(makeUiLobbyFeatures());
     atlases.push_back(makeUiFreePlay());
+    atlases.push_back(makeUiHelp());
     for (auto& a : atlases) a.write(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -8,6 +8,8 @@
 #include "cardgame/klondike/klondike_fx.h"
 #include "engine/core/time.h"
 #include "foundation/event_broadcast.h"
+#include "ingame/hud_text.h"
+#include "ingame/ui_popup_ingame_help.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
@@ -37,6 +39,7 @@ USE_ITEM_RESULT CGGameKlondike::UseItemMagic() {
     const CONTROL_STATE before = _currentState;
     SetState(CONTROL_STATE::POPUP);
     popup->popupParam.param = kMagicHelpPage;
+    UIPopupIngameHelp::InitPushed(popup, GAME_MODE::KLONDIKE, HudText("howtomagic"), false, {kMagicHelpPage});
     popup->onPopupMessage = [ref = engine::Ref<CGGameKlondike>(this), before](UIPopupBase* p) {
       UIPopupBase::Pop(p);
       if (AppManager* a = AppManager::Instance()) {

@@ -148,6 +148,15 @@ void CGGamePyramid::SetTableLayoutPosition(bool is_easy, float /*duration*/, std
   const float b = app && app->HasNoBannerItem() ? -350.0f : -250.0f;
   if (transPyramidPanel) transPyramidPanel->transform().SetLocalPosition({0, aspect < 2 ? -100.0f : -200.0f, 0});
   if (transWaitPanel) transWaitPanel->transform().SetLocalPosition({0, aspect < 2 ? b : b - 100, 0});
+  // The rule text sits in the gap between the pyramid's bottom row and the stock, where the HUD
+  // leaves it room; the rows sit at 500 to 80 with cards 134 high.
+  if (transPyramidPanel && transWaitPanel)
+    if (engine::UILabel* rule = pyramidDescript.get()) {
+      const float rowsBottom = transPyramidPanel->transform().localPosition().y + 80 - 67;
+      const float stockTop = transWaitPanel->transform().localPosition().y + 67;
+      engine::Transform& t = rule->transform();
+      t.SetLocalPosition({t.localPosition().x, (rowsBottom + stockTop) / 2, t.localPosition().z});
+    }
   const std::string card = TableSprite("_card");
   if (is_easy) {
     if (nextPanelSprite) nextPanelSprite->SetEnabled(false);

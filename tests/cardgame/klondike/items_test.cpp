@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "cardgame/table/cg_hint_card.h"
+#include "ingame/ui_popup_ingame_help.h"
 #include "klondike_scene.h"
 #include "support/cg_recorders.h"
+#include "ui/ui_popup_base.h"
 
 namespace cardstead::testing_klondike {
 namespace {
@@ -324,16 +326,22 @@ TEST(KlondikeChance, TheMagicIsSpentAtOnceAndTheTimedFreeMagicSpendsNothing) {
     TableSpec t;
     t.columns = {{{"-C9", "H5"}, {}, {}, {}, {}, {}, {}}};
     CGGameKlondike* g = s.Lay(t);
-    // The first magic's help has no template here: the chance runs at once, the help unmarked.
+    // The first magic opens its one-page help; the chance runs once the help is confirmed.
     s.app().Usertutorial()._kIngame = {true, true, false};
     s.app().UserItem().magic = 3;
     if (free) s.app().UserInfo().userWinBox.magicEndDateTime = {INT64_MAX / 2, DateTimeKind::Utc};
     ASSERT_EQ(g->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
     EXPECT_EQ(g->playRecordData().itemMagic, free ? 0 : 1);
     EXPECT_EQ(s.app().UserItem().magic, free ? 3 : 2);
+    auto* help = dynamic_cast<UIPopupIngameHelp*>(UIPopupBase::CurrentPopup());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(g->currentState(), CONTROL_STATE::POPUP);
+    s.Run(0.6f);
+    help->OnClickOk();
+    s.Run(0.6f);
     s.Settle(5);
     EXPECT_EQ(g->currentState(), CONTROL_STATE::PLAY);
-    EXPECT_FALSE(s.app().Usertutorial()._kIngame[2]);
+    EXPECT_TRUE(s.app().Usertutorial()._kIngame[2]);
     EXPECT_EQ(g->foundationCards(0).size(), 1u);
   }
 }

@@ -34,7 +34,7 @@ TEST(SpiderMoves, ADropOverAnEmptyColumnAndAFittingCardTakesTheEmptyColumn) {
   EXPECT_EQ(s.Column(2), (std::vector<std::string>{"8S"}));
   EXPECT_EQ(s.Column(3), (std::vector<std::string>{"9S"}));
   // Dropped where nothing takes it, a card goes back.
-  s.Drag(s.Card(2, 0), s.game->WastePanel(0)->position() + engine::Vector3{0, 600, 0});
+  s.Drag(s.Card(2, 0), s.game->WastePanel(0)->position() + engine::Vector3{0, 300, 0});
   s.Settle();
   EXPECT_EQ(s.Column(2), (std::vector<std::string>{"8S"}));
   s.Drag(s.Card(2, 0), s.Card(3, -1)->position());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cardgame/klondike/klondike_scene.h"
+#include "ingame/ui_popup_ingame_help.h"
 #include "ingame/ui_popup_tutorial_ask.h"
 #include "ui/ui_popup_base.h"
 
@@ -38,7 +39,9 @@ TEST(TutorialAsk, TheQuestionNamesTheGameAndItsButtonsWaitForTheOpening) {
   s.ask->OnClickBtnSimple();
   EXPECT_EQ(s.ask->selectMode, Mode::SIMPLE);
   s.Run(1.0f);
-  EXPECT_EQ(UIPopupBase::PopupCount(), 0) << "answered and closed";
+  EXPECT_EQ(UIPopupBase::GetPopupTagName("ui_popup_tutorial_ask"), nullptr) << "answered and closed";
+  // The simple answer goes on to the game's rules help.
+  EXPECT_NE(dynamic_cast<UIPopupIngameHelp*>(UIPopupBase::CurrentPopup()), nullptr);
 }
 
 TEST(TutorialAsk, TheOnboardingStepIsSentOnlyBeforeAnyGameWasPlayed) {

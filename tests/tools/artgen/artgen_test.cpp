@@ -20,7 +20,8 @@ const std::vector<std::string> kAtlases = {
     "Cards/Card1001", "Cards/Card1002", "Cards/Card1003", "Cards/CardSupport", "Cards/CardBack",
     "Tables/Table_1", "Tables/Table_2", "Tables/Table_3", "UI/Common", "UI/Grade", "UI/Icons",
     "UI/Logos", "UI/IntroBg", "UI/IntroTitle", "UI/Lobby", "Ingame/Win", "Ingame/TutorialAsk",
-    "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures"};
+    "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
+    "UI/Help"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
