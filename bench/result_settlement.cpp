@@ -7,7 +7,10 @@
 #include "farm/farm_manager.h"
 #include "ingame/result/result_settlement.h"
 #include "ingame/result/ui_popup_result.h"
+#include "online/firebase_analytics_manager.h"
+#include "platform/analytics.h"
 #include "support/test_engine.h"
+#include "app/hub/hub_fixture.h"
 
 namespace {
 using namespace cardstead;
@@ -22,26 +25,40 @@ CGRecordData MasterRecord() {
   return r;
 }
 
+// The analytics SDK of a phone takes an event and returns; the desktop's log file would measure
+// the disk instead of the settlement.
+struct NoAnalytics : platform::IAnalytics {
+  void SetCollectionEnabled(bool) override {}
+  void LogEvent(std::string_view, const platform::EventParams&) override {}
+};
+
 void BM_ScoreDataProcMaster(benchmark::State& state) {
-  testing_support::TestEngine engine;  // the streak reaches the leaderboard service
+  hub_test::HubFixture hub;  // the grants and progress reports go to the hub's record
+  AppManager& app = hub.app();
+  FirebaseAnalyticsManager::Instance()->SetAnalytics(std::make_shared<NoAnalytics>());
   const ResultBonusTables tables;
   ResultContext ctx;
   ctx.gameLevel = GAME_LEVEL::MASTER;
   ctx.coinBuffOpen = true;
+  ctx.coinBuffFactor = 2.0f;
   ctx.eventMoneyOn = true;
   ctx.rewardEventCoin = 5;
   ctx.hasPackage178 = true;
   ctx.collectBonus = 120;
   ctx.collectionBonus = 80;
   ctx.weekendEventOn = true;
+  UserLuckyBonus lucky;
+  lucky._gameMode = GAME_MODE::KLONDIKE;
+  lucky._isSuperLucky = true;
+  lucky._superLuckyPrize = {{ITEM_TYPE::COIN, 2, 0}, {ITEM_TYPE::COIN, 3, 0}, {ITEM_TYPE::STAR, 5, 0}};
+  const UserPlayData fresh = app.UserPlay();
   for (auto _ : state) {
+    state.PauseTiming();
     CGRecordData record = MasterRecord();
-    UserPlayData play;
-    UserLuckyBonus lucky;
-    lucky._gameMode = GAME_MODE::KLONDIKE;
-    lucky._isSuperLucky = true;
-    lucky._superLuckyPrize = {{ITEM_TYPE::COIN, 2, 0}, {ITEM_TYPE::COIN, 3, 0}, {ITEM_TYPE::STAR, 5, 0}};
-    ResultSettlement s = ScoreDataProc(record, ctx, tables, play, lucky);
+    app.UserPlay() = fresh;
+    app.UserLuckyBonus() = lucky;
+    state.ResumeTiming();
+    ResultSettlement s = ScoreDataProc(record, ctx, tables, app);
     benchmark::DoNotOptimize(s._coinDoubleValue);
   }
 }

@@ -206,7 +206,10 @@ class AppManager : public ComponentSingleton<AppManager> {
   SEASON_EVENT_TYPE CurrentSeasonEvent() const;
   bool IsGetEventMoney() const;
   // Least body until the pet missions are built: the last update is kept for the caller's tests.
-  void PetMissionUpdate(GAME_MODE mode, PET_MISSION type, int value) { lastPetMission = {mode, type, value}; }
+  void PetMissionUpdate(GAME_MODE mode, PET_MISSION type, int value) {
+    lastPetMission = {mode, type, value};
+    ++petMissionUpdates;
+  }
   struct PetMissionNote {
     GAME_MODE mode = GAME_MODE::NONE;
     PET_MISSION type = PET_MISSION::NONE;
@@ -300,6 +303,22 @@ class AppManager : public ComponentSingleton<AppManager> {
   static inline engine::ActionQueue actionList;
   static inline AppLanguage appLanguage = AppLanguage::KOR;
   static inline std::string currentCulture = "ko";
+
+ public:
+  // least body until the season pass is built (result): no pass season runs, so nothing moves; the
+  // last report is kept for the callers' tests.
+  bool PassMissionUpdate(PASS_MISSION kind, int target) {
+    lastPassMission = {kind, target};
+    ++passMissionUpdates;
+    return false;
+  }
+  struct PassMissionNote {
+    PASS_MISSION kind = PASS_MISSION::NONE;
+    int target = 0;
+  };
+  PassMissionNote lastPassMission;
+  int passMissionUpdates = 0;
+  int petMissionUpdates = 0;  // counted by PetMissionUpdate's least body above
 };
 
 }  // namespace cardstead

@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/record_enums.h"
 #include "foundation/singleton.h"
 
 namespace cardstead {
@@ -11,6 +12,11 @@ class EventManager : public SingletonBase<EventManager> {
   bool IsEventTime() const { return false; }
   void OpenFirstCoinBuffUI() {}
   int coinBuffChecks = 0;
+
+  // least body until the coin-buff event is built (result): the level's coin multiplier.
+  float GetCoinBuffBonusValue(GAME_LEVEL level) const {
+    return level == GAME_LEVEL::MASTER ? 2.0f : level == GAME_LEVEL::HARD ? 1.7f : 1.3f;
+  }
 
  protected:
   void OnInit() override {}

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -120,6 +121,16 @@ struct WeekendEventData {
                            Field("addedK", &T::addedK), Field("addedS", &T::addedS), Field("addedP", &T::addedP),
                            Field("addedF", &T::addedF), Field("isNewGetCardList", &T::isNewGetCardList));
   }
+
+  // least body until the weekend event is built (result): the mode's extra gold-card chance.
+  void SetAddPercent(int value, GAME_MODE mode) {
+    int32_t* added = mode == GAME_MODE::KLONDIKE  ? &addedK
+                     : mode == GAME_MODE::SPIDER  ? &addedS
+                     : mode == GAME_MODE::PYRAMID ? &addedP
+                     : mode == GAME_MODE::FREECELL ? &addedF
+                                                   : nullptr;
+    if (added) *added = static_cast<int32_t>(std::clamp<int64_t>(int64_t{*added} + value, 0, INT32_MAX));
+  }
 };
 
 struct UserWeekendEvent {
@@ -203,6 +214,14 @@ struct SeasonRoundData {
                            Field("state", &T::state), Field("endTime", &T::endTime), Field("startTime", &T::startTime),
                            Field("roundNum", &T::roundNum), Field("boardID", &T::boardID));
   }
+
+  // least body until the season ranking is built (result): the sends asked for are counted, none
+  // is made (not saved).
+  bool RequestSendEventRanking() {
+    ++rankingSendRequests;
+    return false;
+  }
+  int32_t rankingSendRequests = 0;
 };
 
 struct SeasonEventGiftItem {
@@ -263,6 +282,13 @@ struct UserSeasonEvent {
   // least body until the season event is built: counts the gift-mission steps reported (not saved).
   void UpdateGiftMission(SEASON_GIFT_MISSION_TYPE /*type*/) { ++giftMissionUpdates; }
   int32_t giftMissionUpdates = 0;
+
+  // least body until the season event is built (result): event coins won for the lobby's fly-in,
+  // and the newest ranking round as the current one.
+  void AddGameEventCoin(int value) {
+    getEventMoney = static_cast<int32_t>(std::clamp<int64_t>(int64_t{getEventMoney} + value, 0, INT32_MAX));
+  }
+  SeasonRoundData* GetCurRoundData() { return roundData.empty() ? nullptr : &roundData.back(); }
 };
 
 struct UserAlbumData {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/farm_table_rows.h"
+#include "foundation/feature_table_rows.h"
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"
 #include "foundation/record_enums.h"
@@ -186,6 +188,19 @@ struct UserFarmZoo {
     return std::make_tuple(Field("zooDataList", &UserFarmZoo::zooDataList),
                            Field("isPlayForceTutorial", &UserFarmZoo::isPlayForceTutorial));
   }
+
+  // least body until the animal farms are built (result): the last report kept for the callers'
+  // tests (not saved).
+  void UpdateZooMission(ZOO_MISSION mission, int value) {
+    lastZooMission = {mission, value};
+    ++zooMissionUpdates;
+  }
+  struct ZooMissionNote {
+    ZOO_MISSION mission = ZOO_MISSION::NONE;
+    int value = 0;
+  };
+  ZooMissionNote lastZooMission;
+  int zooMissionUpdates = 0;
 };
 
 struct UserPetMissionData {
@@ -242,6 +257,21 @@ struct UserPetCollectionData {
     return std::make_tuple(Field("detailData", &UserPetCollectionData::detailData),
                            Field("latestCompletedPets", &UserPetCollectionData::latestCompletedPets));
   }
+
+  // least body until the pets are built (result): no pet is held, so nothing changes; the last
+  // report is kept for the callers' tests (not saved).
+  bool UpdateData(PET_UNLOCK_TYPE kind, int value, bool isSave) {
+    lastUnlock = {kind, value, isSave};
+    ++unlockUpdates;
+    return false;
+  }
+  struct UnlockNote {
+    PET_UNLOCK_TYPE kind = PET_UNLOCK_TYPE::NONE;
+    int value = 0;
+    bool isSave = false;
+  };
+  UnlockNote lastUnlock;
+  int unlockUpdates = 0;
 };
 
 }  // namespace cardstead

@@ -63,7 +63,10 @@ struct UserDailyMissionData {
 
   // Adds progress to today's mission of that kind; the missions feature fills this, until then no
   // mission of any kind is held.
-  bool UpdateDailyMission(DAILYMISSION_TYPE, int) { return false; }
+  bool UpdateDailyMission(DAILYMISSION_TYPE kind, int count) {
+    NoteDailyMission(kind, -1, count);
+    return false;
+  }
   // Rebuilds the day's missions when fewer than ten are held; the missions feature fills this.
   void DataCheck() { ++dataCheckCount; }
   // Whether the running deal can advance the mission; least body until the missions are built:
@@ -77,6 +80,28 @@ struct UserDailyMissionData {
                            Field("D3", &T::_dailyMissionList), Field("D4", &T::_visitStoreInitTime),
                            Field("D5", &T::_visitStoreCount), Field("D9", &T::_dailyPoint),
                            Field("D10", &T::currentDailyReward), Field("D11", &T::ingameShowList));
+  }
+
+  // least body until the daily missions are built (result): the multi-part WIN_ALL_GAME by slot, the
+  // streak reset, and the last report kept for the callers' tests (not saved).
+  bool UpdateDailyMission(DAILYMISSION_TYPE kind, int listIndex, int count) {
+    NoteDailyMission(kind, listIndex, count);
+    return false;
+  }
+  void ResetDailyMission(DAILYMISSION_TYPE kind) {
+    lastDailyMission = {kind, -1, 0};
+    ++dailyMissionResets;
+  }
+  struct DailyMissionNote {
+    DAILYMISSION_TYPE kind = DAILYMISSION_TYPE::NONE;
+    int listIndex = -1;
+    int count = 0;
+  };
+  DailyMissionNote lastDailyMission;
+  int dailyMissionUpdates = 0, dailyMissionResets = 0;
+  void NoteDailyMission(DAILYMISSION_TYPE kind, int listIndex, int count) {
+    lastDailyMission = {kind, listIndex, count};
+    ++dailyMissionUpdates;
   }
 };
 

@@ -46,6 +46,13 @@ struct UserLuckyBonus {
                            Field("L11", &T::_receiveCountCheck4SuperLucky), Field("L12", &T::_superLuckyPrize),
                            Field("L13", &T::_isSaveResetTime), Field("L14", &T::_isNormalLucky));
   }
+
+  // least body until the lucky bonus is built (result): the first-time tutorial mark and its save
+  // come with the lucky-bonus feature.
+  void SetComplete(bool value) {
+    _isComplete = value;
+    if (value) _isSuperLucky = _isNormalLucky = false;
+  }
 };
 
 struct StarBankReward {
@@ -154,6 +161,16 @@ struct UserWinBoxData {
                            Field("WBD12", &T::undoEndDateTime), Field("WBD13", &T::magicEndDateTime),
                            Field("WBD42", &T::itemHintOn), Field("WBD43", &T::winboxOn));
   }
+
+  // least body until the win box is built (result): a won deal arms the box and the restore
+  // chance. The win event's switch is on from the table store's creation and never cleared, so
+  // it is not asked here.
+  void WinAdd() {
+    restoratChance = true;
+    winboxOn = true;
+    if (winningStreak < INT32_MAX) ++winningStreak;
+    pre_winningStreak = winningStreak;
+  }
 };
 
 struct UserRandomBox {
@@ -164,6 +181,11 @@ struct UserRandomBox {
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("RB1", &UserRandomBox::_clearCount), Field("RB2", &UserRandomBox::_nextOpenTick),
                            Field("RB3", &UserRandomBox::_isShowScenario));
+  }
+
+  // least body until the random box is built (result): one cleared game, stopping below the 32-bit maximum.
+  void AddClearCount() {
+    if (_clearCount < INT32_MAX - 1) ++_clearCount;
   }
 };
 

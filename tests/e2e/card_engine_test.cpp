@@ -84,8 +84,8 @@ TEST(CardEngineEndToEnd, DealRefusesWhatItCannotStart) {
       {"deal KLONDIKE HARD", "deal takes MODE LEVEL N"},
       {"deal CHESS HARD 5", "no game 'CHESS'"},
       {"deal KLONDIKE HARDEST 5", "no level 'HARDEST'"},
-      {"deal KLONDIKE HARD 0", "the deal number must be a whole number from 1"},
-      {"deal KLONDIKE HARD 5x", "the deal number must be a whole number from 1"},
+      {"deal KLONDIKE HARD -1", "the deal number must be a whole number from 0"},
+      {"deal KLONDIKE HARD 5x", "the deal number must be a whole number from 0"},
       {"deal next 0", "the deal number must be a whole number from 1"},
       {"deal next", "deal takes MODE LEVEL N or next N"},
       // The fixture's Pyramid template holds no game.

@@ -2,7 +2,14 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
 
+#include "engine/render/texture.h"
+#include "foundation/crypt_util.h"
+#include "foundation/json_helper.h"
+#include "foundation/test_settings.h"
+#include "foundation/user_info_data.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
@@ -47,6 +54,107 @@ TEST(ResultE2E, CountsUpThenLeavesThroughTheConstructionPanel) {
   ASSERT_NE(mission, nullptr);
   EXPECT_TRUE(mission->value("activeInHierarchy", false));
   EXPECT_EQ(InTree(closedTree, "ui_popup_result"), nullptr);
+}
+
+namespace fs = std::filesystem;
+
+nlohmann::json ReadPrefs(const fs::path& data) {
+  std::ifstream in(data / "prefs.json");
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::optional<cardstead::UserInfoData> ReadPlayer(const nlohmann::json& prefs) {
+  const std::string key = cardstead::CryptUtil::GetMD5HashString("UserInfo");
+  if (!prefs.is_object() || !prefs.contains(key)) return std::nullopt;
+  auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[key].get<std::string>(), ShippedSettings().CryptDataKey);
+  if (!text || !text.value()) return std::nullopt;
+  auto record = cardstead::JsonHelper::DeserializeObject<cardstead::UserInfoData>(*text.value());
+  if (!record) return std::nullopt;
+  return std::move(record).value();
+}
+
+// A new player stored once, then rewritten: first deals and the start tour done, no coins (so the
+// deal's coins leave the 3,000 of the first construction uncovered and the doubling is offered)
+// and 10 stars. Its first Pyramid deal is the stored easy deal 0.
+void SeasonedPlayer(const fs::path& data) {
+  ASSERT_EQ(testing_support::RunGame({"--headless", "--frames", "30", "--data-dir", data.string()}).exitCode, 0);
+  nlohmann::json prefs = ReadPrefs(data);
+  std::optional<cardstead::UserInfoData> player = ReadPlayer(prefs);
+  ASSERT_TRUE(player);
+  player->tutorial._kGamePlay = player->tutorial._sGamePlay = player->tutorial._pGamePlay =
+      player->tutorial._fGamePlay = true;
+  player->tutorial._start = true;
+  player->item.coins = 0;
+  player->item.star = 10;
+  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(*player),
+                                                       ShippedSettings().CryptDataKey);
+  ASSERT_TRUE(sealed);
+  prefs[cardstead::CryptUtil::GetMD5HashString("UserInfo")] = *sealed;
+  std::ofstream(data / "prefs.json") << prefs.dump();
+}
+
+// The stored winning line of easy Pyramid deal 0 as driver commands, each move given the time the
+// table's animations take.
+std::string LineScript(const std::string& replay) {
+  std::ifstream in(replay);
+  std::ostringstream out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const char verb = line[0];
+    out << "line " << line << "\nwait " << (verb == 'D' ? "1" : verb == 'F' ? "0.6" : "0.3") << "\n";
+  }
+  return out.str();
+}
+
+int Number(const nlohmann::json* label) {
+  if (!label) return -1;
+  std::string digits;
+  for (char c : label->value("text", std::string())) {
+    if (c >= '0' && c <= '9') digits += c;
+    else if (c == '[') break;  // colour codes follow the number
+  }
+  return digits.empty() ? -1 : std::stoi(digits);
+}
+
+// A won Pyramid deal played by the script from its stored line: the result counts up, the first exit
+// slides the construction panel in, the doubling for stars doubles the coins and the second exit
+// ends the deal in the lobby; the save holds the doubled coins, the stars less the price, the
+// deal's experience and the pending wins-in-a-row notice.
+TEST(ResultE2E, AScriptedPyramidWinSettlesDoublesAndSaves) {
+  testing_support::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  SeasonedPlayer(data);
+  const auto out = [&](const char* name) { return (dir.path() / name).string(); };
+  const auto script = dir.path() / "run.script";
+  std::ofstream(script) << "deal PYRAMID EASY 0\nwait 4\n"
+                        << LineScript(std::string(CARDSTEAD_TEST_FIXTURES) + "/replays/pyramid_one_easy0.txt")
+                        << "wait 11\nshot " << out("counting.png") << "\nwait 17\nshot " << out("counted.png")
+                        << "\ndump " << out("counted.json") << "\ntap **/Next01Parent/btn\nwait 4\nshot "
+                        << out("panel.png") << "\ntap **/CoinDoubleParent/btn\nwait 1\n"
+                        << "tap **/Back/Star\nwait 3\ndump " << out("doubled.json")
+                        << "\ntap **/Next02Parent/btn\nwait 4\ndump " << out("lobby.json") << "\n";
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* shot : {"counting.png", "counted.png", "panel.png"})
+    EXPECT_TRUE(engine::Texture::FromFile(out(shot))) << shot;
+
+  std::ifstream countedIn(out("counted.json")), lobbyIn(out("lobby.json"));
+  const auto counted = nlohmann::json::parse(countedIn);
+  const int coins = Number(InTree(counted, "CoinLabel")), stars = Number(InTree(counted, "StarLabel"));
+  ASSERT_GT(coins, 0);
+  ASSERT_GE(stars, 0);
+  EXPECT_EQ(InTree(nlohmann::json::parse(lobbyIn), "ui_popup_result"), nullptr);
+
+  const nlohmann::json prefs = ReadPrefs(data);
+  const std::optional<cardstead::UserInfoData> player = ReadPlayer(prefs);
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->item.coins, 2 * coins);
+  EXPECT_EQ(player->item.star, 10 + stars - 5);
+  // 100 experience is exactly the shipped table's first step: level id 1 to 2, nothing left over.
+  EXPECT_EQ(player->userGrade._pyramidLevelId, 2);
+  EXPECT_EQ(player->userGrade._pyramidExp, 0);
+  ASSERT_TRUE(prefs.contains("WINSINAROW")) << prefs.dump();
+  EXPECT_EQ(prefs["WINSINAROW"].dump(), "2");
 }
 
 }  // namespace

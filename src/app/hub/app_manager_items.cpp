@@ -97,9 +97,11 @@ void AppManager::AddStar(int star, bool is_event, bool is_lerp) {
 }
 
 void AppManager::AddEventCoin(int eventCoin, bool is_event, bool is_lerp) {
-  // The season's ranking rounds come with the season feature; the balance is kept here.
+  // A gain also counts for the current ranking round. The lobby's fly-in amount is the result's
+  // to add (AddGameEventCoin): adding it here as well flew every deal's coins in twice.
   userInfo.seasonEvent.eventMoney += eventCoin;
-  if (eventCoin > 0) userInfo.seasonEvent.getEventMoney += eventCoin;
+  if (eventCoin > 0)
+    if (SeasonRoundData* round = userInfo.seasonEvent.GetCurRoundData()) round->addEventMoney += eventCoin;
   if (is_event)
     Broadcast([&](IUIEventHandler& h) { h.OnChangeEventCoinCount(userInfo.seasonEvent.eventMoney, is_lerp); });
 }

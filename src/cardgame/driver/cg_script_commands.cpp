@@ -3,9 +3,11 @@
 #include <charconv>
 
 #include "app/app_manager.h"
+#include "cardgame/card/cg_card_base.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/data/cg_deal_source.h"
+#include "cardgame/pyramid/cg_game_pyramid.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
 #include "engine/core/world.h"
@@ -38,10 +40,11 @@ CGGameManager* CardScreen() {
 }
 
 namespace {
-std::optional<int> DealNumber(const std::string& text) {
+// A whole number from `least`.
+std::optional<int> DealNumber(const std::string& text, int least = 1) {
   int number = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (ec != std::errc() || end != text.data() + text.size() || number < 1) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || number < least) return std::nullopt;
   return number;
 }
 }  // namespace
@@ -62,8 +65,9 @@ std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
   const bool choose = args[1] == "choose";
   const std::optional<GAME_LEVEL> level = LevelNamed(args[1]);
   if (!level && !choose) return "no level '" + args[1] + "' (EASY, HARD, MASTER or choose)";
-  const std::optional<int> dealNumber = DealNumber(args[2]);
-  if (!dealNumber) return "the deal number must be a whole number from 1: '" + args[2] + "'";
+  // 0 leaves the choice to the game.
+  const std::optional<int> dealNumber = DealNumber(args[2], 0);
+  if (!dealNumber) return "the deal number must be a whole number from 0 (the game's own choice): '" + args[2] + "'";
   const int number = *dealNumber;
 
   CGGameManager* manager = CardScreen();
@@ -76,7 +80,8 @@ std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
   }
   CGGameControl* game = manager->currentGame.get();
   if (!game) return "the " + args[0] + " game could not start";
-  CGDealSource::forcedDealNumber = number;
+  // 0 leaves the choice to the game: a new player's first deals are the stored easy ones.
+  if (number > 0) CGDealSource::forcedDealNumber = number;
   // `choose` leaves the deal in TAPTOPLAY with the HUD's level choice shown.
   if (choose) return std::nullopt;
   if (UIGameControl* hud = manager->_uiGameControl.get(); hud && hud->componentInit) {
@@ -101,6 +106,68 @@ std::optional<std::string> ItemCommand(const std::vector<std::string>& args) {
   return std::nullopt;
 }
 
+namespace {
+
+std::optional<CGCARD_SHAPE> SuitNamed(char letter) {
+  switch (letter) {
+    case 'C': return CGCARD_SHAPE::CLOVER;
+    case 'D': return CGCARD_SHAPE::DIAMOND;
+    case 'H': return CGCARD_SHAPE::HEART;
+    case 'S': return CGCARD_SHAPE::SPADE;
+    default: return std::nullopt;
+  }
+}
+
+// "S13": the King of spades on the current table.
+CGCardBase* CardNamed(const CGGameControl& game, const std::string& face) {
+  if (face.size() < 2) return nullptr;
+  const std::optional<CGCARD_SHAPE> suit = SuitNamed(face[0]);
+  int number = 0;
+  auto [end, ec] = std::from_chars(face.data() + 1, face.data() + face.size(), number);
+  if (!suit || ec != std::errc() || end != face.data() + face.size() || number < 1 || number > 13) return nullptr;
+  return game.FindCard(*suit, number);
+}
+
+}  // namespace
+
+std::optional<std::string> LineCommand(const std::vector<std::string>& args) {
+  CGGameManager* manager = engine::FindObjectOfType<CGGameManager>();
+  auto* game = manager ? dynamic_cast<CGGamePyramid*>(manager->currentGame.get()) : nullptr;
+  if (!game) return "line: no Pyramid deal is being played";
+  if (args.empty()) return "line takes a move: K CARD, P CARD CARD, D or F CARD";
+  if (!game->canTouchControl()) return "line: the table takes no touch now (wait after the last move)";
+  const std::string& verb = args[0];
+  const size_t cards = verb == "K" || verb == "F" ? 1 : verb == "P" ? 2 : 0;
+  if ((verb != "D" && cards == 0) || args.size() != cards + 1)
+    return "line takes K CARD, P CARD CARD, D or F CARD, not '" + verb + "' with " + std::to_string(args.size() - 1) +
+           " cards";
+  std::vector<CGCardBase*> picked;
+  for (size_t i = 1; i < args.size(); ++i) {
+    CGCardBase* card = CardNamed(*game, args[i]);
+    if (!card) return "line: no card " + args[i] + " on the table";
+    picked.push_back(card);
+  }
+  if (verb == "D") {
+    game->OnClickObject(game->waitCardPanel.get());
+    return std::nullopt;
+  }
+  if (verb == "F") {
+    // The drag the player makes: press, a first step, the way to the cell, release.
+    CGCardBase* card = picked[0];
+    const engine::Vector3 from = card->position(), to = game->freeCardPanel->position();
+    game->OnPressObject(card, true);
+    game->OnDragObject(card, {1, 1});
+    game->OnDragObject(card, {to.x - from.x - 1, to.y - from.y - 1});
+    game->OnPressObject(card, false);
+    return std::nullopt;
+  }
+  const int cleared = game->clearCardPanel->childCount();
+  for (CGCardBase* card : picked) game->OnClickObject(card);
+  if (game->clearCardPanel->childCount() != cleared + static_cast<int>(picked.size()))
+    return "line: the table refused " + args[1] + (picked.size() > 1 ? " " + args[2] : std::string());
+  return std::nullopt;
+}
+
 bool ResumeSavedDeal() {
   UIManager* lobby = UIManager::Instance();
   return CardScreen() && lobby && lobby->LoadPlayGame();
@@ -109,6 +176,7 @@ bool ResumeSavedDeal() {
 void RegisterCardScriptCommands() {
   engine::Script::RegisterCommand("deal", &DealCommand);
   engine::Script::RegisterCommand("item", &ItemCommand);
+  engine::Script::RegisterCommand("line", &LineCommand);
 }
 
 }  // namespace cardstead

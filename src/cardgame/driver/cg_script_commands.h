@@ -12,12 +12,18 @@ void RegisterCardScriptCommands();
 
 // `deal MODE LEVEL N`: a full free-play start of deal N at LEVEL, without the first-deal
 // tutorial; the level is set and CHANCE_MODE entered as the in-game level buttons do. N takes
-// the place of the odds pick and of any easy deal. An error text when it cannot start.
+// the place of the odds pick and of any easy deal; 0 leaves the choice to the game. An error text
+// when it cannot start.
 std::optional<std::string> DealCommand(const std::vector<std::string>& args);
 
 // `item hint|undo|magic`: the in-game screen's item button for the current game; an error text
 // when there is no game or the item is refused.
 std::optional<std::string> ItemCommand(const std::vector<std::string>& args);
+
+// `line MOVE`: one move of a stored winning line in the replay files' words, played on the current
+// Pyramid table through its touch handlers: K CARD (a King), P CARD CARD (a pair), D (a stock tap),
+// F CARD (a drop into the free cell); cards as S13, H1. An error text when the table refuses it.
+std::optional<std::string> LineCommand(const std::vector<std::string>& args);
 
 // The card screen with its manager, made from its template on first use; null without it.
 CGGameManager* CardScreen();

@@ -94,9 +94,16 @@ std::unique_ptr<Script> Script::Parse(const std::string& source, std::string* er
       c.kind = Command::TapPath;
       for (size_t i = 0; i < args.size(); ++i) c.text += (i ? " " : "") + args[i];
     } else if (verb == "drag" && args.size() == 3) {
-      if (ParsePoint(args[0], c.from) != Number::Finite || ParsePoint(args[1], c.to) != Number::Finite ||
-          !ParseSeconds(args[2], c.seconds))
-        return bad("drag takes two points of finite numbers and finite seconds, 0 or more: '" + raw + "'");
+      // An end is a point, or a path when it holds a '/' ("**/Card_S13").
+      auto end = [](const std::string& word, Vector2& point, std::string& path) {
+        if (ParsePoint(word, point) == Number::Finite) return true;
+        if (word.find('/') == std::string::npos || word.find(',') != std::string::npos) return false;
+        path = word;
+        return true;
+      };
+      if (!end(args[0], c.from, c.fromPath) || !end(args[1], c.to, c.toPath) || !ParseSeconds(args[2], c.seconds))
+        return bad("drag takes two ends (points of finite numbers or paths) and finite seconds, 0 or more: '" + raw +
+                   "'");
       c.kind = Command::Drag;
     } else if (verb == "key" && args.size() == 1 && args[0] == "back") {
       c.kind = Command::KeyPress;
@@ -248,18 +255,31 @@ void Script::Tick(ScriptHost& host) {
       case Command::Drag: {
         const double t = Time::timeAsDouble() - started_;
         if (step_ == 0) {
-          Input::PressTouch(kFinger, c.from);
+          // Both ends are read once, so a dragged object does not move its own target.
+          auto resolve = [&](const std::string& path, Vector2 point, Vector2& out) -> std::optional<std::string> {
+            out = point;
+            if (path.empty()) return std::nullopt;
+            GameObject* target = FindPath(path);
+            if (!target) return "no active object at '" + path + "'";
+            std::optional<Vector2> shown = host.ScreenPointOf(*target);
+            if (!shown) return "'" + path + "' is not on screen";
+            out = *shown;
+            return std::nullopt;
+          };
+          if (auto why = resolve(c.fromPath, c.from, dragFrom_)) return Fail(c, *why);
+          if (auto why = resolve(c.toPath, c.to, dragTo_)) return Fail(c, *why);
+          Input::PressTouch(kFinger, dragFrom_);
           ++step_;
           return;
         }
         const float k = c.seconds > 0 ? static_cast<float>(std::min(1.0, t / c.seconds)) : 1.0f;
-        const Vector2 at = LerpUnclamped(c.from, c.to, k);
+        const Vector2 at = LerpUnclamped(dragFrom_, dragTo_, k);
         if (k < 1.0f) {
           Input::MoveTouch(kFinger, at);
           ++step_;
           return;
         }
-        Input::ReleaseTouch(kFinger, c.to);
+        Input::ReleaseTouch(kFinger, dragTo_);
         Next();
         return;
       }

@@ -26,10 +26,11 @@ class ScriptHost {
 };
 
 // A small driver language for tests and people, one command a line:
-//   wait SECONDS | frames N | tap PATH | tap X,Y | drag X,Y X,Y SECONDS | key back
+//   wait SECONDS | frames N | tap PATH | tap X,Y | drag FROM TO SECONDS | key back
 //   load TEMPLATE | shot FILE.png | dump FILE.json | focus off|on | quit   (# starts a comment)
 // and the commands the game registers. Paths are slash paths from a root object; a "**" segment
-// stands for any number of objects between its neighbours.
+// stands for any number of objects between its neighbours. A drag's ends are X,Y points or paths
+// (a path holds a '/'), read where the objects show when the drag starts.
 class Script {
  public:
   // A command the game adds, so the engine needs no game code. It runs once, in the input phase;
@@ -46,6 +47,7 @@ class Script {
     enum Kind { Wait, Frames, TapPath, TapPoint, Drag, KeyPress, Load, Shot, Dump, Focus, Game, Quit } kind;
     int line = 0;
     std::string text;  // path or file; the verb of a game command
+    std::string fromPath, toPath;  // a drag's ends given as objects
     std::vector<std::string> args;  // a game command's words
     bool focused = true;
     float seconds = 0;
@@ -76,6 +78,7 @@ class Script {
   std::vector<Command> commands_;
   size_t at_ = 0;
   int step_ = 0;        // progress within the current command
+  Vector2 dragFrom_, dragTo_;  // the running drag's ends on screen
   double started_ = 0;  // game time the current command began
   bool finished_ = false;
   std::string error_;

@@ -1,16 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "cardgame/data/cg_record_data.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
-#include "foundation/records_rewards.h"
-#include "foundation/user_play_data.h"
 #include "ingame/result/result_bonus_tables.h"
 
 namespace cardstead {
+
+class AppManager;
 
 // What the settlement needs to know of the rest of the game at the moment of the result.
 struct ResultContext {
@@ -21,6 +19,7 @@ struct ResultContext {
   bool hasNextBuild = true;      // the farm still has a construction to fill
   bool weekendEventOn = false;
   bool coinBuffOpen = false;
+  float coinBuffFactor = 1.3f;   // the level's coin-buff multiplier
   bool eventMoneyOn = false;     // the season event pays event coins
   int32_t rewardEventCoin = 0;   // configured event coins per deal
   bool hasPackage178 = false;    // the event-coin package is owned
@@ -35,14 +34,6 @@ struct ResultContext {
   int64_t now = 0;               // local clock ticks
   int32_t userCoin = 0;          // the player's coins and stars before the grants
   int32_t userStar = 0;
-};
-
-// One call the settlement makes into a neighbour, in the order made: "<target> <kind> <value> [<target2>]".
-struct ResultCall {
-  std::string what;
-  int64_t value = 0;
-  int64_t target = 0;
-  std::string ToString() const;
 };
 
 // Everything a settlement decided. Fields keep the popup's names.
@@ -66,22 +57,21 @@ struct ResultSettlement {
        _timeBestEnable = false, _streakBestEnable = false, _comboBestEnable = false, _deckBestEnable = false,
        _collectionBestEnable = false, _noItemBestEnable = false, _luckyBestEnable = false,
        _luckyBestEnable2 = false;
-  std::vector<ResultCall> calls;
-
-  void Call(std::string what, int64_t value = 0, int64_t target = 0) {
-    calls.push_back({std::move(what), value, target});
-  }
 };
+
+// The pending wins-in-a-row notice: the mode of the newest win, read at the next lobby arrival.
+inline constexpr const char* kWinsinarowPref = "WINSINAROW";
+void CheckWinningStreak(GAME_MODE mode);
 
 // Half to the even neighbour, as the package bonus rounds base / 2.
 int32_t HalfToEven(int32_t base);
 const char* ModeLetterName(GAME_MODE mode);  // "KLONDIKE", "SPIDER", ...
 
 // A tutorial deal: its score as coins and nothing else.
-ResultSettlement SettleTutorial(const CGRecordData& record, const ResultContext& ctx);
-// A finished deal: every row, statistic, streak and hook in the order the result makes them. The
-// play record takes statistics, streaks and bests; the lucky record is completed when taken.
+ResultSettlement SettleTutorial(const CGRecordData& record, const ResultContext& ctx, AppManager& app);
+// A finished deal: every row, grant, statistic, streak and progress report in the order the result
+// makes them, into the player's record and the hub's hooks. Nothing is saved here.
 ResultSettlement ScoreDataProc(CGRecordData& record, const ResultContext& ctx, const ResultBonusTables& tables,
-                               UserPlayData& play, UserLuckyBonus& lucky);
+                               AppManager& app);
 
 }  // namespace cardstead

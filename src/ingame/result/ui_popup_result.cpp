@@ -9,6 +9,7 @@
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "events/event_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/secure_int_prefs.h"
 #include "ingame/result/result_widgets.h"
@@ -105,6 +106,8 @@ void UIPopupResult::Bind() {
   _gradeLevelBg = sprite("Panel2/TopBg/TopBg2/GradeParent/GradeTex/LevelBg");
   _gradeLogo = sprite("Panel2/TopBg/TopBg2/GradeParent/GradeTex/logo");
   _gradeLabel = label("Panel2/TopBg/TopBg2/GradeParent/GradeTex/Grade");
+  if (engine::GameObject* fx = Child("Panel2/TopBg/TopBg2/GradeParent/GradeTex/Grade/fx_tierpoint"))
+    _levelupFx = fx->GetComponent<engine::ParticleSystem>();
   Child("Panel2/TopBg/TopBg2/expBg");
   expLabel = label("Panel2/TopBg/TopBg2/expBg/expLabel");
   _tierUpBg = Child("Panel2/TierUpBg");
@@ -192,6 +195,10 @@ ResultContext UIPopupResult::MakeContext() const {
     c.loseExp = db->LoseExp();
     c.rewardEventCoin = std::max(0, db->RewardEventCoin());
   }
+  if (EventManager* events = EventManager::Instance()) {
+    c.coinBuffOpen = events->IsEventTime();
+    c.coinBuffFactor = events->GetCoinBuffBonusValue(gameLevel);
+  }
   c.now = AppManager::Now();
   const std::time_t t = std::time(nullptr);
   std::tm local{};
@@ -216,11 +223,7 @@ void UIPopupResult::Init(CGRecordData playData, bool isChanceMode, bool isTutori
   ValueInit();
   // 3-4. the settlement
   const ResultContext ctx = MakeContext();
-  if (isTutorialPlay) {
-    s = SettleTutorial(_RecordData, ctx);
-  } else if (app) {
-    s = ScoreDataProc(_RecordData, ctx, tables, app->UserPlay(), app->UserLuckyBonus());
-  }
+  if (app) s = isTutorialPlay ? SettleTutorial(_RecordData, ctx, *app) : ScoreDataProc(_RecordData, ctx, tables, *app);
   getExp = s.getExp;
   // 5. experience
   if (app) {
@@ -236,10 +239,8 @@ void UIPopupResult::Init(CGRecordData playData, bool isChanceMode, bool isTutori
                                                        {FormatN0(preSaveExp), FormatN0(info.requireExpForNextLevel)})
                                             : std::string("[7C9D8A]MAX[-]"));
   }
-  ApplyCalls(app);
   // 6. random box, also for a tutorial deal
-  if (app) ++app->UserInfo().userRandomBox._clearCount;
-  calls.push_back("RandomBox AddClearCount 1");
+  if (app) app->UserInfo().userRandomBox.AddClearCount();
   // 7. the one save, before any flight
   SaveUser(app);
   LayoutAfterSettlement();
@@ -252,42 +253,7 @@ void UIPopupResult::Init(CGRecordData playData, bool isChanceMode, bool isTutori
   if (MainScene* main = MainScene::Instance()) main->afterPlayGame = true;
 }
 
-void UIPopupResult::ApplyCalls(AppManager* app) {
-  FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance();
-  for (const ResultCall& c : s.calls) {
-    calls.push_back(c.ToString());
-    const std::string& w = c.what;
-    const int v = static_cast<int>(c.value);
-    if (w == "AddItem COIN") {
-      if (app) app->AddItem(ITEM_TYPE::COIN, v, false);
-    } else if (w == "AddItem STAR") {
-      if (app) app->AddItem(ITEM_TYPE::STAR, v, false);
-    } else if (w == "AddItem EVENTCOIN") {
-      if (app) app->AddItem(ITEM_TYPE::EVENTCOIN, v, false);
-    } else if (w.starts_with("Currency ")) {
-      if (analytics) analytics->SendCurrency(w.substr(9), true, v, 0, 0, 0);
-    } else if (w.starts_with("CurrencyStar ")) {
-      if (analytics) analytics->SendCurrency(w.substr(13), true, 0, v, 0, 0);
-    } else if (w.starts_with("EarnStar ")) {
-      if (analytics)
-        analytics->SendEarnVirtualCurrencyStar(v, static_cast<VIRTUALCURRENCY_PLACEMENT>(c.target),
-                                               VIRTUALCURRENCY_SOURCE::free);
-    } else if (w == "Prefs WINSINAROW") {
-      CheckWinningStreak();
-    } else if (w.starts_with("DailyMission COLLECT_") && app) {
-      const DAILYMISSION_TYPE kinds[] = {DAILYMISSION_TYPE::COLLECT_KLONDIKE_STAR, DAILYMISSION_TYPE::COLLECT_SPIDER_STAR,
-                                         DAILYMISSION_TYPE::COLLECT_PYRAMID_STAR,
-                                         DAILYMISSION_TYPE::COLLECT_FREECELL_STAR};
-      const int m = static_cast<int>(gameMode);
-      if (m >= 0 && m < 4) app->UserDailyMission().UpdateDailyMission(kinds[m], v);
-    }
-  }
-}
-
-void UIPopupResult::CheckWinningStreak() {
-  if (FirebaseDatabaseManager* db = FirebaseDatabaseManager::Instance()) (void)db->GetWinsinarowReward(gameMode);
-  SecureIntPrefs::SetInt(WINSINAROW, static_cast<int>(gameMode));
-}
+void UIPopupResult::CheckWinningStreak() { cardstead::CheckWinningStreak(gameMode); }
 
 void UIPopupResult::SaveUser(AppManager* app) {
   if (!app) return;
@@ -325,8 +291,6 @@ void UIPopupResult::SendExitAnalytics() {
   analytics->SendCurrencyMinus("stage", true, 0, 0, 0, eventCoins);
   const int coins = isDoubleCoin ? ClampGrant(static_cast<int64_t>(s._coinDoubleValue) * 2) : s._coinDoubleValue;
   analytics->SendGameEnd(true, originCoin, coins, s._totalStarValue, isDoubleCoin ? isAdDoubleCoin : false);
-  calls.push_back("GameEnd " + std::to_string(coins) + " " + std::to_string(s._totalStarValue) + " " +
-                  std::to_string(isDoubleCoin && isAdDoubleCoin ? 1 : 0));
 }
 
 void UIPopupResult::OnClickNext01() {
@@ -339,7 +303,8 @@ void UIPopupResult::OnClickNext01() {
   } else {
     StartRoutine(ResultScreenChangeProc());
   }
-  if (s._totalEventCoinValue >= 1) calls.push_back("SeasonRound RequestSendEventRanking");
+  if (AppManager* app = AppManager::Instance(); app && s._totalEventCoinValue >= 1)
+    if (SeasonRoundData* round = app->UserInfo().seasonEvent.GetCurRoundData()) round->RequestSendEventRanking();
 }
 
 void UIPopupResult::OnClickNext02() {

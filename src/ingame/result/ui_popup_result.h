@@ -8,6 +8,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "engine/render/particles.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "farm/farm_manager.h"
@@ -25,7 +26,7 @@ class UIPopupResult : public UIPopupBase {
  public:
   static constexpr const char* GRADE = "GRADE";
   static constexpr const char* GRADE_LEVEL = "GRADELEVELUP";
-  static constexpr const char* WINSINAROW = "WINSINAROW";
+  static constexpr const char* WINSINAROW = kWinsinarowPref;
   static constexpr const char* kTemplate = "ui_popup_result";
 
   void Init(CGRecordData playData, bool isChanceMode, bool isTutorial);
@@ -74,12 +75,11 @@ class UIPopupResult : public UIPopupBase {
   bool isDoubleCoin = false, isAdDoubleCoin = false, isPopupClose = false, _isClickOk = false;
   bool _bgClick = false, _isTierUpOkClick = false;
   bool coinBuffShown = false;
-  // Calls made into neighbours that are not built yet, in order, as "<target> <kind> <value>".
-  std::vector<std::string> calls;
   // Paths of the template that were missing when the popup woke; a broken template ends the deal.
   std::vector<std::string> missingPaths;
   bool resultProcDone = false, levelupDone = false, missionProcDone = false;
   int savedCount = 0;  // saves made by the popup (settlement, doubling)
+  int coinFlights = 0;  // coins flown from the total into the construction
 
   // --- bound objects ---
   engine::Ref<engine::GameObject> _panel, _midObj, _botObj, _missionObj, _missionTr;
@@ -91,6 +91,7 @@ class UIPopupResult : public UIPopupBase {
   engine::Ref<engine::UISprite> _gradeTexture, _gradeLevelBg, _gradeLogo, _tierUpSprRenderer, _tierUpSprLvBgRenderer,
       _tierUpSprLogoRenderer;
   engine::Ref<engine::UILabel> _gradeLabel, _tierUpLevel, _tierUpTitleLabel, expLabel;
+  engine::Ref<engine::ParticleSystem> _levelupFx;  // the badge's level-up particles "fx_tierpoint"
   engine::Ref<engine::GameObject> next01, next02, coinDouble, eventCoinDouble;
   engine::Ref<engine::UILabel> missionTitle, missionContent, missionPrice, missionPercent;
   engine::Ref<engine::UISprite> missionFill;
@@ -114,10 +115,10 @@ class UIPopupResult : public UIPopupBase {
   bool opened = false;
   engine::GameObject* Child(std::string_view path);
   void Bind();
-  void ApplyCalls(AppManager* app);
   void SendExitAnalytics();
   void MissionObjInit();
   void LayoutAfterSettlement();
+  void FlyCoinToConstruction(engine::GameObject* icon);
   engine::Routine EndWithoutPresentation();
   void ShowRowBest(const std::string& parent, bool on);
   engine::Routine Tally(const std::string& row, int32_t amount, engine::UILabel* total, int32_t* added,

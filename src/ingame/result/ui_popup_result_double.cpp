@@ -60,7 +60,7 @@ void UIPopupResult::GrantEventCoinAgain() {
   AppManager* app = AppManager::Instance();
   if (!app || !app->IsGetEventMoney()) return;
   app->AddItem(ITEM_TYPE::EVENTCOIN, s._totalEventCoinValue, false);
-  calls.push_back("SeasonEvent AddGameEventCoin " + std::to_string(s._totalEventCoinValue));
+  app->UserInfo().seasonEvent.AddGameEventCoin(s._totalEventCoinValue);
   seasonCountUp.Stop();
   seasonCountUp = StartRoutine(DoubleSeasonCoinProc());
 }
@@ -77,7 +77,7 @@ void UIPopupResult::GrantDouble(bool ad) {
   app->AddCoin(s._coinDoubleValue, false, false);
   app->Play().AddTotalCoinPerGame(gameMode, s._coinDoubleValue);
   GrantEventCoinAgain();
-  calls.push_back("PetMission GAME_ADD_COIN " + std::to_string(s._coinDoubleValue));
+  app->PetMissionUpdate(gameMode, PET_MISSION::GAME_ADD_COIN, s._coinDoubleValue);
   if (ad) {
     app->Play().SetResultCoinDoubleAdsCount();
     isAdDoubleCoin = true;

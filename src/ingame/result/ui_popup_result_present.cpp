@@ -3,19 +3,23 @@
 
 #include "app/app_manager.h"
 #include "app/device/native_manager.h"
+#include "app/objectpool/object_pool_manager.h"
 #include "app/popup/counter_flight.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/time.h"
+#include "events/event_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/secure_int_prefs.h"
+#include "lobby/ui_manager.h"
 #include "ingame/result/result_tally.h"
 #include "ingame/result/result_widgets.h"
 #include "ingame/result/ui_popup_result.h"
 #include "online/app_event_log.h"
 #include "online/firebase_analytics_manager.h"
+#include "ui/ui_flying_object.h"
 #include "ui/ui_number_format.h"
 
 namespace cardstead {
@@ -92,7 +96,10 @@ bool EventMoney() {
   AppManager* app = AppManager::Instance();
   return app && app->IsGetEventMoney();
 }
-bool CoinBuffNow() { return false; }  // no coin-buff window opens until the timed events exist
+bool CoinBuffNow() {
+  EventManager* events = EventManager::Instance();
+  return events && events->IsEventTime();
+}
 
 }  // namespace
 
@@ -479,15 +486,27 @@ engine::Routine UIPopupResult::SetLevelupProc(bool test) {
   } else {
     if (info.level != 5) SecureIntPrefs::SetInt(GRADE_LEVEL, static_cast<int>(gameMode));
     if (sm) sm->MuteBgmnShortbgm(1.5f);
+    engine::ParticleSystem* fx = _levelupFx.get();
+    if (fx) {
+      fx->gameObject()->SetActive(true);
+      fx->Play();
+    }
+    // The new level shows a second in, while the badge's particles still play; a stuck system
+    // holds the routine no longer than a few seconds.
     float t = 0.0f;
-    while (t < 1.0f) {
+    bool shown = false;
+    while (!shown || (fx && fx->isPlaying() && t < 5.0f)) {
       t += Dt();
+      if (!shown && t >= 1.0f) {
+        shown = true;
+        SetText(_gradeLabel.get(), std::to_string(info.level));
+        PlayEffect(EFFECT::LEVEL_UP);
+        if (NativeManager* n = NativeManager::Instance(); n && app && app->UserOption().vibrate)
+          n->HapticVibrate(HapticType::MediumImpact);
+      }
       co_await engine::NextFrame();
     }
-    SetText(_gradeLabel.get(), std::to_string(info.level));
-    PlayEffect(EFFECT::LEVEL_UP);
-    if (NativeManager* n = NativeManager::Instance(); n && app && app->UserOption().vibrate)
-      n->HapticVibrate(HapticType::MediumImpact);
+    if (fx) fx->gameObject()->SetActive(false);
   }
   const std::string modeName = ModeLetterName(gameMode);
   if (FirebaseAnalyticsManager* a = FirebaseAnalyticsManager::Instance()) {
@@ -533,6 +552,24 @@ engine::Routine UIPopupResult::ResultScreenChangeProc() {
   co_await MssionObjProc(0, s._preUserCoin, app ? app->UserItem().coins : s._preUserCoin);
 }
 
+void UIPopupResult::FlyCoinToConstruction(engine::GameObject* icon) {
+  ObjectPoolManager* pools = ObjectPoolManager::Instance();
+  CFlyingObject* fly = pools && _panel && _mainCoinTr && icon ? pools->GetObject<CFlyingObject>(&_panel->transform()) : nullptr;
+  if (!fly) {
+    if (engine::Animation* a = Anim(icon)) a->Play();
+    return;
+  }
+  ++coinFlights;
+  engine::Ref<engine::GameObject> target(icon);
+  fly->Flying(_mainCoinTr->transform().position(), icon->transform().position(), "icon_coin", Dimension{70, 70},
+              Dimension{30, 30}, 0.0f,
+              [target](CFlyingObject* done) {
+                if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObject(done);
+                if (engine::Animation* a = Anim(target.get())) a->Play();
+              },
+              false, true, 1.0f, true);
+}
+
 engine::Routine UIPopupResult::MssionObjProc(int count, int preUserCoin, int finalCoin) {
   missionProcDone = false;
   AppManager* app = AppManager::Instance();
@@ -556,16 +593,17 @@ engine::Routine UIPopupResult::MssionObjProc(int count, int preUserCoin, int fin
     flight += Dt();
     if (flight >= interval && s._totalCoinValue > 0) {
       flight = 0.0f;
-      if (engine::Animation* a = Anim(icon)) a->Play();
+      FlyCoinToConstruction(icon);
     }
     const float k = Clamp01(t);
     SetText(_mainCoin.get(), FormatN0(static_cast<int64_t>(std::ceil(s._totalCoinValue * (1.0f - k)))));
     progress(start + static_cast<int64_t>((end - start) * k));
+    // The lobby's label only (found, never made here): its shown value stays for its own count-up.
+    if (UIManager* ui = engine::FindObjectOfType<UIManager>(true))
+      ui->CustomChangeCoin(static_cast<int>(start + static_cast<int64_t>((int64_t{finalCoin} - start) * k)));
     co_await engine::NextFrame();
   }
   SetText(_mainCoin.get(), "0");
-  // The lobby's coin counter is the lobby's; until it counts here the final value is noted.
-  calls.push_back("CustomChangeCoin " + std::to_string(finalCoin));
   const float fill = progress(end);
   if (icon) icon->transform().SetLocalScale(engine::Vector3::one());
   const bool covered = fill >= 1.0f;

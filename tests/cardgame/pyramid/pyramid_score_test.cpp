@@ -89,9 +89,11 @@ TEST(PyramidWin, ClearingTheApexWinsAndTheCardsLeftScoreBeforeTheEnd) {
   dynamic_cast<CGCardBase*>(s.game->waitCardPanel->GetChild(0))->SetScoreGainCount(1);
   s.Tap("S13");
   EXPECT_EQ(s.game->currentState(), CONTROL_STATE::COMPLETE);
-  s.Settle(12);
+  // The win's result reports pet missions of its own later, so the table's report is read when made.
+  for (int i = 0; i < 120 && s.app().lastPetMission.type != PET_MISSION::CLEAR_CARD_COUNT; ++i) s.Settle(0.1f);
   EXPECT_EQ(s.app().lastPetMission.type, PET_MISSION::CLEAR_CARD_COUNT);
   EXPECT_EQ(s.app().lastPetMission.value, 28);
+  s.Settle(12);
   EXPECT_EQ(s.game->currentState(), CONTROL_STATE::FINISH);
   EXPECT_EQ(s.Score(), 10 + 700 + 23);
   EXPECT_TRUE(s.game->playRecordData().isGameClear);

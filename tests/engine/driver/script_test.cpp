@@ -117,6 +117,30 @@ TEST_F(ScriptTest, DragMovesTheTouchOverTime) {
   EXPECT_LT(mid.second.x, 80);
 }
 
+TEST_F(ScriptTest, DragBetweenObjectsReadsWhereTheyShowAndFailsOnAMissingEnd) {
+  GameObject* root = GameObject::Create("root");
+  GameObject::Create("card", root)->transform().SetPosition({10, 20, 0});
+  GameObject::Create("pile", root)->transform().SetPosition({300, 40, 0});
+  GameObject::Create("offscreen", root);
+  auto* log = GameObject::Create("watcher")->AddComponent<TouchLog>();
+  auto script = Run("drag root/card **/pile 0.2\n");
+  EXPECT_FALSE(script->failed()) << script->error();
+  ASSERT_FALSE(log->seen.empty());
+  EXPECT_EQ(log->seen.front().second, Vector2(10, 20));
+  EXPECT_EQ(log->seen.back().first, TouchPhase::Ended);
+  EXPECT_EQ(log->seen.back().second, Vector2(300, 40));
+  struct Case {
+    const char* line;
+    const char* why;
+  };
+  for (const Case& c : {Case{"drag root/none 1,1 0.1\n", "no active object at 'root/none'"},
+                        Case{"drag 1,1 root/offscreen 0.1\n", "'root/offscreen' is not on screen"}}) {
+    auto failed = Run(c.line);
+    EXPECT_TRUE(failed->failed()) << c.line;
+    EXPECT_NE(failed->error().find(c.why), std::string::npos) << failed->error();
+  }
+}
+
 TEST_F(ScriptTest, WaitsInGameTimeAndFrames) {
   const int64_t start = Time::frameCount();
   Run("wait 1\nframes 10\n");

@@ -1,57 +1,74 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/hub/hub_fixture.h"
 #include "app/hub/play_records.h"
 #include "foundation/date_time.h"
+#include "foundation/secure_int_prefs.h"
 #include "ingame/result/result_settlement.h"
-#include "support/test_engine.h"
+#include "online/firebase_analytics_manager.h"
+#include "platform/analytics.h"
 
 using namespace cardstead;
 
 namespace {
 
-// A won EASY Klondike deal: score 1,000, no item, 3 combo stars, 45 s, first win of the mode.
-struct Deal {
-  testing_support::TestEngine engine;  // the streak reaches the leaderboard service
+// A won EASY Klondike deal: score 1,000, no item, 3 combo stars, 45 s, first win of the mode, on
+// a fresh player; the analytics on the recording fake.
+struct Deal : hub_test::HubFixture {
+  std::shared_ptr<platform::FakeAnalytics> reports = std::make_shared<platform::FakeAnalytics>();
   CGRecordData record;
   ResultContext ctx;
-  UserPlayData play;
-  UserLuckyBonus lucky;
   ResultBonusTables tables;
 
   Deal() {
+    FirebaseAnalyticsManager::Instance()->SetAnalytics(reports);
+    SecureIntPrefs::DeleteKey(kWinsinarowPref);
     record.score = 1000;
     record.star = 3;
     record.playTime = 45.0f;
     record.isGameClear = true;
     record.getGoldCardCount = 1;
-    lucky._gameMode = GAME_MODE::SPIDER;  // another mode's: untouched
+    lucky()._gameMode = GAME_MODE::SPIDER;  // another mode's: untouched
     ctx.now = CivilToTicks(2026, 12, 27, 12);
   }
-  ResultSettlement Settle() { return ScoreDataProc(record, ctx, tables, play, lucky); }
+  UserPlayData& play() { return app().UserPlay(); }
+  UserLuckyBonus& lucky() { return app().UserLuckyBonus(); }
+  UserInfoData& user() { return app().UserInfo(); }
+  ResultSettlement Settle() { return ScoreDataProc(record, ctx, tables, app()); }
+  // The ledger lines sent, as "<line> <coins> <stars>".
+  std::vector<std::string> Currency() const {
+    std::vector<std::string> out;
+    for (const auto& e : reports->events) {
+      if (e.name != "currency_log") continue;
+      std::string line, coins, stars;
+      for (const auto& [key, value] : e.params) {
+        if (key == "in_out") line = value.get<std::string>();
+        if (key == "delta_coin") coins = value.dump();
+        if (key == "delta_star") stars = value.dump();
+      }
+      out.push_back(line + " " + coins + " " + stars);
+    }
+    return out;
+  }
 };
 
-std::vector<std::string> Names(const ResultSettlement& s) {
-  std::vector<std::string> out;
-  for (const ResultCall& c : s.calls) out.push_back(c.ToString());
-  return out;
-}
-bool Has(const ResultSettlement& s, const std::string& call) {
-  const auto names = Names(s);
-  return std::find(names.begin(), names.end(), call) != names.end();
-}
-int IndexOf(const ResultSettlement& s, const std::string& call) {
-  const auto names = Names(s);
-  auto it = std::find(names.begin(), names.end(), call);
-  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
-}
+// The counters the hub's progress hooks keep, to compare two settlements.
+struct Reports {
+  int daily, achievements, pets, passes, unlocks;
+  static Reports Of(Deal& d) {
+    return {d.user().dailyMission.dailyMissionUpdates, d.app().achievementUpdates, d.app().petMissionUpdates,
+            d.app().passMissionUpdates, d.user().petCollection.unlockUpdates};
+  }
+};
 
 TEST(ResultSettlement, WorkedExample) {
   Deal d;
+  const int coins = d.app().UserItem().coins, stars = d.app().UserItem().star;
   const ResultSettlement s = d.Settle();
   EXPECT_EQ(s._hardModeCoinValue, 0);
   EXPECT_EQ(s._timeBonusValue, 521);
@@ -60,15 +77,22 @@ TEST(ResultSettlement, WorkedExample) {
   EXPECT_EQ(s._coinDoubleValue, 1621);
   EXPECT_EQ(s._totalStarValue, 3);
   EXPECT_EQ(s.getExp, 100);
-  EXPECT_TRUE(Has(s, "AddItem COIN 1621"));
-  EXPECT_TRUE(Has(s, "AddItem STAR 3"));
-  EXPECT_TRUE(Has(s, "Prefs WINSINAROW 0"));
-  EXPECT_FALSE(d.lucky._isComplete);
-  PlayRecords rec(d.play);
+  EXPECT_EQ(d.app().UserItem().coins, coins + 1621);
+  EXPECT_EQ(d.app().UserItem().star, stars + 3);
+  EXPECT_EQ(SecureIntPrefs::GetInt(kWinsinarowPref, -1), 0);
+  EXPECT_EQ(d.Currency(), (std::vector<std::string>{"stage_reward 1000 0", "stage_bonus_time 521 0",
+                                                    "stage_bonus_wins 100 0", "stage_combo 0 3"}));
+  EXPECT_FALSE(d.lucky()._isComplete);
+  PlayRecords rec(d.play());
   EXPECT_EQ(rec.WinningStreak(GAME_MODE::KLONDIKE), 1);
   EXPECT_EQ(rec.GetTotalWinGame(GAME_MODE::KLONDIKE), 1);
   EXPECT_EQ(rec.GetTotalGetCoin(GAME_MODE::KLONDIKE), 1621);
   EXPECT_TRUE(s._coinBestEnable && s._timeBestEnable && s._streakBestEnable && s._comboBestEnable);
+  // The pet record hears the coin total under the mode's score kind, to be saved.
+  const auto& unlock = d.user().petCollection.lastUnlock;
+  EXPECT_EQ(unlock.kind, PET_UNLOCK_TYPE::KLONEDIKE_SCORE);
+  EXPECT_EQ(unlock.value, 1621);
+  EXPECT_TRUE(unlock.isSave);
   // A second equal deal sets no new best on the score row.
   const ResultSettlement s2 = d.Settle();
   EXPECT_FALSE(s2._coinBestEnable);
@@ -81,11 +105,12 @@ TEST(ResultSettlement, LevelBonuses) {
     int hints;
     bool buff;
     int levelCoins, levelStar, noItem, buffCoins, total, stars;
+    int unlocks, achievements;  // reports beyond the score kind and the two card-deck achievements
   };
-  for (const Case& c : {Case{GAME_LEVEL::HARD, 0, false, 500, 0, 0, 0, 2121, 3},
-                        Case{GAME_LEVEL::MASTER, 0, false, 1000, 1, 300, 0, 2921, 4},
-                        Case{GAME_LEVEL::MASTER, 1, false, 1000, 1, 0, 0, 2621, 4},
-                        Case{GAME_LEVEL::EASY, 0, true, 0, 0, 0, 1300, 2921, 3}}) {
+  for (const Case& c : {Case{GAME_LEVEL::HARD, 0, false, 500, 0, 0, 0, 2121, 3, 1, 1},
+                        Case{GAME_LEVEL::MASTER, 0, false, 1000, 1, 300, 0, 2921, 4, 2, 1},
+                        Case{GAME_LEVEL::MASTER, 1, false, 1000, 1, 0, 0, 2621, 4, 2, 1},
+                        Case{GAME_LEVEL::EASY, 0, true, 0, 0, 0, 1300, 2921, 3, 0, 0}}) {
     Deal d;
     d.ctx.gameLevel = c.level;
     d.ctx.coinBuffOpen = c.buff;
@@ -99,6 +124,9 @@ TEST(ResultSettlement, LevelBonuses) {
     EXPECT_EQ(s._totalCoinValue, c.total) << at;
     EXPECT_EQ(s._totalStarValue, c.stars) << at;
     EXPECT_EQ(d.record.starMaster, c.level == GAME_LEVEL::MASTER ? 1 : 0) << at;
+    const Reports r = Reports::Of(d);
+    EXPECT_EQ(r.unlocks, 1 + c.unlocks) << at;
+    EXPECT_EQ(r.achievements, 2 + c.achievements) << at;
   }
 }
 
@@ -112,23 +140,29 @@ TEST(ResultSettlement, MasterNoItemBonusIsASinglePrecisionProduct) {
 TEST(ResultSettlement, FinishedFarmGrantsNoCoinsButCountsThem) {
   Deal d;
   d.ctx.hasNextBuild = false;
-  const ResultSettlement s = d.Settle();
-  for (const std::string& n : Names(s)) {
-    EXPECT_EQ(n.rfind("AddItem COIN", 0), std::string::npos) << n;
-    EXPECT_EQ(n.rfind("Currency ", 0), std::string::npos) << n;
-  }
-  EXPECT_TRUE(Has(s, "AddItem STAR 3"));
-  EXPECT_EQ(PlayRecords(d.play).GetTotalGetCoin(GAME_MODE::KLONDIKE), 1621);
+  const int coins = d.app().UserItem().coins, stars = d.app().UserItem().star;
+  d.Settle();
+  EXPECT_EQ(d.app().UserItem().coins, coins);
+  EXPECT_EQ(d.app().UserItem().star, stars + 3);
+  EXPECT_EQ(d.Currency(), std::vector<std::string>{"stage_combo 0 3"});
+  EXPECT_EQ(PlayRecords(d.play()).GetTotalGetCoin(GAME_MODE::KLONDIKE), 1621);
 }
 
 TEST(ResultSettlement, TutorialPaysItsScoreOnly) {
   Deal d;
   d.ctx.isTutorial = true;
   d.ctx.hasNextBuild = false;
-  const ResultSettlement s = SettleTutorial(d.record, d.ctx);
-  EXPECT_EQ(Names(s), (std::vector<std::string>{"Currency stage_reward 1000", "AddItem COIN 1000"}));
+  const int coins = d.app().UserItem().coins, stars = d.app().UserItem().star;
+  const Reports before = Reports::Of(d);
+  const ResultSettlement s = SettleTutorial(d.record, d.ctx, d.app());
+  EXPECT_EQ(d.app().UserItem().coins, coins + 1000);
+  EXPECT_EQ(d.app().UserItem().star, stars);
+  EXPECT_EQ(d.Currency(), std::vector<std::string>{"stage_reward 1000 0"});
   EXPECT_EQ(s._totalStarValue, 0);
   EXPECT_EQ(s.getExp, 0);
+  EXPECT_EQ(Reports::Of(d).daily, before.daily);
+  EXPECT_EQ(Reports::Of(d).achievements, before.achievements);
+  EXPECT_EQ(PlayRecords(d.play()).GetTotalWinGame(GAME_MODE::KLONDIKE), 0);
 }
 
 TEST(ResultSettlement, EventCoinsAndThePackageBonus) {
@@ -143,36 +177,45 @@ TEST(ResultSettlement, EventCoinsAndThePackageBonus) {
     d.ctx.rewardEventCoin = c.configured;
     d.ctx.hasPackage178 = c.package;
     d.record.eventCoin = c.deal;
+    const int balance = d.app().UserSeasonEvent().eventMoney;
     const ResultSettlement s = d.Settle();
     EXPECT_EQ(s.pkgBonusEventCoinValue, c.bonus) << c.configured << "+" << c.deal;
     EXPECT_EQ(s._totalEventCoinValue, c.total) << c.configured << "+" << c.deal;
-    EXPECT_TRUE(Has(s, "AddItem EVENTCOIN " + std::to_string(c.total)));
+    EXPECT_EQ(d.app().UserSeasonEvent().eventMoney, balance + c.total);
+    EXPECT_EQ(d.app().UserSeasonEvent().getEventMoney, c.total) << "the lobby flies them in";
   }
 }
 
 TEST(ResultSettlement, SuperLuckyMultipliesItsCoinPrizes) {
-  Deal d;
-  d.lucky._gameMode = GAME_MODE::KLONDIKE;
-  d.lucky._isSuperLucky = true;
-  d.lucky._superLuckyPrize = {{ITEM_TYPE::COIN, 2, 0}, {ITEM_TYPE::COIN, 3, 0}, {ITEM_TYPE::STAR, 4, 0}};
-  const ResultSettlement s = d.Settle();
+  // One hub at a time: each deal is settled and read inside its own scope.
+  auto settle = [](std::vector<SuperLuckyPrizeRate> prizes) {
+    Deal d;
+    d.lucky()._gameMode = GAME_MODE::KLONDIKE;
+    d.lucky()._isSuperLucky = true;
+    d.lucky()._superLuckyPrize = std::move(prizes);
+    const ResultSettlement s = d.Settle();
+    EXPECT_TRUE(s._isSuperLucky);
+    EXPECT_TRUE(d.lucky()._isComplete);
+    EXPECT_FALSE(d.lucky()._isSuperLucky) << "completing clears the flag";
+    return std::make_pair(s, Reports::Of(d));
+  };
+  const auto [s, withStars] = settle({{ITEM_TYPE::COIN, 2, 0}, {ITEM_TYPE::COIN, 3, 0}, {ITEM_TYPE::STAR, 4, 0}});
   EXPECT_EQ(s._superLuckyCoinValue, 5 * 1621);
   EXPECT_EQ(s._superLuckyStarValue, 4);
   EXPECT_EQ(s._coinDoubleValue, 1621 + 5 * 1621);
   EXPECT_EQ(s._totalStarValue, 7);
-  EXPECT_TRUE(d.lucky._isComplete);
-  EXPECT_TRUE(Has(s, "DailyMission LUCKY_BONUS 1"));
-  // The star mission moves twice: once with the stars, once as the win's own line.
-  EXPECT_TRUE(Has(s, "DailyMission COLLECT_KLONDIKE_STAR 4"));
-  EXPECT_TRUE(Has(s, "DailyMission COLLECT_KLONDIKE_STAR 1"));
+  // The star mission moves twice when lucky stars pay: once with the stars, once as the win's own.
+  const auto [coinsOnly, withoutStars] = settle({{ITEM_TYPE::COIN, 2, 0}});
+  EXPECT_EQ(coinsOnly._superLuckyCoinValue, 1621);
+  EXPECT_EQ(withStars.daily, withoutStars.daily + 2);
 }
 
 TEST(ResultSettlement, SuperLuckyWithHugePrizesClampsInsteadOfWrapping) {
   Deal d;
   d.record.score = 1'000'000;
-  d.lucky._gameMode = GAME_MODE::KLONDIKE;
-  d.lucky._isSuperLucky = true;
-  d.lucky._superLuckyPrize = {{ITEM_TYPE::COIN, 100000, 0}, {ITEM_TYPE::COIN, 100000, 0}};
+  d.lucky()._gameMode = GAME_MODE::KLONDIKE;
+  d.lucky()._isSuperLucky = true;
+  d.lucky()._superLuckyPrize = {{ITEM_TYPE::COIN, 100000, 0}, {ITEM_TYPE::COIN, 100000, 0}};
   const ResultSettlement s = d.Settle();
   EXPECT_EQ(s._superLuckyCoinValue, INT_MAX);
   EXPECT_EQ(s._coinDoubleValue, INT_MAX);
@@ -180,49 +223,77 @@ TEST(ResultSettlement, SuperLuckyWithHugePrizesClampsInsteadOfWrapping) {
 }
 
 TEST(ResultSettlement, NormalLuckyCoinOfOnePaysNothing) {
-  Deal d;
-  d.lucky._gameMode = GAME_MODE::KLONDIKE;
-  d.lucky._itemType = ITEM_TYPE::COIN;
-  d.lucky._bonusCount = 1;
-  const ResultSettlement s = d.Settle();
-  EXPECT_EQ(s._luckyBonusValue, 0);
-  EXPECT_TRUE(Has(s, "PassMission LUCKYBONUS_WIN_COUNT 0"));
-  EXPECT_TRUE(Has(s, "PetMission WIN_LUCKYBONUS 1"));
-  EXPECT_FALSE(Has(s, "DailyMission LUCKY_BONUS 1"));
-  EXPECT_FALSE(Has(s, "Achievement WIN_LUCKYBONUS 1"));
-  EXPECT_TRUE(d.lucky._isComplete);
+  // count 1 pays nothing: the pass and pet missions still move, the lucky daily mission and
+  // achievement do not (count 2 pays and moves both); another mode's bonus moves nothing.
+  auto settle = [](GAME_MODE luckyMode, int count) {
+    auto d = std::make_unique<Deal>();
+    d->lucky()._gameMode = luckyMode;
+    d->lucky()._itemType = ITEM_TYPE::COIN;
+    d->lucky()._bonusCount = count;
+    const ResultSettlement s = d->Settle();
+    return std::make_tuple(s._luckyBonusValue, d->lucky()._isComplete, Reports::Of(*d));
+  };
+  const auto [noneValue, noneComplete, none] = settle(GAME_MODE::SPIDER, 2);
+  const auto [oneValue, oneComplete, one] = settle(GAME_MODE::KLONDIKE, 1);
+  const auto [twoValue, twoComplete, two] = settle(GAME_MODE::KLONDIKE, 2);
+  EXPECT_EQ(noneValue, 0);
+  EXPECT_FALSE(noneComplete);
+  EXPECT_EQ(oneValue, 0);
+  EXPECT_TRUE(oneComplete);
+  EXPECT_EQ(twoValue, 1621);
+  EXPECT_EQ(one.passes, none.passes + 1);
+  EXPECT_EQ(one.pets, none.pets + 1);
+  EXPECT_EQ(one.daily, none.daily);
+  EXPECT_EQ(one.achievements, none.achievements);
+  EXPECT_EQ(two.daily, one.daily + 1);
+  EXPECT_EQ(two.achievements, one.achievements + 1);
 }
 
-TEST(ResultSettlement, HooksInTheirOrder) {
-  Deal d;
-  d.ctx.weekendEventOn = true;
-  d.record.getGoldCardCount = 0;
-  d.ctx.localHour = 7;
-  const ResultSettlement s = d.Settle();
-  const std::vector<std::string> order = {
-      "Weekend SetAddPercent 5", "Prefs WINSINAROW 0", "EarnStar result 3 2", "PetUnlock KLONEDIKE_SCORE 1621 5",
-      "Currency stage_reward 1000", "AddItem COIN 1621", "CurrencyStar stage_combo 3", "AddItem STAR 3",
-      "DailyMission WIN_KLONDIKE 1", "Attribution ClearCardGame 0", "ZooMission WIN_COUNT 1",
-      "PetMission WIN_COUNT 1", "DailyMission NO_ITEM 1", "PassMission GAME_WIN_COUNT 0", "WinBox WinAdd 1",
-      "Achievement PLAYGAME_MORNING 1"};
-  int last = -1;
-  for (const std::string& call : order) {
-    const int at = IndexOf(s, call);
-    EXPECT_GT(at, last) << call;
-    last = at;
+TEST(ResultSettlement, AWinReachesEveryRecordItMoves) {
+  {
+    Deal d;
+    d.ctx.weekendEventOn = true;
+    d.record.getGoldCardCount = 0;
+    d.ctx.localHour = 7;
+    d.ctx.cardBack = 4;
+    d.user().appsFlyerLog.Init(false);  // inside the first week
+    const int achievements = d.app().achievementUpdates;
+    d.Settle();
+    EXPECT_EQ(d.user().weekendEvent.CurrentData().addedK, 5);
+    EXPECT_EQ(d.user().appsFlyerLog.clearCount, 1);
+    EXPECT_EQ(d.user().farmZoo.lastZooMission.mission, ZOO_MISSION::WIN_COUNT);
+    EXPECT_EQ(d.user().userWinBox.winningStreak, 1);
+    EXPECT_TRUE(d.user().userWinBox.winboxOn && d.user().userWinBox.restoratChance);
+    EXPECT_EQ(d.app().lastPassMission.kind, PASS_MISSION::GAME_WIN_STREAK);
+    EXPECT_EQ(d.app().lastPassMission.target, 1);
+    EXPECT_EQ(d.app().lastPetMission.type, PET_MISSION::WIN_GET_COMBO);
+    EXPECT_EQ(d.app().lastPetMission.value, 3);
+    EXPECT_EQ(d.user().dailyMission.lastDailyMission.kind, DAILYMISSION_TYPE::NO_ITEM);
+    EXPECT_EQ(d.app().achievementUpdates, achievements + 3) << "morning, card front, card back";
+    EXPECT_EQ(d.app().lastAchievement.type, ACHIEVE_TYPE::PLAYGAME_CARD_BACK);
+    EXPECT_EQ(d.app().lastAchievement.target, 4);
   }
+  // A deal that found a gold card leaves the weekend's chance alone.
+  Deal gold;
+  gold.ctx.weekendEventOn = true;
+  gold.Settle();
+  EXPECT_EQ(gold.user().weekendEvent.CurrentData().addedK, 0);
 }
 
 TEST(ResultSettlement, NotClearedBranch) {
   Deal d;
-  PlayRecords(d.play).SetWinningStreak(GAME_MODE::KLONDIKE, 4);
+  PlayRecords(d.play()).SetWinningStreak(GAME_MODE::KLONDIKE, 4);
+  d.user().userWinBox.winningStreak = 4;
   d.record.isGameClear = false;
   const ResultSettlement s = d.Settle();
   EXPECT_EQ(s.getExp, 10);
-  EXPECT_EQ(PlayRecords(d.play).WinningStreak(GAME_MODE::KLONDIKE), 0);
+  EXPECT_EQ(PlayRecords(d.play()).WinningStreak(GAME_MODE::KLONDIKE), 0);
   EXPECT_EQ(s._totalCoinValue, 1000);
-  EXPECT_TRUE(Has(s, "WinBox WinZero 0"));
-  EXPECT_FALSE(Has(s, "Prefs WINSINAROW 0"));
+  EXPECT_EQ(d.user().userWinBox.winningStreak, 0);
+  EXPECT_EQ(d.user().dailyMission.dailyMissionResets, 1);
+  EXPECT_EQ(d.app().lastPassMission.kind, PASS_MISSION::GAME_WIN_STREAK);
+  EXPECT_EQ(d.app().lastPassMission.target, 0);
+  EXPECT_EQ(SecureIntPrefs::GetInt(kWinsinarowPref, -1), -1);
 }
 
 TEST(ResultSettlement, BadInputSettlesAsZero) {
@@ -244,11 +315,11 @@ TEST(ResultSettlement, PlayDayStreak) {
   };
   for (const Case& c : {Case{1, 4, 5}, Case{0, 4, 4}, Case{3, 4, 1}, Case{-1, 0, 1}}) {
     Deal d;
-    d.play.continueAttendence = c.before;
-    d.play.lastPlayDate = c.lastDayOffset < 0 ? 0 : d.ctx.now - c.lastDayOffset * kTicksPerDay;
+    d.play().continueAttendence = c.before;
+    d.play().lastPlayDate = c.lastDayOffset < 0 ? 0 : d.ctx.now - c.lastDayOffset * kTicksPerDay;
     d.Settle();
-    EXPECT_EQ(d.play.continueAttendence, c.after) << c.lastDayOffset;
-    EXPECT_EQ(d.play.lastPlayDate, d.ctx.now);
+    EXPECT_EQ(d.play().continueAttendence, c.after) << c.lastDayOffset;
+    EXPECT_EQ(d.play().lastPlayDate, d.ctx.now);
   }
 }
 

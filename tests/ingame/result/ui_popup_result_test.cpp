@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/popup/popup_fixture.h"
@@ -9,6 +10,8 @@
 #include "foundation/secure_int_prefs.h"
 #include "ingame/result/ui_popup_result.h"
 #include "ingame/result/ui_popup_resultcoindouble.h"
+#include "online/firebase_analytics_manager.h"
+#include "platform/analytics.h"
 
 using namespace cardstead;
 
@@ -150,6 +153,8 @@ TEST(UIPopupResult, FinishedFarmClosesFromTheFirstExit) {
 
 TEST(UIPopupResult, ConstructionPanelAndStarDoubling) {
   ResultScene s;
+  auto reports = std::make_shared<platform::FakeAnalytics>();
+  FirebaseAnalyticsManager::Instance()->SetAnalytics(reports);
   s.app().UserItem().coins = 0;
   UIPopupResult* p = s.Open(ResultScene::Won());
   ASSERT_NE(p, nullptr);
@@ -160,6 +165,7 @@ TEST(UIPopupResult, ConstructionPanelAndStarDoubling) {
   EXPECT_TRUE(ResultScene::Active(p->_missionObj));
   EXPECT_NEAR(p->_missionObj->transform().localPosition().x, 0.0f, 0.01f);
   EXPECT_FALSE(ResultScene::Active(p->missionCheck)) << "1,621 of 3,000 does not cover it";
+  EXPECT_GE(p->coinFlights, 8) << "a coin flies every 0.067 s of the second for a total of 1,000 or more";
   EXPECT_TRUE(ResultScene::Active(p->coinDouble));
   s.engine().Step(30);
   EXPECT_TRUE(ResultScene::Active(p->next02));
@@ -181,7 +187,19 @@ TEST(UIPopupResult, ConstructionPanelAndStarDoubling) {
   ASSERT_TRUE(s.StepUntil([&] { return ResultScene::Active(p->next02); }));
   s.engine().Step(30);
   p->OnClickNext02();
-  EXPECT_EQ(p->calls.back(), "GameEnd 3242 3 0");
+  // "game_end" reports the doubled coins, the stars, and no ad.
+  const platform::FakeAnalytics::Event* end = nullptr;
+  for (const auto& e : reports->events)
+    if (e.name == "game_end") end = &e;
+  ASSERT_NE(end, nullptr);
+  auto param = [&](const char* key) {
+    for (const auto& [k, v] : end->params)
+      if (k == key) return v.dump();
+    return std::string("missing");
+  };
+  EXPECT_EQ(param("get_coin"), "3242");
+  EXPECT_EQ(param("get_star"), "3");
+  EXPECT_EQ(param("Ad_pointdouble"), "0");
   EXPECT_TRUE(p->isPopupClose);
 }
 
