@@ -12,6 +12,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
@@ -179,6 +180,19 @@ engine::Routine UIPopupHelpStart::HelpGameStartProc() {
   co_await steps;
 }
 
+namespace {
+// A deal started other than by the lobby's cards (a resumed or scripted one) ends the first-start
+// tour: its steps wait on a lobby that is no longer on screen.
+bool DealRunning() {
+  const CGGameManager* games = engine::FindObjectOfType<CGGameManager>();
+  return games && games->currentGame;
+}
+
+engine::Routine SecondsOrDeal(float seconds) {
+  for (float left = seconds; left > 0 && !DealRunning(); left -= engine::Time::deltaTime()) co_await engine::NextFrame();
+}
+}  // namespace
+
 engine::Routine UIPopupHelpStart::StartSteps() {
   Bind();
   Show(trans_bg.get(), false);
@@ -201,7 +215,7 @@ engine::Routine UIPopupHelpStart::StartSteps() {
   }
   ShowLetterBox(false, false, 0.5f);
   DarkenBackground();
-  co_await engine::Seconds(1.0f);
+  co_await SecondsOrDeal(1.0f);
 
   if (CGGameManager* cards = engine::FindObjectOfType<CGGameManager>()) cards->SwitchBanner(true);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::TREASURE_GET, AUDIO_MIXER_CHILD::Effect);
@@ -236,11 +250,11 @@ engine::Routine UIPopupHelpStart::StartSteps() {
       }
     }
   }
-  co_await engine::Seconds(0.5f);
+  co_await SecondsOrDeal(0.5f);
   if (group) ShowFocus(group->transform().localPosition(), 500, 200, focusAniName[0]);
-  co_await engine::Until([this] { return gameInfoShown; });
+  co_await engine::Until([this] { return gameInfoShown || DealRunning(); });
   Funnel(FirebaseAnalyticsManager::FUNNEL_NAMES::welcome);
-  co_await engine::Seconds(0.3f);
+  co_await SecondsOrDeal(0.3f);
 
   lift.Revert();
   colliders.Restore();
@@ -254,7 +268,7 @@ engine::Routine UIPopupHelpStart::StartSteps() {
   // The game cards are live above the tour; tapping one leaves the lobby for the deal.
   co_await engine::Until([] {
     MainScene* scene = MainScene::Instance();
-    return !scene || scene->MainFlowState() != MainFlow::Lobby;
+    return !scene || scene->MainFlowState() != MainFlow::Lobby || DealRunning();
   });
   Funnel(FirebaseAnalyticsManager::FUNNEL_NAMES::tutorial_select);
   if (lobby) Show(lobby->_klondikeRecommend.get(), false);
