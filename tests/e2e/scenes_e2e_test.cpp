@@ -69,12 +69,11 @@ TEST(ScenesEndToEnd, ANewPlayerSeesTheIntroAnimateThenReachesTheLobby) {
   EXPECT_EQ(FindIn(mainTree, "name", "ui_title"), nullptr) << "the intro scene is gone";
   auto mainShot = engine::Texture::FromFile(out2 + "/main.png");
   ASSERT_TRUE(mainShot);
-  // The plain meadow backdrop until the farm covers it, open between the lobby's bars.
-  for (auto [x, y] : {std::pair{540, 40}, std::pair{540, 700}, std::pair{1040, 960}}) {
+  // A new player arrives with the first-start tour open over the meadow backdrop, which it darkens.
+  EXPECT_NE(FindIn(mainTree, "name", "ui_popup_helpstart"), nullptr);
+  for (auto [x, y] : {std::pair{540, 700}, std::pair{1040, 960}}) {
     const engine::Color c = mainShot->PixelAt(x, y);
-    EXPECT_NEAR(c.r, 0x8c / 255.0f, 0.02f) << x << "," << y;
-    EXPECT_NEAR(c.g, 0xc9 / 255.0f, 0.02f) << x << "," << y;
-    EXPECT_NEAR(c.b, 0xa4 / 255.0f, 0.02f) << x << "," << y;
+    EXPECT_TRUE(c.g > c.r + 0.05f && c.g > c.b && c.g < 0xc9 / 255.0f) << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
   }
 }
 

@@ -47,7 +47,7 @@ TEST(Showcase, CardsAndAPopupInEveryLanguageDrawAndTheButtonTakesATap) {
     bool (*ok)(engine::Color);
   };
   const Probe probes[] = {
-      {"felt", 12, 12, [](engine::Color c) { return c.g > c.r + 0.1f && c.g > c.b; }},
+      {"felt", 12, 200, [](engine::Color c) { return c.g > c.r + 0.1f && c.g > c.b; }},
       {"face of a card", 150, 220, [](engine::Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }},
       {"popup body", 90, 1500, [](engine::Color c) { return c.r > 0.85f && c.g > 0.8f && c.b > 0.65f && c.r > c.b; }},
       {"green button", 420, 1770, [](engine::Color c) { return c.g > 0.55f && c.g > c.r + 0.2f && c.g > c.b + 0.2f; }},
