@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr uint64_t kPositionLimit = 200000;
+// All numbered deals but two are won within this budget; the lost one is proved lost well below it.
+constexpr uint64_t kPositionLimit = 1000000;
 
 void SolveNumberedDeals(benchmark::State& state) {
   int first = int(state.range(0)), last = int(state.range(1));

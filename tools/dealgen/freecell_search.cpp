@@ -40,38 +40,60 @@ struct Move {
 // Weights of the table score: cards home, cards under the tail runs, cards lying on the next
 // few cards home (how few: w[6]), empty free cells, empty columns, the longest run that may move,
 // cards on the very next ones, cards lying on a lower card of their column. The searches take
-// turns, each with its own weights: where one wanders, another often goes straight.
+// turns, each with its own weights: where one wanders, another often goes straight. The first
+// and the last set came from a search over weights on the deals of 1 to 3,000 that took the
+// others longest; both prize empty columns and the room to move long runs.
 struct Weights {
   int w[9];
 };
 constexpr Weights kWeights[] = {
-    {{15, 2, 1, 3, 8, 1, 2, 2, 4}},
+    {{9, 3, 0, 2, 19, 11, 3, 4, 11}},
     {{15, 0, 0, 4, 10, 1, 0, 2, 8}},
-    {{15, 2, 1, 3, 8, 1, 2, 2, 10}},
-    {{10, 0, 0, 3, 6, 1, 0, 1, 4}},
+    {{15, 2, 1, 3, 8, 1, 2, 2, 4}},
+    {{8, 0, 0, 2, 10, 6, 0, 2, 17}},
+    {{14, 0, 7, 6, 15, 8, 0, 1, 11}},
 };
 // Best first (the stored position of the highest score next) or depth first (the best child
-// of the current position next), with the weights of the score.
+// of the current position next), with the weights of the score. The best-first searches leave
+// out parking a card that lies in sequence on its column and splitting a sequence into an empty
+// column (seldom the way on, and what makes the searches wide); the depth-first one tries every
+// move, so it alone proves a deal lost.
 struct Strategy {
   bool best_first;
   const Weights* weights;
 };
 constexpr Strategy kStrategies[] = {
-    {true, &kWeights[0]}, {true, &kWeights[1]}, {false, &kWeights[0]}, {true, &kWeights[2]}, {false, &kWeights[1]},
-    {true, &kWeights[3]},
+    {true, &kWeights[0]}, {false, &kWeights[1]}, {true, &kWeights[2]}, {true, &kWeights[3]}, {true, &kWeights[4]},
 };
+// The first round's budget of each search; each later round has four times the one before.
+constexpr uint64_t kFirstRound = 300;
+// A best-first search stops (undecided) at this many stored positions, about 100 MB, so a
+// position-hungry round cannot take the memory of the machine.
+constexpr size_t kMaxStored = 500000;
 
-// Equal up to the order of the columns and of the free cells.
-uint64_t Hash(const Position& p) {
+// A column's share of the position key; the key adds the shares up, so the column order drops out.
+uint64_t ColumnKey(const Position& p, int c) {
+  uint64_t x = uint64_t(p.locked[size_t(c)]) << 56 | p.len[size_t(c)];
+  for (int i = 0; i < p.len[size_t(c)]; ++i) x = x * 0x100000001B3ull + p.col[size_t(c)][size_t(i)];
+  return Mix64(x);
+}
+uint64_t ColumnsKey(const Position& p) {
   uint64_t h = 0;
-  for (int c = 0; c < 8; ++c) {
-    uint64_t x = uint64_t(p.locked[size_t(c)]) << 56 | p.len[size_t(c)];
-    for (int i = 0; i < p.len[size_t(c)]; ++i) x = x * 0x100000001B3ull + p.col[size_t(c)][size_t(i)];
-    h += Mix64(x);
-  }
+  for (int c = 0; c < 8; ++c) h += ColumnKey(p, c);
+  return h;
+}
+// Equal up to the order of the columns and of the free cells, given the columns' sum of shares.
+uint64_t Hash(const Position& p, uint64_t columns) {
   uint64_t cells_sum = 0;
   for (uint8_t k : p.cell) cells_sum += Mix64(uint64_t(k) + 1000);
-  return h ^ Mix64(cells_sum) ^ Mix64(uint64_t(p.found[0]) | p.found[1] << 4 | p.found[2] << 8 | p.found[3] << 12);
+  return columns ^ Mix64(cells_sum) ^ Mix64(uint64_t(p.found[0]) | p.found[1] << 4 | p.found[2] << 8 | p.found[3] << 12);
+}
+uint64_t Hash(const Position& p) { return Hash(p, ColumnsKey(p)); }
+// The columns' sum of a child from its parent's, given the columns a move changed.
+uint64_t ChildColumnsKey(const Position& parent, uint64_t parent_key, const Position& child, unsigned changed) {
+  for (int c = 0; c < 8; ++c)
+    if (changed >> c & 1) parent_key += ColumnKey(child, c) - ColumnKey(parent, c);
+  return parent_key;
 }
 
 }  // namespace
@@ -81,10 +103,12 @@ struct FreecellSolver::Impl {
   std::array<uint32_t, 8> down{};  // dealt face-down cards by column index
   GrowingHashSet seen;
   const Weights* weights = &kWeights[0];
+  bool pruned = false;  // leaves out moves a win can need: the search then proves nothing lost
   uint64_t peak_bytes = 0;
 
   struct Frame {
     Position pos;
+    uint64_t columns = 0;  // the position's ColumnsKey
     std::vector<Move> moves;
     size_t next = 0;
   };
@@ -125,7 +149,7 @@ struct FreecellSolver::Impl {
     p.locked[size_t(c)] = uint8_t(l);
   }
   // The game's automatic homes: free cells first, then column tails, again after each one.
-  void AutoHome(Position& p) const {
+  void AutoHome(Position& p, unsigned& changed) const {
     for (bool again = true; again;) {
       again = false;
       int m = Lowest(p);
@@ -138,7 +162,7 @@ struct FreecellSolver::Impl {
         if (!n) continue;
         uint8_t k = p.col[size_t(c)][size_t(n - 1)];
         if (fc::IsAutoMoveCandidate(Number(k), m) && Homes(p, k))
-          p.found[size_t(Suit(k))]++, p.len[size_t(c)]--, Uncover(p, c), again = true;
+          p.found[size_t(Suit(k))]++, p.len[size_t(c)]--, Uncover(p, c), changed |= 1u << c, again = true;
       }
     }
   }
@@ -147,13 +171,16 @@ struct FreecellSolver::Impl {
       if (TailRun(p, c) != p.len[size_t(c)]) return false;
     return true;
   }
-  void Apply(Position& p, const FreecellStep& s) const {
+  // Plays the step and the automatic homes after it; answers the columns they changed.
+  unsigned Apply(Position& p, const FreecellStep& s) const {
+    unsigned changed = 0;
     switch (s.kind) {
       case FreecellStep::ColumnToFoundation: {
         uint8_t k = p.col[s.from][size_t(p.len[s.from] - 1)];
         p.found[size_t(Suit(k))]++;
         p.len[s.from]--;
         Uncover(p, s.from);
+        changed = 1u << s.from;
         break;
       }
       case FreecellStep::CellToFoundation:
@@ -166,44 +193,78 @@ struct FreecellSolver::Impl {
         p.len[s.to] = uint8_t(p.len[s.to] + s.count);
         p.len[s.from] = uint8_t(from_len);
         Uncover(p, s.from);
+        changed = 1u << s.from | 1u << s.to;
         break;
       }
       case FreecellStep::CellToColumn:
         p.col[s.to][p.len[s.to]++] = p.cell[s.from];
         p.cell[s.from] = 0;
+        changed = 1u << s.to;
         break;
       case FreecellStep::ColumnToCell:
         p.cell[s.to] = p.col[s.from][size_t(p.len[s.from] - 1)];
         p.len[s.from]--;
         Uncover(p, s.from);
+        changed = 1u << s.from;
         break;
     }
-    AutoHome(p);
+    AutoHome(p, changed);
+    return changed;
   }
 
-  // Higher for tables nearer a win; the weights say how near (see Weights).
-  int Score(const Position& p) const {
+  // A column's share of the table score and its cards out of sequence.
+  int ColumnScore(const Position& p, int c, int& disorder) const {
+    const int* w = weights->w;
+    int n = p.len[size_t(c)];
+    int low = 14, buried = 0, next_depth = 0, blockers = 0;
+    disorder = n - TailRun(p, c);
+    for (int i = 0; i < n; ++i) {
+      uint8_t k = p.col[size_t(c)][size_t(i)];
+      int r = Number(k);
+      blockers += r > low;
+      low = std::min(low, r);
+      int need = r - p.found[size_t(Suit(k))];
+      if (need <= w[6]) buried += (n - 1 - i) * (w[6] + 1 - need);
+      if (need == 1) next_depth += n - 1 - i;
+    }
+    return -w[1] * disorder - w[2] * buried - w[7] * next_depth - w[8] * blockers;
+  }
+  // The columns' shares added up, with their cards out of sequence.
+  struct ColumnsScore {
+    int score = 0, disorder = 0;
+  };
+  ColumnsScore ScoreColumns(const Position& p) const {
+    ColumnsScore out;
+    for (int c = 0; c < 8; ++c) {
+      int d = 0;
+      out.score += ColumnScore(p, c, d);
+      out.disorder += d;
+    }
+    return out;
+  }
+  // A child's column shares from its parent's: only the changed columns differ, unless a card
+  // went home, which changes what every column's cards need.
+  ColumnsScore ChildColumnsScore(const Position& parent, ColumnsScore from, const Position& child, unsigned changed) const {
+    if (std::memcmp(parent.found.data(), child.found.data(), 4) != 0) return ScoreColumns(child);
+    for (int c = 0; c < 8; ++c)
+      if (changed >> c & 1) {
+        int d_parent = 0, d_child = 0;
+        from.score += ColumnScore(child, c, d_child) - ColumnScore(parent, c, d_parent);
+        from.disorder += d_child - d_parent;
+      }
+    return from;
+  }
+  // Higher for tables nearer a win; the weights say how near (see Weights). `won` is set for a
+  // table of nothing but sequences, which the game finishes alone.
+  int Score(const Position& p, ColumnsScore columns, bool& won) const {
     const int* w = weights->w;
     int homed = p.found[0] + p.found[1] + p.found[2] + p.found[3];
-    int disorder = 0, buried = 0, next_depth = 0, blockers = 0;
-    for (int c = 0; c < 8; ++c) {
-      int n = p.len[size_t(c)];
-      int low = 14;
-      disorder += n - TailRun(p, c);
-      for (int i = 0; i < n; ++i) {
-        uint8_t k = p.col[size_t(c)][size_t(i)];
-        int r = Number(k);
-        blockers += r > low;
-        low = std::min(low, r);
-        int need = r - p.found[size_t(Suit(k))];
-        if (need <= w[6]) buried += (n - 1 - i) * (w[6] + 1 - need);
-        if (need == 1) next_depth += n - 1 - i;
-      }
-    }
+    won = columns.disorder == 0;
     int free_cells = EmptyCells(p), free_columns = EmptyColumns(p);
-    return w[0] * homed - w[1] * disorder - w[2] * buried + w[3] * free_cells + w[4] * free_columns +
-           w[5] * fc::GetMaxMoveCardCount(free_cells, free_columns) - w[7] * next_depth - w[8] * blockers;
+    return w[0] * homed + columns.score + w[3] * free_cells + w[4] * free_columns +
+           w[5] * fc::GetMaxMoveCardCount(free_cells, free_columns);
   }
+  int Score(const Position& p, bool& won) const { return Score(p, ScoreColumns(p), won); }
 
   // Both foundations of the other colour at most one lower and the other one of its colour at
   // most two lower: no card left could ever want to lie on it.
@@ -261,7 +322,7 @@ struct FreecellSolver::Impl {
           if (b != first_empty) continue;
           int cap = std::min(run, fc::GetMaxMoveCardCount(empty_cells, empty_columns - 1));
           for (int count = 1; count <= cap; ++count)
-            if (count < n) add(FreecellStep::RunToColumn, a, count, b);
+            if (count < n && (count == run || !pruned)) add(FreecellStep::RunToColumn, a, count, b);
           continue;
         }
         // Onto a card only the run whose base is one lower can go: one length at most.
@@ -271,13 +332,17 @@ struct FreecellSolver::Impl {
         if (count > fc::GetMaxMoveCardCount(empty_cells, empty_columns)) continue;
         if (OnTop(dest, v[size_t(n - count)])) add(FreecellStep::RunToColumn, a, count, b);
       }
-      if (first_cell >= 0) add(FreecellStep::ColumnToCell, a, 1, first_cell);
+      // The pruned searches never park a card that lies in sequence on the one below it (nor
+      // split a sequence into an empty column, above).
+      if (first_cell >= 0 && (run == 1 || !pruned)) add(FreecellStep::ColumnToCell, a, 1, first_cell);
     }
   }
 
   // Best first: always expands the stored position of the highest score; ties go to the newest.
   struct Node {
     Position pos;
+    uint64_t columns;  // the position's ColumnsKey
+    ColumnsScore score;
     uint32_t parent;
     FreecellStep step;
   };
@@ -290,31 +355,43 @@ struct FreecellSolver::Impl {
     seen.Reset();
     pool.clear();
     heap.clear();
-    AutoHome(start);
-    seen.Insert(Hash(start));
-    pool.push_back({start, UINT32_MAX, {}});
+    unsigned changed = 0;
+    AutoHome(start, changed);
+    uint64_t start_columns = ColumnsKey(start);
+    seen.Insert(Hash(start, start_columns));
+    pool.push_back({start, start_columns, ScoreColumns(start), UINT32_MAX, {}});
     heap.push_back({0, 0});
     uint64_t nodes = 0;
     int64_t order = 0;
     uint32_t won = UINT32_MAX;
     if (Won(start)) won = 0;
+    bool full = false;
     while (won == UINT32_MAX && !heap.empty()) {
       if (++nodes > budget) break;
+      if (pool.size() >= kMaxStored) {
+        full = true;
+        break;
+      }
       std::pop_heap(heap.begin(), heap.end());
       uint32_t at = heap.back().second;
       heap.pop_back();
       Generate(pool[at].pos, moves);
       for (const Move& m : moves) {
-        Position child = pool[at].pos;
-        Apply(child, m.step);
-        if (!seen.Insert(Hash(child))) continue;
-        pool.push_back({child, at, m.step});
+        const Node& parent = pool[at];
+        Position child = parent.pos;
+        unsigned changed = Apply(child, m.step);
+        uint64_t columns = ChildColumnsKey(parent.pos, parent.columns, child, changed);
+        if (!seen.Insert(Hash(child, columns))) continue;
+        ColumnsScore column_score = ChildColumnsScore(parent.pos, parent.score, child, changed);
+        pool.push_back({child, columns, column_score, at, m.step});
         uint32_t id = uint32_t(pool.size() - 1);
-        if (Won(child)) {
+        bool child_won = false;
+        int score = Score(child, column_score, child_won);
+        if (child_won) {
           won = id;
           break;
         }
-        heap.push_back({int64_t(Score(child)) << 32 | (++order & 0xFFFFFFFF), id});
+        heap.push_back({int64_t(score) << 32 | (++order & 0xFFFFFFFF), id});
         std::push_heap(heap.begin(), heap.end());
       }
     }
@@ -325,7 +402,7 @@ struct FreecellSolver::Impl {
       for (uint32_t i = won; pool[i].parent != UINT32_MAX; i = pool[i].parent) out.line.push_back(pool[i].step);
       std::reverse(out.line.begin(), out.line.end());
     } else {
-      out.result = heap.empty() ? SolveResult::Unwinnable : SolveResult::Undecided;
+      out.result = heap.empty() && !full && !pruned ? SolveResult::Unwinnable : SolveResult::Undecided;
     }
     return out;
   }
@@ -333,10 +410,12 @@ struct FreecellSolver::Impl {
   FreecellLine Run(Position start, uint64_t budget) {
     FreecellLine out;
     seen.Reset();
-    AutoHome(start);
+    unsigned changed = 0;
+    AutoHome(start, changed);
     if (stack.empty()) stack.resize(64);
     size_t depth = 0;
     stack[0].pos = start;
+    stack[0].columns = ColumnsKey(start);
     stack[0].next = 0;
     bool expanded_root = false;
     uint64_t nodes = 0;
@@ -344,7 +423,7 @@ struct FreecellSolver::Impl {
     // Enter a frame: won, known, or expand and order its children.
     auto enter = [&](Frame& f) -> int {  // 1 won, 0 expanded, -1 known or out of budget
       if (Won(f.pos)) return 1;
-      if (!seen.Insert(Hash(f.pos))) return -1;
+      if (!seen.Insert(Hash(f.pos, f.columns))) return -1;
       if (++nodes > budget) {
         aborted = true;
         return -1;
@@ -353,7 +432,9 @@ struct FreecellSolver::Impl {
       for (Move& m : f.moves) {
         Position child = f.pos;
         Apply(child, m.step);
-        m.score = Won(child) ? 1 << 30 : Score(child);
+        bool child_won = false;
+        int score = Score(child, child_won);
+        m.score = child_won ? 1 << 30 : score;
       }
       std::stable_sort(f.moves.begin(), f.moves.end(), [](const Move& x, const Move& y) { return x.score > y.score; });
       f.next = 0;
@@ -378,7 +459,7 @@ struct FreecellSolver::Impl {
       const Move& m = f.moves[f.next++];
       Frame& child = stack[depth + 1];
       child.pos = f.pos;
-      Apply(child.pos, m.step);
+      child.columns = ChildColumnsKey(f.pos, f.columns, child.pos, Apply(child.pos, m.step));
       int r = enter(child);
       if (r == 1) {
         won = true;
@@ -438,9 +519,10 @@ FreecellLine FreecellSolver::Solve(const std::vector<Card>& deal, const Freecell
   // one proves the deal lost, or the budget is spent.
   uint64_t budget = options.limit.nodes, spent = 0;
   FreecellLine out;
-  for (uint64_t round_budget = 1000;; round_budget *= 4)
+  for (uint64_t round_budget = kFirstRound;; round_budget *= 4)
     for (const Strategy& strategy : kStrategies) {
       impl_->weights = strategy.weights;
+      impl_->pruned = strategy.best_first;
       uint64_t give = std::min(round_budget, budget - spent);
       out = strategy.best_first ? impl_->BestFirst(p, give) : impl_->Run(p, give);
       spent += out.nodes;

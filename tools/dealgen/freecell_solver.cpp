@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cardgame/rules/deck_text.h"
 #include "cardgame/rules/freecell_rules.h"
 #include "engine/core/random.h"
 #include "depth_first_search.h"
@@ -308,6 +309,49 @@ FreecellReplay ReplayFreecellLine(const std::vector<Card>& deal, const FreecellO
     ++out.legal;
   }
   out.won = t.Won();
+  return out;
+}
+
+std::vector<std::string> FreecellLineText(const std::vector<Card>& deal, const FreecellOptions& options,
+                                          const std::vector<FreecellStep>& line) {
+  if (!VerifyFreecellLine(deal, options, line)) throw std::invalid_argument("FreeCell: the line does not replay");
+  auto name = [](Card c) { return std::string(1, "A23456789TJQK"[c.number - 1]) + cardrules::SuitLetter(c.shape); };
+  std::vector<std::string> out;
+  fc::Layout layout;
+  Table t = Deal(deal, options, layout);
+  // The game sends cards home only after a move, the search's table from the deal on: the player
+  // sends the first one, and the game's automatic homes after it do the rest.
+  for (int c = 0; c < 8; ++c) {
+    const auto& v = t.col[size_t(c)];
+    if (!v.empty() && fc::IsAutoMoveCandidate(v.back().number, t.Lowest()) &&
+        fc::IsCardSequenceBase(t.FoundTop(int(v.back().shape)), v.back())) {
+      out.push_back(name(v.back()) + " B");
+      break;
+    }
+  }
+  t.AutoHome();
+  for (const FreecellStep& s : line) {
+    std::string text;
+    switch (s.kind) {
+      case FreecellStep::ColumnToFoundation: text = name(t.col[s.from].back()) + " B"; break;
+      case FreecellStep::CellToFoundation: text = name(t.cell[s.from]) + " B"; break;
+      case FreecellStep::RunToColumn:
+      case FreecellStep::CellToColumn: {
+        Card moved = s.kind == FreecellStep::CellToColumn ? t.cell[s.from] : t.col[s.from][t.col[s.from].size() - s.count];
+        const auto& w = t.col[s.to];
+        text = name(moved) + " " + (w.empty() ? "T" + std::to_string(s.to) : name(w.back()));
+        break;
+      }
+      case FreecellStep::ColumnToCell: {
+        int cell = 0;  // the move fills the first empty free cell
+        while (t.cell[size_t(cell)].number) ++cell;
+        text = name(t.col[s.from].back()) + " F" + std::to_string(cell);
+        break;
+      }
+    }
+    out.push_back(std::move(text));
+    ApplyMove(t, Move{int(s.kind), s.from, s.count, s.to, 0});
+  }
   return out;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cardgame/rules/card.h"
@@ -72,6 +73,13 @@ FreecellReplay ReplayFreecellLine(const std::vector<cardrules::Card>& deal, cons
 // True when every move of the line is legal on the rules table and the line ends won.
 bool VerifyFreecellLine(const std::vector<cardrules::Card>& deal, const FreecellOptions& options,
                         const std::vector<FreecellStep>& line);
+
+// The line as the replay files write it, one move a line: the moved card (a run by its base card)
+// then where it goes: the card it goes onto, B a foundation, F<i> free cell i, T<i> empty column
+// i. A deal with a card to go home at once starts with that card's move home. Throws
+// std::invalid_argument for a line that does not replay.
+std::vector<std::string> FreecellLineText(const std::vector<cardrules::Card>& deal, const FreecellOptions& options,
+                                          const std::vector<FreecellStep>& line);
 
 // A win only when its line replays; kept for the generator's verdicts.
 FreecellOutcome SolveFreecell(const std::vector<cardrules::Card>& deal, const FreecellOptions& options);

@@ -4,6 +4,8 @@
 //   dealgen freecell FROM TO [--nodes N] [--cells N]   FreeCell solver figures, one core
 //   dealgen rate GAME NUMBER [--plays N] [--reach D,P]   one deal's win rate, measured twice
 //   dealgen survey GAME FROM TO [--plays N] [--threads N] [--reach D,P]   win-rate spread of deals FROM..TO
+//   dealgen line MODE LEVEL N [--nodes N] [--recycles N]   winning line of deal N as a replay file
+//     (MODE PYRAMID or FREECELL, LEVEL EASY, HARD or MASTER; --recycles: Pyramid MASTER's limit)
 // --reach: the two-suit Spider player plans D moves deep over at most P positions (default 3,400).
 #include <chrono>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "cardgame/rules/deal.h"
 
 #include "generate.h"
+#include "winning_line.h"
 
 namespace {
 
@@ -77,6 +80,23 @@ int main(int argc, char** argv) {
     int threads = std::atoi(Arg(argc, argv, "--threads", "6"));
     return Survey(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), plays, threads, Reach(argc, argv)) ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: dealgen generate|bench|freecell|rate|survey ... (see the top of main.cpp)\n");
+  if (command == "line" && argc > 4) {
+    LineRequest r;
+    r.mode = argv[2];
+    r.level = argv[3];
+    char* end = nullptr;
+    long number = std::strtol(argv[4], &end, 10);
+    r.number = *end || number < INT32_MIN || number > INT32_MAX ? 0 : int(number);  // 0 names no deal
+    r.nodes = std::strtoull(Arg(argc, argv, "--nodes", "2000000"), nullptr, 10);
+    r.recycles = std::atoi(Arg(argc, argv, "--recycles", "2"));
+    try {
+      std::fputs(WinningLineText(r).c_str(), stdout);
+      return 0;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 2;
+  }
+  std::fprintf(stderr, "usage: dealgen generate|bench|freecell|rate|survey|line ... (see the top of main.cpp)\n");
   return 2;
 }

@@ -115,11 +115,12 @@ struct Game {
   bool Won() const { return py::IsTableWin(t.present & 1); }
 
   // Kings always leave at once: removing one never costs anything.
-  void RemoveKings() {
+  void RemoveKings(std::vector<PyramidStep>* line = nullptr) {
     for (bool again = true; again;) {
       again = false;
       for (const Source& s : PlayableCards())
         if (py::IsClearKing(s.card)) {
+          if (line) line->push_back({PyramidStep::King, s.card, {}});
           Remove(s.where);
           again = true;
           break;
@@ -145,6 +146,7 @@ struct Searcher {
   uint64_t nodes = 0, budget = 0;
   bool aborted = false;
   int best_depth = 0;
+  std::vector<PyramidStep> path;  // the moves from the start to the table searched now
 
   bool Search(Game& g, int depth) {
     if (g.Won()) {
@@ -167,27 +169,34 @@ struct Searcher {
       auto score = [&](auto p) { return (cards[size_t(p.first)].where < 28) + (cards[size_t(p.second)].where < 28); };
       return score(a) > score(b);
     });
+    const size_t path_size = path.size();
     for (auto [i, j] : pairs) {
       int wi = cards[size_t(i)].where, wj = cards[size_t(j)].where;
       // The two cards lie in different places, so the order of removal does not matter.
+      path.push_back({PyramidStep::Pair, cards[size_t(i)].card, cards[size_t(j)].card});
       g.Remove(wi);
       g.Remove(wj);
-      g.RemoveKings();
+      g.RemoveKings(&path);
       if (Search(g, depth + 1)) return true;
       g.t = saved;
+      path.resize(path_size);
       if (aborted) return false;
     }
     for (const Source& s : cards) {
       if (!g.ToFreeCell(s.where)) continue;
-      g.RemoveKings();
+      path.push_back({PyramidStep::ToFreeCell, s.card, {}});
+      g.RemoveKings(&path);
       if (Search(g, depth + 1)) return true;
       g.t = saved;
+      path.resize(path_size);
       if (aborted) return false;
     }
     if (g.Tap()) {
-      g.RemoveKings();
+      path.push_back({PyramidStep::Draw, {}, {}});
+      g.RemoveKings(&path);
       if (Search(g, depth + 1)) return true;
       g.t = saved;
+      path.resize(path_size);
     }
     return false;
   }
@@ -199,14 +208,15 @@ PyramidOutcome SolvePyramid(const std::vector<Card>& deal, const PyramidOptions&
   Game g;
   g.opt = options;
   g.Deal(deal);
-  g.RemoveKings();
   Searcher s;
+  g.RemoveKings(&s.path);
   s.budget = options.limit.nodes;
   PyramidOutcome out;
   bool won = false;
   RunWithBigStack([&] { won = s.Search(g, 0); });
   out.nodes = s.nodes;
   out.steps = s.best_depth;
+  if (won) out.line = std::move(s.path);
   out.result = won ? SolveResult::Winnable : s.aborted ? SolveResult::Undecided : SolveResult::Unwinnable;
   return out;
 }

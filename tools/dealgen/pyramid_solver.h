@@ -14,10 +14,20 @@ struct PyramidOptions {
   SearchLimit limit;
 };
 
+// One move of a winning line as the player makes it: a King tapped, a pair tapped, a stock tap,
+// or a drawn card dropped into the free cell.
+struct PyramidStep {
+  enum Kind : uint8_t { King, Pair, Draw, ToFreeCell };
+  Kind kind = Draw;
+  cardrules::Card a, b;
+  friend bool operator==(const PyramidStep&, const PyramidStep&) = default;
+};
+
 struct PyramidOutcome {
   SolveResult result = SolveResult::Undecided;
   int steps = 0;  // length of the winning line (removals, draws, free-cell drops)
   uint64_t nodes = 0;
+  std::vector<PyramidStep> line;  // the win, when Winnable; Kings leave by their own steps
 };
 
 // Decides whether the pyramid (52 cards in deal order) can be cleared.

@@ -28,11 +28,8 @@ TEST(FreecellSolverTest, WinsReplayOnTheRulesTableAndRepeat) {
     int deal, cells;
     bool master;
   } cases[] = {
-      // Four cells: the first deal, an often quoted one, and the ten of 1 to 32,000 that took the
-      // most positions to win within the benchmark's budget.
-      {1, 4, false}, {617, 4, false}, {19057, 4, false}, {27721, 4, false}, {10824, 4, false},
-      {11854, 4, false}, {25315, 4, false}, {25450, 4, false}, {2339, 4, false}, {28434, 4, false},
-      {1165, 4, false}, {17669, 4, false},
+      // Four cells: the first deal, an often quoted one, and a few that took long to win before.
+      {1, 4, false}, {617, 4, false}, {19057, 4, false}, {27721, 4, false}, {4321, 4, false},
       // Three cells, and three with the face-down pattern of the deal number.
       {1, 3, false}, {2, 3, false}, {5, 3, true}, {13, 3, true}, {20, 3, true},
   };
@@ -55,10 +52,24 @@ TEST(FreecellSolverTest, WinsReplayOnTheRulesTableAndRepeat) {
   }
 }
 
+TEST(FreecellSolverTest, TheHardestTenDealsWinWithinTheBenchmarkBudget) {
+  // The ten of 1 to 32,000 (four cells) won with the most positions, 68,000 to 760,000.
+  FreecellSolver solver;
+  for (int d : {3681, 25315, 10353, 1464, 17863, 8436, 27978, 28920, 8044, 8613}) {
+    std::vector<Card> deal = cardrules::NumberedDeal(d);
+    FreecellOptions o = Options(4, 1000000);
+    FreecellLine won = solver.Solve(deal, o);
+    ASSERT_EQ(won.result, SolveResult::Winnable) << "deal " << d;
+    EXPECT_TRUE(VerifyFreecellLine(deal, o, won.line)) << "deal " << d;
+  }
+  EXPECT_LT(solver.PeakBytes(), uint64_t(200) << 20);
+}
+
 TEST(FreecellSolverTest, TheDealWithoutAWinIsProvedLost) {
-  // One of the short searches runs out of tables to expand within the budget.
+  // The depth-first search, which tries every move, runs out of tables to expand within the
+  // benchmark's budget.
   std::vector<Card> deal = cardrules::NumberedDeal(cardrules::kExcludedDealNumber);
-  EXPECT_EQ(FreecellSolver().Solve(deal, Options(4, 200000)).result, SolveResult::Unwinnable);
+  EXPECT_EQ(FreecellSolver().Solve(deal, Options(4, 1000000)).result, SolveResult::Unwinnable);
 }
 
 TEST(FreecellSolverTest, VerdictsAgreeWithACompleteSearchWithOneFreeCell) {
