@@ -5,63 +5,34 @@
 #include <string>
 #include <vector>
 
-#include "foundation/crypt_util.h"
-#include "foundation/json_helper.h"
-#include "foundation/test_settings.h"
 #include "foundation/user_info_data.h"
+#include "dump_tree.h"
+#include "player_folder.h"
 #include "support/e2e_script.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
 namespace {
 
+using testing_support::Dump;
+using testing_support::Named;
 using testing_support::RunGame;
 namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Lobby";
 
-// Starts the game once on `data` so it stores a new player, then rewrites that player: every
-// first deal and the start tour done, 1,234 coins.
+// A player with every first deal and the start tour done, 1,234 coins.
 void SeasonedPlayer(const fs::path& data) {
-  ASSERT_EQ(RunGame({"--headless", "--frames", "30", "--data-dir", data.string()}).exitCode, 0);
-  nlohmann::json prefs;
-  {
-    std::ifstream in(data / "prefs.json");
-    prefs = nlohmann::json::parse(in, nullptr, false);
-  }
-  const std::string key = cardstead::CryptUtil::GetMD5HashString("UserInfo");
-  ASSERT_TRUE(prefs.is_object() && prefs.contains(key));
-  auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[key].get<std::string>(), ShippedSettings().CryptDataKey);
-  ASSERT_TRUE(text && text.value());
-  auto record = cardstead::JsonHelper::DeserializeObject<cardstead::UserInfoData>(*text.value());
-  ASSERT_TRUE(record);
-  cardstead::UserInfoData player = std::move(record).value();
-  player.tutorial._kGamePlay = player.tutorial._sGamePlay = player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
-  player.tutorial._start = true;
-  player.item.coins = 1234;
-  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(player),
-                                                       ShippedSettings().CryptDataKey);
-  ASSERT_TRUE(sealed);
-  prefs[key] = *sealed;
-  std::ofstream(data / "prefs.json") << prefs.dump();
-}
-
-nlohmann::json Dump(const fs::path& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
-// The first object named `name` anywhere in the dump.
-const nlohmann::json* Named(const nlohmann::json& node, const std::string& name) {
-  if (node.is_object() && node.value("name", "") == name) return &node;
-  const nlohmann::json* kids = nullptr;
-  if (node.is_object() && node.contains("children")) kids = &node["children"];
-  else if (node.is_object() && node.contains("objects")) kids = &node["objects"];
-  else if (node.is_array()) kids = &node;
-  if (kids)
-    for (const auto& child : *kids)
-      if (const nlohmann::json* hit = Named(child, name)) return hit;
-  return nullptr;
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data,
+                                           [](cardstead::UserInfoData& player) {
+                                             player.tutorial._kGamePlay = player.tutorial._sGamePlay =
+                                                 player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
+                                             player.tutorial._start = true;
+                                             player.item.coins = 1234;
+                                           },
+                                           &why))
+      << why;
 }
 
 std::string Flow(const nlohmann::json& dump) {

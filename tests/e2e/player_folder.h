@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "foundation/crypt_util.h"
+#include "foundation/json_helper.h"
+#include "foundation/test_settings.h"
+#include "foundation/user_info_data.h"
+#include "support/run_program.h"
+
+namespace testing_support {
+
+inline const std::string& PlayerRecordKey() {
+  static const std::string key = cardstead::CryptUtil::GetMD5HashString("UserInfo");
+  return key;
+}
+
+inline nlohmann::json PlayerPrefs(const std::filesystem::path& data) {
+  std::ifstream in(data / "prefs.json");
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The player's saved record in `data`, or none.
+inline std::optional<cardstead::UserInfoData> ReadPlayer(const std::filesystem::path& data) {
+  const nlohmann::json prefs = PlayerPrefs(data);
+  if (!prefs.is_object() || !prefs.contains(PlayerRecordKey())) return std::nullopt;
+  auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[PlayerRecordKey()].get<std::string>(),
+                                                     ShippedSettings().CryptDataKey);
+  if (!text || !text.value()) return std::nullopt;
+  auto record = cardstead::JsonHelper::DeserializeObject<cardstead::UserInfoData>(*text.value());
+  if (!record) return std::nullopt;
+  return std::move(record).value();
+}
+
+// Starts the game `program` once on `data` so it stores a new player, then rewrites that player's
+// record with `change`. False (with the reason in `why`) when the record could not be read or written.
+inline bool WritePlayer(const std::string& program, const std::filesystem::path& data,
+                        const std::function<void(cardstead::UserInfoData&)>& change, std::string* why) {
+  const ProgramRun first = RunProgram(program, {"--headless", "--frames", "30", "--data-dir", data.string()});
+  if (first.exitCode != 0) {
+    if (why) *why = "the first start failed: " + first.output;
+    return false;
+  }
+  std::optional<cardstead::UserInfoData> player = ReadPlayer(data);
+  if (!player) {
+    if (why) *why = "no player record in " + (data / "prefs.json").string();
+    return false;
+  }
+  change(*player);
+  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(*player),
+                                                       ShippedSettings().CryptDataKey);
+  if (!sealed) {
+    if (why) *why = "the record could not be sealed";
+    return false;
+  }
+  nlohmann::json prefs = PlayerPrefs(data);
+  prefs[PlayerRecordKey()] = *sealed;
+  std::ofstream(data / "prefs.json") << prefs.dump();
+  return true;
+}
+
+}  // namespace testing_support
