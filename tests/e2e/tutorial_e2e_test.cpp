@@ -5,10 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "foundation/crypt_util.h"
-#include "foundation/json_helper.h"
-#include "foundation/test_settings.h"
+#include "dump_tree.h"
 #include "foundation/user_info_data.h"
+#include "player_folder.h"
 #include "support/e2e_script.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
@@ -19,61 +18,21 @@ using testing_support::RunGame;
 namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Tutorial";
-const std::string kRecordKey = cardstead::CryptUtil::GetMD5HashString("UserInfo");
-
-nlohmann::json ReadPrefs(const fs::path& data) {
-  std::ifstream in(data / "prefs.json");
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
-cardstead::UserInfoData ReadPlayer(const nlohmann::json& prefs) {
-  cardstead::UserInfoData player;
-  if (!prefs.is_object() || !prefs.contains(kRecordKey)) {
-    ADD_FAILURE() << "no player record";
-    return player;
-  }
-  auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[kRecordKey].get<std::string>(), ShippedSettings().CryptDataKey);
-  if (!text || !text.value()) {
-    ADD_FAILURE() << "the player record does not open";
-    return player;
-  }
-  auto record = cardstead::JsonHelper::DeserializeObject<cardstead::UserInfoData>(*text.value());
-  if (record) player = std::move(record).value();
-  return player;
-}
+using testing_support::Dump;
+using testing_support::Named;
 
 // A new player stored by one short start, then set up by `edit` (its first start tour done).
 void NewPlayer(const fs::path& data, const std::function<void(cardstead::UserInfoData&)>& edit) {
-  ASSERT_EQ(RunGame({"--headless", "--frames", "30", "--data-dir", data.string()}).exitCode, 0);
-  nlohmann::json prefs = ReadPrefs(data);
-  cardstead::UserInfoData player = ReadPlayer(prefs);
-  player.tutorial._start = true;
-  player.tutorial._agree = true;
-  player.tutorial._kGamePlay = false;
-  edit(player);
-  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(player),
-                                                       ShippedSettings().CryptDataKey);
-  ASSERT_TRUE(sealed);
-  prefs[kRecordKey] = *sealed;
-  std::ofstream(data / "prefs.json") << prefs.dump();
-}
-
-nlohmann::json Dump(const fs::path& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
-// The first object named `name` anywhere in the dump.
-const nlohmann::json* Named(const nlohmann::json& node, const std::string& name) {
-  if (node.is_object() && node.value("name", "") == name) return &node;
-  const nlohmann::json* kids = nullptr;
-  if (node.is_object() && node.contains("children")) kids = &node["children"];
-  else if (node.is_object() && node.contains("objects")) kids = &node["objects"];
-  else if (node.is_array()) kids = &node;
-  if (kids)
-    for (const auto& child : *kids)
-      if (const nlohmann::json* hit = Named(child, name)) return hit;
-  return nullptr;
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data,
+                                           [&edit](cardstead::UserInfoData& player) {
+                                             player.tutorial._start = true;
+                                             player.tutorial._agree = true;
+                                             player.tutorial._kGamePlay = false;
+                                             edit(player);
+                                           },
+                                           &why))
+      << why;
 }
 
 std::string SpeakerText(const nlohmann::json& dump) {
@@ -106,7 +65,9 @@ TEST(TutorialE2E, TheFirstKlondikeDealIsGuidedAndSkippedToItsTutorialReward) {
   for (const char* shot : {"ask.png", "typing.png", "finger.png", "win.png", "result.png", "lobby.png"})
     EXPECT_TRUE(fs::exists(dir.path() / shot)) << shot;
 
-  const cardstead::UserInfoData player = ReadPlayer(ReadPrefs(data));
+  const std::optional<cardstead::UserInfoData> stored = testing_support::ReadPlayer(data);
+  ASSERT_TRUE(stored) << "no player record";
+  const cardstead::UserInfoData& player = *stored;
   EXPECT_TRUE(player.tutorial._kGamePlay);
   EXPECT_EQ(player.item.coins, 500);
 }
