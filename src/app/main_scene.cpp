@@ -115,7 +115,7 @@ engine::Routine MainScene::IntroRoutine() {
     FarmManager* farm = FarmManager::Instance();
     if (farm) farm->DestroyIntroObject();
     AppManager* app = _appManager.get();
-    if (CGGameManager* games = CGGameManager::Instance()) games->SwitchBanner(!(app && app->UserItem().hasNoBanner));
+    if (CGGameManager* games = CGGameManager::Existing()) games->SwitchBanner(!(app && app->UserItem().hasNoBanner));
     SetMainFlow(MainFlow::PlayGame);
     co_return;
   }

@@ -162,7 +162,7 @@ engine::Routine MainScene::LobbyClosingSteps() {
   auto lobby = [] { return UIManager::Instance(); };
   if (!app) co_return;
   // 11. banner
-  if (CGGameManager* games = CGGameManager::Instance()) games->SwitchBanner(!app->UserItem().hasNoBanner);
+  if (CGGameManager* games = CGGameManager::Existing()) games->SwitchBanner(!app->UserItem().hasNoBanner);
   // 13-15. pending grade and streak rewards
   co_await RewardKeySteps();
   // 16. one mailbox gift
@@ -291,7 +291,7 @@ engine::Routine MainScene::LobbyClosingSteps() {
   if (QuinnAlbumManager* album = QuinnAlbumManager::Instance(); album && album->HasPieceID()) album->ShowGetPieceUI();
   // 41. closing offers done; the finished-game ad counter starts over
   if (UIManager* ui = lobby()) ui->IsPlayLobbyFlow = false;
-  if (CGGameManager* games = CGGameManager::Instance()) games->ShowFinishGameInterstitialAds();
+  if (CGGameManager* games = CGGameManager::Existing()) games->ShowFinishGameInterstitialAds();
   // 43. coin buff
   if (EventManager* events = EventManager::Instance()) {
     events->StartCheckCoinBuffEvent();

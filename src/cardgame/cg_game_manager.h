@@ -31,6 +31,10 @@ class CGGameManager : public SingletonBase<CGGameManager> {
   static constexpr const char* kFinishGameAdsCountKey = "FinishGameAdsCount";
   static constexpr float kSlideDuration = 0.35f;
 
+  // The card screen if one is loaded. Callers outside a deal use this, since Instance() would
+  // make a bare one without its HUD and tables, and the next deal would then start on it.
+  static CGGameManager* Existing() { return engine::FindObjectOfType<CGGameManager>(); }
+
   static inline GAME_MODE gameMode = GAME_MODE::NONE;
   // Large support numbers on every card (the player's option).
   static inline bool isSupportMode = false;

@@ -79,7 +79,7 @@ TEST(MainRoadE2E, QuestFiveBuiltRunsTheBackupTourAndMarksTheAccountBackedUp) {
       << why;
   const auto run = RunGame({"--headless", "--seed", "1", "--data-dir", r.data.string(), "--script", r.Script("backup.txt")});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  KeepShots(r.dir.path(), {"backup.png"}, "3_");
+  KeepShots(r.dir.path(), {"backup.png", "backup_social.png"}, "3_");
   const auto player = testing_support::ReadPlayer(r.data);
   ASSERT_TRUE(player);
   EXPECT_TRUE(player->tutorial._backup);

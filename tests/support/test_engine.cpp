@@ -1,6 +1,7 @@
 #include "support/test_engine.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <random>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  // Kept for a look at a failing run's shots and dumps.
+  if (std::getenv("CARDSTEAD_KEEP_TEST_DIRS")) return;
   std::error_code ec;
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(path_, ec);

@@ -147,7 +147,7 @@ UIPopupNoads* AppManager::OpenWarringMsg(NOADS_CALL_FROM where, NOADS_MSG_TYPE t
 void AppManager::RefreshNobannerItem() {
   if (auto* lobby = engine::FindObjectOfType<UIManager>()) lobby->RefreshAnchor();
   EventBroadcast::Execute<IGameUIEventHandler>([](IGameUIEventHandler& hud) { hud.RefreshAnchor(); });
-  if (CGGameManager* games = CGGameManager::Instance()) games->SwitchBanner(!HasNoBannerItem());
+  if (CGGameManager* games = CGGameManager::Existing()) games->SwitchBanner(!HasNoBannerItem());
 }
 
 bool AppManager::CheckDailyMissionDifferentDeck() { return HubChecks::CheckDailyMissionDifferentDeck(userInfo); }

@@ -61,7 +61,7 @@ void UIPopupSetting::SetSpriteEnable(engine::UIWidget* widget, bool is_enable) {
 }
 
 GAME_MODE UIPopupSetting::RunningGameMode() {
-  CGGameManager* manager = CGGameManager::Instance();
+  CGGameManager* manager = CGGameManager::Existing();
   if (!manager || !manager->currentGame) return GAME_MODE::NONE;
   if (MainScene* scene = MainScene::Instance(); scene && scene->MainFlowState() == MainFlow::Lobby) return GAME_MODE::NONE;
   return CGGameManager::gameMode;

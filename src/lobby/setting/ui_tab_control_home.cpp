@@ -299,7 +299,7 @@ void Home::OnUserDataSyncResult(const CError& result, bool is_change) {
 
 void Home::OnClickBtnDisconnect() {
   if (!Clickable()) return;
-  CGGameManager* games = CGGameManager::Instance();
+  CGGameManager* games = CGGameManager::Existing();
   if (games && games->currentGame && games->gameType() == GAME_TYPE::CHALLENGE) {
     ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey("disconnect_challenge_msg"));
     return;
