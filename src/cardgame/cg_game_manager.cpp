@@ -543,9 +543,18 @@ engine::Routine CGGameManager::ShowGameHelpPopup(float delay) {
   std::vector<int> pages;
   for (int page = 1; page <= popup->popupParam.param; ++page) pages.push_back(page);
   UIPopupIngameHelp::InitPushed(popup, mode, HudText("howtogame"), true, std::move(pages));
-  popup->onPopupMessage = [done](UIPopupBase* p) {
+  popup->onPopupMessage = [done, mode](UIPopupBase* p) {
     UIPopupBase::Pop(p);
-    done();
+    // Klondike's first rules help hands on to the guide that shows where the rules live.
+    UIPopupBase* guide = mode == GAME_MODE::KLONDIKE ? PushCardPopup("ui_popup_helpguide") : nullptr;
+    if (!guide) {
+      done();
+      return;
+    }
+    guide->onPopupMessage = [done](UIPopupBase* g) {
+      UIPopupBase::Pop(g);
+      done();
+    };
   };
 }
 

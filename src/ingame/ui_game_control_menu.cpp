@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "foundation/data_manager.h"
 #include "ingame/ui_game_control.h"
+#include "ingame/ui_popup_help_guide.h"
 #include "ingame/ui_popup_menu.h"
 #include "online/ads_manager.h"
 #include "online/firebase_analytics_manager.h"
@@ -43,7 +44,10 @@ void UIGameControl::OnClickPause() {
   if (!setting) return;
   setting->popupParam.param = kSettingTabSetting;
   setting->popupParam.obj = CGGameManager::gameMode;
-  setting->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
+  setting->onPopupMessage = [](UIPopupBase* p) {
+    UIPopupBase::Pop(p);
+    if (auto* guide = dynamic_cast<UIPopupHelpGuide*>(UIPopupBase::CurrentPopup())) guide->OpenContentTwo();
+  };
 }
 
 void UIGameControl::OnClickNewGame() { OpenMenuPopup(); }

@@ -8,6 +8,7 @@
 #include "hud_tree.h"
 #include "ingame/hud_text.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_popup_base.h"
 
 using namespace cardstead;
 using testing_hud::HudScene;
@@ -155,14 +156,37 @@ TEST(HudMessage, NoItemHelpWhileTheStreakHelpIsPending) {
   EXPECT_FALSE(h.hud->_openWinStreakHelp);
 }
 
-TEST(HudMessage, AMasterHelpThatCannotOpenGivesTheDealBack) {
+TEST(HudMessage, AMasterHelpHoldsTheDealUntilItClosesAndOneThatCannotOpenGivesItBack) {
+  const struct {
+    GAME_MODE mode;
+    const char* popup;
+  } cases[] = {{GAME_MODE::KLONDIKE, "ui_popup_master_help_klondike"}, {GAME_MODE::SPIDER, "ui_popup_master_help_spider"},
+               {GAME_MODE::PYRAMID, "ui_popup_master_help_pyramid"}, {GAME_MODE::FREECELL, "ui_popup_master_help_freecell"}};
+  for (const auto& c : cases) {
+    MessageScene h;
+    UIPopupBase::Clear();
+    h.s.game->SetGameMode(c.mode);
+    h.s.game->SetState(CONTROL_STATE::PLAY);
+    h.hud->OnClickMasterHelpGame();
+    EXPECT_EQ(h.s.game->currentState(), CONTROL_STATE::POPUP) << c.popup;
+    UIPopupBase* help = UIPopupBase::CurrentPopup();
+    ASSERT_NE(help, nullptr) << c.popup;
+    EXPECT_EQ(help->gameObject()->name().rfind(c.popup, 0), 0u) << help->gameObject()->name();
+    h.s.Run(0.6f);  // opened
+    help->OnPopupOk();
+    h.s.Run(0.6f);
+    EXPECT_EQ(h.s.game->currentState(), CONTROL_STATE::PLAY) << c.popup;
+    EXPECT_EQ(UIPopupBase::PopupCount(), 0);
+  }
   MessageScene h;
+  h.s.game->SetGameMode(GAME_MODE::NONE);
   h.s.game->SetState(CONTROL_STATE::PLAY);
   h.hud->OnClickMasterHelpGame();
-  EXPECT_EQ(h.s.game->currentState(), CONTROL_STATE::PLAY);
+  EXPECT_EQ(h.s.game->currentState(), CONTROL_STATE::PLAY) << "no help for this mode";
   h.s.game->SetState(CONTROL_STATE::TAPTOPLAY);
   h.hud->OnClickMasterHelpGame();
   EXPECT_EQ(h.s.game->currentState(), CONTROL_STATE::TAPTOPLAY) << "outside READY and PLAY";
+  EXPECT_EQ(UIPopupBase::PopupCount(), 0);
 }
 
 }  // namespace

@@ -37,5 +37,6 @@ Atlas makeUiFreePlay();               // UI/FreePlay
 Atlas makeUiHud();                    // UI/Hud: the in-game HUD
 Atlas makeUiLobbyFeatures();          // UI/LobbyFeatures: locks, finger, hot time, help bubble
 Atlas makeUiHelp();                   // UI/Help: the rules help pages
+void addHelpPopupArt(Atlas& atlas);   // the small help popups' pictures, in UI/Help
 
 }  // namespace artgen

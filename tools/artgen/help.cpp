@@ -130,6 +130,7 @@ Atlas makeUiHelp() {
   for (const auto& game : games)
     for (size_t i = 0; i < game.pages.size(); ++i)
       atlas.add(game.prefix + std::to_string(i + 1), page(game.pages[i]));
+  addHelpPopupArt(atlas);
   return atlas;
 }
 
