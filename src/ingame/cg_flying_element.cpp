@@ -66,15 +66,20 @@ void CGFlyingElement::Flying(const std::string& sprName, engine::Vector3 start, 
                              Callback onComplete, EFFECT sfx) {
   _delay = delay;
   Begin(sprName);
-  StartRoutine(MoveProc(start, end, {}, std::move(onComplete), sfx));
+  moveProc_ = StartRoutine(MoveProc(start, end, {}, std::move(onComplete), sfx));
+}
+
+void CGFlyingElement::StopFlying() {
+  if (moveProc_.running()) StopRoutine(moveProc_);
+  _isMove = false;
 }
 
 void CGFlyingElement::Flying(const std::string& sprName, engine::Vector3 start, engine::Transform* endTr,
                              Callback onComplete) {
   Begin(sprName);
   engine::Ref<engine::GameObject> follow(endTr ? endTr->gameObject() : nullptr);
-  StartRoutine(MoveProc(start, endTr ? endTr->position() : engine::Vector3{}, follow, std::move(onComplete),
-                        EFFECT::COW_MOO));
+  moveProc_ = StartRoutine(MoveProc(start, endTr ? endTr->position() : engine::Vector3{}, follow, std::move(onComplete),
+                                    EFFECT::COW_MOO));
 }
 
 void CGFlyingElement::SetSize(Dimension from, Dimension to, float t) {

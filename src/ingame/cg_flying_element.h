@@ -34,6 +34,8 @@ class CGFlyingElement : public engine::Component {
   }
   // The target is followed while it moves; the delay last stored is kept.
   void Flying(const std::string& sprName, engine::Vector3 start, engine::Transform* endTr, Callback onComplete);
+  // Stops the flight where it is, with no callback (the caller takes the element back).
+  void StopFlying();
 
   engine::Ref<engine::UISprite> _starSpr;
   engine::Ref<engine::Animation> _starAni;
@@ -47,6 +49,7 @@ class CGFlyingElement : public engine::Component {
  private:
   void Begin(const std::string& sprName);
   void SetSize(Dimension from, Dimension to, float t);
+  engine::RoutineHandle moveProc_;
   engine::Routine MoveProc(engine::Vector3 start, engine::Vector3 end, engine::Ref<engine::GameObject> follow,
                            Callback onComplete, EFFECT sfx);
 };

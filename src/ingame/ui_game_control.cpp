@@ -72,6 +72,7 @@ void UIGameControl::OnInit() {
   }
   componentInit = true;
   InitComboGauge();
+  HookCoinBuff();
 }
 
 CGGameManager* UIGameControl::GameManager() const {

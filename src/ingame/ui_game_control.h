@@ -32,6 +32,8 @@ class CGGameControl;
 class CGGameManager;
 class HudBinder;
 class CFlyingObject;
+class CFlyingGoldCard;
+class CGFlyingElement;
 
 // The in-game HUD over a running deal: its frame (bars, level choice, skip, per-deal reset and
 // ticker) and the top bar's score, star, combo and time displays follow the card engine's
@@ -330,6 +332,27 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
                                            engine::Color{0.6156f, 0.6392f, 0.654f, 1}, engine::Color{0.709f, 0.5686f, 0.3647f, 1}};
   float goldCardDescPos = 450;
   int goldCardDescIndex = 0;
+  // A found gold card flies in after this long (Spider deals its cards longer).
+  static constexpr float kGoldCardDelay = 0.25f;
+  static constexpr float kSpiderGoldCardDelay = 2.56f;
+  void FlyingGoldCard(int cardNum, Vector3 pos, bool isMagic) override;
+  engine::Ref<CFlyingGoldCard> goldCard;
+
+  // Season event coins won from cards fly to the event-coin counter.
+  void FlyingEventCoin(Vector3 pos, bool isMagic, float delay) override;
+  void StopEventCoin();
+  int eventCoinsFlying() const;
+  std::vector<engine::Ref<CGFlyingElement>> _eventCoinFlights;
+
+  // --- coin buff (ui_game_control_coinbuff.cpp) ---
+  // The level buttons' marks and the notice of an open coin-buff window.
+  void SetCoinBuffUI();
+  void InitCoinBuffTimer();
+  void StartInGameTimer();
+  void HideInGameTimer();
+  bool coinBuffTimerRunning() const { return _coinBuffTimerProc.running(); }
+  engine::Ref<engine::GameObject> coinBuffNotice, ingameTimerUI;
+  engine::Ref<engine::UILabel> ingameTimerText;
 
   // --- challenge texts, mission panel and spotlight (ui_game_control_challenge.cpp) ---
   // Optional children: a template without them shows no challenge texts.
@@ -471,6 +494,13 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   void StartMissionSpotlight();
   engine::Routine MissionSpotlightProc();
   engine::RoutineHandle _challengeMissionProc, _missionSpotlightProc;
+  // Subscribes the marks once, runs them for an open window, binds the timer.
+  void HookCoinBuff();
+  // The timer follows the window's start and end while the HUD is shown.
+  void SubscribeCoinBuffTimer(bool on);
+  engine::RoutineHandle _coinBuffTimerProc;
+  bool coinBuffHooked_ = false;
+  int timerStartId_ = 0, timerEndId_ = 0;
 };
 
 }  // namespace cardstead

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/app_manager.h"
+#include "app/objectpool/object_pool_manager.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_control.h"
 #include "engine/core/random.h"
@@ -10,6 +11,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "foundation/data_manager.h"
+#include "ingame/c_flying_gold_card.h"
+#include "ingame/cg_flying_element.h"
 #include "ingame/hud_binder.h"
 #include "ingame/hud_text.h"
 #include "ingame/ui_game_control.h"
@@ -317,10 +320,67 @@ engine::Routine UIGameControl::OpenGoldCardSlotProc(std::function<void(Vector3)>
 }
 
 void UIGameControl::StopGoldCardSlot() {
+  if (CFlyingGoldCard* card = goldCard.get()) {
+    card->CardFlyProcOff();
+    if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject("CFlyingGoldCard", card->gameObject());
+  }
+  goldCard = {};
   if (CGGameControl* game = CurrentGame()) game->IsFlyingGoldCardPlay = false;
   if (!_openGoldCardSlotProc.running()) return;
   StopRoutine(_openGoldCardSlotProc);
   if (_goldCardBgTr) _goldCardBgTr->SetLocalPosition({0, 0, 0});
+}
+
+void UIGameControl::FlyingGoldCard(int cardNum, Vector3 pos, bool isMagic) {
+  ObjectPoolManager* pools = ObjectPoolManager::Instance();
+  CFlyingGoldCard* card = pools ? pools->GetObject<CFlyingGoldCard>(&transform()) : nullptr;
+  if (!card) return;
+  goldCard = card;
+  CGGameControl* game = CurrentGame();
+  const float delay = game && game->gameMode() == GAME_MODE::SPIDER ? kSpiderGoldCardDelay : kGoldCardDelay;
+  engine::Ref<UIGameControl> self(this);
+  card->Flying(cardNum, pos, delay, [self](CFlyingGoldCard* done) {
+    if (UIGameControl* h = self.get(); h && h->goldCard.get() == done) h->goldCard = {};
+  }, false, isMagic);
+}
+
+// --- event-coin flights ---
+
+void UIGameControl::FlyingEventCoin(Vector3 pos, bool /*isMagic*/, float delay) {
+  ObjectPoolManager* pools = ObjectPoolManager::Instance();
+  CGFlyingElement* coin = pools ? pools->GetObject<CGFlyingElement>(&transform()) : nullptr;
+  if (!coin) return;
+  std::erase_if(_eventCoinFlights, [](const engine::Ref<CGFlyingElement>& f) { return !f || !f->_isMove; });
+  _eventCoinFlights.emplace_back(coin);
+  // Without the counter the coin lands at the origin.
+  const Vector3 target = _eventCoinIcon ? _eventCoinIcon->transform().position() : Vector3{};
+  engine::Ref<UIGameControl> self(this);
+  coin->Flying(AppManager::GetSeasonEventCoinSprname(), pos, target, delay, [self](CGFlyingElement* done) {
+    if (UIGameControl* h = self.get()) {
+      if (CGGameControl* game = h->CurrentGame())
+        if (engine::UILabel* l = h->_eventCoinLabel.get()) l->SetText(FormatN0(game->playRecordData().eventCoin));
+      std::erase_if(h->_eventCoinFlights, [done](const engine::Ref<CGFlyingElement>& f) { return f.get() == done; });
+    }
+    if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObject("CGFlyingElement", done->gameObject());
+  }, EFFECT::EVENT_COIN_GET);
+}
+
+int UIGameControl::eventCoinsFlying() const {
+  return static_cast<int>(std::count_if(_eventCoinFlights.begin(), _eventCoinFlights.end(),
+                                        [](const engine::Ref<CGFlyingElement>& f) { return f && f->_isMove; }));
+}
+
+void UIGameControl::StopEventCoin() {
+  if (CGGameControl* game = CurrentGame()) game->IsFlyingGoldCardPlay = false;
+  // Coins still in the air are taken back, each once; the counter keeps its last count.
+  const bool any = eventCoinsFlying() > 0;
+  for (auto& flight : _eventCoinFlights)
+    if (CGFlyingElement* coin = flight.get(); coin && coin->_isMove) {
+      coin->StopFlying();
+      if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject("CGFlyingElement", coin->gameObject());
+    }
+  _eventCoinFlights.clear();
+  if (any && _goldCardBgTr && !_openGoldCardSlotProc.running()) _goldCardBgTr->SetLocalPosition({0, 0, 0});
 }
 
 }  // namespace cardstead

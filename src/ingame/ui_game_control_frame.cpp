@@ -99,6 +99,7 @@ void UIGameControl::OnEnable() {
   RefreshAnchor();
   Show(_tutorialSkip, false);
   ApplyTableColours();
+  SubscribeCoinBuffTimer(true);
   Show(_puzzleIconObj, false);
   if (!firstAnchorDone_) StartRoutine(AnchorOnFirstFrame());
 }
@@ -107,6 +108,7 @@ void UIGameControl::OnDisable() {
   _playMissionAni = false;
   EventBroadcast::UnregisterEvent<IGameEventHandler>(this);
   EventBroadcast::UnregisterEvent<IGameUIEventHandler>(this);
+  SubscribeCoinBuffTimer(false);
   // Gains still waiting when the HUD hides are dropped with their routine.
   _plusQueue.clear();
   _scoreDepth = kFirstScoreDepth;
@@ -239,7 +241,8 @@ void UIGameControl::SetBotBtnsActiveTutorial(bool isTutorial) {
 }
 
 void UIGameControl::SwitchBotUI(bool value) {
-  // The gold-card slot and event-coin animations stop here once they exist.
+  StopGoldCardSlot();
+  StopEventCoin();
   Show(_botBtnsObj, value);
 }
 
