@@ -24,6 +24,16 @@
 
 namespace cardstead {
 
+struct UserItemData;
+
+// The collect-bonus step the player's owned looks reach.
+struct CardCollectBonus {
+  int32_t currentBonus = 0;  // the bonus of the step reached
+  int32_t nextBonus = 0;     // the next step's bonus (the same at the top)
+  int32_t total = 0;         // looks in the catalogue: fronts, backs and tables
+  int32_t current = 0;       // looks owned
+};
+
 // The game tables, loaded once at start-up from "JsonData/<name>" and kept for the life of the
 // store, with the lookups over them. A missing table reads as empty; a broken one is reported
 // and reads as empty.
@@ -121,6 +131,18 @@ class DataManager : public ComponentSingleton<DataManager> {
     const std::string name(json_name);
     return ParseTableRows<T>(name, ReadTable(name));
   }
+
+  // Collect bonuses over the design tables. Without a wallet argument they read the player's (the
+  // app hub's root record); without one there, nothing is owned. A missing table or row adds
+  // nothing and is said once in the log.
+  CardCollectBonus GetCurrentCollectBonus() const;
+  CardCollectBonus GetCurrentCollectBonus(const UserItemData& items) const;
+  int GetCardCollectionBonus() const;
+  int GetCardCollectionBonus(const UserItemData& items) const;
+  int GetCardBonusCount() const { return static_cast<int>(exportCardCollectList.size()); }
+  // Looks in the catalogue: rows in use, and rows left out of it that the player owns.
+  int GetAllCardCount(const UserItemData& items) const;
+  int GetAllTableCount(const UserItemData& items) const;
 
   // Texts (on the shared text table).
   static GameTextTable& exportTextDic() { return FoundationTables::GameText(); }

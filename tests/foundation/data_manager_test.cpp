@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_settings.h"
+#include "foundation/user_info_data.h"
 #include "support/test_engine.h"
 #include "test_settings.h"
 
@@ -194,6 +195,67 @@ TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
   data->UnloadData();
   data->LoadData();
   EXPECT_EQ(engine::Prefs::GetInt("newcard1500", -1), 0);
+}
+
+// The collect bonus walks its steps by the owned looks; the catalogue counts looks in use and
+// owned ones left out of it; completed collections add their bonus, an unknown one nothing.
+TEST_F(DataManagerTest, CollectBonusStepsCatalogueAndCollections) {
+  TempDir dir;
+  const auto json = dir.path() / "JsonData";
+  Write(json / "ExportCardCollect.json",
+        R"([{"id": 1, "count": 2, "bonus": 10}, {"id": 2, "count": 4, "bonus": 20}, {"id": 3, "count": 6, "bonus": 30},
+            {"id": 4, "count": 8, "bonus": 40}])");
+  Write(json / "ExportCardProperty.json",
+        R"([{"id": 1001, "use": true}, {"id": 1002, "use": false}, {"id": 1003, "use": false},
+            {"id": 2001, "use": true, "sdate": "2999-01-01T00:00:00"}, {"id": 2002, "use": true, "sdate": "soon"}])");
+  Write(json / "ExportTableProperty.json", R"([{"id": 1, "use": true}, {"id": 2, "use": true}])");
+  Write(json / "ExportCardCollection.json", R"([{"id": 1, "bonus": 50, "card": [1001, 1]}, {"id": 2, "bonus": 70}])");
+  engine::Resources resources({dir.path()});
+  DataManager* data = DataManager::Instance();
+
+  struct Case {
+    int owned;  // fronts owned beyond the first, from 1100 on
+    int current, bonus, next;
+  };
+  // 0 to 3 owned looks walk the steps by count; from 4 looks (the number of rows) the last step
+  // is read whatever its count.
+  for (const Case& c : {Case{-1, 0, 0, 10}, Case{0, 1, 0, 10}, Case{1, 2, 10, 20}, Case{2, 3, 10, 20}, Case{3, 4, 40, 40},
+                        Case{5, 6, 40, 40}}) {
+    UserItemData items;
+    for (int i = 0; i <= c.owned; ++i) items.frontOwnDeck.push_back(1100 + i);
+    const CardCollectBonus b = data->GetCurrentCollectBonus(items);
+    EXPECT_EQ(b.current, c.current) << c.owned;
+    EXPECT_EQ(b.currentBonus, c.bonus) << c.owned;
+    EXPECT_EQ(b.nextBonus, c.next) << c.owned;
+  }
+  UserItemData items;
+  items.frontOwnDeck = {1002};  // out of the catalogue but owned
+  items.tableOwn = {1};
+  // 1001, 1002 (owned), 2002 (a date that does not read) and two tables; 1003 and 2001 (not yet) out.
+  EXPECT_EQ(data->GetCurrentCollectBonus(items).total, 5);
+
+  LogCapture log;
+  items.ownCollection = {1, 9, 2};
+  EXPECT_EQ(data->GetCardCollectionBonus(items), 120);
+  EXPECT_EQ(data->GetCardCollectionBonus(items), 120);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no collection 9"), 1) << "said once";
+
+  // Without a wallet the player's is read; without a player nothing is owned.
+  auto& root = UserItemData::Services().rootRecord;
+  const auto keep = root;
+  UserInfoData player;
+  player.item.frontOwnDeck = {1001, 1100, 1101};
+  player.item.ownCollection = {2};
+  root = [&player] { return &player; };
+  EXPECT_EQ(data->GetCurrentCollectBonus().currentBonus, 10);
+  EXPECT_EQ(data->GetCardCollectionBonus(), 70);
+  root = nullptr;
+  EXPECT_EQ(data->GetCurrentCollectBonus().current, 0);
+  root = keep;
+
+  data->exportCardCollectList.clear();
+  EXPECT_EQ(data->GetCurrentCollectBonus(player.item).currentBonus, 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "ExportCardCollect has no rows"), 1);
 }
 
 TEST_F(DataManagerTest, MissingOrUnusableSettingsChangeNothingAndSayWhy) {

@@ -19,6 +19,13 @@ void AppManager::InstallItemServices() {
     AppManager* app = AppManager::Instance();
     return app ? &app->userInfo : nullptr;
   };
+  if (!services.currentCollectBonus) {
+    services.currentCollectBonus = [] {
+      DataManager* tables = DataManager::Instance();
+      const CardCollectBonus b = tables ? tables->GetCurrentCollectBonus() : CardCollectBonus{};
+      return std::pair<int, int>(b.current, b.total);
+    };
+  }
   if (!services.findCardSetsByFront) {
     services.findCardSetsByFront = [](int frontId) {
       std::vector<CardSetRef> sets;
