@@ -18,6 +18,7 @@
 #include "foundation/game_settings.h"
 #include "game/game.h"
 #include "online/network_manager.h"
+#include "ui/ui_widget_render_order.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
   // A headless run draws only the frames it saves: a phone-sized software frame is costly.
   render.SetPresentEveryFrame(!args.headless);
   engine::UIRoot::InstallLayerProducer();
+  cardstead::InstallUIParticleProducer();
 
   std::unique_ptr<engine::Script> script;
   engine::ScreenScriptHost host;

@@ -6,6 +6,11 @@
 #include "engine/core/registry.h"
 #include "engine/core/routine.h"
 #include "engine/render/particles.h"
+#include "cardgame/cg_game_manager.h"
+#include "engine/ui/ui_widget.h"
+#include "ingame/ui_game_control.h"
+#include "ui/ui_popup_base.h"
+#include "ui/ui_widget_render_order.h"
 
 namespace cardstead {
 
@@ -15,11 +20,49 @@ constexpr std::array<const char*, 5> kPaths{"fireworks", "fireworks/glow", "fire
 constexpr std::array<float, 5> kDepthScale{1, 1, 0.3f, 0.3f, 0.1f};
 }  // namespace
 
+engine::Ref<engine::UIWidget> CardDirEff::_targetTex;
+
+namespace {
+engine::UIWidget* HudTarget() {
+  CGGameManager* manager = CGGameManager::Existing();
+  UIGameControl* hud = manager ? manager->gameObject()->GetComponentInChildren<UIGameControl>(true) : nullptr;
+  engine::Transform* t = hud ? hud->transform().Find("Win/root/target") : nullptr;
+  return t ? t->gameObject()->GetComponent<engine::UIWidget>() : nullptr;
+}
+
+// The widget of the top popup drawn last, so the burst shows over the whole popup.
+engine::UIWidget* TopPopupWidget() {
+  UIPopupBase* top = UIPopupBase::CurrentPopup();
+  if (!top) return nullptr;
+  engine::UIWidget* last = nullptr;
+  for (engine::UIWidget* w : top->gameObject()->GetComponentsInChildren<engine::UIWidget>(false))
+    if (!last || w->drawSortKey() > last->drawSortKey()) last = w;
+  return last;
+}
+
+void Target(UIWidgetRenderQ* q, engine::UIWidget* widget) {
+  if (!q) return;
+  q->type = UIWidgetRenderQ::Type::Front;
+  q->targetWidget = widget;
+}
+}  // namespace
+
 void CardDirEff::Bind() {
   if (bound_) return;
   bound_ = true;
   for (size_t i = 0; i < kPaths.size(); ++i)
     if (engine::Transform* t = transform().Find(kPaths[i])) _particle[i] = t->gameObject()->GetComponent<engine::ParticleSystem>();
+  if (_particle[0]) _first = _particle[0]->gameObject()->GetComponent<UIWidgetRenderQ>();
+  if (_particle[1]) _second = _particle[1]->gameObject()->GetComponent<UIWidgetRenderQ>();
+  if (!_targetTex) _targetTex = HudTarget();
+}
+
+void CardDirEff::SetTypeFront() {
+  Bind();
+  typeFront = true;
+  engine::UIWidget* top = TopPopupWidget();
+  Target(_first.get(), top);
+  Target(_second.get(), top);
 }
 
 void CardDirEff::SetPosition(engine::Vector3 position) {
@@ -30,14 +73,20 @@ void CardDirEff::SetPosition(engine::Vector3 position) {
   colorIndex = engine::Random::Range(0, 3);
   size = float(engine::Random::Range(5, 31)) * 0.1f;
   const size_t c = size_t(colorIndex);
-  if (engine::ParticleSystem* p = _particle[0].get()) {
-    // One start colour per burst, drawn between the table's two ends.
-    const float k = engine::Random::value();
-    const engine::Color lo = fx1_min[c], hi = fx1_max[c];
-    p->startColor = engine::Color{lo.r + (hi.r - lo.r) * k, lo.g + (hi.g - lo.g) * k, lo.b + (hi.b - lo.b) * k,
-                                  lo.a + (hi.a - lo.a) * k};
+  if (!typeFront) {
+    if (!_targetTex) _targetTex = HudTarget();
+    Target(_first.get(), _targetTex.get());
+    Target(_second.get(), _targetTex.get());
   }
-  if (engine::ParticleSystem* p = _particle[1].get()) p->startColor = fx2_col[c];
+  if (engine::ParticleSystem* p = _particle[0].get()) {
+    // Each spark picks its own colour between the table's two ends.
+    p->startColor = fx1_min[c];
+    p->startColorMax = fx1_max[c];
+  }
+  if (engine::ParticleSystem* p = _particle[1].get()) {
+    p->startColor = fx2_col[c];
+    p->startColorMax.reset();
+  }
   for (size_t i = 0; i < _particle.size(); ++i)
     if (engine::ParticleSystem* p = _particle[i].get()) p->transform().SetLocalScale({size, size, kDepthScale[i]});
   for (auto& p : _particle)

@@ -7,9 +7,12 @@
 
 namespace engine {
 class ParticleSystem;
+class UIWidget;
 }
 
 namespace cardstead {
+
+class UIWidgetRenderQ;
 
 // The pooled firework burst at the end of a card's or butterfly's flight: a random colour of
 // three and a random size, back to its pool as soon as its main system stops (after a second
@@ -28,7 +31,8 @@ class CardDirEff : public engine::Component {
                                                         engine::Color{0.6159f, 1, 0.2509f, 0.1451f}};
 
   void SetPosition(engine::Vector3 position);
-  void SetTypeFront() { typeFront = true; }
+  // Draws in front of the top popup (challenge deals: the outcome popup opens over the show).
+  void SetTypeFront();
   void SetOrder(int order);
   void ObjectOff();
   bool typeFront = false;
@@ -40,7 +44,12 @@ class CardDirEff : public engine::Component {
   void Bind();
   engine::Routine Burst();
   std::array<engine::Ref<engine::ParticleSystem>, 5> _particle;
+  engine::Ref<UIWidgetRenderQ> _first, _second;
   bool bound_ = false;
+
+ public:
+  // The HUD widget every burst of a deal draws in front of, taken when the first burst binds.
+  static engine::Ref<engine::UIWidget> _targetTex;
 };
 
 }  // namespace cardstead

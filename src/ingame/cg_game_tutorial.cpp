@@ -194,6 +194,7 @@ void CGGameTutorial::OnDestroy() {
 engine::Routine CGGameTutorial::ScriptProc(std::optional<std::vector<ExportTutorialScript>> script) {
   scriptEnded = false;
   scriptRow = -1;
+  unfoundRows = 0;
   SetTouchBlock(true);
   if (blackoutSprite) blackoutSprite->SetEnabled(false);
   HideFinger();
@@ -301,10 +302,20 @@ engine::Routine CGGameTutorial::TypePage(std::string page) {
 
 // --- taps and drags ---
 
+void CGGameTutorial::NoteUnfound(const ExportTutorialScript& row) {
+  ++unfoundRows;
+  engine::Log::Warning("tutorial row " + std::to_string(scriptRow) + ": " + row.skey + " " + std::to_string(row.sval) +
+                       (row.cmd == SCRIPT_COMMAND::DRAG ? " -> " + row.tkey + " " + std::to_string(row.tval) : "") +
+                       " not on the table; the row ends");
+}
+
 engine::Routine CGGameTutorial::ClickCommand(ExportTutorialScript row) {
   CGGameControl* game = gameControl.get();
   CGGameObject* source = game ? game->FindGameObject(row.skey, row.sval) : nullptr;
-  if (!source) co_return;
+  if (!source) {
+    NoteUnfound(row);
+    co_return;
+  }
   sourceObj = source;
   const bool pile = dynamic_cast<CGPanelBase*>(source) != nullptr;
   const engine::Ref<CGGameObject> parent(source->parent());
@@ -340,7 +351,10 @@ engine::Routine CGGameTutorial::DragCommand(ExportTutorialScript row) {
   CGGameControl* game = gameControl.get();
   CGGameObject* source = game ? game->FindGameObject(row.skey, row.sval) : nullptr;
   CGGameObject* target = game ? game->FindGameObject(row.tkey, row.tval) : nullptr;
-  if (!source || !target) co_return;
+  if (!source || !target) {
+    NoteUnfound(row);
+    co_return;
+  }
   sourceObj = source;
   targetObj = target;
   const engine::Ref<CGGameObject> parent(source->parent());

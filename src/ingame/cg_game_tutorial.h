@@ -91,6 +91,8 @@ class CGGameTutorial : public engine::Component {
   // Where the running script stands: the row index, and whether it has ended.
   int scriptRow = -1;
   bool scriptEnded = false;
+  // CLICK and DRAG rows of this run that ended at once because a card or pile was not found.
+  int unfoundRows = 0;
 
   void OnClickOk();
   void OnClickBackground();
@@ -105,6 +107,7 @@ class CGGameTutorial : public engine::Component {
   engine::Routine ShowSkipLater(float delay);
   engine::Routine TextCommand(ExportTutorialScript row);
   engine::Routine TypePage(std::string page);
+  void NoteUnfound(const ExportTutorialScript& row);
   engine::Routine ClickCommand(ExportTutorialScript row);
   engine::Routine DragCommand(ExportTutorialScript row);
   engine::Routine FingerLoop(engine::Vector3 from, engine::Vector3 to);

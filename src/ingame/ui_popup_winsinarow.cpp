@@ -7,11 +7,13 @@
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/registry.h"
+#include "foundation/event_broadcast.h"
 #include "foundation/foundation_tables.h"
 #include "ingame/child_find.h"
 #include "online/ads_manager.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
+#include "shop/ui_popup_shop.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
 
@@ -167,10 +169,12 @@ void UIPopupWinsinarow::OnClickStar() {
     const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
     UIPopupBase::Pop(closed);
     if (!ok) return;
-    UIPopupBase* shop = PushAppPopup<UIPopupBase>("ui_popup_shop");
+    UIPopupShop* shop = PushAppPopup<UIPopupShop>("ui_popup_shop");
     if (!shop) return;
+    shop->focusItem = UIPopupShop::FocusItem::Stars;
     shop->onPopupMessage = [self](UIPopupBase* s) {
       UIPopupBase::Pop(s);
+      EventBroadcast::Execute<IUIEventHandler>([](IUIEventHandler& h) { h.RefreshItemCount(); });
       if (self) self->RefreshMyStar();
     };
   };

@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/ui_widget.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ class UIWidgetParticle : public engine::UIWidget {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 };
 
 // Places the drawing of the particle system on its object just in front of, just behind or
@@ -54,7 +56,15 @@ class UIWidgetRenderQ : public engine::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 };
+
+// Draws the particles placed by a live UIWidgetParticle or UIWidgetRenderQ at their keys, in
+// the UI's own layer, once per frame after the widgets (so the keys are this frame's). Returns
+// the producer's id for RenderSystem::RemoveLayerProducer.
+int InstallUIParticleProducer();
+// The same drawing into `list` (for tests and the producer).
+void AppendUIParticles(engine::DrawList& list);
 
 }  // namespace cardstead

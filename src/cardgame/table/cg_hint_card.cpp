@@ -2,6 +2,7 @@
 
 #include "app/objectpool/object_pool_manager.h"
 #include "cardgame/card/cg_card_base.h"
+#include "ingame/cfx_winconfetti.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -102,6 +103,7 @@ void CAutoComplete::Init(std::function<void()> callback) {
     Finish();
     return;
   }
+  Cfx_Winconfetti::ShotAutocompleteEffect();
   StartRoutine(WaitAniComplete());
 }
 

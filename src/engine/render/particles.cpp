@@ -127,7 +127,7 @@ void ParticleSystem::Emit(int count) {
     p.lifetime = startLifetime.Pick();
     const float speed = startSpeed.Pick();
     p.size = startSize.Pick();
-    p.color = startColor;
+    p.color = startColorMax ? LerpUnclamped(startColor, *startColorMax, Random::value()) : startColor;
     const Vector2 dir = Direction(emitAngle + turn + Random::Range(-spread * 0.5f, spread * 0.5f));
     const Vector2 at = Direction(Random::Range(0.0f, 360.0f)) * (shapeRadius * std::sqrt(Random::value()));
     p.position = world ? transform().TransformPoint(Vector3(at)) : Vector3(at);
@@ -223,6 +223,14 @@ CARDSTEAD_REGISTER(Register<ParticleSystem>("ParticleSystem")
                        .Field("startSpeed", &ParticleSystem::startSpeed)
                        .Field("startSize", &ParticleSystem::startSize)
                        .Field("startColor", &ParticleSystem::startColor)
+                       .Field("startColorMax",
+                              [](ParticleSystem& p, const nlohmann::json& j) {
+                                if (j.is_null()) {
+                                  p.startColorMax.reset();
+                                } else {
+                                  p.startColorMax = j.get<Color>();
+                                }
+                              })
                        .Field("gravity", &ParticleSystem::gravity)
                        .Field("rateOverTime", &ParticleSystem::rateOverTime)
                        .Field("bursts", &ParticleSystem::bursts)

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
@@ -63,6 +64,8 @@ class ParticleSystem : public Component {
   ParticleRange startSpeed{5};
   ParticleRange startSize{1};
   Color startColor = Color::white();
+  // When set, each particle's start colour is drawn between startColor and this one.
+  std::optional<Color> startColorMax;
   Vector2 gravity;          // units per second squared, in the simulation space
   float rateOverTime = 10;  // particles per second
   std::vector<ParticleBurst> bursts;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/core/template.h"
@@ -161,6 +162,33 @@ TEST(ParticleSystem, TemplateFieldsConfigureTheEmitter) {
     EXPECT_GE(p.lifetime, 1);
     EXPECT_LE(p.lifetime, 2);
   }
+}
+
+TEST(ParticleSystem, AColourRangeGivesEachParticleItsOwnStartColourBetweenTheEnds) {
+  TestEngine engine;
+  auto tpl = Template::Parse(R"({"components": [{"type": "ParticleSystem", "playOnAwake": false,
+      "rateOverTime": 0, "startLifetime": 5, "bursts": [[0, 64]], "maxParticles": 64,
+      "startColor": [1, 0, 0, 0.5], "startColorMax": [0, 0, 1, 1]}]})", "fx");
+  ASSERT_TRUE(tpl);
+  auto* ps = Instantiate(*tpl)->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(ps->startColorMax.has_value());
+  ps->Play();
+  engine.Step(1, kDt);
+  ASSERT_EQ(ps->particleCount(), 64);
+  float lowest = 1, highest = 0;
+  for (const auto& p : ps->particles()) {
+    // One draw per particle: the channels move together along the line between the ends.
+    EXPECT_NEAR(p.color.r + p.color.b, 1, 1e-4f);
+    EXPECT_NEAR(p.color.a, 0.5f + 0.5f * p.color.b, 1e-4f);
+    lowest = std::min(lowest, p.color.b);
+    highest = std::max(highest, p.color.b);
+  }
+  EXPECT_GT(highest - lowest, 0.5f) << "the particles differ";
+  ps->startColorMax.reset();
+  ps->Clear();
+  ps->Play();
+  engine.Step(1, kDt);
+  for (const auto& p : ps->particles()) EXPECT_EQ(p.color.b, 0) << "without a range every particle takes startColor";
 }
 
 }  // namespace

@@ -329,10 +329,74 @@ TEST(TutorialScript, TheKlondikeTutorialPlaysToItsEnd) {
   EXPECT_EQ(s.Card("C9")->parent(), s.Card("D10"));
   EXPECT_EQ(s.game->currentWasteIndex(), 1) << "one card drawn";
   EXPECT_EQ(s.ended, 1);
+  EXPECT_EQ(s.guide->unfoundRows, 0);
   EXPECT_TRUE(s.hud->IsCanTouch);
   EXPECT_TRUE(s.hud->supportBtnShown) << "the manager's follow-up ran";
   EXPECT_FALSE(s.guide->IsTouchBlock());
   UIPopupBase::Clear();
+}
+
+// Every tap and drag row of the other shipped tutorials finds its card on the game's tutorial
+// deal: played to the end as the finger shows, no row ends unfound.
+TEST(TutorialScript, TheOtherShippedTutorialsFindEveryCardTheyPointAt) {
+  struct Case {
+    GAME_MODE mode;
+    int clicks, drags;
+  };
+  for (const Case c : {Case{GAME_MODE::SPIDER, 0, 1}, Case{GAME_MODE::PYRAMID, 4, 0}, Case{GAME_MODE::FREECELL, 2, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    GuideScene s;
+    *CGGameManager::TutorialPlayMark(s.app().Usertutorial(), c.mode) = false;
+    ASSERT_TRUE(s.manager->PlayGame(c.mode, CONTROL_STATE::TAPTOPLAY, false));
+    CGGameControl* game = s.manager->currentGame.get();
+    ASSERT_NE(game, nullptr);
+    s.Run(1.5f);
+    auto* ask = dynamic_cast<UIPopupTutorialAsk*>(UIPopupBase::CurrentPopup());
+    ASSERT_NE(ask, nullptr);
+    ask->OnClickBtnDetail();
+    s.Run(1.0f);
+    CGGameTutorial* guide = s.manager->gameTutorialGuide.get();
+    ASSERT_NE(guide, nullptr);
+    s.guide = guide;
+    int clicks = 0, drags = 0;
+    for (int guard = 0; guard < 80 && !guide->scriptEnded; ++guard) {
+      s.RunUntil([&] { return s.OkShown() || guide->sourceObj || guide->scriptEnded; }, 8);
+      if (s.OkShown()) {
+        guide->OnClickOk();
+      } else if (CGGameObject* target = guide->targetObj.get()) {
+        ++drags;
+        auto* card = static_cast<CGCardBase*>(guide->sourceObj.get());
+        ASSERT_TRUE(game->onPressForce(card, true));
+        const engine::Vector3 to = target->position();
+        game->touch.curPos = {card->position().x, card->position().y};
+        game->touch.pressed = true;
+        game->OnPressObject(card, true);
+        game->touch.drag = true;
+        game->touch.curPos = {to.x, to.y};
+        game->OnDragObject(card, {});
+        card->SetPosition(to);
+        game->touch.pressed = false;
+        game->OnPressObject(card, false);
+        game->touch.drag = false;
+      } else if (CGGameObject* source = guide->sourceObj.get()) {
+        ++clicks;
+        CGGameObject* tap = dynamic_cast<CGCardBase*>(source) ? source : source->GetChildLast();
+        if (!tap) tap = source;
+        ASSERT_TRUE(game->onClickForce(tap));
+        if (c.mode == GAME_MODE::FREECELL) {
+          game->OnPressObject(tap, true);
+          game->OnPressObject(tap, false);
+        }
+        game->OnClickObject(tap);
+      }
+      s.engine.Step(2);
+    }
+    EXPECT_TRUE(guide->scriptEnded);
+    EXPECT_EQ(guide->unfoundRows, 0);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(drags, c.drags);
+    UIPopupBase::Clear();
+  }
 }
 
 }  // namespace

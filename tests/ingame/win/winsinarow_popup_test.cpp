@@ -4,7 +4,9 @@
 #include "cardgame/control/control_scene.h"
 #include "foundation/game_settings.h"
 #include "ingame/ui_popup_winsinarow.h"
+#include "foundation/event_broadcast.h"
 #include "platform/ads.h"
+#include "shop/ui_popup_shop.h"
 
 namespace cardstead::testing_win {
 namespace {
@@ -67,6 +69,50 @@ TEST(WinsInaRowPopup, KeepingForStarsSpendsExactlyTheShownPriceAndCountsTheKeep)
   EXPECT_EQ(m.s.app().UserPlay().winsinarowKeepCount, 2);
   EXPECT_EQ(m.answers, 1);
   EXPECT_EQ(m.lastParam, UIPopupWinsinarow::kKept);
+}
+
+// Counts the lobby counters' refreshes.
+struct CounterWatch : IUIEventHandler {
+  int refreshes = 0;
+  CounterWatch() { EventBroadcast::RegisterEvent<IUIEventHandler>(this); }
+  ~CounterWatch() override { EventBroadcast::UnregisterEvent<IUIEventHandler>(this); }
+  void OnChangeCoinCount(int, bool) override {}
+  void OnChangeStarCount(int, bool) override {}
+  void OnChangeEventCoinCount(int, bool) override {}
+  void RefreshItemCount() override { ++refreshes; }
+};
+
+TEST(WinsInaRowPopup, TooFewStarsDetourThroughTheShopsStarsAndShowTheNewCountAfter) {
+  for (UIPopupMsg answer : {UIPopupMsg::Cancel, UIPopupMsg::Ok}) {
+    KeepScene k(60, false, 1);
+    CounterWatch counters;
+    k.popup->OnClickStar();
+    UIPopupBase* notice = UIPopupBase::CurrentPopup();
+    ASSERT_NE(notice, k.popup);
+    k.s.Run(1.0f);
+    notice->OnMessageParam(answer, 0, {});
+    k.s.Run(1.0f);
+    auto* shop = dynamic_cast<UIPopupShop*>(UIPopupBase::CurrentPopup());
+    if (answer == UIPopupMsg::Cancel) {
+      EXPECT_EQ(shop, nullptr);
+      EXPECT_EQ(UIPopupBase::CurrentPopup(), k.popup) << "Cancel leaves the keep popup as it was";
+      continue;
+    }
+    ASSERT_NE(shop, nullptr) << "OK opens the shop";
+    EXPECT_EQ(shop->focusItem, UIPopupShop::FocusItem::Stars);
+    k.s.app().UserItem().star = 160;  // bought in the shop
+    shop->OnMessageParam(UIPopupMsg::Cancel, 0, {});
+    k.s.Run(1.0f);
+    EXPECT_EQ(UIPopupBase::CurrentPopup(), k.popup) << "the keep popup stays open";
+    EXPECT_EQ(counters.refreshes, 1) << "the lobby counters are refreshed";
+    EXPECT_EQ(k.popup->_myStarLabel->text(), "160");
+    EXPECT_EQ(k.answers, 0);
+    EXPECT_EQ(k.s.app().UserPlay().winsinarowKeepCount, 1) << "nothing kept yet";
+    k.popup->OnClickStar();
+    k.s.Run(1.0f);
+    EXPECT_EQ(k.s.app().UserItem().star, 60) << "the shown price, 100, is spent";
+    EXPECT_EQ(k.lastParam, UIPopupWinsinarow::kKept);
+  }
 }
 
 TEST(WinsInaRowPopup, WithoutTheDaysAdTheStarRowsMoveDownAndTheAdRowIsHidden) {
