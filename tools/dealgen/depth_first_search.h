@@ -33,6 +33,7 @@ class DepthFirstSearch {
 
   // Winnable with a line, Unwinnable when every position was expanded, else Undecided.
   SearchOutcome Run(Table start) {
+    path_.clear();
     bool won = false;
     RunWithBigStack([&] { won = Search(start, 0); });
     SearchOutcome out;
@@ -41,8 +42,16 @@ class DepthFirstSearch {
     out.result = won ? SolveResult::Winnable : aborted_ ? SolveResult::Undecided : SolveResult::Unwinnable;
     return out;
   }
+  // The moves of the winning line after a Winnable run.
+  const std::vector<Move>& Line() const { return path_; }
 
  private:
+  struct Child {
+    int score;
+    size_t move;
+    Table table;
+  };
+
   bool Search(Table& t, int depth) {
     if (game_.Won(t)) {
       depth_won_ = depth;
@@ -55,17 +64,19 @@ class DepthFirstSearch {
     if (!seen_.Insert(game_.Hash(t))) return false;
     std::vector<Move> moves;
     game_.Moves(t, moves);
-    std::vector<std::pair<int, Table>> children;
+    std::vector<Child> children;
     children.reserve(moves.size());
-    for (const Move& m : moves) {
+    for (size_t i = 0; i < moves.size(); ++i) {
       Table child;
-      if (!game_.Play(t, m, child)) continue;
-      int score = game_.Score(child, m);
-      children.push_back({score, std::move(child)});
+      if (!game_.Play(t, moves[i], child)) continue;
+      int score = game_.Score(child, moves[i]);
+      children.push_back({score, i, std::move(child)});
     }
-    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& [score, child] : children) {
-      if (Search(child, depth + 1)) return true;
+    std::stable_sort(children.begin(), children.end(), [](const Child& a, const Child& b) { return a.score > b.score; });
+    for (Child& child : children) {
+      path_.push_back(moves[child.move]);
+      if (Search(child.table, depth + 1)) return true;
+      path_.pop_back();
       if (aborted_) return false;
     }
     return false;
@@ -77,6 +88,7 @@ class DepthFirstSearch {
   uint64_t nodes_ = 0;
   bool aborted_ = false;
   int depth_won_ = 0;
+  std::vector<Move> path_;
 };
 
 }  // namespace dealgen

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
+#include "cardgame/rules/deck_text.h"
 #include "cardgame/rules/klondike_rules.h"
 #include "klondike_blockage.h"
 #include "klondike_game.h"
@@ -756,32 +758,67 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
   return out;
 }
 
-bool VerifyKlondikeLine(const std::vector<Card>& deal, const KlondikeOptions& options,
-                        const std::vector<KlondikeStep>& line) {
+namespace {
+
+KlondikeGame LineTable(const std::vector<Card>& deal, const KlondikeOptions& options) {
   KlondikeGame g;
   g.draw_three = options.draw_three;
   g.master = options.recycle_limit >= 0;
   g.recycle_limit = options.recycle_limit;
   g.Deal(deal);
-  for (const KlondikeStep& step : line) {
-    bool ok = false;
-    switch (step.kind) {
-      case KlondikeStep::ColumnToFoundation: ok = g.ColumnToFoundation(step.from); break;
-      case KlondikeStep::RunToColumn: ok = g.RunToColumn(step.from, step.index, step.to); break;
-      case KlondikeStep::FoundationToColumn: ok = g.FoundationToColumn(step.from, step.to); break;
-      case KlondikeStep::StockToFoundation:
-      case KlondikeStep::StockToColumn: {
-        // Tap until the card shows; two full passes without it means it cannot be reached.
-        for (int taps = 0; taps < 3 * 26 && !(g.WasteTop() && *g.WasteTop() == step.card); ++taps)
-          if (!g.Tap()) break;
-        if (!(g.WasteTop() && *g.WasteTop() == step.card)) return false;
-        ok = step.kind == KlondikeStep::StockToFoundation ? g.WasteToFoundation() : g.WasteToColumn(step.to);
-        break;
-      }
+  return g;
+}
+
+// Plays one step on the rules table; `taps` counts the stock taps a stock play needs first.
+bool PlayStep(KlondikeGame& g, const KlondikeStep& step, int& taps) {
+  taps = 0;
+  switch (step.kind) {
+    case KlondikeStep::ColumnToFoundation: return g.ColumnToFoundation(step.from);
+    case KlondikeStep::RunToColumn: return g.RunToColumn(step.from, step.index, step.to);
+    case KlondikeStep::FoundationToColumn: return g.FoundationToColumn(step.from, step.to);
+    case KlondikeStep::StockToFoundation:
+    case KlondikeStep::StockToColumn: {
+      // Tap until the card shows; two full passes without it means it cannot be reached.
+      for (; taps < 3 * 26 && !(g.WasteTop() && *g.WasteTop() == step.card); ++taps)
+        if (!g.Tap()) break;
+      if (!(g.WasteTop() && *g.WasteTop() == step.card)) return false;
+      return step.kind == KlondikeStep::StockToFoundation ? g.WasteToFoundation() : g.WasteToColumn(step.to);
     }
-    if (!ok) return false;
   }
+  return false;
+}
+
+}  // namespace
+
+bool VerifyKlondikeLine(const std::vector<Card>& deal, const KlondikeOptions& options,
+                        const std::vector<KlondikeStep>& line) {
+  KlondikeGame g = LineTable(deal, options);
+  int taps = 0;
+  for (const KlondikeStep& step : line)
+    if (!PlayStep(g, step, taps)) return false;
   return g.Won();
+}
+
+std::vector<std::string> KlondikeLineText(const std::vector<Card>& deal, const KlondikeOptions& options,
+                                          const std::vector<KlondikeStep>& line) {
+  auto name = [](Card c) { return std::string(1, "A23456789TJQK"[c.number - 1]) + cardrules::SuitLetter(c.shape); };
+  std::vector<std::string> out;
+  KlondikeGame g = LineTable(deal, options);
+  for (const KlondikeStep& step : line) {
+    Card moved = step.card;
+    if (step.kind == KlondikeStep::ColumnToFoundation) moved = g.columns[size_t(step.from)].back();
+    if (step.kind == KlondikeStep::RunToColumn) moved = g.columns[size_t(step.from)][size_t(step.index)];
+    if (step.kind == KlondikeStep::FoundationToColumn) moved = g.FoundationTop(step.from);
+    const bool home = step.kind == KlondikeStep::ColumnToFoundation || step.kind == KlondikeStep::StockToFoundation;
+    const auto& onto = g.columns[size_t(step.to)];
+    const std::string where = home ? "B" : onto.empty() ? "T" + std::to_string(step.to) : name(onto.back());
+    int taps = 0;
+    if (!PlayStep(g, step, taps)) throw std::invalid_argument("Klondike: the line does not replay");
+    out.insert(out.end(), size_t(taps), "D");
+    out.push_back(name(moved) + " " + where);
+  }
+  if (!g.Won()) throw std::invalid_argument("Klondike: the line does not win");
+  return out;
 }
 
 }  // namespace dealgen

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cardgame/rules/card.h"
@@ -47,5 +48,11 @@ class KlondikeSolver {
 // Replays a line on the rules table; true when it is legal throughout and ends in a win.
 bool VerifyKlondikeLine(const std::vector<cardrules::Card>& deal, const KlondikeOptions& options,
                         const std::vector<KlondikeStep>& line);
+
+// A verified line in the replay-file words, one action each: "D" a stock tap, else the card moved
+// (rank then suit letter, "TS" the ten of spades) and where it goes: B its foundation, T<i> empty
+// column i, or the card it goes onto. Throws std::invalid_argument for a line that does not win.
+std::vector<std::string> KlondikeLineText(const std::vector<cardrules::Card>& deal, const KlondikeOptions& options,
+                                          const std::vector<KlondikeStep>& line);
 
 }  // namespace dealgen

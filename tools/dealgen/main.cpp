@@ -4,8 +4,9 @@
 //   dealgen freecell FROM TO [--nodes N] [--cells N]   FreeCell solver figures, one core
 //   dealgen rate GAME NUMBER [--plays N] [--reach D,P]   one deal's win rate, measured twice
 //   dealgen survey GAME FROM TO [--plays N] [--threads N] [--reach D,P]   win-rate spread of deals FROM..TO
-//   dealgen line MODE LEVEL N [--nodes N] [--recycles N]   winning line of deal N as a replay file
-//     (MODE PYRAMID or FREECELL, LEVEL EASY, HARD or MASTER; --recycles: Pyramid MASTER's limit)
+//   dealgen line MODE LEVEL N [--nodes N] [--recycles N] [--data DIR]   winning line of deal N as a replay file
+//     (MODE KLONDIKE, SPIDER, PYRAMID or FREECELL, LEVEL EASY, HARD or MASTER; --recycles: Klondike's
+//     and Pyramid's MASTER limit; KLONDIKE's N is a stored deal, read from DIR/KlondikeDeck, default data)
 // --reach: the two-suit Spider player plans D moves deep over at most P positions (default 3,400).
 #include <chrono>
 #include <cstdio>
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     r.number = *end || number < INT32_MIN || number > INT32_MAX ? 0 : int(number);  // 0 names no deal
     r.nodes = std::strtoull(Arg(argc, argv, "--nodes", "2000000"), nullptr, 10);
     r.recycles = std::atoi(Arg(argc, argv, "--recycles", "2"));
+    r.data = Arg(argc, argv, "--data", "data");
     try {
       std::fputs(WinningLineText(r).c_str(), stdout);
       return 0;

@@ -36,7 +36,10 @@ struct SolverGame {
 
 SpiderOutcome SolveSpider(const sp::Layout& layout, const SpiderOptions& options) {
   SolverGame game;
-  return DepthFirstSearch<SolverGame>(game, options.limit.nodes).Run(SpiderTableFromLayout(layout));
+  DepthFirstSearch<SolverGame> search(game, options.limit.nodes);
+  SpiderOutcome out{search.Run(SpiderTableFromLayout(layout)), {}};
+  if (out.result == SolveResult::Winnable) out.line = search.Line();
+  return out;
 }
 
 std::vector<Card> SpiderDealList(int number, bool two_suits) {

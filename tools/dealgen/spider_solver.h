@@ -5,6 +5,7 @@
 #include "cardgame/rules/card.h"
 #include "cardgame/rules/spider_rules.h"
 #include "depth_first_search.h"
+#include "spider_table.h"
 
 namespace dealgen {
 
@@ -12,7 +13,9 @@ struct SpiderOptions {
   SearchLimit limit;
 };
 
-using SpiderOutcome = SearchOutcome;
+struct SpiderOutcome : SearchOutcome {
+  std::vector<SpiderMove> line;  // the winning line when Winnable
+};
 
 // `layout` from cardrules::spider::LayOut; an EASY layout's arranged run leaves before play.
 SpiderOutcome SolveSpider(const cardrules::spider::Layout& layout, const SpiderOptions& options);

@@ -126,10 +126,7 @@ std::optional<CompleteCardDeckList> CGDealSource::ReadStoredDeal(CARD_DRAW draw,
   auto cards = cardrules::ParseKlondikeDeckEntry(entries[size_t(line)]);
   if (!cards) return std::nullopt;
   // An entry that is not the 52 cards once each counts as a missing line.
-  std::vector<cardrules::Card> sorted = *cards, deck = cardrules::StandardDeck();
-  cardrules::SortCardDataList(sorted);
-  cardrules::SortCardDataList(deck);
-  if (sorted != deck) return std::nullopt;
+  if (!cardrules::IsWholeStandardDeck(*cards)) return std::nullopt;
   return CompleteCardDeckList{file, line, ToInfo(*cards)};
 }
 

@@ -33,4 +33,11 @@ void ApplyEasyDeckOrder(std::vector<Card>& list, const std::vector<Card>& line, 
   ApplyEasyDeckOrder(list, line, number_only, [](Card c) { return c; });
 }
 
+bool IsWholeStandardDeck(std::vector<Card> cards) {
+  std::vector<Card> deck = StandardDeck();
+  SortCardDataList(cards);
+  SortCardDataList(deck);
+  return cards == deck;
+}
+
 }  // namespace cardrules

@@ -64,6 +64,9 @@ std::vector<Card> CreateDeck(const std::vector<CGCARD_SHAPE>& set_shapes);
 // The four suits in creation order, one set each.
 std::vector<Card> StandardDeck();
 
+// The 52 cards of the standard deck, each once, in any order: a stored deal that is not is unusable.
+bool IsWholeStandardDeck(std::vector<Card> cards);
+
 // The numbered deal: sort the created cards, then shuffle them with the number.
 std::vector<Card> NumberedDeal(int number, std::vector<Card> created);
 inline std::vector<Card> NumberedDeal(int number) { return NumberedDeal(number, StandardDeck()); }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
+
+#include "cardgame/rules/deck_text.h"
 #include "klondike_scene.h"
 #include "klondike_solver.h"
+#include "winning_line.h"
 
 namespace cardstead::testing_klondike {
 namespace {
@@ -37,6 +42,34 @@ struct Replay {
     ++moves;
     s.Settle();
     return true;
+  }
+  // A card by the line's name: rank then suit letter ("TS").
+  CGCardKlondike* Named(const std::string& name) {
+    if (name.size() != 2) return nullptr;
+    const int number = int(std::string("A23456789TJQK").find(name[0])) + 1;
+    for (auto& c : g->CardListAllforDirection())
+      if (c->cardNumber() == number && cardrules::SuitLetter(c->cardShape()) == name[1])
+        return static_cast<CGCardKlondike*>(c.get());
+    return nullptr;
+  }
+  // One action of a `dealgen line KLONDIKE` text.
+  bool Text(const std::string& line) {
+    if (line == "D") {
+      g->OnClickObject(g->wastePanel());
+      ++taps;
+      s.Settle();
+      return true;
+    }
+    std::istringstream words(line);
+    std::string card, dest;
+    words >> card >> dest;
+    CGCardKlondike* moved = Named(card);
+    if (!moved || dest.empty()) return false;
+    if (dest == "B") return Move(moved, FoundationFor(moved));
+    if (dest[0] == 'T' && dest.size() == 2 && std::isdigit(static_cast<unsigned char>(dest[1])))
+      return Move(moved, g->tableauPanel(dest[1] - '0'));
+    CGCardKlondike* onto = Named(dest);
+    return onto && Move(moved, onto);
   }
   bool Step(const KlondikeStep& step) {
     switch (step.kind) {
@@ -114,6 +147,35 @@ TEST(KlondikeReplay, TwoStoredDealsPlayedToTheirEnd) {
     EXPECT_GT(r.moves, 10);
     EXPECT_EQ(g->playRecordData().moveCount, int(g->undoList().size()));
     EXPECT_GT(g->playRecordData().score, 0);
+  }
+}
+
+// The deal tool's winning lines (`dealgen line KLONDIKE LEVEL N`) win the stored deal the script
+// driver's `deal KLONDIKE LEVEL N` deals, at draw one and at draw three.
+TEST(KlondikeReplay, DealToolLinesWin) {
+  struct Case {
+    GAME_LEVEL level;
+    const char* name;
+    int number;
+  };
+  for (const Case& c : {Case{GAME_LEVEL::EASY, "EASY", 10003}, Case{GAME_LEVEL::HARD, "HARD", 20017}}) {
+    SCOPED_TRACE(c.name);
+    dealgen::LineRequest request{"KLONDIKE", c.name, c.number};
+    request.data = CARDSTEAD_TEST_RESOURCES;
+    std::istringstream in(dealgen::WinningLineText(request));
+    KlondikeScene s;
+    CGDealSource::forcedDealNumber = c.number;
+    CGGameKlondike* g = s.Deal(c.level);
+    ASSERT_EQ(g->playRecordData().gameShuffleNumber, c.number);
+    Replay r{s, g};
+    std::string line;
+    while (std::getline(in, line) && (g->currentState() == CONTROL_STATE::READY || g->currentState() == CONTROL_STATE::PLAY)) {
+      if (line.empty() || line[0] == '#') continue;
+      ASSERT_TRUE(r.Text(line)) << line << " after " << r.moves << " moves and " << r.taps << " taps";
+    }
+    for (int i = 0; i < 3000 && g->currentState() != CONTROL_STATE::FINISH; ++i) s.engine.Step(1);
+    EXPECT_EQ(g->currentState(), CONTROL_STATE::FINISH);
+    EXPECT_TRUE(g->playRecordData().isGameClear);
   }
 }
 

@@ -2,6 +2,7 @@
 // tests/fixtures/replays/spider_*.txt were found by the small one-suit search below (run the
 // disabled test to print one for a deal number).
 #include "spider_scene.h"
+#include "winning_line.h"
 
 #include <fstream>
 #include <functional>
@@ -163,6 +164,15 @@ struct Replay {
   std::vector<Move> line;
 };
 
+// "S" a stock deal, else "from:index:to".
+Move ParseMove(const std::string& text) {
+  Move m;
+  if (text == "S") return m;
+  char sep1 = 0, sep2 = 0;
+  std::istringstream(text) >> m.from >> sep1 >> m.index >> sep2 >> m.to;
+  return m;
+}
+
 Replay Load(const std::string& name) {
   std::ifstream in(std::string(CARDSTEAD_TEST_FIXTURES) + "/replays/" + name);
   Replay r;
@@ -170,28 +180,15 @@ Replay Load(const std::string& name) {
   in >> level >> r.number >> r.score >> r.moves;
   r.level = level == "EASY" ? GAME_LEVEL::EASY : GAME_LEVEL::HARD;
   std::string tok;
-  while (in >> tok) {
-    if (tok == "S") {
-      r.line.push_back({});
-      continue;
-    }
-    Move m;
-    char sep1 = 0, sep2 = 0;
-    std::istringstream t(tok);
-    t >> m.from >> sep1 >> m.index >> sep2 >> m.to;
-    r.line.push_back(m);
-  }
+  while (in >> tok) r.line.push_back(ParseMove(tok));
   return r;
 }
 
 class SpiderReplay : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(SpiderReplay, AStoredDealPlaysToItsWin) {
-  const Replay r = Load(GetParam());
-  ASSERT_FALSE(r.line.empty()) << GetParam();
-  SpiderScene s;
-  DealNumber(s, r.level, r.number);
-  for (const Move& m : r.line) {
+// Plays moves through the game's drags and stock taps while it takes them.
+void PlayMoves(SpiderScene& s, const std::vector<Move>& line) {
+  for (const Move& m : line) {
     if (s.game->currentState() != CONTROL_STATE::READY && s.game->currentState() != CONTROL_STATE::PLAY) break;
     if (m.from < 0) {
       s.Tap(s.game->WastePanel(0));
@@ -206,6 +203,14 @@ TEST_P(SpiderReplay, AStoredDealPlaysToItsWin) {
     s.Settle();
   }
   for (int i = 0; i < 6000 && s.game->currentState() != CONTROL_STATE::FINISH; ++i) s.engine.Step();
+}
+
+TEST_P(SpiderReplay, AStoredDealPlaysToItsWin) {
+  const Replay r = Load(GetParam());
+  ASSERT_FALSE(r.line.empty()) << GetParam();
+  SpiderScene s;
+  DealNumber(s, r.level, r.number);
+  PlayMoves(s, r.line);
   EXPECT_EQ(s.game->currentState(), CONTROL_STATE::FINISH);
   EXPECT_TRUE(s.game->playRecordData().isGameClear);
   for (int f = 0; f < 6; ++f) EXPECT_EQ(s.game->foundationCardList()[size_t(f)].size(), 13u) << f;
@@ -214,6 +219,31 @@ TEST_P(SpiderReplay, AStoredDealPlaysToItsWin) {
   EXPECT_EQ(s.game->playRecordData().moveCount, r.moves);
 }
 INSTANTIATE_TEST_SUITE_P(Deals, SpiderReplay, ::testing::Values("spider_easy_1.txt", "spider_easy_2.txt"));
+
+// The deal tool's winning lines (`dealgen line SPIDER LEVEL N`) win the deal the script driver's
+// `deal SPIDER LEVEL N` makes, the two-suit MASTER deal included whatever suits the game draws.
+TEST(SpiderReplay, DealToolLinesWin) {
+  struct Case {
+    GAME_LEVEL level;
+    const char* name;
+    int number;
+  };
+  for (const Case& c : {Case{GAME_LEVEL::EASY, "EASY", 3}, Case{GAME_LEVEL::HARD, "HARD", 5}, Case{GAME_LEVEL::MASTER, "MASTER", 17875}}) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(dealgen::WinningLineText({"SPIDER", c.name, c.number}));
+    std::vector<Move> line;
+    std::string text;
+    while (std::getline(in, text)) {
+      if (!text.empty() && text[0] != '#') line.push_back(ParseMove(text));
+    }
+    ASSERT_FALSE(line.empty());
+    SpiderScene s;
+    DealNumber(s, c.level, c.number);
+    PlayMoves(s, line);
+    EXPECT_EQ(s.game->currentState(), CONTROL_STATE::FINISH);
+    EXPECT_TRUE(s.game->playRecordData().isGameClear);
+  }
+}
 
 // Prints the move list of the first deals from SPIDER_REPLAY_FROM that the search wins.
 TEST(SpiderReplayMaker, DISABLED_PrintsAWinningLine) {
