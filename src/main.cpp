@@ -54,7 +54,8 @@ void Usage() {
       "  --offline            the device reads as having no network\n"
       "  --seed S             seed the shared random source (a whole number 0 to 4294967295)\n"
       "  --resume             the start must resume the saved deal; exit status 1 when it does not\n"
-      "  --window WxH         open the window at this size in pixels (1080x1920) instead of fitting the desktop");
+      "  --window WxH         open the window (or size the headless frame) at this size in pixels\n"
+      "                       (1080x1920) instead of fitting the desktop");
 }
 
 bool Parse(int argc, char** argv, Args& args) {
@@ -159,7 +160,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (args.headless) device = engine::RenderDevice::CreateHeadless(1080, 1920);
+  // --window WxH also sizes a headless frame, so other phone shapes can be shot.
+  if (args.headless)
+    device = engine::RenderDevice::CreateHeadless(args.windowWidth > 0 ? args.windowWidth : 1080,
+                                                  args.windowHeight > 0 ? args.windowHeight : 1920);
   // A window keeps a copy of its frames only for the shots a script or --screenshot saves.
   else if (args.script || args.screenshot) device->SetCapture(true);
   engine::RenderSystem render(engine, device.get());

@@ -73,6 +73,10 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   void RefreshAnchor() override;
   static constexpr int kTopBarOffset = -114;
   static constexpr int kBotBarOffset = 118;
+  // Screens narrower than the 640-unit design (taller than about 16:9, e.g. 1080x2400) shrink the
+  // bars, the level choice and the table by this factor so nothing is cut at the sides.
+  static float TableFit(float screenWidthUnits);
+  float tableFit = 1.0f;
   void SetBotBtnsActiveTutorial(bool isTutorial);
   void SwitchBotUI(bool value) override;
   void ChangePauseParent(Transform* tr) override;
@@ -500,6 +504,9 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   void SubscribeCoinBuffTimer(bool on);
   engine::RoutineHandle _coinBuffTimerProc;
   bool coinBuffHooked_ = false;
+  // Each game's own root scale, before the fit.
+  std::vector<std::pair<engine::Ref<CGGameControl>, engine::Vector3>> tableScales_;
+  void FitTable(CGGameControl& game);
   int timerStartId_ = 0, timerEndId_ = 0;
 };
 

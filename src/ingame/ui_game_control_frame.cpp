@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -109,6 +110,7 @@ void UIGameControl::OnDisable() {
   EventBroadcast::UnregisterEvent<IGameEventHandler>(this);
   EventBroadcast::UnregisterEvent<IGameUIEventHandler>(this);
   SubscribeCoinBuffTimer(false);
+  if (componentInit) SwitchTreasureBox(false, 0, 0);
   // Gains still waiting when the HUD hides are dropped with their routine.
   _plusQueue.clear();
   _scoreDepth = kFirstScoreDepth;
@@ -137,6 +139,8 @@ void UIGameControl::Init() {
   if (engine::UILabel* l = _timeLabel.get()) l->SetText("00:00");
   if (engine::UISprite* icon = _eventCoinIcon.get()) icon->SetSprite(AppManager::GetSeasonEventCoinSprname());
   SetBotBtnsActiveTutorial(tutorial);
+  // Also lets the fresh deal's box time count.
+  SwitchTreasureBox(false, 0, 0);
   RefreshItemCount();
   if (_messageTr && _botBtnsObj) {
     _messageTr->SetParent(&_botBtnsObj->transform(), false);
@@ -169,13 +173,17 @@ void UIGameControl::RefreshAnchor() {
   const int marginTop = app ? app->screenMarginTop() : 0;
   const int marginBottom = app ? app->screenMarginBottom() : 0;
   engine::UIWidget* anchor = _anchorWidget.get();
+  engine::UIRoot* root = engine::UIRoot::Find(gameObject());
+  const engine::Vector2 screen = engine::UIRoot::screenSize();
+  const float adjust = root ? root->pixelSizeAdjustment() : 1.0f;
+  tableFit = TableFit(screen.x * adjust);
   if (anchor) {
     anchor->leftAnchor = anchor->rightAnchor = anchor->bottomAnchor = anchor->topAnchor = {};
-    engine::UIRoot* root = engine::UIRoot::Find(gameObject());
-    const engine::Vector2 screen = engine::UIRoot::screenSize();
-    const float adjust = root ? root->pixelSizeAdjustment() : 1.0f;
-    anchor->SetDimensions(static_cast<int>(screen.x * adjust), static_cast<int>(screen.y * adjust));
+    // Laid out as on a wider screen, then shrunk onto this one: the bars still meet the edges.
+    anchor->transform().SetLocalScale({tableFit, tableFit, 1});
+    anchor->SetDimensions(static_cast<int>(screen.x * adjust / tableFit), static_cast<int>(screen.y * adjust / tableFit));
   }
+  if (_tapToStart) _tapToStart->SetLocalScale({tableFit, tableFit, 1});
   engine::GameObject* target = anchor ? anchor->gameObject() : nullptr;
   if (engine::UIWidget* top = _topBtnsWidget.get()) {
     top->bottomAnchor = {};
@@ -200,7 +208,24 @@ void UIGameControl::RefreshAnchor() {
   if (CGGameControl* game = CurrentGame()) {
     const engine::Vector3 at = band->transform().localPosition();
     game->transform().SetLocalPosition({0, at.y, at.z});
+    FitTable(*game);
   }
+}
+
+float UIGameControl::TableFit(float screenWidthUnits) {
+  const float design = static_cast<float>(engine::UIRoot::kDesignWidth);
+  return screenWidthUnits > 0 && screenWidthUnits < design ? screenWidthUnits / design : 1.0f;
+}
+
+void UIGameControl::FitTable(CGGameControl& game) {
+  std::erase_if(tableScales_, [](const auto& entry) { return !entry.first; });
+  auto it = std::find_if(tableScales_.begin(), tableScales_.end(), [&game](const auto& entry) { return entry.first.get() == &game; });
+  if (it == tableScales_.end()) {
+    tableScales_.emplace_back(engine::Ref<CGGameControl>(&game), game.transform().localScale());
+    it = std::prev(tableScales_.end());
+  }
+  const engine::Vector3 base = it->second;
+  game.transform().SetLocalScale({base.x * tableFit, base.y * tableFit, base.z});
 }
 
 void UIGameControl::ApplyTableColours() {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/app_manager.h"
@@ -194,18 +195,18 @@ engine::Routine UIGameControl::GuidedTreasureBoxProc(float x, float y) {
   _canClickTreasureBox = false;
   if (CGGameControl* game = CurrentGame()) game->SetState(CONTROL_STATE::POPUP);
   UIPopupBase::PopupBlurEnable(false, 0);
-  bool helpOpen = false;
+  // Shared: the help may close after this routine ended with the HUD.
+  auto helpOpen = std::make_shared<bool>(false);
   if (UIPopupBase* help = PushCardPopup("ui_popup_helptreasurebox")) {
-    helpOpen = true;
+    *helpOpen = true;
     help->SetBGAlpha(0);
     help->SetIsKeyBackUsed(false);
-    help->onPopupMessage = [&helpOpen](UIPopupBase* p) {
+    // The blur comes back only over a popup still open: on its own it would veil the deal.
+    help->onPopupMessage = [helpOpen](UIPopupBase* p) {
       UIPopupBase::Pop(p);
-      UIPopupBase::PopupBlurEnable(true, 0);
-      helpOpen = false;
+      if (UIPopupBase::PopupCount() > 0) UIPopupBase::PopupBlurEnable(true, 0);
+      *helpOpen = false;
     };
-  } else {
-    UIPopupBase::PopupBlurEnable(true, 0);
   }
   ChooseTreasure(70);
   FlyBoxIn(x, y);
@@ -213,7 +214,7 @@ engine::Routine UIGameControl::GuidedTreasureBoxProc(float x, float y) {
   ShowTreasureBox();
   // The help's guided routine points at the box and opens it free; until it exists the box is
   // tapped like any other, with no countdown.
-  while (helpOpen) co_await engine::NextFrame();
+  while (*helpOpen) co_await engine::NextFrame();
   if (CGGameControl* game = CurrentGame(); game && game->currentState() == CONTROL_STATE::POPUP)
     game->SetState(CONTROL_STATE::PLAY);
   _canClickTreasureBox = true;

@@ -1,5 +1,6 @@
 // The in-game HUD run by the real program: a BRONZE Spider player waits at the level choice, meets
-// the grade notice, starts at one suit and plays two moves under the HUD.
+// the grade notice, starts at one suit and plays two moves under the HUD; after 45 s of play a
+// move brings the treasure box.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,6 +102,22 @@ TEST(HudEndToEnd, ATapOnTheTopRowReachesTheStockBelowTheTopBar) {
   const int before = StockCards(Load(dir.path() / "dealt.json"));
   EXPECT_EQ(before, 24);
   EXPECT_EQ(StockCards(Load(dir.path() / "drawn.json")), before - 3) << "the top bar took the tap";
+}
+
+TEST(HudEndToEnd, AMoveAfterFortySecondsOfPlayBringsTheTreasureBox) {
+  testing_support::TempDir dir;
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7",
+                                             "--script", testing_support::ScriptIn(dir, kScripts + "treasure.script")});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto dump = Load(dir.path() / "treasure.json");
+  EXPECT_TRUE(Shown(FindIn(dump, "TopButtons", "ui_treasurebox")));
+  const auto* time = FindIn(dump, "TreasureBox", "time");
+  ASSERT_NE(time, nullptr);
+  EXPECT_TRUE(Shown(time));
+  EXPECT_EQ(time->value("text", ""), "15") << "the player's first box is the guided one: no countdown";
+  auto image = engine::Texture::FromFile((dir.path() / "treasure.png").string());
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width(), 1080);
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ struct TableScene {
   CGGameManager* manager = nullptr;
   CGGameControl* game = nullptr;
 
-  TableScene() {
+  explicit TableScene(int screenH = 1920) {
     engine::Input::Reset();
     UseFixtureSettings();
     SecureIntPrefs::SetCheckKeys(GameSettings::Current().IntPrefsCheckKeys);
     engine->onInput = [] { engine::Input::BeginFrame(); };
-    engine::UIRoot::SetScreenSize(1080, 1920);
+    engine::UIRoot::SetScreenSize(1080, screenH);
     CGGameManager::gameMode = GAME_MODE::NONE;
     root = engine::Instantiate("CardGame/CGGameManager");
     EXPECT_NE(root, nullptr);
@@ -46,6 +46,7 @@ struct TableScene {
       *CGGameManager::TutorialPlayMark(app.Usertutorial(), m) = true;  // no first-deal tutorial
   }
   ~TableScene() {
+    engine::UIRoot::SetScreenSize(1080, 1920);
     engine::Input::Reset();
     GameSettings::SetCurrent({});
     CGGameManager::gameMode = GAME_MODE::NONE;
@@ -79,6 +80,7 @@ struct TableScene {
 void ExpectInsideBand(TableScene& s, const std::string& at) {
   const Band band = s.BarBand();
   const float half = engine::UIRoot::Find(s.root)->activeSize().y / 2;
+  const float halfW = engine::UIRoot::Find(s.root)->activeSize().x / 2;
   int checked = 0;
   for (engine::UISprite* sprite : s.game->gameObject()->GetComponentsInChildren<engine::UISprite>()) {
     if (!sprite->enabled() || sprite->finalAlpha() <= 0.01f) continue;
@@ -88,21 +90,40 @@ void ExpectInsideBand(TableScene& s, const std::string& at) {
     ++checked;
     EXPECT_LE(top, band.top + 0.5f) << at << ": " << sprite->gameObject()->name() << " under the top bar";
     EXPECT_GE(bottom, band.bottom - 0.5f) << at << ": " << sprite->gameObject()->name() << " under the bottom bar";
+    const float right = std::max(c[0].x, c[2].x), left = std::min(c[0].x, c[2].x);
+    EXPECT_LE(right, halfW + 0.5f) << at << ": " << sprite->gameObject()->name() << " cut at the right";
+    EXPECT_GE(left, -halfW - 0.5f) << at << ": " << sprite->gameObject()->name() << " cut at the left";
   }
   EXPECT_GT(checked, 20) << at;
 }
 
 TEST(HudTable, EveryGameLiesBetweenTheBars) {
+  // 1080x2400 is narrower than the design: the table and bars shrink to the width.
+  for (int screenH : {1920, 2400})
   for (bool noBanner : {false, true})
     for (GAME_MODE mode : {GAME_MODE::KLONDIKE, GAME_MODE::SPIDER, GAME_MODE::PYRAMID, GAME_MODE::FREECELL}) {
-      TableScene s;
+      TableScene s(screenH);
       s.Deal(mode, noBanner);
-      const std::string at = std::string("mode ") + std::to_string(static_cast<int>(mode)) + (noBanner ? " no banner" : "");
+      const std::string at = std::string("mode ") + std::to_string(static_cast<int>(mode)) + (noBanner ? " no banner" : "") +
+                             " at 1080x" + std::to_string(screenH);
       ExpectInsideBand(s, at);
       // The game's root sits on the band's centre.
       const Band band = s.BarBand();
       EXPECT_NEAR(s.game->transform().position().y, (band.top + band.bottom) / 2, 1.0f) << at;
     }
+}
+
+TEST(HudTable, NarrowScreensShrinkToTheDesignWidth) {
+  EXPECT_FLOAT_EQ(UIGameControl::TableFit(640), 1.0f);
+  EXPECT_FLOAT_EQ(UIGameControl::TableFit(720), 1.0f) << "wider screens show more room, unscaled";
+  EXPECT_FLOAT_EQ(UIGameControl::TableFit(512), 0.8f);
+  EXPECT_FLOAT_EQ(UIGameControl::TableFit(0), 1.0f);
+  TableScene s(2400);
+  s.Deal(GAME_MODE::PYRAMID, false);
+  const float fit = UIGameControl::TableFit(1080.0f * 1136 / 2400);
+  EXPECT_NEAR(s.game->transform().localScale().x, 0.81f * fit, 1e-4) << "the game's own scale, fitted";
+  s.manager->_uiGameControl->RefreshAnchor();
+  EXPECT_NEAR(s.game->transform().localScale().x, 0.81f * fit, 1e-4) << "fitted once, not again on each refresh";
 }
 
 }  // namespace
