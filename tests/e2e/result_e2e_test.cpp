@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -93,18 +94,18 @@ void SeasonedPlayer(const fs::path& data) {
   std::ofstream(data / "prefs.json") << prefs.dump();
 }
 
-// The stored winning line of easy Pyramid deal 0 as driver commands, each move given the time the
-// table's animations take.
-std::string LineScript(const std::string& replay) {
+// A stored winning line as driver commands, each move given the time the table's animations take
+// (by its first word).
+std::string LineScript(const std::string& replay, const std::function<const char*(const std::string&)>& waitFor) {
   std::ifstream in(replay);
   std::ostringstream out;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
-    const char verb = line[0];
-    out << "line " << line << "\nwait " << (verb == 'D' ? "1" : verb == 'F' ? "0.6" : "0.3") << "\n";
+    out << "line " << line << "\nwait " << waitFor(line) << "\n";
   }
   return out.str();
 }
+const char* PyramidWait(const std::string& move) { return move[0] == 'D' ? "1" : move[0] == 'F' ? "0.6" : "0.3"; }
 
 int Number(const nlohmann::json* label) {
   if (!label) return -1;
@@ -127,7 +128,7 @@ TEST(ResultE2E, AScriptedPyramidWinSettlesDoublesAndSaves) {
   const auto out = [&](const char* name) { return (dir.path() / name).string(); };
   const auto script = dir.path() / "run.script";
   std::ofstream(script) << "deal PYRAMID EASY 0\nwait 4\n"
-                        << LineScript(std::string(CARDSTEAD_TEST_FIXTURES) + "/replays/pyramid_one_easy0.txt")
+                        << LineScript(std::string(CARDSTEAD_TEST_FIXTURES) + "/replays/pyramid_one_easy0.txt", PyramidWait)
                         << "wait 11\nshot " << out("counting.png") << "\nwait 17\nshot " << out("counted.png")
                         << "\ndump " << out("counted.json") << "\ntap **/Next01Parent/btn\nwait 4\nshot "
                         << out("panel.png") << "\ntap **/CoinDoubleParent/btn\nwait 1\n"
@@ -155,6 +156,45 @@ TEST(ResultE2E, AScriptedPyramidWinSettlesDoublesAndSaves) {
   EXPECT_EQ(player->userGrade._pyramidExp, 0);
   ASSERT_TRUE(prefs.contains("WINSINAROW")) << prefs.dump();
   EXPECT_EQ(prefs["WINSINAROW"].dump(), "2");
+}
+
+// A won HARD FreeCell deal played from its stored line: the result pays the level bonus on top of
+// the deal's coins, the exits end the deal in the lobby, and the save holds the coins and stars the
+// rows counted, FreeCell's experience and the pending wins-in-a-row notice for FreeCell.
+TEST(ResultE2E, AScriptedFreeCellWinSettlesAndLeaves) {
+  testing_support::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  SeasonedPlayer(data);
+  const auto out = [&](const char* name) { return (dir.path() / name).string(); };
+  const auto script = dir.path() / "run.script";
+  std::ofstream(script) << "deal FREECELL HARD 1\nwait 4\n"
+                        << LineScript(std::string(CARDSTEAD_TEST_FIXTURES) + "/replays/freecell_deal1.txt",
+                                      [](const std::string&) { return "0.8"; })
+                        << "wait 30\nshot " << out("counted.png") << "\ndump " << out("counted.json")
+                        << "\ntap **/Next01Parent/btn\nwait 4\ntap **/Next02Parent/btn\nwait 4\ndump "
+                        << out("lobby.json") << "\n";
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(engine::Texture::FromFile(out("counted.png")));
+
+  std::ifstream countedIn(out("counted.json")), lobbyIn(out("lobby.json"));
+  const auto counted = nlohmann::json::parse(countedIn);
+  const int coins = Number(InTree(counted, "CoinLabel")), stars = Number(InTree(counted, "StarLabel"));
+  const nlohmann::json* level = InTree(counted, "HardmodeBonus");
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(level->value("activeInHierarchy", false)) << "the HARD level bonus row";
+  ASSERT_GT(coins, 0);
+  EXPECT_EQ(InTree(nlohmann::json::parse(lobbyIn), "ui_popup_result"), nullptr);
+
+  const nlohmann::json prefs = ReadPrefs(data);
+  const std::optional<cardstead::UserInfoData> player = ReadPlayer(prefs);
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->item.coins, coins);
+  EXPECT_EQ(player->item.star, 10 + stars);
+  EXPECT_EQ(player->userGrade._freecellLevelId, 2);
+  EXPECT_EQ(player->userGrade._freecellExp, 0);
+  ASSERT_TRUE(prefs.contains("WINSINAROW")) << prefs.dump();
+  EXPECT_EQ(prefs["WINSINAROW"].dump(), "3");
 }
 
 }  // namespace

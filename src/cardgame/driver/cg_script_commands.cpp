@@ -3,11 +3,9 @@
 #include <charconv>
 
 #include "app/app_manager.h"
-#include "cardgame/card/cg_card_base.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/data/cg_deal_source.h"
-#include "cardgame/pyramid/cg_game_pyramid.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
 #include "engine/core/world.h"
@@ -103,68 +101,6 @@ std::optional<std::string> ItemCommand(const std::vector<std::string>& args) {
   else if (args[0] == "magic") result = manager->UseItemMagic();
   else return "no item '" + args[0] + "' (hint, undo or magic)";
   if (result != USE_ITEM_RESULT::SUCCESS) return "the " + args[0] + " item was refused";
-  return std::nullopt;
-}
-
-namespace {
-
-std::optional<CGCARD_SHAPE> SuitNamed(char letter) {
-  switch (letter) {
-    case 'C': return CGCARD_SHAPE::CLOVER;
-    case 'D': return CGCARD_SHAPE::DIAMOND;
-    case 'H': return CGCARD_SHAPE::HEART;
-    case 'S': return CGCARD_SHAPE::SPADE;
-    default: return std::nullopt;
-  }
-}
-
-// "S13": the King of spades on the current table.
-CGCardBase* CardNamed(const CGGameControl& game, const std::string& face) {
-  if (face.size() < 2) return nullptr;
-  const std::optional<CGCARD_SHAPE> suit = SuitNamed(face[0]);
-  int number = 0;
-  auto [end, ec] = std::from_chars(face.data() + 1, face.data() + face.size(), number);
-  if (!suit || ec != std::errc() || end != face.data() + face.size() || number < 1 || number > 13) return nullptr;
-  return game.FindCard(*suit, number);
-}
-
-}  // namespace
-
-std::optional<std::string> LineCommand(const std::vector<std::string>& args) {
-  CGGameManager* manager = engine::FindObjectOfType<CGGameManager>();
-  auto* game = manager ? dynamic_cast<CGGamePyramid*>(manager->currentGame.get()) : nullptr;
-  if (!game) return "line: no Pyramid deal is being played";
-  if (args.empty()) return "line takes a move: K CARD, P CARD CARD, D or F CARD";
-  if (!game->canTouchControl()) return "line: the table takes no touch now (wait after the last move)";
-  const std::string& verb = args[0];
-  const size_t cards = verb == "K" || verb == "F" ? 1 : verb == "P" ? 2 : 0;
-  if ((verb != "D" && cards == 0) || args.size() != cards + 1)
-    return "line takes K CARD, P CARD CARD, D or F CARD, not '" + verb + "' with " + std::to_string(args.size() - 1) +
-           " cards";
-  std::vector<CGCardBase*> picked;
-  for (size_t i = 1; i < args.size(); ++i) {
-    CGCardBase* card = CardNamed(*game, args[i]);
-    if (!card) return "line: no card " + args[i] + " on the table";
-    picked.push_back(card);
-  }
-  if (verb == "D") {
-    game->OnClickObject(game->waitCardPanel.get());
-    return std::nullopt;
-  }
-  if (verb == "F") {
-    // The drag the player makes: press, a first step, the way to the cell, release.
-    CGCardBase* card = picked[0];
-    const engine::Vector3 from = card->position(), to = game->freeCardPanel->position();
-    game->OnPressObject(card, true);
-    game->OnDragObject(card, {1, 1});
-    game->OnDragObject(card, {to.x - from.x - 1, to.y - from.y - 1});
-    game->OnPressObject(card, false);
-    return std::nullopt;
-  }
-  const int cleared = game->clearCardPanel->childCount();
-  for (CGCardBase* card : picked) game->OnClickObject(card);
-  if (game->clearCardPanel->childCount() != cleared + static_cast<int>(picked.size()))
-    return "line: the table refused " + args[1] + (picked.size() > 1 ? " " + args[2] : std::string());
   return std::nullopt;
 }
 

@@ -20,9 +20,16 @@ std::optional<std::string> DealCommand(const std::vector<std::string>& args);
 // when there is no game or the item is refused.
 std::optional<std::string> ItemCommand(const std::vector<std::string>& args);
 
-// `line MOVE`: one move of a stored winning line in the replay files' words, played on the current
-// Pyramid table through its touch handlers: K CARD (a King), P CARD CARD (a pair), D (a stock tap),
-// F CARD (a drop into the free cell); cards as S13, H1. An error text when the table refuses it.
+// `line MOVE`: one move of a winning line, played on the current table through its touch handlers,
+// in the words of that game's stored lines:
+// - Pyramid: K CARD (a King), P CARD CARD (a pair), D (a stock tap), F CARD (a drop into the free
+//   cell); cards as S13, H1.
+// - FreeCell: CARD DEST, as the deal tool writes them: DEST a card it goes onto, B a foundation,
+//   F<i> free cell i, T<i> empty column i; cards as 6S, TD, KH.
+// - Klondike: CARD DEST with the FreeCell words (B, T<i> or a card), or S (a stock tap).
+// - Spider: FROM:INDEX:TO (columns from 0, INDEX the card's place in its column from the deepest
+//   card, 0), or S (a stock deal).
+// An error text when the table refuses it or takes no touch.
 std::optional<std::string> LineCommand(const std::vector<std::string>& args);
 
 // The card screen with its manager, made from its template on first use; null without it.

@@ -71,6 +71,7 @@ std::optional<std::string> ResultCommand(const std::vector<std::string>& args) {
   record.playTime = static_cast<float>(*seconds);
   record.isGameClear = true;
   auto* popup = PushAppPopup<UIPopupResult>(UIPopupResult::kTemplate);
+  if (!popup) return std::string("the result template ") + UIPopupResult::kTemplate + " is missing";
   popup->SetIsKeyBackUsed(false);
   popup->onPopupMessage = [](UIPopupBase* closed) { UIPopupBase::Pop(closed); };
   popup->gameLevel = *level;

@@ -108,7 +108,7 @@ void UIPopupResult::Bind() {
   _gradeLabel = label("Panel2/TopBg/TopBg2/GradeParent/GradeTex/Grade");
   if (engine::GameObject* fx = Child("Panel2/TopBg/TopBg2/GradeParent/GradeTex/Grade/fx_tierpoint"))
     _levelupFx = fx->GetComponent<engine::ParticleSystem>();
-  Child("Panel2/TopBg/TopBg2/expBg");
+  expBg = sprite("Panel2/TopBg/TopBg2/expBg");
   expLabel = label("Panel2/TopBg/TopBg2/expBg/expLabel");
   _tierUpBg = Child("Panel2/TierUpBg");
   _tierUpFxObj = Child("Panel2/TierUpFx");
@@ -195,6 +195,10 @@ ResultContext UIPopupResult::MakeContext() const {
     c.loseExp = db->LoseExp();
     c.rewardEventCoin = std::max(0, db->RewardEventCoin());
   }
+  if (DataManager* data = DataManager::Instance()) {
+    c.collectBonus = data->GetCurrentCollectBonus().currentBonus;
+    c.collectionBonus = data->GetCardCollectionBonus();
+  }
   if (EventManager* events = EventManager::Instance()) {
     c.coinBuffOpen = events->IsEventTime();
     c.coinBuffFactor = events->GetCoinBuffBonusValue(gameLevel);
@@ -214,7 +218,7 @@ void UIPopupResult::Init(CGRecordData playData, bool isChanceMode, bool isTutori
   isChance = isChanceMode;
   isTutorialPlay = isTutorial;
   _RecordData = playData;
-  if (CGGameManager* gm = CGGameManager::Instance(); gm && gm->currentGame) gameLevel = gm->currentGame->gameLevel();
+  if (CGGameManager* gm = CGGameManager::Existing(); gm && gm->currentGame) gameLevel = gm->currentGame->gameLevel();
   // 2.
   if (_missionObj) _missionObj->SetActive(false);
   if (_midObj) _midObj->SetActive(true);
@@ -281,7 +285,7 @@ engine::Routine UIPopupResult::EndWithoutPresentation() {
   // The opener calls Init while the popup's open tween still runs; the answer waits for it.
   for (int frame = 0; frame < 600 && !opened; ++frame) co_await engine::NextFrame();
   OnPopupOk();
-  if (CGGameManager* gm = CGGameManager::Instance(); gm && gm->currentGame) gm->currentGame->SetState(CONTROL_STATE::EXIT);
+  if (CGGameManager* gm = CGGameManager::Existing(); gm && gm->currentGame) gm->currentGame->SetState(CONTROL_STATE::EXIT);
 }
 
 void UIPopupResult::SendExitAnalytics() {
@@ -317,7 +321,7 @@ void UIPopupResult::OnClickNext02() {
       analytics->SendFunnel(FirebaseAnalyticsManager::FUNNEL_NAMES::tutorial_complete, 0);
   isPopupClose = true;
   OnPopupOk();
-  if (CGGameManager* gm = CGGameManager::Instance(); gm && gm->currentGame) gm->currentGame->SetState(CONTROL_STATE::EXIT);
+  if (CGGameManager* gm = CGGameManager::Existing(); gm && gm->currentGame) gm->currentGame->SetState(CONTROL_STATE::EXIT);
 }
 
 engine::Routine UIPopupResult::ClickOkBtnProc() {
@@ -329,7 +333,7 @@ engine::Routine UIPopupResult::ClickOkBtnProc() {
   }
   isPopupClose = true;
   OnPopupOk();
-  if (CGGameManager* gm = CGGameManager::Instance(); gm && gm->currentGame) gm->currentGame->SetState(CONTROL_STATE::EXIT);
+  if (CGGameManager* gm = CGGameManager::Existing(); gm && gm->currentGame) gm->currentGame->SetState(CONTROL_STATE::EXIT);
 }
 
 CARDSTEAD_REGISTER(engine::Register<UIPopupResult>("UIPopupResult").Inherits<UIPopupBase>());

@@ -91,6 +91,7 @@ class UIPopupResult : public UIPopupBase {
   engine::Ref<engine::UISprite> _gradeTexture, _gradeLevelBg, _gradeLogo, _tierUpSprRenderer, _tierUpSprLvBgRenderer,
       _tierUpSprLogoRenderer;
   engine::Ref<engine::UILabel> _gradeLabel, _tierUpLevel, _tierUpTitleLabel, expLabel;
+  engine::Ref<engine::UISprite> expBg;
   engine::Ref<engine::ParticleSystem> _levelupFx;  // the badge's level-up particles "fx_tierpoint"
   engine::Ref<engine::GameObject> next01, next02, coinDouble, eventCoinDouble;
   engine::Ref<engine::UILabel> missionTitle, missionContent, missionPrice, missionPercent;

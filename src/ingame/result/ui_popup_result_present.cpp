@@ -394,8 +394,15 @@ engine::Routine UIPopupResult::SetLevelupProc(bool test) {
   SoundManager* sm = SoundManager::Instance();
   if (test || pre.grade != info.grade) {
     SecureIntPrefs::SetInt(GRADE, static_cast<int>(gameMode));
-    // rise
+    // rise; the experience plate goes under the ceremony's background until it fades
     Show(_tierUpBg.get(), true);
+    const int bgDepth = expBg ? expBg->depth : 0, labelDepth = expLabel ? expLabel->depth : 0;
+    if (expBg) expBg->depth -= 20;
+    if (expLabel) expLabel->depth -= 20;
+    auto depthsBack = [&] {
+      if (expBg) expBg->depth = bgDepth;
+      if (expLabel) expLabel->depth = labelDepth;
+    };
     const engine::Vector3 from{0, 10, 0}, to{0, -319, 0};
     float t = 0.0f;
     while (t < 1.0f) {
@@ -474,10 +481,12 @@ engine::Routine UIPopupResult::SetLevelupProc(bool test) {
         _gradeParent->transform().SetLocalPosition(Spring(to, from, t));
         _gradeParent->transform().SetLocalScale(Spring({1.5f, 1.5f, 1}, {1, 1, 1}, t));
       }
-      if (auto* w = _tierUpBg ? _tierUpBg->GetComponent<engine::UIWidget>() : nullptr)
-        w->SetAlpha(0.8f - Clamp01(t * 1.2f) * 0.8f);
+      const float alpha = 0.8f - Clamp01(t * 1.2f) * 0.8f;
+      if (auto* w = _tierUpBg ? _tierUpBg->GetComponent<engine::UIWidget>() : nullptr) w->SetAlpha(alpha);
+      if (alpha <= 0.2f) depthsBack();
       co_await engine::NextFrame();
     }
+    depthsBack();
     if (_gradeParent) {
       _gradeParent->transform().SetLocalPosition(from);
       _gradeParent->transform().SetLocalScale({1, 1, 1});

@@ -79,6 +79,24 @@ TEST(UIPopupResult, SettlesAndSavesBeforeTheCountUp) {
   EXPECT_TRUE(ResultScene::Active(p->next01));
 }
 
+// The card-collect and collection rows come from the table store and the player's looks.
+TEST(UIPopupResult, CollectBonusesFromTheDesignTables) {
+  ResultScene s;
+  DataManager::Instance()->exportCardCollectList = {{1, 1, 40, ITEM_TYPE::COIN}};
+  DataManager::exportCardCollectionList() = {{7, 25, 0, {}}};
+  s.app().UserItem().ownCollection = {7};
+  s.app().UserItem().frontOwnDeck = {1001};  // one look reaches the one step
+  const int coins = s.app().UserItem().coins;
+  UIPopupResult* p = s.Open(ResultScene::Won());
+  DataManager::Instance()->exportCardCollectList.clear();
+  DataManager::exportCardCollectionList().clear();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->s._deckBonusValue, 40);
+  EXPECT_EQ(p->s._collectionBonusValue, 25);
+  EXPECT_TRUE(p->s._deckBestEnable && p->s._collectionBestEnable);
+  EXPECT_EQ(s.app().UserItem().coins, coins + 1621 + 65);
+}
+
 TEST(UIPopupResult, SkipShortensTalliesButNotTheFirstAppear) {
   ResultScene s;
   UIPopupResult* p = s.Open(ResultScene::Won());
@@ -120,12 +138,20 @@ TEST(UIPopupResult, LevelUpNotices) {
     UIPopupResult* p = s.Open(ResultScene::Won());
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->existRemainderExp, 50);
+    const int plateDepth = p->expBg ? p->expBg->depth : 0, labelDepth = p->expLabel ? p->expLabel->depth : 0;
     if (c.ceremony) {
       EXPECT_FALSE(s.StepUntil([&] { return p->levelupDone; }, 900)) << "the ceremony waits for its OK";
       EXPECT_TRUE(ResultScene::Active(p->_tierUpTitleObj));
+      // The experience plate lies under the ceremony's background while it is up.
+      ASSERT_TRUE(p->expBg && p->expLabel);
+      EXPECT_EQ(p->expBg->depth, plateDepth - 20);
+      EXPECT_EQ(p->expLabel->depth, labelDepth - 20);
       p->OnClickTierupOk();
     }
     ASSERT_TRUE(s.StepUntil([&] { return p->resultProcDone; }));
+    ASSERT_TRUE(p->expBg && p->expLabel);
+    EXPECT_EQ(p->expBg->depth, plateDepth);
+    EXPECT_EQ(p->expLabel->depth, labelDepth);
     if (c.key) {
       EXPECT_EQ(SecureIntPrefs::GetInt(c.key, -1), 0);
     }
