@@ -122,7 +122,14 @@ int UIPopupWinsinarow::price() const {
   return remote ? remote->GetWinsinarowKeepStarCount(CGGameManager::gameMode) : 0;
 }
 
+void UIPopupWinsinarow::OnStart() {
+  if (inited_) return;
+  const int param = popupParam.param;
+  Init(param == static_cast<int>(EXITTYPE::EXIT) ? EXITTYPE::EXIT : EXITTYPE::NEWGAME);
+}
+
 void UIPopupWinsinarow::Init(EXITTYPE type) {
+  inited_ = true;
   const std::string word = type == EXITTYPE::EXIT ? Text("exit") : type == EXITTYPE::NEWGAME ? Text("newgame") : "";
   if (_content) _content->SetText(FillArgs(Text("winsinarow_giveup_content"), {word}));
   if (_giveUpBtnLabel) _giveUpBtnLabel->SetText(FillArgs(Text("winsinarowgiveup"), {word}));

@@ -37,9 +37,12 @@ class UIPopupWinsinarow : public UIPopupBase {
 
  protected:
   void OnAwake() override;
+  // An opener that only set popupParam.param to the exit kind gets its texts filled here.
+  void OnStart() override;
 
  private:
   void Answer(int param);
+  bool inited_ = false;
   void RefreshMyStar();
   engine::Routine LayoutMyStar();
 };

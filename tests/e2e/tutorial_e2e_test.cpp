@@ -91,4 +91,38 @@ TEST(TutorialE2E, TheFirstPageSpeaksThePlayersLanguage) {
   }
 }
 
+// A Spider streak of 3 left through the menu's new game: the keep popup opens in the player's
+// language and keeping it for stars spends exactly its price, 25, and counts one keep.
+TEST(TutorialE2E, ASpiderStreakIsKeptForItsPriceInStars) {
+  for (cardstead::AppLanguage language : {cardstead::AppLanguage::ENG, cardstead::AppLanguage::KOR, cardstead::AppLanguage::FRA}) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    NewPlayer(data, [language](cardstead::UserInfoData& p) {
+      p.option.language = language;
+      p.tutorial._kGamePlay = p.tutorial._sGamePlay = true;
+      p.playData.s_winningStreak = 3;
+      p.playData.winsinarowKeepCount = 0;
+      p.item.star = 40;
+      p.item.isADWinstreakKeep = false;
+    });
+    const std::string script = testing_support::ScriptIn(dir, kFixture + "/streak_keep.script");
+    const auto run = RunGame({"--headless", "--seed", "5", "--data-dir", data.string(), "--script", script});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json keep = Dump(dir.path() / "keep.json");
+    const nlohmann::json* popup = Named(keep, "ui_popup_winsinarow");
+    ASSERT_NE(popup, nullptr) << "the keep popup opened";
+    const nlohmann::json* price = Named(*popup, "price");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->value("text", ""), "25");
+    EXPECT_EQ(Named(Dump(dir.path() / "kept.json"), "ui_popup_winsinarow"), nullptr) << "closed by the keep";
+    EXPECT_TRUE(fs::exists(dir.path() / "keep.png"));
+
+    const std::optional<cardstead::UserInfoData> stored = testing_support::ReadPlayer(data);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->item.star, 15);
+    EXPECT_EQ(stored->playData.winsinarowKeepCount, 1);
+    EXPECT_EQ(stored->playData.s_winningStreak, 3) << "the streak is kept";
+  }
+}
+
 }  // namespace

@@ -53,7 +53,7 @@ TEST(CardDirEffPlacement, AChallengeBurstDrawsOverTheOpenPopupOtherBurstsAgainst
     if (challenge) eff->SetTypeFront();
     eff->SetPosition({0, 0, 0});
     Frame frame(s);
-    ASSERT_FALSE(frame.particles.commands.empty()) << "the sparks and the glow are drawn";
+    ASSERT_FALSE(frame.particles.commands.empty()) << "the sparks are drawn";
     const int64_t popupTop = HighestKeyUnder(popup->gameObject());
     const int64_t target = CardDirEff::_targetTex ? CardDirEff::_targetTex->drawSortKey() : -1;
     ASSERT_GT(target, 0) << "the HUD's target widget was found";

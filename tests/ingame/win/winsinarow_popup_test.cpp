@@ -71,6 +71,20 @@ TEST(WinsInaRowPopup, KeepingForStarsSpendsExactlyTheShownPriceAndCountsTheKeep)
   EXPECT_EQ(m.lastParam, UIPopupWinsinarow::kKept);
 }
 
+TEST(WinsInaRowPopup, AnOpenerThatOnlySetsTheExitKindStillGetsTheStreakAndPrice) {
+  ControlScene s;
+  CGGameManager::gameMode = GAME_MODE::SPIDER;
+  s.app().Play().CustomSetWinningStreak(GAME_MODE::SPIDER, 12);
+  s.app().UserPlay().winsinarowKeepCount = 0;
+  auto* popup = PushAppPopup<UIPopupWinsinarow>("ui_popup_winsinarow");
+  ASSERT_NE(popup, nullptr);
+  popup->popupParam.param = int(UIPopupWinsinarow::EXITTYPE::EXIT);
+  s.Run(1.0f);
+  EXPECT_EQ(popup->_winsinarowCount->text(), "12");
+  EXPECT_EQ(popup->_starPriceLabel->text(), "50");
+  UIPopupBase::Clear();
+}
+
 // Counts the lobby counters' refreshes.
 struct CounterWatch : IUIEventHandler {
   int refreshes = 0;
