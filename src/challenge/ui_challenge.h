@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "challenge/c_challenge_reward_data.h"
+#include "engine/core/log.h"
 #include "foundation/singleton.h"
 
 namespace cardstead {
@@ -33,6 +35,9 @@ class UIChallenge : public SingletonBase<UIChallenge> {
   // least body until the challenge mode is built (lobby): the lobby's entry opens the screen with
   // last round's result, kept here for the screen to show.
   void OpenChallenge(bool is_tween, bool gaugeLerp, std::optional<CChallengeRewardData> reward) {
+    engine::Log::Info(reward ? "challenge screen opens with last round's rank " + std::to_string(reward->rank) +
+                                   " and reward " + std::to_string(reward->challengeReward)
+                             : std::string("challenge screen opens"));
     OpenChallenge(is_tween, gaugeLerp);
     openedReward = std::move(reward);
   }

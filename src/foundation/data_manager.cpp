@@ -503,4 +503,24 @@ std::string DataManager::GetScenarioNameText(std::string_view id) const {
   return exportTextDic().TextOrKey(id);
 }
 
+std::string DataManager::GetDeliveryCropsSprName(DELIVERY_REWARD_KIND kind) {
+  using K = DELIVERY_REWARD_KIND;
+  switch (kind) {
+    case K::DELIVERY_TOMATO: return "icon_grown_tomato";
+    case K::DELIVERY_POTATO: return "icon_grown_potato";
+    case K::DELIVERY_CARROT: return "icon_grown_carrot";
+    case K::DELIVERY_LETTUCE: return "icon_grown_lettuce";
+    case K::EVENT_COIN: return "icon_festival";
+    case K::STAR: return "icon_stars";
+    case K::SLB_TICKET: return "icon_superlucky";
+    case K::ITEMSET: return "icon_itemset";
+    case K::DELIVERY_MILK: case K::DELIVERY_CHEESE: case K::DELIVERY_EMERALD: case K::CARD_BACK:
+    case K::CARD_TABLE: case K::CARD_FRONT: return "icon_character_dummy_04";
+    case K::FEED_HORSE: return "animalfarm_icon_hay_big";
+    case K::FEED_CHICKEN: return "animalfarm_icon_birdsfeed_big";
+    case K::COIN: return "icon_coins";
+  }
+  return {};
+}
+
 }  // namespace cardstead

@@ -248,6 +248,9 @@ class DataManager : public ComponentSingleton<DataManager> {
   // resource changes nothing and answers false, with the reason in `error`.
   static bool LoadGameSettings(std::string* error = nullptr);
 
+  // The icon sprite of a delivery reward kind; empty for a kind that has none (lobby).
+  static std::string GetDeliveryCropsSprName(DELIVERY_REWARD_KIND kind);
+
  protected:
   void Init() override;
 

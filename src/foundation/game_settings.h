@@ -69,6 +69,11 @@ struct GameSettings {
   std::string UrlTerms;
   std::string UrlPrivacy;
   std::string SupportEmail;
+  // Scripted runs on machines with no network but the loopback: the device reads as reachable
+  // (unless the run is --offline), and the clock is held at this UTC instant ("yyyy-MM-ddTHH:mm:ss";
+  // empty: the system clock).
+  bool NetworkAlwaysReachable = false;
+  std::string FixedUtcNow;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -103,7 +108,9 @@ struct GameSettings {
                            Field("LeaderboardIds", &GameSettings::LeaderboardIds),
                            Field("UrlFanPage", &GameSettings::UrlFanPage), Field("UrlTerms", &GameSettings::UrlTerms),
                            Field("UrlPrivacy", &GameSettings::UrlPrivacy),
-                           Field("SupportEmail", &GameSettings::SupportEmail));
+                           Field("SupportEmail", &GameSettings::SupportEmail),
+                           Field("NetworkAlwaysReachable", &GameSettings::NetworkAlwaysReachable),
+                           Field("FixedUtcNow", &GameSettings::FixedUtcNow));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";

@@ -205,6 +205,20 @@ struct CChallengeData {
         Field("isRewardStageGaugeBonus", &T::isRewardStageGaugeBonus),
         Field("IsShowSpecialGenAnimation", &T::IsShowSpecialGenAnimation));
   }
+
+  // The server's numbers for the running round (lobby).
+  void SetServerStagePoint(int point, int count) {
+    totalGetStagePoint = point;
+    totalGetStageCount = count;
+  }
+  void SetServerSpecialStagePoint(int point, int count) {
+    totalGetSpecialStagePoint = point;
+    totalGetSpecialStageCount = count;
+  }
+  void SetRankInfo(int totalCount, int my) {
+    totalUserCount = totalCount;
+    myRank = my;
+  }
 };
 
 struct UserChallenge {
@@ -269,6 +283,52 @@ struct UserChallenge {
         Field("isJoinComplete", &T::isJoinComplete), Field("isExistRewardFx", &T::isExistRewardFx),
         Field("bestWeekRank", &T::bestWeekRank), Field("isShowSelectEffect", &T::isShowSelectEffect),
         Field("isInit", &T::isInit), Field("shopSummary", &T::shopSummary));
+  }
+
+  // The lobby's challenge entry (lobby). The linked account id is the caller's: the record does
+  // not know the account.
+  bool IsDifferentId(const std::string& linkedId) const { return !userId || userId->empty() || *userId != linkedId; }
+  void ShowHelpPopup() { isShowHelpPopup = true; }
+  void SetChallengeOpenTime(int64_t start, int64_t end) {
+    startTime = start;
+    endTime = end;
+  }
+  // Drops a reward-waiting time (UTC+9 ticks) that has passed, with its flag; true when it did, so
+  // the caller saves.
+  bool ShowCompleteRewardFx(int64_t nowKst) {
+    if (isExistRewardFxTime == 0 || nowKst <= isExistRewardFxTime) return false;
+    isExistRewardFxTime = 0;
+    isExistRewardFx = false;
+    return true;
+  }
+  // The server's entry for the player in a board reply (a board and a player named), or none.
+  template <class Notify>
+  static const auto* PlayerEntry(const Notify& notify) {
+    const auto& e = notify.UserRank;
+    return e && e->BID && !e->BID->empty() && e->UserID && !e->UserID->empty() ? &*e : nullptr;
+  }
+  // Copies the player's entry of a board reply into the running round.
+  template <class Entry>
+  void SetServerRound(const Entry& entry, int totalCount) {
+    if (CChallengeData* round = GetCurrentChallengeData()) {
+      round->SetServerStagePoint(entry.Point1, entry.Count1);
+      round->SetServerSpecialStagePoint(entry.Point2, entry.Count2);
+      round->SetRankInfo(totalCount, entry.No);
+    }
+  }
+  // A new round on board `bid` from a board reply (a template: the records sit below the online
+  // layer): the other round slot, cleared, the reply's round, the linked account, and the player's
+  // points and rank (zeros when the reply has no entry for the player).
+  template <class Notify>
+  bool Init(const Notify& notify, const std::string& bid, const std::string& linkedId) {
+    currentDataIndex = currentDataIndex == 0 ? 1 : 0;
+    *GetCurrentChallengeData() = CChallengeData{};
+    myBoardId = bid;
+    userId = linkedId;
+    gameRound = notify.Round;
+    isInit = true;
+    if (const auto* entry = PlayerEntry(notify)) SetServerRound(*entry, notify.TotalCount);
+    return true;
   }
 };
 

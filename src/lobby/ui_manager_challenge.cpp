@@ -46,53 +46,6 @@ void FailConnection(const ApiResult& result, UIPopupPrefab buttons) {
 
 std::string AccountId(AppManager& app) { return app.UserSystem().syncID.value_or(""); }
 
-// The round bookkeeping of the challenge record the lobby's entry needs, until the challenge mode
-// owns it (it also draws the new round's stages).
-bool IsDifferentId(const UserChallenge& record, const std::string& accountId) {
-  return !record.userId || record.userId->empty() || *record.userId != accountId;
-}
-
-// Switches to the other round slot for a new round on board `bid`, cleared of the last round.
-void InitRound(UserChallenge& record, int32_t round, const std::string& bid, const std::string& accountId) {
-  record.currentDataIndex = record.currentDataIndex == 0 ? 1 : 0;
-  *record.GetCurrentChallengeData() = CChallengeData{};
-  record.myBoardId = bid;
-  record.userId = accountId;
-  record.gameRound = round;
-  record.isInit = true;
-}
-
-// Drops a reward-waiting mark whose time (UTC+9 ticks) has passed; true when it dropped one.
-bool DropPassedRewardFx(UserChallenge& record, int64_t nowKst) {
-  if (record.isExistRewardFxTime == 0 || nowKst <= record.isExistRewardFxTime) return false;
-  record.isExistRewardFxTime = 0;
-  record.isExistRewardFx = false;
-  return true;
-}
-
-void SetOpenTime(UserChallenge& record, const ApiBoardMyRankNotify& reply) {
-  record.startTime = reply.StartDate;
-  record.endTime = reply.EndDate;
-}
-
-// The reply's entry for the player, when it names a board and a player.
-const UserRankBoard* PlayerEntry(const ApiBoardMyRankNotify& reply) {
-  const auto& e = reply.UserRank;
-  if (!e || !e->BID || e->BID->empty() || !e->UserID || e->UserID->empty()) return nullptr;
-  return &*e;
-}
-
-void CopyServerRound(UserChallenge& record, const UserRankBoard& entry, int32_t totalCount) {
-  if (CChallengeData* round = record.GetCurrentChallengeData()) {
-    round->totalGetStagePoint = entry.Point1;
-    round->totalGetStageCount = entry.Count1;
-    round->totalGetSpecialStagePoint = entry.Point2;
-    round->totalGetSpecialStageCount = entry.Count2;
-    round->totalUserCount = totalCount;
-    round->myRank = entry.No;
-  }
-}
-
 void OpenChallengeScreen(std::optional<CChallengeRewardData> reward) {
   if (UIChallenge* screen = UIChallenge::Instance()) screen->OpenChallenge(true, false, std::move(reward));
 }
@@ -238,8 +191,8 @@ void UIManager::OnClickChallenge(bool isHelp) {
   if (!app) return;
   if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendEventLog("ingame_c");
   UserChallenge& record = app->UserChallenge();
-  if (isHelp) record.isShowHelpPopup = true;
-  if (DropPassedRewardFx(record, AppManager::NowUTCtoKorea())) app->UserInfoSave();
+  if (isHelp) record.ShowHelpPopup();
+  if (record.ShowCompleteRewardFx(AppManager::NowUTCtoKorea())) app->UserInfoSave();
   _challengeRewardFxProc.Stop();
   // The card rests on the reward clip's first frame (Play poses it at once).
   if (_challengeAni && _challengeAni->GetClip(_challengeCardAniNames[2])) {
@@ -249,7 +202,7 @@ void UIManager::OnClickChallenge(bool isHelp) {
   if (isHelp) app->UserInfoSave();
   NetworkManager* net = NetworkManager::Instance();
   if (!net) return;
-  const bool newBoard = !record.myBoardId || record.myBoardId->empty() || (!isHelp && IsDifferentId(record, AccountId(*app)));
+  const bool newBoard = !record.myBoardId || record.myBoardId->empty() || (!isHelp && record.IsDifferentId(AccountId(*app)));
   if (newBoard) {
     net->GetMyBoardId4Init([this](const ApiResult& r, const std::optional<ApiBoardMyRankNotify>& n,
                                   const std::string& bid) { GetFirstMyBoardId(r, n, bid); });
@@ -265,14 +218,11 @@ void UIManager::GetFirstMyBoardId(const ApiResult& result, const std::optional<A
   AppManager* app = AppManager::Instance();
   if (!result.success || !notify || !app) return FailConnection(result, UIPopupPrefab::OkCancel);
   UserChallenge& record = app->UserChallenge();
-  SetOpenTime(record, *notify);
-  const UserRankBoard* entry = PlayerEntry(*notify);
-  if (record.gameRound != notify->Round || IsDifferentId(record, AccountId(*app))) {
-    InitRound(record, notify->Round, bid, AccountId(*app));
-    CopyServerRound(record, entry ? *entry : UserRankBoard{}, entry ? notify->TotalCount : 0);
-  } else if (entry) {
-    CopyServerRound(record, *entry, notify->TotalCount);
-  }
+  record.SetChallengeOpenTime(notify->StartDate, notify->EndDate);
+  if (record.gameRound != notify->Round || record.IsDifferentId(AccountId(*app)))
+    record.Init(*notify, bid, AccountId(*app));
+  else if (const UserRankBoard* entry = UserChallenge::PlayerEntry(*notify))
+    record.SetServerRound(*entry, notify->TotalCount);
   app->UserInfoSave();
   OpenChallengeScreen(std::move(_challengeRewardInfo));
   _challengeRewardInfo.reset();
@@ -282,8 +232,8 @@ void UIManager::WaitCheckChallengeReward(const ApiResult& result, const std::opt
   AppManager* app = AppManager::Instance();
   if (!result.success || !notify || !app) return FailConnection(result, UIPopupPrefab::Ok);
   UserChallenge& record = app->UserChallenge();
-  SetOpenTime(record, *notify);
-  const UserRankBoard* entry = PlayerEntry(*notify);
+  record.SetChallengeOpenTime(notify->StartDate, notify->EndDate);
+  const UserRankBoard* entry = UserChallenge::PlayerEntry(*notify);
   const bool otherRound = record.gameRound != notify->Round;
   NetworkManager* net = NetworkManager::Instance();
   if (!entry && otherRound) {
@@ -294,7 +244,7 @@ void UIManager::WaitCheckChallengeReward(const ApiResult& result, const std::opt
       }, false, 1);
     return;
   }
-  if (otherRound || IsDifferentId(record, AccountId(*app))) {
+  if (otherRound || record.IsDifferentId(AccountId(*app))) {
     if (net)
       net->GetMyBoardId4Init([this](const ApiResult& r, const std::optional<ApiBoardMyRankNotify>& n,
                                     const std::string& bid) { GetFirstMyBoardId(r, n, bid); });
@@ -307,7 +257,7 @@ void UIManager::WaitCheckChallengeReward(const ApiResult& result, const std::opt
     OpenChallengeScreen(std::nullopt);
     return;
   }
-  CopyServerRound(record, *entry, notify->TotalCount);
+  record.SetServerRound(*entry, notify->TotalCount);
   app->UserInfoSave();
   OpenChallengeScreen(std::nullopt);
 }
@@ -316,7 +266,7 @@ void UIManager::OnLastRoundAnswer(const ApiResult& result, const std::optional<A
   AppManager* app = AppManager::Instance();
   if (!result.success || !notify || !app) return FailConnection(result, UIPopupPrefab::Ok);
   const UserChallenge& record = app->UserChallenge();
-  const UserRankBoard* entry = PlayerEntry(*notify);
+  const UserRankBoard* entry = UserChallenge::PlayerEntry(*notify);
   if (entry && !entry->Complete) {
     const int champion = notify->TopList && !notify->TopList->empty() ? notify->TopList->front().Score : 0;
     _challengeRewardInfo = CChallengeRewardData(entry->Count1, entry->Count2, entry->Score, entry->No,

@@ -6,6 +6,7 @@
 #include "app/objectpool/object_pool_manager.h"
 #include "app/sound/sound_manager.h"
 #include "engine/render/particles.h"
+#include "foundation/data_manager.h"
 #include "lobby/ui_manager.h"
 #include "ui/ui_flying_object.h"
 
@@ -17,27 +18,6 @@ engine::Routine ReturnBurst(engine::GameObject* fx) {
   co_await engine::Seconds(1.0f);
   if (ObjectPoolManager* pools = ObjectPoolManager::Instance())
     if (ref) pools->ReturnObject(PoolType::GetEventCoin, ref.get());
-}
-
-// The crop and reward icons by kind, until the farm's delivery tables serve them.
-std::string CropsSprName(DELIVERY_REWARD_KIND kind) {
-  using K = DELIVERY_REWARD_KIND;
-  switch (kind) {
-    case K::DELIVERY_TOMATO: return "icon_grown_tomato";
-    case K::DELIVERY_POTATO: return "icon_grown_potato";
-    case K::DELIVERY_CARROT: return "icon_grown_carrot";
-    case K::DELIVERY_LETTUCE: return "icon_grown_lettuce";
-    case K::EVENT_COIN: return "icon_festival";
-    case K::STAR: return "icon_stars";
-    case K::SLB_TICKET: return "icon_superlucky";
-    case K::ITEMSET: return "icon_itemset";
-    case K::DELIVERY_MILK: case K::DELIVERY_CHEESE: case K::DELIVERY_EMERALD: case K::CARD_BACK:
-    case K::CARD_TABLE: case K::CARD_FRONT: return "icon_character_dummy_04";
-    case K::FEED_HORSE: return "animalfarm_icon_hay_big";
-    case K::FEED_CHICKEN: return "animalfarm_icon_birdsfeed_big";
-    case K::COIN: return "icon_coins";
-  }
-  return {};
 }
 
 // Takes `icons` pooled icons under `under` and starts each with its delay; without a pooled icon
@@ -237,7 +217,7 @@ void UIManager::FlyingCrops(int amount, engine::Vector3 start, engine::Vector3 e
       if (flight->onFirstComp) flight->onFirstComp();
     }
   };
-  const std::string sprite = CropsSprName(type);
+  const std::string sprite = DataManager::GetDeliveryCropsSprName(type);
   LaunchIcons(icons, parent ? parent : &transform(), flyingCropsList, arrive,
               [&](CFlyingCropsObject* flyer, float delay) {
                 flyer->Flying(start, end, sprite, Dimension(120, 120), Dimension(70, 70), delay, arrive, true, true,

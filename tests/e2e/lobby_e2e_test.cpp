@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "foundation/game_settings.h"
 #include "foundation/user_info_data.h"
+#include "foundation/user_system_data.h"
+#include "online/network_manager.h"
 #include "dump_tree.h"
 #include "player_folder.h"
 #include "support/e2e_script.h"
+#include "support/loopback_peer.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
@@ -21,18 +26,46 @@ namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Lobby";
 
-// A player with every first deal and the start tour done, 1,234 coins.
-void SeasonedPlayer(const fs::path& data) {
+// A player with every first deal and the start tour done, 1,234 coins, and what `more` changes.
+void SeasonedPlayer(const fs::path& data, const std::function<void(cardstead::UserInfoData&)>& more = {}) {
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data,
-                                           [](cardstead::UserInfoData& player) {
+                                           [&more](cardstead::UserInfoData& player) {
                                              player.tutorial._kGamePlay = player.tutorial._sGamePlay =
                                                  player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
                                              player.tutorial._start = true;
                                              player.item.coins = 1234;
+                                             if (more) more(player);
                                            },
                                            &why))
       << why;
+}
+
+// Links the player in `data` to the games-service account `id`, as a finished sign-in leaves it.
+void LinkAccount(const fs::path& data, const std::string& id) {
+  const std::string key = cardstead::CryptUtil::GetMD5HashString(cardstead::PrefsDefine::UserSystem);
+  const std::string cipher = ShippedSettings().CryptDataKey;
+  nlohmann::json prefs = testing_support::PlayerPrefs(data);
+  cardstead::UserSystemData system;
+  if (prefs.contains(key)) {
+    auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[key].get<std::string>(), cipher);
+    ASSERT_TRUE(text && text.value());
+    auto stored = cardstead::JsonHelper::DeserializeObject<cardstead::UserSystemData>(*text.value());
+    ASSERT_TRUE(stored);
+    system = std::move(stored).value();
+  }
+  system.syncPlatform = cardstead::PLATFORM_KIND::GoogleGames;
+  system.syncID = id;
+  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(system), cipher);
+  ASSERT_TRUE(sealed);
+  prefs[key] = *sealed;
+  std::ofstream(data / "prefs.json") << prefs.dump();
+}
+
+// The text of the top message box in a dump, or empty.
+std::string MessageText(const nlohmann::json& dump) {
+  const nlohmann::json* box = Named(dump, "ui_popup_common");
+  return box ? box->dump() : "";
 }
 
 std::string Flow(const nlohmann::json& dump) {
@@ -103,4 +136,83 @@ TEST(LobbyE2E, TheSettingsButtonOpensTheSettingsAndKeepsTheirChoices) {
   for (const char* shot : {"setting_home.png", "setting_stats.png", "setting_en.png", "setting_ko.png", "setting_fr.png",
                            "setting_help.png"})
     EXPECT_TRUE(fs::exists(dir.path() / shot)) << shot;
+}
+
+// A linked player with every game SILVER, who has seen the challenge story and help and played
+// round 5 on the first board; the server has since started a new round.
+TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen) {
+  testing_support::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  SeasonedPlayer(data, [](cardstead::UserInfoData& player) {
+    cardstead::UserGrade& g = player.userGrade;
+    g._klondikeLevelId = g._spiderLevelId = g._pyramidLevelId = g._freecellLevelId = 6;
+    cardstead::UserChallenge& c = player.userChallenge;
+    c.isShowScenario = c.isShowHelpPopup = true;
+    c.myBoardId = cardstead::NetworkManager::BOARD_ID1;
+    c.userId = "player-1";
+    c.gameRound = 5;
+  });
+  LinkAccount(data, "player-1");
+
+  const cardstead::GameSettings shipped = ShippedSettings();
+  auto peer = std::make_unique<testing_support::LoopbackPeer>(
+      testing_support::LoopbackPeer::Keys{shipped.AppKey,
+                                          cardstead::CryptUtil::GetMD5HashString(cardstead::NetworkManager::AppID)
+                                              .substr(0, 16),
+                                          shipped.ApiDefaultKey, shipped.ApiDefaultIV},
+      dir.path());
+  // Last round (the peer's -1): the player came second of two.
+  peer->AddBoardEntry(cardstead::NetworkManager::BOARD_ID1, -1, "champion", 400);
+  peer->AddBoardEntry(cardstead::NetworkManager::BOARD_ID1, -1, "player-1", 120);
+  const std::string settings = (dir.path() / "settings.json").string();
+  // Signed in to the linked account, on Tuesday noon in UTC+9 (outside the settlement window).
+  std::ofstream(settings) << nlohmann::json{{"GameServerUrl", peer->url()},
+                                            {"TrustedCaFile", peer->certificate().certFile.string()},
+                                            {"TestAccountId", "player-1"},
+                                            {"NetworkAlwaysReachable", true},
+                                            {"FixedUtcNow", "2026-12-29T03:00:00Z"}}
+                                 .dump();
+  const std::string script = testing_support::ScriptIn(dir, kFixture + "/challenge.txt");
+  const std::vector<std::string> args = {"--headless", "--data-dir", data.string(), "--settings", settings,
+                                         "--script", script};
+  const auto run = RunGame(args);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  const nlohmann::json lobby = Dump(dir.path() / "challenge_lobby.json");
+  const nlohmann::json* card = Named(lobby, "GameStartChallenge");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE((*card)["active"].get<bool>()) << "every game SILVER shows the challenge card";
+  bool askedMyRank = false;
+  for (const auto& seen : peer->Received())
+    askedMyRank = askedMyRank || (seen.cmd == "BoardMyRank" && seen.dataText.find("player-1") != std::string::npos);
+  EXPECT_TRUE(askedMyRank) << "the board call reached the peer";
+  EXPECT_NE(run.output.find("challenge screen opens with last round's rank 2 and reward 600"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(MessageText(Dump(dir.path() / "challenge_entered.json")), "") << "no message on the way";
+  const auto player = testing_support::ReadPlayer(data);
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->userChallenge.gameRound, 0) << "the record moved to the server's round";
+
+  // With the server gone the tap shows "fail_connection" with the code and keeps the round.
+  peer.reset();
+  const auto failed = RunGame(args);
+  ASSERT_EQ(failed.exitCode, 0) << failed.output;
+  const std::string message = MessageText(Dump(dir.path() / "challenge_entered.json"));
+  EXPECT_NE(message.find("Connection failed.\\n("), std::string::npos) << message;
+  EXPECT_EQ(failed.output.find("challenge screen opens"), std::string::npos) << failed.output;
+  EXPECT_EQ(testing_support::ReadPlayer(data)->userChallenge.gameRound, 0);
+  for (const char* shot : {"challenge_lobby.png", "challenge_entered.png"}) EXPECT_TRUE(fs::exists(dir.path() / shot));
+}
+
+TEST(LobbyE2E, AFixedClockThatIsNoUtcInstantStopsTheRun) {
+  testing_support::TempDir dir;
+  for (const char* bad : {"Tuesday", "2026-12-29T12:00:00+09:00", "2026-13-29T03:00:00Z"}) {
+    SCOPED_TRACE(bad);
+    const std::string settings = (dir.path() / "settings.json").string();
+    std::ofstream(settings) << nlohmann::json{{"FixedUtcNow", bad}}.dump();
+    const auto run = RunGame({"--headless", "--frames", "5", "--data-dir", (dir.path() / "data").string(),
+                              "--settings", settings});
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("FixedUtcNow"), std::string::npos) << run.output;
+  }
 }

@@ -227,6 +227,21 @@ std::vector<LoopbackPeer::Seen> LoopbackPeer::Received() const {
   return received_;
 }
 
+void LoopbackPeer::AddBoardEntry(const std::string& bid, int round, const std::string& userId, int points) {
+  std::lock_guard lock(mutex_);
+  Json& entry = BoardEntry(bid, round, userId);
+  entry["Point1"] = points;
+  entry["Score"] = points + entry["Point2"].get<int64_t>();
+}
+
+Json& LoopbackPeer::BoardEntry(const std::string& bid, int64_t round, const std::string& userId) {
+  Json& entry = boards_[bid + "/" + std::to_string(round)].entries[userId];
+  if (entry.is_null())
+    entry = {{"BID", bid}, {"No", 0}, {"UserID", userId}, {"PID", nullptr}, {"NickName", nullptr}, {"Score", 0},
+             {"Point1", 0}, {"Point2", 0}, {"Count1", 0}, {"Count2", 0}, {"State", 0}, {"Complete", false}};
+  return entry;
+}
+
 std::pair<int64_t, std::string> LoopbackPeer::Save(const std::string& uid) const {
   std::lock_guard lock(mutex_);
   auto it = saves_.find(uid);
@@ -310,10 +325,7 @@ std::string LoopbackPeer::Answer(const Seen& seen) {
   }
   const std::string boardKey = text("BID") + "/" + std::to_string(number("Round"));
   if (seen.cmd == "BoardScoreUpdate" || seen.cmd == "BoardRankComplete") {
-    Json& entry = boards_[boardKey].entries[text("UserID")];
-    if (entry.is_null())
-      entry = {{"BID", text("BID")}, {"No", 0}, {"UserID", text("UserID")}, {"PID", nullptr}, {"NickName", nullptr},
-               {"Score", 0}, {"Point1", 0}, {"Point2", 0}, {"Count1", 0}, {"Count2", 0}, {"State", 0}, {"Complete", false}};
+    Json& entry = BoardEntry(text("BID"), number("Round"), text("UserID"));
     if (seen.cmd == "BoardRankComplete") {
       entry["Complete"] = true;
       return Ok({{"Now", kNow}});

@@ -53,6 +53,9 @@ class LoopbackPeer {
   // Serves `bytes` for GET `path` (a content file); answers how often files were fetched.
   void ServeFile(const std::string& path, std::string bytes);
   int FileFetches() const { return fileFetches_.load(); }
+  // Puts a player on board `bid` in `round` (0 the running round, -1 the last) with `points`, as
+  // if it had sent its score.
+  void AddBoardEntry(const std::string& bid, int round, const std::string& userId, int points);
   // The save held for a sync id: sid and base64, or sid -1.
   std::pair<int64_t, std::string> Save(const std::string& uid) const;
 
@@ -66,6 +69,8 @@ class LoopbackPeer {
   };
   std::string Answer(const Seen& seen);
   std::string Ok(const nlohmann::ordered_json& record) const;
+  // A board entry, made empty when new; under the lock.
+  nlohmann::ordered_json& BoardEntry(const std::string& bid, int64_t round, const std::string& userId);
   std::string Refuse(int code, const std::string& message) const;
 
   Keys keys_;

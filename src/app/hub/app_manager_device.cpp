@@ -8,6 +8,7 @@
 #include "app/popup/app_popups.h"
 #include "app/popup/ui_popup_progress.h"
 #include "engine/core/log.h"
+#include "foundation/game_settings.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_event_system.h"
 
@@ -80,6 +81,7 @@ bool AppManager::OpenURL(const std::string& url) {
 
 bool AppManager::CheckNetowrkConnect() {
   if (NetworkManager::IsOffline()) return false;
+  if (GameSettings::Current().NetworkAlwaysReachable) return true;
   platform::IDeviceControl* control = DeviceControl();
   return control && control->IsNetworkReachable();
 }
