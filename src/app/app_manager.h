@@ -319,6 +319,24 @@ class AppManager : public ComponentSingleton<AppManager> {
   PassMissionNote lastPassMission;
   int passMissionUpdates = 0;
   int petMissionUpdates = 0;  // counted by PetMissionUpdate's least body above
+
+  // least body until the achievements, pets and album are built (arrival): the recounts and the
+  // pet unlock check are counted (the check ends at once: no pet is queued); the album runs when
+  // its saved state says so.
+  void AchievementUpdateAll() { ++achievementRecounts; }
+  void PetMissionUpdateAll() { ++petMissionRecounts; }
+  engine::Routine CheckPetsUnlock(bool checkMissingPets, bool isSequence) {
+    lastPetsUnlock = {checkMissingPets, isSequence};
+    ++petsUnlockChecks;
+    co_return;
+  }
+  AlbumEventState GetAlbumEventState() const { return userInfo.userAlbum.albumEventState; }
+  bool IsAlbumEventValidate() const { return GetAlbumEventState() == AlbumEventState::PLAY; }
+  struct PetsUnlockNote {
+    bool checkMissingPets = true, isSequence = false;
+  };
+  PetsUnlockNote lastPetsUnlock;
+  int achievementRecounts = 0, petMissionRecounts = 0, petsUnlockChecks = 0;
 };
 
 }  // namespace cardstead

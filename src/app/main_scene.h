@@ -11,6 +11,7 @@
 namespace cardstead {
 
 class AppManager;
+class CGGameManager;
 class FarmManager;
 class UIPopupBase;
 class UITouchEffect;
@@ -79,6 +80,11 @@ class MainScene : public engine::Component {
   // time, then the lobby opens for touches.
   engine::Routine FlowLobby();
   void StartLobbyFlow();
+  // Steps 11-20 (rewards, gifts, builds), 21-31 (road, new day, events), 32-43 (closing work).
+  engine::Routine LobbyMiddleSteps();
+  engine::Routine LobbyDaySteps();
+  engine::Routine LobbyRoadStep();
+  engine::Routine LobbyNewDayStep();
   engine::Routine LobbyClosingSteps();
   engine::Routine RewardKeySteps();
   engine::Routine FlowPlayGame();
@@ -89,6 +95,8 @@ class MainScene : public engine::Component {
   static inline engine::Ref<MainScene> instance_;
   engine::RoutineHandle lobbyFlow_;
   engine::Ref<FarmManager> farm_;
+  float roadTimer_ = 0.0f;  // seconds the road step has waited for the camera
+  engine::Ref<CGGameManager> games_;  // the card screen, looked up once per arrival (a search)
   std::set<std::string> missingLobbyPopups_;
 };
 

@@ -6,20 +6,15 @@
 #include "app/app_manager.h"
 #include "app/hub/hub_checks.h"
 #include "app/main_scene.h"
+#include "app/main_scene_lobby_steps.h"
 #include "app/popup/app_popups.h"
-#include "app/popup/ui_popup_app_summary.h"
 #include "app/popup/ui_popup_app_update.h"
 #include "app/popup/ui_popup_levelupreward.h"
 #include "app/popup/ui_popup_reward_item.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "events/event_manager.h"
-#include "events/quinn_album_manager.h"
-#include "events/ui_popup_attend_event.h"
 #include "farm/farm_manager.h"
-#include "foundation/resource_helper.h"
 #include "foundation/secure_int_prefs.h"
 #include "ingame/ui_popup_helpstart.h"
 #include "lobby/ui_manager.h"
@@ -29,27 +24,10 @@
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
+using namespace lobby_steps;
 namespace {
 
 constexpr int32_t kWelcomeCard = 1065, kWelcomeTable = 74;
-constexpr int32_t kHolidayEventId = 21;
-
-// The free-play invitation: once, when the second quest is next and its coins have barely begun.
-bool PlayMessageDue(const UserTutorialInfo& tutorial, const FarmManager& farm) {
-  return !tutorial._isShowPlayMsg && farm.NextBuildID() == 2 && farm.GetBuildProgress() < 0.1f;
-}
-bool PopupsOpen() { return UIPopupBase::PopupCount() > 0; }
-void PopOnAnswer(UIPopupBase* popup) {
-  if (popup) popup->onPopupMessage = [](UIPopupBase* closed) { UIPopupBase::Pop(closed); };
-}
-void SendFunnel(FirebaseAnalyticsManager::FUNNEL_NAMES step) {
-  if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendFunnel(step, 0);
-}
-void SendTutorialEvent(AppManager* app, AppsFlyerTutorialEvent event) {
-  if (app) app->UserInfo().appsFlyerLog.SendTutorialEvent(event);
-}
-// Opens "ui_popup_unlocknoti" on the given looks; a missing template skips the notice.
-UIPopupUnlockNoti* OpenUnlockNoti(MainScene& scene, std::vector<UnlockItemInfo> looks);
 
 }  // namespace
 
@@ -70,29 +48,32 @@ UIPopupBase* MainScene::PushLobbyPopup(const std::string& name) {
   return nullptr;
 }
 
-namespace {
-// The typed popup, or null when the template is missing or holds another popup.
-template <class T>
-T* PushTyped(UIPopupBase* pushed) {
-  if (auto* typed = dynamic_cast<T*>(pushed)) return typed;
-  if (pushed) UIPopupBase::Pop(pushed);
-  return nullptr;
-}
-
-UIPopupUnlockNoti* OpenUnlockNoti(MainScene& scene, std::vector<UnlockItemInfo> looks) {
+UIPopupBase* lobby_steps::OpenUnlockNoti(MainScene& scene, std::vector<UnlockItemInfo> looks) {
   auto* noti = PushTyped<UIPopupUnlockNoti>(scene.PushLobbyPopup("ui_popup_unlocknoti"));
   if (!noti) return nullptr;
   noti->Init(std::move(looks));
   PopOnAnswer(noti);
   return noti;
 }
-}  // namespace
+
+bool lobby_steps::ShowCollectionNoti(MainScene& scene) {
+  AppManager* app = AppManager::Instance();
+  if (!app || !app->UserItem().IsNewCollection()) return false;
+  // The popup takes the first waiting collection and removes it from the wallet's list.
+  UIPopupBase* popup = scene.PushLobbyPopup("ui_popup_card_collection_reward");
+  PopOnAnswer(popup);
+  return popup != nullptr;
+}
 
 engine::Routine MainScene::FlowLobby() {
   AppManager* app = _appManager.get();
   auto lobby = [] { return UIManager::Instance(); };
-  // 1. super-lucky check: the online ask comes with the lucky bonus; the record is saved here.
-  if (app && !app->UserLuckyBonus()._isSuperLucky && !app->UserLuckyBonus()._isReceive) app->UserInfoSave();
+  // 1. super-lucky check; saved only when it armed the bonus (a save on every arrival also
+  // marked the record for a cloud sync each time)
+  if (app && !app->UserLuckyBonus()._isSuperLucky && !app->UserLuckyBonus()._isReceive) {
+    app->UserLuckyBonus().CheckSuperLucky();
+    if (app->UserLuckyBonus()._isSuperLucky) app->UserInfoSave();
+  }
   // 2. touches off for the early chain
   if (UIManager* ui = lobby()) {
     ui->isCanTouch = false;
@@ -128,10 +109,13 @@ engine::Routine MainScene::FlowLobby() {
     UserTutorialInfo& tutorial = app->Usertutorial();
     if (tutorial.startFlow != START_FLOW_STEP::FINISH && afterPlayGame) {
       afterPlayGame = false;
+      const START_FLOW_STEP before = tutorial.startFlow;
       if (tutorial.startFlow == START_FLOW_STEP::FIRST_TUTORIAL_END && tutorial.IsTutorialPlayClearAll())
         tutorial.SetStartFlow(START_FLOW_STEP::FOUR_GAME_TUTORIAL_END);
       else if (tutorial.startFlow == START_FLOW_STEP::FOUR_GAME_TUTORIAL_END)
         tutorial.SetStartFlow(START_FLOW_STEP::FIVE_GAME_END);
+      // Saved now: step 1 no longer saves on every arrival to carry it.
+      if (tutorial.startFlow != before) app->UserInfoSave();
     }
   }
   while (PopupsOpen()) co_await engine::NextFrame();
@@ -154,15 +138,19 @@ engine::Routine MainScene::FlowLobby() {
     co_return;
   }
   if (app && farm_ && app->Usertutorial().IsPlayBackupTutorial(farm_->lastBuildID)) co_await PlayBackupTutorial();
+  co_await LobbyMiddleSteps();
+  co_await LobbyDaySteps();
   co_await LobbyClosingSteps();
 }
 
-engine::Routine MainScene::LobbyClosingSteps() {
+engine::Routine MainScene::LobbyMiddleSteps() {
   AppManager* app = _appManager.get();
-  auto lobby = [] { return UIManager::Instance(); };
   if (!app) co_return;
   // 11. banner
-  if (CGGameManager* games = CGGameManager::Existing()) games->SwitchBanner(!app->UserItem().hasNoBanner);
+  games_ = CGGameManager::Existing();
+  if (games_) games_->SwitchBanner(!app->UserItem().hasNoBanner);
+  // 12. pet progress: every game's grade
+  app->UserPetCollection().UpdateData(PET_UNLOCK_TYPE::ALL_GAME_GRADE, 0, false);
   // 13-15. pending grade and streak rewards
   co_await RewardKeySteps();
   // 16. one mailbox gift
@@ -180,6 +168,7 @@ engine::Routine MainScene::LobbyClosingSteps() {
     app->AddTableOwnID(kWelcomeTable);
     app->UserInfoSave();
     OpenUnlockNoti(*this, {{true, kWelcomeCard}, {false, kWelcomeTable}});
+    ShowCollectionNoti(*this);
     while (PopupsOpen()) co_await engine::NextFrame();
   }
   // 18. the farm's builds
@@ -189,114 +178,6 @@ engine::Routine MainScene::LobbyClosingSteps() {
     SendTutorialEvent(app, AppsFlyerTutorialEvent::tutorial_02_quinn50);
   // 20. the backup tour's second chance: the build may just have passed quest 4
   if (farm_ && app->Usertutorial().IsPlayBackupTutorial(farm_->lastBuildID)) co_await PlayBackupTutorial();
-  // 23. the free-play invitation
-  if (farm_ && PlayMessageDue(app->Usertutorial(), *farm_)) co_await ShowPlayMessage();
-  // 24. garden bubble, achievements
-  if (farm_) farm_->FarmingIconCheck();
-  // 25. a running build
-  while (farm_ && farm_->isBuilding) co_await engine::NextFrame();
-  // 26. store review, saved first so a dismissal loses nothing
-  if (app->CheckOpenReview()) {
-    app->UserInfoSave();
-    PopOnAnswer(PushLobbyPopup("ui_popup_review"));
-    while (PopupsOpen()) co_await engine::NextFrame();
-  }
-  // 27. designs that can be obtained now
-  if (UIManager* ui = lobby(); ui && ui->CheckUnlockItem())
-    while (PopupsOpen()) co_await engine::NextFrame();
-  // 29. holiday event: its first showing opens it by itself
-  app->UserInfo().weekendEvent.Init();
-  UserHolidayEvent& holiday = app->UserInfo().holidayEvent;
-  if (holiday.IsValidEvent() && holiday.eventId == kHolidayEventId) {
-    UIManager* ui = lobby();
-    if (ui) ui->StartHolidayEventTime();
-    if (!holiday.isNoti) {
-      holiday.isNoti = true;
-      if (ui) ui->OnClickHolidayEvent();
-    }
-    while (PopupsOpen()) co_await engine::NextFrame();
-  }
-  // 30. weekend event countdown
-  if (app->UserInfo().weekendEvent.CheckWeekendEventEnable())
-    if (UIManager* ui = lobby()) ui->StartWeekendEventTime();
-  // 31. anniversary attend event
-  if (UIPopupAttendEvent::IsAttendEventValidDate() && UIPopupAttendEvent::HasRewardAttend()) {
-    if (auto* popup = PushTyped<UIPopupAttendEvent>(PushLobbyPopup("ui_popup_attendevent")))
-      popup->onPopupMessage = [](UIPopupBase* closed) {
-        UIPopupBase::Pop(closed);
-        if (closed->popupParam.msg == UIPopupMsg::Ok)
-          if (auto* event = dynamic_cast<UIPopupAttendEvent*>(closed)) event->RewardNoti();
-      };
-    while (PopupsOpen() || (farm_ && farm_->isBuilding)) co_await engine::NextFrame();
-  }
-  // 32. closing work, in one frame
-  if (UIManager* ui = lobby()) {
-    ui->CheckNoti();
-    ui->IsLobbyFlow = false;
-    ui->CheckDeliveryRiders();
-    ui->AllStopGameCardAnimation();
-    ui->SetSideUIVisible(true);
-    ui->CheckGameCardAnimation();
-  }
-  app->AppDataSyncExecute();
-  if (playGameCount > 1) {
-    playGameCount = 0;
-    ResourceHelper::ClearCache();
-  }
-  if (UIManager* ui = lobby()) {
-    ui->isCanTouch = true;
-    ui->IsPlayLobbyFlow = true;
-  }
-  // 33. a limited offer not yet shown
-  if (UIManager* ui = lobby())
-    if (UserLimitPackageData* package = app->UserItem().GetOpenLimitPackage();
-        package && !ui->_isPetCollectionTutorialPlay && !ui->IsPlayManageTutorial) {
-      ui->isCanTouch = true;
-      ui->ClickPackage = false;
-      ui->ShowLimitPackage(package->itemID);
-      ui->SetSideUIVisible(true);
-      package->isOpened = true;
-      app->UserInfoSave();
-      co_await engine::EndOfFrame();
-      while (PopupsOpen()) co_await engine::NextFrame();
-    }
-  // 35. event coins earned in deals fly in
-  if (app->UserSeasonEvent().getEventMoney > 0) {
-    const int32_t amount = app->UserSeasonEvent().getEventMoney;
-    app->UserSeasonEvent().getEventMoney = 0;
-    app->UserInfoSave();
-    if (UIManager* ui = lobby()) co_await ui->FlyEventCoin(amount);
-  }
-  // 36. feature tutorials
-  if (UIManager* ui = lobby()) {
-    if (ui->CheckFarmDeliveryTutorial() || ui->CheckAnimalFarmTutorial()) {
-      co_await engine::EndOfFrame();
-      while (PopupsOpen() || (lobby() && lobby()->IsPlayManageTutorial)) co_await engine::NextFrame();
-    }
-    if (lobby() && lobby()->CheckPetCollectionTutorial()) {
-      co_await engine::EndOfFrame();
-      while (PopupsOpen() || (lobby() && lobby()->_isPetCollectionTutorialPlay)) co_await engine::NextFrame();
-    }
-  }
-  // 38. delivery icon
-  if (farm_) farm_->DeliveryIconCheck(true);
-  // 39. app summary
-  if (UIPopupAppSummary::IsAppSummaryShow()) {
-    app->UserSystem().appSummary = UIPopupAppSummary::SUMMARY_VERSION;
-    app->UserSystemSave();
-    PopOnAnswer(PushLobbyPopup("ui_popup_appsummary"));
-    while (PopupsOpen()) co_await engine::NextFrame();
-  }
-  // 40. album pieces won in deals
-  if (QuinnAlbumManager* album = QuinnAlbumManager::Instance(); album && album->HasPieceID()) album->ShowGetPieceUI();
-  // 41. closing offers done; the finished-game ad counter starts over
-  if (UIManager* ui = lobby()) ui->IsPlayLobbyFlow = false;
-  if (CGGameManager* games = CGGameManager::Existing()) games->ShowFinishGameInterstitialAds();
-  // 43. coin buff
-  if (EventManager* events = EventManager::Instance()) {
-    events->StartCheckCoinBuffEvent();
-    if (events->IsEventTime()) events->OpenFirstCoinBuffUI();
-  }
 }
 
 engine::Routine MainScene::RewardKeySteps() {

@@ -30,4 +30,20 @@ engine::Routine FarmManager::CheckFarmBuildRoutine() {
   co_return;
 }
 
+engine::GameObject* FarmManager::GetUnlockBackground(int32_t id) {
+  if (!unlockBackground) unlockBackground = engine::GameObject::Create(std::to_string(id));
+  return unlockBackground.get();
+}
+
+void FarmManager::BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete) {
+  quickBuilds.push_back({oid, step});
+  if (AppManager* app = AppManager::Instance()) {
+    UserObjectInfo& info = app->UserFarm().objInfoData[oid];
+    info.oid = oid;
+    info.step = std::max(info.step, step);
+  }
+  cameraBoundsCheck = cameraTouch = true;
+  Complete(std::move(onComplete));
+}
+
 }  // namespace cardstead

@@ -117,6 +117,22 @@ class FarmManager : public SingletonBase<FarmManager> {
   bool isBuilding = false;
   bool lastCameraInstant = false;
   int cameraMoves = 0, farmingIconChecks = 0;
+  // least body until the farm's locked backgrounds and event builds are built (arrival): the
+  // background is a bare object made on first ask; the camera move is recorded and completes like
+  // the other requests; the quick build records the step in the farm record and hands the camera
+  // back (bounds check and touches on).
+  engine::GameObject* GetUnlockBackground(int32_t id);
+  void SetCameraFocusObject(engine::GameObject* target, float zoom, float duration, std::function<void()> onComplete) {
+    cameraFocusTargets.push_back(target ? target->name() : std::string());
+    lastFocusZoom = zoom;
+    lastFocusDuration = duration;
+    Complete(std::move(onComplete));
+  }
+  void BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete);
+  std::vector<std::string> cameraFocusTargets;
+  std::vector<Request> quickBuilds;
+  float lastFocusZoom = 0.0f, lastFocusDuration = 0.0f;
+  engine::Ref<engine::GameObject> unlockBackground;
 
  protected:
   void OnInit() override;

@@ -30,6 +30,10 @@ struct UserAttendanceData {
                            Field("AT3", &T::attendLastDay), Field("AT4", &T::continueAttendDay),
                            Field("AT5", &T::continueAttendMax));
   }
+
+  // least body until attendance is built (arrival): no day's reward is due unless a caller says so.
+  bool IsAttendReward() const { return attendRewardDue; }
+  bool attendRewardDue = false;  // not saved
 };
 
 struct UserAttendEvent {
@@ -131,6 +135,10 @@ struct WeekendEventData {
                                                    : nullptr;
     if (added) *added = static_cast<int32_t>(std::clamp<int64_t>(int64_t{*added} + value, 0, INT32_MAX));
   }
+
+  // least body until the weekend event is built (arrival): the remote weekend rates are missing,
+  // so no prize combination is complete.
+  std::vector<int32_t> IsRewardCombination() const { return {}; }
 };
 
 struct UserWeekendEvent {
@@ -151,6 +159,9 @@ struct UserWeekendEvent {
                            Field("WE3", &T::currentDataIndex), Field("WE4", &T::noRecievePresentTime),
                            Field("WE9", &T::isInit));
   }
+
+  // least body until the weekend event is built (arrival).
+  WeekendEventData& GetCurrentWeekendEventData() { return CurrentData(); }
 };
 
 struct UserHolidayEvent {
@@ -193,6 +204,12 @@ struct UserHolidayEvent {
                            Field("WH9", &T::appearTime), Field("WH11", &T::IsGetStringThisGame),
                            Field("WH12", &T::isNoti));
   }
+
+  // least body until the holiday event is built (arrival): the update is counted; no letter is
+  // owned, so the event is never cleared.
+  void Init() { ++initCount; }
+  bool IsClear() const { return false; }
+  int initCount = 0;  // not saved
 };
 
 struct SeasonRoundData {

@@ -71,6 +71,14 @@ struct UserFarmingData {
                            Field("F3", &T::_cropsType), Field("F4", &T::_todayCardBonus),
                            Field("F5", &T::_todayPetBonus), Field("F6", &T::_rewardCount));
   }
+
+  // least body until the garden is built (arrival): the daily reset is counted (no harvest, no save).
+  void ResetFarmingCoin(bool isHarvest) {
+    ++farmingResets;
+    lastResetHarvest = isHarvest;
+  }
+  int farmingResets = 0;          // not saved
+  bool lastResetHarvest = false;  // not saved
 };
 
 struct ExportDeliveryReward {
@@ -147,6 +155,10 @@ struct UserFarmDelivery {
         Field("FD13", &T::bigDealCount), Field("FD14", &T::setNewReward), Field("FD99", &T::rewardSeq),
         Field("FD98", &T::versionCount));
   }
+
+  // least body until the delivery depot is built (arrival): the new-day check is counted.
+  void CheckNextDay() { ++nextDayChecks; }
+  int nextDayChecks = 0;  // not saved
 };
 
 struct ZooData {
@@ -201,6 +213,15 @@ struct UserFarmZoo {
   };
   ZooMissionNote lastZooMission;
   int zooMissionUpdates = 0;
+
+  // The animal farm's road is made once the farm has passed quest 15, before its first object
+  // (30001) has a built step.
+  static constexpr int32_t ROAD_OBJECT_ID = 30001;
+  static bool IsPlayMakeRoad(const UserFarmData& farm) {
+    if (farm.lastBuildID <= 15) return false;
+    const UserObjectInfo* road = farm.objInfoData.Get(ROAD_OBJECT_ID);
+    return !road || road->step <= 0;
+  }
 };
 
 struct UserPetMissionData {

@@ -103,6 +103,10 @@ struct UserDailyMissionData {
     lastDailyMission = {kind, listIndex, count};
     ++dailyMissionUpdates;
   }
+
+  // least body until the missions are built (arrival): the day's rebuild is counted.
+  void InitDailyMission() { ++initDailyMissionCount; }
+  int initDailyMissionCount = 0;  // not saved
 };
 
 struct UserAchieveDetail {

@@ -53,6 +53,9 @@ struct UserLuckyBonus {
     _isComplete = value;
     if (value) _isSuperLucky = _isNormalLucky = false;
   }
+  // least body until the lucky bonus is built (arrival): the online super-lucky ask is counted.
+  void CheckSuperLucky() { ++superLuckyChecks; }
+  int superLuckyChecks = 0;  // not saved
 };
 
 struct StarBankReward {
@@ -122,6 +125,11 @@ struct UserStarBank {
         Field("SB26", &T::resetTime), Field("SB27", &T::chargeEndTime), Field("SB28", &T::isBuyableTime),
         Field("SB29", &T::openMaxStar), Field("SB100", &T::rewardList), Field("SB96", &T::forceOpenTier),
         Field("SB98", &T::buyTier), Field("SB99", &T::currentTier));
+  }
+  // least body until the star bank is built (arrival): opens by itself once, within a day of its
+  // start, and only in the lobby.
+  bool IsForceOpen(int64_t localNow, bool inLobby) const {
+    return !isView && inLobby && startDate <= localNow && localNow < startDate + kTicksPerDay;
   }
 };
 

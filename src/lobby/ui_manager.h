@@ -507,6 +507,10 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   // Set by the first weekend countdown: a controller runs at most one.
   bool weekendEventTimeStarted = false;
 
+  // least body until the album button is built (arrival): its first-open presentation is counted.
+  void FirstOpenQuinnAlubum() { ++albumFirstOpens; }
+  int albumFirstOpens = 0;
+
  protected:
   void OnInit() override;
   void Start() override;

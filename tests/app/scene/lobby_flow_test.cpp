@@ -117,6 +117,125 @@ TEST(LobbyFlow, AReturningPlayerWithNothingDueRunsToTheEndAndOpensTheLobby) {
   EXPECT_EQ(a.farm()->farmingIconChecks, 1);
   EXPECT_TRUE(a.farm()->lastDeliveryUiShow);
   EXPECT_EQ(a.farm()->cameraMoves, 0) << "after the intro the camera stays";
+  // The checks made on every arrival, each once, with the arguments the chain gives.
+  AppManager* app = a.app();
+  EXPECT_EQ(app->UserLuckyBonus().superLuckyChecks, 1);
+  EXPECT_EQ(app->UserPetCollection().unlockUpdates, 1);
+  EXPECT_EQ(app->UserPetCollection().lastUnlock.kind, PET_UNLOCK_TYPE::ALL_GAME_GRADE);
+  EXPECT_FALSE(app->UserPetCollection().lastUnlock.isSave);
+  EXPECT_EQ(app->achievementRecounts, 1);
+  EXPECT_EQ(app->petMissionRecounts, 1);
+  EXPECT_EQ(app->petsUnlockChecks, 1);
+  EXPECT_FALSE(app->lastPetsUnlock.checkMissingPets);
+  EXPECT_TRUE(app->lastPetsUnlock.isSequence);
+  EXPECT_EQ(app->UserInfo().holidayEvent.initCount, 1);
+  EXPECT_EQ(app->UserDailyMission().initDailyMissionCount, 0) << "no new day";
+  EXPECT_TRUE(a.farm()->quickBuilds.empty()) << "no road below quest 16";
+}
+
+TEST(LobbyFlow, ANothingDueArrivalSavesNothing) {
+  // A save on every arrival would also mark the record for a cloud sync each time.
+  Arrival a;
+  a.Open();
+  ASSERT_GE(a.RunChain(), 0);
+  a.scene->SetMainFlow(MainFlow::PlayGame);
+  const auto saves = a.app()->UserInfo().sid;
+  a.scene->SetMainFlow(MainFlow::Lobby);
+  ASSERT_GE(a.RunChain(), 0);
+  EXPECT_EQ(a.app()->UserInfo().sid, saves);
+}
+
+TEST(LobbyFlow, QuestFiveBuiltWithoutTheBackupRunsTheBackupTourBeforeTheFarmBuilds) {
+  Arrival a;
+  a.app()->UserFarm().lastBuildID = 5;
+  a.answerPopups = false;
+  a.Open();
+  for (int i = 0; i < 120 && !UIPopupBase::CurrentPopup(); ++i) a.Step();
+  UIPopupBase* tour = UIPopupBase::CurrentPopup();
+  ASSERT_NE(tour, nullptr);
+  EXPECT_EQ(tour->gameObject()->name(), "ui_popup_helpstart");
+  EXPECT_EQ(a.farm()->farmBuildChecks, 0) << "the tour comes at step 10, before the farm's builds";
+  EXPECT_TRUE(a.scene->IsLobbyFlowRunning()) << "the chain waits for the tour";
+}
+
+TEST(LobbyFlow, ANewDayResetsTheDayShowsTheAttendanceAndBuildsAgain) {
+  Arrival a;
+  UserInfoData& user = a.app()->UserInfo();
+  user.attendance.attendRewardDue = true;
+  user.userRandomBox._nextOpenTick = 12345;
+  user.starBank.openMaxStar = true;
+  a.Open();
+  ASSERT_GE(a.RunChain(), 0);
+  EXPECT_EQ(user.dailyMission.initDailyMissionCount, 1);
+  EXPECT_EQ(user.userRandomBox._nextOpenTick, -1);
+  EXPECT_EQ(user.farming.farmingResets, 1);
+  EXPECT_FALSE(user.farming.lastResetHarvest);
+  EXPECT_EQ(user.farmDelivery.nextDayChecks, 1);
+  EXPECT_FALSE(user.starBank.openMaxStar);
+  EXPECT_TRUE(user.item.isADWinstreakKeep);
+  EXPECT_TRUE(a.Logged("ui_popup_attendance is missing"));
+  EXPECT_EQ(a.farm()->farmBuildChecks, 2) << "the day's reward may pay for a build";
+}
+
+TEST(LobbyFlow, TheAnimalFarmRoadIsMadeOnceAndItsStepEndsWithinElevenSeconds) {
+  struct Case {
+    bool cameraComesBack;
+    int minFrames, maxFrames;
+  };
+  // 1 s after the camera is handed back; at most 10 s waiting for it, then 1 s.
+  const Case cases[] = {{true, 60, 90}, {false, 660, 700}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cameraComesBack ? "camera back" : "camera held");
+    Arrival a;
+    a.Open();
+    ASSERT_GE(a.RunChain(), 0);
+    a.app()->UserFarm().lastBuildID = 16;
+    a.app()->Usertutorial()._backup = true;
+    a.app()->UserFarmDelivery().isAniShow = true;  // the delivery introduction is not the case here
+    a.farm()->holdCallbacks = !c.cameraComesBack;
+    a.Return(MainFlow::PlayGame);
+    const int frames = a.RunChain();
+    EXPECT_GE(frames, c.minFrames);
+    EXPECT_LE(frames, c.maxFrames);
+    EXPECT_EQ(a.farm()->cameraFocusTargets.back(), "30002");
+    EXPECT_FLOAT_EQ(a.farm()->lastFocusZoom, 1.7f);
+    EXPECT_TRUE(a.lobby()->isCanTouch) << "touches come back at the closing work";
+    if (!c.cameraComesBack) {
+      EXPECT_TRUE(a.farm()->quickBuilds.empty()) << "the build waits for the camera move";
+      continue;
+    }
+    ASSERT_EQ(a.farm()->quickBuilds.size(), 1u);
+    EXPECT_EQ(a.farm()->quickBuilds[0], (FarmManager::Request{30001, 1}));
+    a.Return(MainFlow::PlayGame);
+    a.RunChain();
+    EXPECT_EQ(a.farm()->quickBuilds.size(), 1u) << "made once";
+  }
+}
+
+TEST(LobbyFlow, TheAlbumIntroductionIsRecordedWhenShownAndShowsOnlyWhileTheAlbumRuns) {
+  struct Case {
+    bool firstPlaysDone;
+    AlbumEventState state;
+    bool shown;
+  };
+  const Case cases[] = {{true, AlbumEventState::PLAY, true},
+                        {true, AlbumEventState::SETTLE, true},
+                        {true, AlbumEventState::END, false},
+                        {false, AlbumEventState::PLAY, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    Arrival a;
+    UserTutorialInfo& tutorial = a.app()->Usertutorial();
+    tutorial._kGamePlay = tutorial._sGamePlay = tutorial._pGamePlay = tutorial._fGamePlay = c.firstPlaysDone;
+    a.app()->UserInfo().userAlbum.albumEventState = c.state;
+    // A completed collection whose notice cannot open does not hold the chain.
+    a.app()->UserItem().ownCollectionNoti = {7};
+    a.Open();
+    ASSERT_GE(a.RunChain(), 0);
+    EXPECT_EQ(a.Logged("ui_popup_openQuinnAlbum is missing"), c.shown);
+    // The showing is recorded, so later arrivals skip it; the check is made only when it may show.
+    EXPECT_EQ(engine::Prefs::GetInt("OpenQuinnAlbum"), c.shown ? 1 : 0);
+  }
 }
 
 TEST(LobbyFlow, TheThreeRewardKeysShowInOrderAndUnconfiguredOrBadKeysGoSilentlyInOneFrame) {
