@@ -2,6 +2,7 @@
 // tests/fixtures/replays/spider_*.txt were found by the small one-suit search below (run the
 // disabled test to print one for a deal number).
 #include "spider_scene.h"
+#include "online/firebase_database_manager.h"
 
 #include <fstream>
 #include <functional>
@@ -190,6 +191,8 @@ TEST_P(SpiderReplay, AStoredDealPlaysToItsWin) {
   const Replay r = Load(GetParam());
   ASSERT_FALSE(r.line.empty()) << GetParam();
   SpiderScene s;
+  // A long replay reaches the treasure box's time; its arrival would hold the moves.
+  FirebaseDatabaseManager::Instance()->_TreasureBoxLimitCount = 0;
   DealNumber(s, r.level, r.number);
   for (const Move& m : r.line) {
     if (s.game->currentState() != CONTROL_STATE::READY && s.game->currentState() != CONTROL_STATE::PLAY) break;
