@@ -24,6 +24,13 @@ MainScene* Flow() {
 
 TEST(GameManagerStart, OnlyTheFirstFreePlayDealOfAModeAsksTheTutorialQuestion) {
   ControlScene s;
+  auto CloseSupportHint = [&s] {
+    UIPopupBase* hint = UIPopupBase::CurrentPopup();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->gameObject()->name().rfind("ui_popup_support", 0), 0u) << hint->gameObject()->name();
+    hint->OnPopupOk();
+    s.Run(1.0f);
+  };
   s.app().Usertutorial()._kGamePlay = false;
   ASSERT_TRUE(s.manager->PlayGame(CChallengeGameData{}, GAME_TYPE::CHALLENGE, GAME_MODE::KLONDIKE,
                                   CONTROL_STATE::TAPTOPLAY, false));
@@ -41,9 +48,11 @@ TEST(GameManagerStart, OnlyTheFirstFreePlayDealOfAModeAsksTheTutorialQuestion) {
   auto* ask = dynamic_cast<UIPopupTutorialAsk*>(UIPopupBase::CurrentPopup());
   ASSERT_NE(ask, nullptr);
   s.Run(1.0f);
-  // NOT_NEED: a plain tutorial deal starts.
+  // NOT_NEED: the number-helper hint first, then a plain tutorial deal starts.
   ask->OnClickBtnNo();
   s.Run(1.0f);
+  EXPECT_EQ(s.hud->oneDrawClicks, 0) << "the hint is up";
+  CloseSupportHint();
   EXPECT_EQ(s.hud->oneDrawClicks, 1);
 
   ASSERT_TRUE(s.manager->PlayGame(GAME_MODE::KLONDIKE, CONTROL_STATE::TAPTOPLAY, false));
@@ -57,6 +66,7 @@ TEST(GameManagerStart, OnlyTheFirstFreePlayDealOfAModeAsksTheTutorialQuestion) {
   ASSERT_NE(ask, nullptr) << "the tutorial flag asks even for a marked mode";
   ask->OnClickBtnNo();
   s.Run(1.0f);
+  CloseSupportHint();
   EXPECT_EQ(s.hud->oneDrawClicks, 2);
 }
 

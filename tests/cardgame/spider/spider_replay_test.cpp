@@ -2,6 +2,7 @@
 // tests/fixtures/replays/spider_*.txt were found by the small one-suit search below (run the
 // disabled test to print one for a deal number).
 #include "spider_scene.h"
+#include "online/firebase_database_manager.h"
 #include "winning_line.h"
 
 #include <fstream>
@@ -188,6 +189,8 @@ class SpiderReplay : public ::testing::TestWithParam<const char*> {};
 
 // Plays moves through the game's drags and stock taps while it takes them.
 void PlayMoves(SpiderScene& s, const std::vector<Move>& line) {
+  // A long line reaches the treasure box's time; its arrival would hold the moves.
+  FirebaseDatabaseManager::Instance()->_TreasureBoxLimitCount = 0;
   for (const Move& m : line) {
     if (s.game->currentState() != CONTROL_STATE::READY && s.game->currentState() != CONTROL_STATE::PLAY) break;
     if (m.from < 0) {
