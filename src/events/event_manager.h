@@ -9,7 +9,7 @@ namespace cardstead {
 class EventManager : public SingletonBase<EventManager> {
  public:
   void StartCheckCoinBuffEvent() { ++coinBuffChecks; }
-  bool IsEventTime() const { return false; }
+  bool IsEventTime() const { return isEventTime; }
   void OpenFirstCoinBuffUI() {}
   int coinBuffChecks = 0;
 
@@ -17,6 +17,10 @@ class EventManager : public SingletonBase<EventManager> {
   float GetCoinBuffBonusValue(GAME_LEVEL level) const {
     return level == GAME_LEVEL::MASTER ? 2.0f : level == GAME_LEVEL::HARD ? 1.7f : 1.3f;
   }
+
+  // least body until the coin-buff event is built (features): whether a window is open; the
+  // event's schedule will set it.
+  bool isEventTime = false;
 
  protected:
   void OnInit() override {}
