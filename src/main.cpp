@@ -15,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_script_view.h"
 #include "engine/ui/ui_root.h"
+#include "foundation/date_time.h"
 #include "foundation/game_settings.h"
 #include "game/game.h"
 #include "online/network_manager.h"
@@ -148,6 +149,14 @@ int main(int argc, char** argv) {
   if (std::string why; !game::LoadSettings(&why)) {
     std::fprintf(stderr, "cardstead: %s\n", why.c_str());
     return 1;
+  }
+  if (const std::string& fixed = cardstead::GameSettings::Current().FixedUtcNow; !fixed.empty()) {
+    const auto at = cardstead::DateTime::ParseIso(fixed);
+    if (!at || at->kind == cardstead::DateTimeKind::Local) {
+      std::fprintf(stderr, "cardstead: the setting FixedUtcNow is not a UTC instant (yyyy-MM-ddTHH:mm:ss)\n");
+      return 2;
+    }
+    cardstead::Clock::FreezeUtcForTests(at->ticks);
   }
 
   std::unique_ptr<engine::RenderDevice> device;

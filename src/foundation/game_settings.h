@@ -69,6 +69,9 @@ struct GameSettings {
   std::string UrlTerms;
   std::string UrlPrivacy;
   std::string SupportEmail;
+  // Scripted runs: the clock is held at this UTC instant ("yyyy-MM-ddTHH:mm:ss"; empty: the
+  // system clock).
+  std::string FixedUtcNow;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -103,7 +106,8 @@ struct GameSettings {
                            Field("LeaderboardIds", &GameSettings::LeaderboardIds),
                            Field("UrlFanPage", &GameSettings::UrlFanPage), Field("UrlTerms", &GameSettings::UrlTerms),
                            Field("UrlPrivacy", &GameSettings::UrlPrivacy),
-                           Field("SupportEmail", &GameSettings::SupportEmail));
+                           Field("SupportEmail", &GameSettings::SupportEmail),
+                           Field("FixedUtcNow", &GameSettings::FixedUtcNow));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";
