@@ -10,6 +10,7 @@
 #include "app/hub/season_event_system_data.h"
 #include "engine/core/action_queue.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "foundation/date_time.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/feature_table_rows.h"
@@ -337,6 +338,29 @@ class AppManager : public ComponentSingleton<AppManager> {
   };
   PetsUnlockNote lastPetsUnlock;
   int achievementRecounts = 0, petMissionRecounts = 0, petsUnlockChecks = 0;
+ public:
+  // least body until the season pass and the album are built (features)
+  // The pass button's states: START, PLAY and SETTLE.
+  bool IsOnPassEventButton() {
+    const PASS_STATE s = userInfo.userPassEvent.state;
+    return s == PASS_STATE::START || s == PASS_STATE::PLAY || s == PASS_STATE::SETTLE;
+  }
+  // Steps the saved pass state once its dates have passed (START and PLAY settle at settleDate,
+  // SETTLE ends at endDate); true while the season runs.
+  bool IsPassEventValidate() {
+    UserPassEvent& pass = userInfo.userPassEvent;
+    const int64_t now = Now();
+    if ((pass.state == PASS_STATE::START || pass.state == PASS_STATE::PLAY) && pass.settleDate.ticks <= now)
+      pass.state = PASS_STATE::SETTLE;
+    if (pass.state == PASS_STATE::SETTLE && pass.endDate.ticks <= now) pass.state = PASS_STATE::END;
+    return pass.state == PASS_STATE::START || pass.state == PASS_STATE::PLAY;
+  }
+  // Opened once ("OpenQuinnAlbum") and the album running, settling or ended.
+  bool IsOnAlbumEventButton() {
+    const AlbumEventState s = userInfo.userAlbum.albumEventState;
+    return engine::Prefs::GetInt("OpenQuinnAlbum") != 0 &&
+           (s == AlbumEventState::PLAY || s == AlbumEventState::SETTLE || s == AlbumEventState::END);
+  }
 };
 
 }  // namespace cardstead

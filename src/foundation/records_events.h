@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -65,6 +67,9 @@ struct WeekendEventRate {
     return -1;
   }
 };
+
+// The four gold-card sets' prizes, in set order.
+enum class WEEKEND_EVENT_PRIZE : int32_t { FIRST = 0, SECOND = 1, THIRD = 2, FOURTH = 3 };
 
 struct WeekendEventData {
   int64_t startTicks = 0;
@@ -136,9 +141,24 @@ struct WeekendEventData {
     if (added) *added = static_cast<int32_t>(std::clamp<int64_t>(int64_t{*added} + value, 0, INT32_MAX));
   }
 
-  // least body until the weekend event is built (arrival): the remote weekend rates are missing,
-  // so no prize combination is complete.
-  std::vector<int32_t> IsRewardCombination() const { return {}; }
+  // least body until the weekend event is built (features): the sets whose cards are all
+  // collected and whose prize is not taken; a set without a rule gives no prize.
+  std::vector<WEEKEND_EVENT_PRIZE> IsRewardCombination(const WeekendEventRate& rate = {}) const {
+    const bool taken[] = {getReward1, getReward2, getReward3, getReward4};
+    const OrderedMap<int32_t, int32_t>* sets[] = {&combination1, &combination2, &combination3, &combination4};
+    std::vector<WEEKEND_EVENT_PRIZE> prizes;
+    for (int set = 0; set < 4; ++set) {
+      const WeekendEventRate::Rule& rule = rate.combination[size_t(set)];
+      if (taken[set] || rule.empty()) continue;
+      bool complete = true;
+      for (const auto& [card, need] : rule) {
+        const int32_t* have = sets[set]->Get(card);
+        complete = complete && have && *have >= need;
+      }
+      if (complete) prizes.push_back(static_cast<WEEKEND_EVENT_PRIZE>(set));
+    }
+    return prizes;
+  }
 };
 
 struct UserWeekendEvent {
@@ -150,8 +170,15 @@ struct UserWeekendEvent {
 
   // Least bodies: the weekend-event feature fills the schedule; until then no weekend runs.
   void Init() { isInit = true; }
-  bool CheckWeekendEventEnable() const { return false; }
+  // Friday, Saturday and Sunday by local date, while the current weekend's schedule has not ended
+  // (features).
+  bool CheckWeekendEventEnable(int64_t localNow = Clock::LocalNowTicks()) const {
+    const WeekendEventData& current = currentDataIndex == 1 ? secondData : firstData;
+    const int64_t weekday = (localNow / kTicksPerDay) % 7;  // day 0, 0001-01-01, was a Monday
+    return weekday >= 4 && localNow < current.endTicks;
+  }
   WeekendEventData& CurrentData() { return currentDataIndex == 1 ? secondData : firstData; }
+  WeekendEventData& GetCurrentWeekendEventData() { return CurrentData(); }
 
   static constexpr auto JsonFields() {
     using T = UserWeekendEvent;
@@ -159,9 +186,6 @@ struct UserWeekendEvent {
                            Field("WE3", &T::currentDataIndex), Field("WE4", &T::noRecievePresentTime),
                            Field("WE9", &T::isInit));
   }
-
-  // least body until the weekend event is built (arrival).
-  WeekendEventData& GetCurrentWeekendEventData() { return CurrentData(); }
 };
 
 struct UserHolidayEvent {
@@ -181,6 +205,10 @@ struct UserHolidayEvent {
   // Least bodies: the holiday-event feature fills the schedule and the letter rolls; until then no
   // holiday runs, so nothing below is reached in play.
   bool IsValidEvent() const { return false; }
+  // least body until the holiday event is built (features): the family event (id 21) within its dates.
+  bool IsValidHolidayEvent(int64_t localNow = Clock::LocalNowTicks()) const {
+    return eventId == 21 && startTick <= localNow && localNow < endTick;
+  }
   void InitIsGetStringThisGame() { IsGetStringThisGame = false; }
   void SetPercent100Count() { ++IsPercent100Count; }
   // The letter index that appears at this move, or -1; least body until the holiday event is
@@ -239,6 +267,34 @@ struct SeasonRoundData {
     return false;
   }
   int32_t rankingSendRequests = 0;
+
+  // least body until the season ranking is built (features)
+  // WAIT_REWARD once the round's end has come; true when the state changed.
+  bool UpdateState(int64_t now = Clock::LocalNowTicks()) {
+    if (state == SEASON_ROUND_STATE::WAIT_REWARD || state == SEASON_ROUND_STATE::REWARDED || now < endTime) return false;
+    state = SEASON_ROUND_STATE::WAIT_REWARD;
+    return true;
+  }
+  int GetMyRankPercent() const {
+    if (totalUserCount <= 0 || myRank <= 0) return 0;
+    return static_cast<int>(std::ceil(static_cast<float>(myRank) / static_cast<float>(totalUserCount) * 100.0f));
+  }
+  // A round without a score, or ranked beyond 200 and outside the top half, settles without a reward.
+  bool IsGetReward() {
+    if (state != SEASON_ROUND_STATE::WAIT_REWARD) return false;
+    if (myScore < 1 || (myRank > 200 && GetMyRankPercent() > 50)) {
+      state = SEASON_ROUND_STATE::REWARDED;
+      return false;
+    }
+    return true;
+  }
+  // The game server's board query comes with the online ranking: a round without a board fails at
+  // once, and until then every update answers false (counted, not saved).
+  void RequestRankingUpdate(const std::function<void(bool)>& callback) {
+    ++rankingUpdateRequests;
+    if (callback) callback(false);
+  }
+  int32_t rankingUpdateRequests = 0;
 };
 
 struct SeasonEventGiftItem {
@@ -306,6 +362,29 @@ struct UserSeasonEvent {
     getEventMoney = static_cast<int32_t>(std::clamp<int64_t>(int64_t{getEventMoney} + value, 0, INT32_MAX));
   }
   SeasonRoundData* GetCurRoundData() { return roundData.empty() ? nullptr : &roundData.back(); }
+
+  // least body until the season event is built (features)
+  // The season shop's prices; they come with the season event (not saved).
+  std::vector<int32_t> shopPrices;
+  bool ExistBuyItem() const {
+    return std::any_of(shopPrices.begin(), shopPrices.end(), [this](int32_t price) { return eventMoney >= price; });
+  }
+  // The round before the current one, the one a reward settles.
+  SeasonRoundData* GetLastRoundData() { return RoundAt(CurrentRankingSeason - 1); }
+  // True once, at the check at which the current round has just ended; the next round becomes current.
+  bool IsEndRound(int64_t now = Clock::LocalNowTicks()) {
+    SeasonRoundData* round = CurrentRankingSeason < RankingSeasonCount ? RoundAt(CurrentRankingSeason) : nullptr;
+    if (!round || !round->UpdateState(now)) return false;
+    CurrentRankingSeason = round->roundNum + 1;
+    return true;
+  }
+  bool IsShowReward() {
+    SeasonRoundData* last = CurrentRankingSeason > 0 ? GetLastRoundData() : nullptr;
+    return last && last->IsGetReward();
+  }
+  SeasonRoundData* RoundAt(int index) {
+    return index >= 0 && index < static_cast<int>(roundData.size()) ? &roundData[size_t(index)] : nullptr;
+  }
 };
 
 struct UserAlbumData {

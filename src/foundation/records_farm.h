@@ -49,6 +49,12 @@ struct UserFarmData {
   // Farm repair run by the root record's repair; owned by the farm feature.
   void VersionCheck() {}
 
+  // least body until the farm is built (features): the object's saved record exists with at least that step.
+  bool IsBuildComplete(int32_t oid, int32_t step) const {
+    auto it = objInfoData.find(oid);
+    return it != objInfoData.end() && it->second.step >= step;
+  }
+
   static constexpr auto JsonFields() {
     using T = UserFarmData;
     return std::make_tuple(Field("UF0", &T::lastBuildID), Field("UF1", &T::objInfoData), Field("UF2", &T::objInfoList),
@@ -131,6 +137,19 @@ struct UserFarmDelivery {
   std::vector<FarmDeliveryRewardData> rewardList;
   bool setReward = false;
   int32_t quinnDeliveryIndex = -1;
+
+  // least body until the delivery is built (features): the Quinn bike's order is out.
+  bool IsQuinnOut() const {
+    return quinnDeliveryIndex >= 0 && quinnDeliveryIndex < static_cast<int>(rewardList.size()) &&
+           rewardList[static_cast<size_t>(quinnDeliveryIndex)].curState == DeliveryRewardState::IN_DELIVERY;
+  }
+  // No order other than the Quinn bike's is out.
+  bool AllRiderIdle() const {
+    for (size_t i = 0; i < rewardList.size(); ++i)
+      if (static_cast<int>(i) != quinnDeliveryIndex && rewardList[i].curState == DeliveryRewardState::IN_DELIVERY)
+        return false;
+    return true;
+  }
   bool isAniShow = false;
   bool isFirstClick = false;
   bool isShowTutorial = false;
@@ -221,6 +240,17 @@ struct UserFarmZoo {
     if (farm.lastBuildID <= 15) return false;
     const UserObjectInfo* road = farm.objInfoData.Get(ROAD_OBJECT_ID);
     return !road || road->step <= 0;
+  }
+  // least body until the animal farms are built (features): the animal-farm guide due now, or -1;
+  // -1 while the start flow runs. The record reads the farm's objects, which live beside it.
+  int IsPlayForceGuide(const UserFarmData& farm, bool startFlowFinished) const {
+    if (!startFlowFinished) return -1;
+    const int quest = farm.lastBuildID;
+    if (farm.IsBuildComplete(30001, 1) && !farm.IsBuildComplete(30001, 2) && quest > 25) return 30001;
+    if (farm.IsBuildComplete(30001, 2) && quest >= 47 && !farm.IsBuildComplete(30011, 1)) return 30011;
+    if (farm.IsBuildComplete(30011, 1) && quest >= 68 && !farm.IsBuildComplete(30021, 1)) return 30021;
+    if (farm.IsBuildComplete(30021, 1) && quest >= 69 && !farm.IsBuildComplete(30031, 1)) return 30031;
+    return -1;
   }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "foundation/date_time.h"
@@ -131,6 +133,30 @@ struct UserStarBank {
   bool IsForceOpen(int64_t localNow, bool inLobby) const {
     return !isView && inLobby && startDate <= localNow && localNow < startDate + kTicksPerDay;
   }
+
+  // least body until the star bank is built (features): switched on, its start passed and its end
+  // or its buy end not yet; the bank's reset and buy-window checks come with it.
+  bool IsStarBankValidate(int64_t localNow = Clock::LocalNowTicks()) const {
+    return isOn && startDate <= localNow && (localNow < endDate || localNow < buyEndDate);
+  }
+  // From hotTimeStart to hotTimeEnd o'clock, local time.
+  bool IsHotTimeNow(int64_t localNow = Clock::LocalNowTicks()) const {
+    if (editorHotTime) return true;
+    const int hour = static_cast<int>((localNow % kTicksPerDay) / kTicksPerHour);
+    return hour >= hotTimeStart && hour < hotTimeEnd;
+  }
+  // Once per tier when the saved stars reach the tier's price (its dearest row), marking the tier;
+  // the tiers' rows come with the bank, and without them none is due.
+  bool IsCanBuyOpen() {
+    if (!rewardList || currentTier < 0 || currentTier >= static_cast<int>(forceOpenTier.size())) return false;
+    bool& marked = forceOpenTier[size_t(currentTier)];
+    int32_t price = 0;
+    for (const StarBankReward& row : *rewardList)
+      if (row.parentTier == currentTier) price = std::max(price, row.starValue);
+    if (marked || price <= 0 || saveStar < price) return false;
+    marked = true;
+    return true;
+  }
 };
 
 struct UserWinBoxData {
@@ -194,6 +220,18 @@ struct UserRandomBox {
   // least body until the random box is built (result): one cleared game, stopping below the 32-bit maximum.
   void AddClearCount() {
     if (_clearCount < INT32_MAX - 1) ++_clearCount;
+  }
+
+  // least body until the random box is built (features): shown on a fresh record or once the next
+  // opening has come.
+  bool IsShowRandomBox(int64_t localNow = Clock::LocalNowTicks()) const {
+    return _nextOpenTick == -1 || (_nextOpenTick > 0 && _nextOpenTick <= localNow);
+  }
+  // A taken reward schedules the next box an hour on.
+  void SetCondition(bool isReward, int64_t localNow = Clock::LocalNowTicks()) {
+    if (!isReward) return;
+    _clearCount = 0;
+    _nextOpenTick = localNow + 60 * kTicksPerMinute;
   }
 };
 

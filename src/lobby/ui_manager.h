@@ -426,6 +426,9 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
     bool idle = false;
     engine::RoutineHandle idleProc, timer;
     int shopId = 0;
+    bool on = false;                          // the last switch showed it
+    engine::Ref<engine::GameObject> cardRoot;  // where its card pictures go, bound once
+    int appliedCards = -1;                    // the shop item whose pictures it shows
     void Switch(bool isAni) const {
       if (switcher) switcher(isAni);
     }

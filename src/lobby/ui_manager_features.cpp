@@ -12,7 +12,6 @@
 #include "events/ui_popup_season_event.h"
 #include "farm/farm_manager.h"
 #include "farm/feature_popups.h"
-#include "lobby/feature_records.h"
 #include "lobby/ui_manager.h"
 #include "missions/ui_popup_mission_manage.h"
 #include "online/firebase_analytics_manager.h"
@@ -139,7 +138,7 @@ void UIManager::OnClickRandomBox() {
   OpenFeature("ui_popup_randombox", [this](UIPopupBase& p) {
     if (p.popupParam.param != 1) return;
     // The next opening is set before the respawn check reads it, else the check ends at once.
-    feature_records::SetRandomBoxCondition(App().UserInfo().userRandomBox, true, AppManager::Now());
+    App().UserInfo().userRandomBox.SetCondition(true, AppManager::Now());
     _randomboxRespawnProc.Stop();
     _randomboxRespawnProc = StartRoutine(CheckRandomboxRespawn());
     SwitchRandomBox(true);
@@ -236,11 +235,16 @@ void UIManager::SeaonEventOffCheck() {
 
 void UIManager::SeasonRankingCheeck() {
   AppManager& app = App();
-  const bool canAsk = app.UserSystem().syncPlatform != PLATFORM_KIND::NONE && AppManager::CheckNetowrkConnect() &&
-                      !app.UserSeasonEvent().roundData.empty();
-  // The round's ranking update comes with the season ranking; until then the reward shows unsettled.
-  (void)canAsk;
-  OpenSeasonRankingReward(false);
+  SeasonRoundData* last = app.UserSeasonEvent().GetLastRoundData();
+  if (app.UserSystem().syncPlatform == PLATFORM_KIND::NONE || !AppManager::CheckNetowrkConnect() || !last) {
+    OpenSeasonRankingReward(false);
+    return;
+  }
+  // The reward shows whatever the update's outcome; the reply may come after the lobby is gone.
+  engine::Ref<UIManager> self(this);
+  last->RequestRankingUpdate([self](bool success) {
+    if (self) self->OpenSeasonRankingReward(success);
+  });
 }
 
 void UIManager::OpenSeasonRankingReward(bool /*success*/) {
@@ -339,7 +343,7 @@ std::pair<int32_t, int32_t> UIManager::AnimalFarmBuilding(AnimalType animal) {
 void UIManager::OnClickAnimalFarm(AnimalType animal, ZOO_STATE openingState) {
   if (!isCanTouch) return;
   const auto [building, step] = AnimalFarmBuilding(animal);
-  if (!feature_records::IsBuildComplete(App().UserFarm(), building, step)) return;
+  if (!App().UserFarm().IsBuildComplete(building, step)) return;
   FarmManager* farm = FarmManager::Instance();
   if (farm) {
     farm->cameraBoundsCheck = false;
@@ -368,7 +372,7 @@ void UIManager::OnClickFarmDelivery() {
   if (farm) farm->SetCameraFocusObject(3, true, 0.7f);
   OpenTyped<UIPopupFarmDelivery>(*this, "ui_popup_farmdelivery", [this](UIPopupFarmDelivery& p) {
     FarmManager* f = FarmManager::Instance();
-    const bool quinnOut = p.playQuinnOutAni && feature_records::IsQuinnOut(App().UserFarmDelivery());
+    const bool quinnOut = p.playQuinnOutAni && App().UserFarmDelivery().IsQuinnOut();
     const bool riderOut = p.playRiderOutIdx != -1;
     if (f && (quinnOut || riderOut)) {
       SetSideUIVisible(false);
@@ -448,7 +452,7 @@ engine::Routine UIManager::CheckRiderTime(int order, bool quinn) {
   FarmManager* farm = FarmManager::Instance();
   // This countdown is over: the next check must not stop the routine it runs in.
   (quinn ? deliveryQuinnCheckProc : deliveryRiderCheckProc) = {};
-  if (!quinn && !feature_records::AllRiderIdle(delivery)) {
+  if (!quinn && !delivery.AllRiderIdle()) {
     CheckDeliveryRiders();
   } else if (farm) {
     farm->PlayBikeAni(quinn ? FarmManager::BikeKind::QUINN : FarmManager::BikeKind::RIDER, FarmManager::BikeAniKind::IN,

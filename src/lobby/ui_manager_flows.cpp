@@ -4,11 +4,11 @@
 #include "app/popup/app_popups.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/tween.h"
+#include "events/event_manager.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/secure_int_prefs.h"
 #include "ingame/tour_waits.h"
-#include "lobby/feature_records.h"
 #include "lobby/ui_manager.h"
 
 namespace cardstead {
@@ -51,16 +51,17 @@ void UIManager::SetFlowFirstTutorialEnd() {
     SwitchSeasonEvent(false);
     if (app.IsPackagePanelValidate()) SwitchSeasonPack(false);
   }
-  if (feature_records::IsValidHolidayEvent(app.UserInfo().holidayEvent, AppManager::Now())) {
+  if (app.UserInfo().holidayEvent.IsValidHolidayEvent(AppManager::Now())) {
     Show(_holidayEvent.obj, true);
     SwitchNewYearPack(false);
     SwitchHolidayEvent(false);
   } else if (!app.UserItem().hasPurchaseItem(173)) {
     SwitchNewYearPack(false);
   }
-  if (feature_records::IsOnPassEventButton(app.UserInfo().userPassEvent)) SwitchPass(false);
+  if (app.IsOnPassEventButton()) SwitchPass(false);
   if (app.UserInfo().userWinBox.winboxOn) SwitchWinBox(false);
   SwitchAppCross(false);
+  if (EventManager* events = EventManager::Instance(); events && events->IsEventTime()) SwitchCoinBuff(false);
   if (!app.UserItem().hasPurchaseItem(179)) SwitchNewInAppPack(false);
 }
 
@@ -87,11 +88,11 @@ void UIManager::SetFlowFourGameEnd() {
 
 void UIManager::SetFlowFiveGameEnd() {
   AppManager& app = App();
-  if (feature_records::IsShowRandomBox(app.UserInfo().userRandomBox, AppManager::Now())) {
+  if (app.UserInfo().userRandomBox.IsShowRandomBox(AppManager::Now())) {
     Show(_randomBox.obj, true);
     SwitchRandomBox(false);
   }
-  if (feature_records::IsOnAlbumEventButton(app.UserInfo().userAlbum)) {
+  if (app.IsOnAlbumEventButton()) {
     Show(_quinnAlbum.obj, true);
     SwitchQuinnAlbum(false);
   }
@@ -214,7 +215,7 @@ bool UIManager::CheckFarmDeliveryTutorial() {
 
 bool UIManager::CheckAnimalFarmTutorial() {
   AppManager& app = App();
-  const int id = feature_records::IsPlayForceGuide(app.UserFarm(), app.Usertutorial().startFlow == START_FLOW_STEP::FINISH);
+  const int id = app.UserFarmZoo().IsPlayForceGuide(app.UserFarm(), app.Usertutorial().startFlow == START_FLOW_STEP::FINISH);
   if (id <= 0) return false;
   isCanTouch = false;
   guideLocks = true;

@@ -8,7 +8,6 @@
 #include "foundation/data_manager.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/resource_helper.h"
-#include "lobby/feature_records.h"
 #include "lobby/ui_manager.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_button_event.h"
@@ -23,7 +22,7 @@ engine::GameObject* Optional(engine::Transform& root, const std::string& path) {
   return t ? t->gameObject() : nullptr;
 }
 
-bool HolidayValid() { return feature_records::IsValidHolidayEvent(App().UserInfo().holidayEvent, AppManager::Now()); }
+bool HolidayValid() { return App().UserInfo().holidayEvent.IsValidHolidayEvent(AppManager::Now()); }
 int NewYearPackItem() { return HolidayValid() ? 176 : 173; }
 
 }  // namespace
@@ -64,6 +63,8 @@ void UIManager::BindOffers() {
       if (engine::GameObject* label = Optional(obj, "Package_btn/Root/dayLabel"))
         ui.Label = label->GetComponent<engine::UILabel>();
       ui.BtnObj = Optional(obj, "Package_btn/Root/back");
+      ui.cardRoot = Optional(obj, "Package_btn/Root/cardroot");
+      if (!ui.cardRoot) ui.cardRoot = Optional(obj, "Package_btn/Root/CardParent");
     }
     auto switcher = s.switcher;
     ui.switcher = [this, switcher](bool isAni) { (this->*switcher)(isAni); };
@@ -91,6 +92,7 @@ std::string UIManager::DDayText(int64_t remainingTicks) {
 }
 
 void UIManager::SwitchPackOff(CUILimitPackage& ui, bool isAni) {
+  ui.on = false;
   ui.idleProc.Stop();
   ui.idleProc = {};
   ui.idle = false;
@@ -106,6 +108,7 @@ void UIManager::SwitchPackOff(CUILimitPackage& ui, bool isAni) {
 }
 
 void UIManager::SwitchPackOn(CUILimitPackage& ui) {
+  ui.on = true;
   if (ui.Obj) ui.Obj->SetActive(true);
   if (ui.Ani) {
     ui.Ani->gameObject()->SetActive(true);
@@ -192,16 +195,15 @@ void UIManager::SwitchAppCross(bool isAni) {
 }
 
 void UIManager::ApplyPackageCards(CUILimitPackage& ui, int shopItemId) {
-  if (!ui.Obj) return;
-  engine::Transform& obj = ui.Obj->transform();
-  engine::GameObject* cardRoot = Optional(obj, "Package_btn/Root/cardroot");
-  if (!cardRoot) cardRoot = Optional(obj, "Package_btn/Root/CardParent");
+  // The shop's package rows do not change while the game runs: an applied item stays applied.
+  if (!ui.Obj || !ui.cardRoot || ui.appliedCards == shopItemId) return;
   DataManager* data = DataManager::Instance();
-  if (!cardRoot || !data) return;
+  if (!data) return;
   const PackageLooks looks = LooksOf(data->GetShopPackageList(shopItemId));
-  SetShopCardTexture(cardRoot, "card01", ResourceHelper::GetCardShopImage(looks.front));
-  SetShopCardTexture(cardRoot, "card02", ResourceHelper::GetCardShopImage(looks.back));
-  SetShopCardTexture(cardRoot, "card03", ResourceHelper::GetTableShopImage(looks.table));
+  SetShopCardTexture(ui.cardRoot.get(), "card01", ResourceHelper::GetCardShopImage(looks.front));
+  SetShopCardTexture(ui.cardRoot.get(), "card02", ResourceHelper::GetCardShopImage(looks.back));
+  SetShopCardTexture(ui.cardRoot.get(), "card03", ResourceHelper::GetTableShopImage(looks.table));
+  ui.appliedCards = shopItemId;
 }
 
 UIManager::PackageLooks UIManager::LooksOf(const std::vector<ExportShopPackage>& rows) {
@@ -281,9 +283,11 @@ void UIManager::ShowLimitPackage(int id) {
 }
 
 void UIManager::RefreshLimitPackage() {
+  // Each container is hidden and switched again; one the switch shows again is left shown rather
+  // than hidden and re-shown, which would re-enable its whole tree for nothing.
   for (CUILimitPackage* ui : _limitPackList) {
-    if (ui->Obj) ui->Obj->SetActive(false);
     ui->Switch(true);
+    if (!ui->on && ui->Obj) ui->Obj->SetActive(false);
   }
   CheckTopMenu(true);
 }

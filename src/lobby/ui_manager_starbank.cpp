@@ -10,7 +10,6 @@
 #include "engine/render/atlas.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_sprite.h"
-#include "lobby/feature_records.h"
 #include "lobby/ui_manager.h"
 
 namespace cardstead {
@@ -46,7 +45,7 @@ int UIManager::StarBankIconCount(int stars) { return stars < 7 ? 6 : (stars - 6)
 float UIManager::StarBankFlightSeconds(int icons) { return 0.9f + 0.05f * static_cast<float>(icons - 1); }
 
 bool UIManager::IsStarBankValidate() const {
-  return feature_records::IsStarBankValid(App().UserStarBank(), AppManager::Now()) && _starBankSignTr &&
+  return App().UserStarBank().IsStarBankValidate(AppManager::Now()) && _starBankSignTr &&
          _starBankSignTr->activeInHierarchy();
 }
 
@@ -55,7 +54,7 @@ void UIManager::SwitchStarBank(bool isAni) {
   StarBankTimeChecker.Stop();
   StarBankTimeChecker = {};
   engine::GameObject* panel = _starBankAni ? _starBankAni->gameObject() : nullptr;
-  if (feature_records::IsStarBankValid(App().UserStarBank(), AppManager::Now())) {
+  if (App().UserStarBank().IsStarBankValidate(AppManager::Now())) {
     Show(_starBankObj, true);
     if (panel) panel->SetActive(true);
     if (_starBankAni) _starBankAni->Play(_luckyAniName[0]);
@@ -79,13 +78,13 @@ engine::Routine UIManager::PlayStarBankIdle() {
 
 engine::Routine UIManager::StarBankTimeCheck() {
   const UserStarBank& bank = App().UserStarBank();
-  if (!feature_records::IsStarBankValid(bank, AppManager::Now())) co_return;
+  if (!bank.IsStarBankValidate(AppManager::Now())) co_return;
   while (true) {
     const int64_t now = AppManager::Now();
-    const bool hot = feature_records::IsHotTimeNow(bank, now);
+    const bool hot = bank.IsHotTimeNow(now);
     Show(_starBankHotTime, hot);
     Show(_starBankHotTimeFx, hot);
-    if (!feature_records::IsStarBankValid(bank, now)) {
+    if (!bank.IsStarBankValidate(now)) {
       // The switch stops this routine: leave it the last thing done here.
       StarBankTimeChecker = {};
       SwitchStarBank(true);
@@ -99,7 +98,7 @@ void UIManager::SwitchNoAds(bool isAni) {
   AppManager& app = App();
   engine::GameObject* panel = _noAdsAni ? _noAdsAni->gameObject() : nullptr;
   _isNoadsIdle = false;
-  if (app.HasNoBannerItem() || feature_records::IsStarBankValid(app.UserStarBank(), AppManager::Now())) {
+  if (app.HasNoBannerItem() || app.UserStarBank().IsStarBankValidate(AppManager::Now())) {
     if (isAni) {
       if (panel) panel->SetActive(true);
       if (_noAdsAni) _noAdsAni->Play(_luckyAniName[2]);
@@ -192,7 +191,7 @@ engine::Routine UIManager::PlayStarBankAddStar() {
   }
   isPlayingAddStar = false;
   isCanTouch = wasTouch;
-  if (feature_records::IsCanBuyOpen(bank)) OnClickStarBank();
+  if (bank.IsCanBuyOpen()) OnClickStarBank();
 }
 
 }  // namespace cardstead

@@ -12,7 +12,6 @@
 #include "foundation/game_text_table.h"
 #include "foundation/foundation_tables.h"
 #include "ingame/hud_binder.h"
-#include "lobby/feature_records.h"
 #include "lobby/ui_manager.h"
 #include "ui/hue_button_color.h"
 #include "ui/ui_number_format.h"
@@ -116,8 +115,17 @@ void UIManager::BindFeatures(HudBinder& bind) {
     ani->SetClip("LuckyLockInfo");
   }
   _luckyFinger = Optional(root, lucky + "Finger");
-  _weekendEvent.fx = Optional(root, icons + "WeekendEvent/GoldcardPanel/root/fx");
-  _seasonEvent.fx = Optional(root, icons + "SeasonEvent/SeasonEventPanel/root/fx");
+  // The weekend and season panels' glow comes as its own template, behind the sign.
+  const std::pair<FeatureButton*, const char*> glows[] = {{&_weekendEvent, "WeekendEvent/GoldcardPanel/root"},
+                                                          {&_seasonEvent, "SeasonEvent/SeasonEventPanel/root"}};
+  for (const auto& [button, panel] : glows) {
+    engine::GameObject* node = Optional(root, icons + panel);
+    button->fx = node ? Optional(node->transform(), "fx") : nullptr;
+    if (node && !button->fx) {
+      button->fx = engine::Instantiate("Lobby/PanelFx", node);
+      if (button->fx) button->fx->transform().SetSiblingIndex(0);
+    }
+  }
   _passTime = OptionalGet<engine::UILabel>(root, "Top/PassPackage/Package_btn/Root/dayLabel");
   _WinBoxCount = OptionalGet<engine::UILabel>(root, "Top/WinBox/Package_btn/Root/dayLabel");
   // The finger, the lock and the help bubble come as their own small templates.
@@ -228,7 +236,7 @@ void UIManager::SwitchSeasonEvent(bool isAni) {
 
 void UIManager::SwitchHolidayEvent(bool isAni) {
   if (!_holidayEvent.obj) return;
-  const bool on = feature_records::IsValidHolidayEvent(App().UserInfo().holidayEvent, AppManager::Now());
+  const bool on = App().UserInfo().holidayEvent.IsValidHolidayEvent(AppManager::Now());
   SwitchButton(_holidayEvent, on, isAni, "LuckycardPanel_in", "LuckycardPanel_idle", "LuckycardPanel_out", false, false);
 }
 
@@ -239,13 +247,13 @@ void UIManager::SwitchAnniversaryEvent(bool isAni) {
 }
 
 void UIManager::SwitchRandomBox(bool isAni) {
-  const bool on = feature_records::IsShowRandomBox(App().UserInfo().userRandomBox, AppManager::Now());
+  const bool on = App().UserInfo().userRandomBox.IsShowRandomBox(AppManager::Now());
   // A button already idle keeps taking taps while its open clip replays.
   SwitchButton(_randomBox, on, isAni, "petbook_in", "Randombox_btnidle", "petbook_out", true, false);
 }
 
 void UIManager::SwitchPass(bool isAni) {
-  const bool on = feature_records::IsOnPassEventButton(App().UserInfo().userPassEvent);
+  const bool on = App().IsOnPassEventButton();
   if (on) {
     SwitchButton(_pass, true, isAni, "petbook_in", "Randombox_btnidle", "petbook_out", false, true);
     StartPassTimer(true);
@@ -282,7 +290,7 @@ void UIManager::SwitchCoinBuff(bool /*isAni*/) {
 }
 
 void UIManager::SwitchQuinnAlbum(bool isAni) {
-  SwitchButton(_quinnAlbum, feature_records::IsOnAlbumEventButton(App().UserInfo().userAlbum), isAni, "petbook_in", "Randombox_btnidle", "petbook_out",
+  SwitchButton(_quinnAlbum, App().IsOnAlbumEventButton(), isAni, "petbook_in", "Randombox_btnidle", "petbook_out",
                false, true);
 }
 
@@ -321,7 +329,7 @@ void UIManager::SwitchNewYear(bool isAni, bool isForceOff) {
     close();
     return;
   }
-  if (feature_records::IsBuildComplete(App().UserFarm(), NEW_YEAR_FARM_ID, 2)) {
+  if (App().UserFarm().IsBuildComplete(NEW_YEAR_FARM_ID, 2)) {
     _newYear.idle = false;
     if (isAni) close();
     else button->SetActive(false);
@@ -397,22 +405,17 @@ void UIManager::PlaySuperLuckyFx() { Show(_luckyBonus.fx, true); }
 void UIManager::StopSuperLuckyFx() { Show(_luckyBonus.fx, false); }
 
 void UIManager::RefreshWeekendEventPanelFx() {
-  // The weekend's prize combinations come with the weekend event: none is claimable yet.
-  Show(_weekendEvent.fx, false);
+  Show(_weekendEvent.fx, !App().UserInfo().weekendEvent.GetCurrentWeekendEventData().IsRewardCombination().empty());
 }
 
-void UIManager::RefreshSeasonPanelFx() {
-  // The season shop's prices come with the season event: nothing is affordable yet.
-  Show(_seasonEvent.fx, false);
-}
+void UIManager::RefreshSeasonPanelFx() { Show(_seasonEvent.fx, App().UserSeasonEvent().ExistBuyItem()); }
 
 void UIManager::SwitchSeasonReward() {
   if (!isCanTouch || UIPopupBase::PopupCount() >= 1) return;
   MainScene* scene = engine::FindObjectOfType<MainScene>();
   if (!scene || scene->MainFlowState() != MainFlow::Lobby) return;
-  // The ranking rounds come with the season ranking: no round has ended to settle yet.
-  const bool roundEnded = false;
-  if (roundEnded) SeasonRankingCheeck();
+  UserSeasonEvent& season = App().UserSeasonEvent();
+  if (season.IsEndRound(AppManager::Now()) && season.IsShowReward()) SeasonRankingCheeck();
 }
 
 void UIManager::StartPassTimer(bool start) {
@@ -449,7 +452,7 @@ engine::Routine UIManager::PassTimer(engine::Ref<engine::UILabel> _target) {
       if (_target) _target->SetText(PassTimeText(0));
       // The pass leaves its running states before the buttons are re-shown, so the pass switch
       // does not start another countdown that ends at once in the same frame.
-      feature_records::AdvancePassState(App().UserInfo().userPassEvent, AppManager::Now());
+      App().IsPassEventValidate();
       isPlayingPassTimer = false;
       SetSideUIVisible(false);
       SetSideUIVisible(true);

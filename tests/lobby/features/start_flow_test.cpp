@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "lobby/feature_records.h"
 #include "foundation/secure_int_prefs.h"
 #include "ui/ui_button_event.h"
 #include "lobby/features/features_fixture.h"
@@ -109,10 +108,10 @@ TEST(FarmGuides, AGuideThatFindsAPopupOpenGivesUpAndTheNextArrivalBuildsAndOpens
   ASSERT_NE(zoo, nullptr);
 
   // Quest 47 with the horse farm at step 2: the chicken farm is next.
-  EXPECT_EQ(feature_records::IsPlayForceGuide(farm, true), -1) << "quest 26 is too early for the chicken farm";
+  EXPECT_EQ(UserFarmZoo{}.IsPlayForceGuide(farm, true), -1) << "quest 26 is too early for the chicken farm";
   farm.lastBuildID = 47;
-  EXPECT_EQ(feature_records::IsPlayForceGuide(farm, true), 30011);
-  EXPECT_EQ(feature_records::IsPlayForceGuide(farm, false), -1) << "never during the start flow";
+  EXPECT_EQ(UserFarmZoo{}.IsPlayForceGuide(farm, true), 30011);
+  EXPECT_EQ(UserFarmZoo{}.IsPlayForceGuide(farm, false), -1) << "never during the start flow";
 }
 
 TEST(PetCollectionTutorial, ATutorialNoLongerDueWhenItsWaitEndsEndsAtOnce) {
