@@ -46,6 +46,16 @@ bool DesktopDeviceControl::OpenUrl(const std::string& url) {
 }
 
 bool DesktopDeviceControl::IsNetworkReachable() const {
+  const auto now = std::chrono::steady_clock::now();
+  if (!checked_ || now - checkedAt_ >= std::chrono::seconds(1)) {
+    reachable_ = ListInterfacesForReachable();
+    checkedAt_ = now;
+    checked_ = true;
+  }
+  return reachable_;
+}
+
+bool DesktopDeviceControl::ListInterfacesForReachable() const {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool reachable = false;

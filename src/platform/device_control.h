@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,17 @@ class DesktopDeviceControl : public IDeviceControl {
   explicit DesktopDeviceControl(ProcessRunner runner = SpawnDetached) : runner_(std::move(runner)) {}
   void SetScreenSleep(bool allowSleep) override;
   bool OpenUrl(const std::string& url) override;
+  // Cached for a second: callers ask on every settlement and request, and listing the
+  // interfaces costs more than the answer is worth at that rate.
   bool IsNetworkReachable() const override;
 
  private:
+  bool ListInterfacesForReachable() const;
+
   ProcessRunner runner_;
+  mutable bool reachable_ = false;
+  mutable std::chrono::steady_clock::time_point checkedAt_{};
+  mutable bool checked_ = false;
 };
 
 class FakeDeviceControl : public IDeviceControl {

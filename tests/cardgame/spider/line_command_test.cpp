@@ -4,6 +4,7 @@
 
 #include "cardgame/driver/cg_script_commands.h"
 #include "cardgame/data/cg_deal_source.h"
+#include "online/firebase_database_manager.h"
 #include "spider_scene.h"
 
 namespace cardstead::testing_spider {
@@ -18,6 +19,8 @@ TEST(SpiderLine, AStoredLineWinsAndBadMovesSayWhy) {
   int number = 0, score = 0, moves = 0;
   in >> level >> number >> score >> moves;
   SpiderScene s;
+  // A long line reaches the treasure box's time; its arrival would hold the moves.
+  FirebaseDatabaseManager::Instance()->_TreasureBoxLimitCount = 0;
   CGDealSource::forcedDealNumber = number;
   s.Deal(GAME_LEVEL::EASY);
   CGDealSource::forcedDealNumber.reset();
