@@ -1,6 +1,6 @@
 // The in-game HUD run by the real program: a BRONZE Spider player waits at the level choice, meets
-// the grade notice, starts at one suit and plays two moves under the HUD; after 45 s of play a
-// move brings the treasure box.
+// the grade notice, starts at one suit, plays two moves under the HUD and starts a new deal from
+// the menu; after 45 s of play a move brings the treasure box.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/texture.h"
+#include "player_folder.h"
 #include "support/e2e_script.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
@@ -39,6 +40,20 @@ const nlohmann::json* FindIn(const nlohmann::json& dump, const std::string& pare
   return nullptr;
 }
 bool Shown(const nlohmann::json* node) { return node && node->value("activeInHierarchy", false); }
+
+// The cards of the eight Spider columns in order, as one text.
+std::string Columns(const nlohmann::json& dump) {
+  std::string cards;
+  std::function<void(const nlohmann::json&, bool)> walk = [&](const nlohmann::json& node, bool inColumn) {
+    const std::string name = node.value("name", "");
+    if (inColumn && name.rfind("Card", 0) == 0) cards += name + " ";
+    const bool column = name.size() == 2 && name[0] == 't' && name[1] >= '1' && name[1] <= '8';
+    if (const auto kids = node.find("children"); kids != node.end())
+      for (const auto& c : *kids) walk(c, inColumn || column);
+  };
+  for (const auto& root : dump["objects"]) walk(root, false);
+  return cards;
+}
 
 TEST(HudEndToEnd, BronzeSpiderChoosesOneSuitAfterTheGradeNoticeAndPlaysUnderTheHud) {
   testing_support::TempDir dir;
@@ -72,7 +87,18 @@ TEST(HudEndToEnd, BronzeSpiderChoosesOneSuitAfterTheGradeNoticeAndPlaysUnderTheH
   for (const auto& root : flying["objects"]) count(root);
   EXPECT_GE(scoresFlying, 1);
 
-  for (const char* shot : {"choice.png", "notice.png", "flying.png"}) {
+  // The menu, then New game: another deal of the same game, and one more game in the record.
+  const auto menu = Load(dir.path() / "menu.json");
+  EXPECT_TRUE(Shown(FindIn(menu, "Btns", "NewGame")));
+  const auto next = Load(dir.path() / "newgame.json");
+  EXPECT_FALSE(Shown(FindIn(next, "Btns", "NewGame"))) << "the menu closed";
+  EXPECT_NE(Columns(next), "");
+  EXPECT_NE(Columns(next), Columns(flying)) << "a new deal is on the table";
+  const auto player = testing_support::ReadPlayer(dir.path() / "data");
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->playData.s_totalGameCount, 1) << "the deal left for the new one";
+
+  for (const char* shot : {"choice.png", "notice.png", "flying.png", "menu.png", "newgame.png"}) {
     auto image = engine::Texture::FromFile((dir.path() / shot).string());
     ASSERT_TRUE(image) << shot;
     EXPECT_EQ(image->width(), 1080);
