@@ -8,7 +8,6 @@
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "engine/core/easing.h"
-#include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -87,17 +86,13 @@ engine::Routine CFlyingGoldCard::CardFlyProc() {
   for (float waited = engine::Time::deltaTime(); waited < kSparkle; waited += engine::Time::deltaTime())
     co_await engine::NextFrame();
 
-  const float k = static_cast<float>(engine::Random::Range(-5, 15)) / 10.0f;
-  const float m = static_cast<float>(engine::Random::Range(-15, -10)) / 10.0f;
-  const engine::Vector3 mid{start.x + k * kFlyUnit, start.y + m * kFlyUnit, (0 - start.z) * 0.3f};
-  const engine::Vector3 centre{0, 0, 0};
+  const BentLeg leg = BentLeg::Between(start, {0, 0, 0});
   float p = 0, rate = _speed;
   do {
     p += engine::Time::smoothDeltaTime() * rate;
     rate += engine::Time::deltaTime();
     const float t = std::clamp(p, 0.0f, 1.0f);
-    const engine::Vector3 a = start + (mid - start) * t;
-    transform().SetPosition(a + (centre - a) * t);
+    transform().SetPosition(leg.At(t));
     SetScale(_start + (_mid - _start) * t);
     co_await engine::NextFrame();
   } while (p < 1);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/objectpool/object_pool_manager.h"
-#include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -40,17 +39,13 @@ engine::Routine CFlyingTwoLeg::Fly(engine::Vector3 from, engine::Vector3 firstEn
   }
   if (placeAfterDelay) transform().SetPosition(from);
   const engine::Vector3 start = placeAfterDelay ? from : transform().position();
-  // A bend of the first leg, drawn anew for every flight.
-  const float k = static_cast<float>(engine::Random::Range(-5, 15)) / 10.0f;
-  const float m = static_cast<float>(engine::Random::Range(-15, -10)) / 10.0f;
-  const engine::Vector3 mid{start.x + k * kFlyUnit, start.y + m * kFlyUnit, (firstEnd.z - start.z) * 0.3f};
+  const BentLeg leg = BentLeg::Between(start, firstEnd);
   float p = 0, rate = _speed;
   do {
     p += engine::Time::smoothDeltaTime() * rate;
     rate += engine::Time::deltaTime();
     const float t = std::clamp(p, 0.0f, 1.0f);
-    const engine::Vector3 a = start + (mid - start) * t;
-    transform().SetPosition(a + (firstEnd - a) * t);
+    transform().SetPosition(leg.At(t));
     Size(_start, _mid, t);
     co_await engine::NextFrame();
   } while (p < 1);

@@ -6,6 +6,7 @@
 #include "app/objectpool/object_pool_manager.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_manager.h"
+#include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -38,6 +39,12 @@ engine::Transform* TopPanelTransform() {
   for (engine::UIPanel* p : panels)
     if (!top || p->depth >= top->depth) top = p;
   return top ? &top->transform() : nullptr;
+}
+
+BentLeg BentLeg::Between(engine::Vector3 start, engine::Vector3 end) {
+  const float k = static_cast<float>(engine::Random::Range(-5, 15)) / 10.0f;
+  const float m = static_cast<float>(engine::Random::Range(-15, -10)) / 10.0f;
+  return {start, {start.x + k * kFlyUnit, start.y + m * kFlyUnit, (end.z - start.z) * 0.3f}, end};
 }
 
 void PlayStarBurst(engine::Vector3 at) {

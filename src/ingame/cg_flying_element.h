@@ -75,4 +75,14 @@ void PlayStarBurst(engine::Vector3 at);
 // Truncated sizes between two dimensions.
 Dimension LerpDimension(Dimension from, Dimension to, float t);
 
+// A find's first leg: a curve from `start` to `end` through a bend drawn anew for each flight.
+struct BentLeg {
+  engine::Vector3 start, bend, end;
+  static BentLeg Between(engine::Vector3 start, engine::Vector3 end);
+  engine::Vector3 At(float t) const {
+    const engine::Vector3 a = start + (bend - start) * t;
+    return a + (end - a) * t;
+  }
+};
+
 }  // namespace cardstead

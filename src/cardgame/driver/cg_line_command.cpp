@@ -53,22 +53,6 @@ std::optional<int> PlaceIndex(const std::string& dest, char letter, int count) {
   return i < count ? std::optional<int>(i) : std::nullopt;
 }
 
-// The drag the player makes: press on the card, move the finger over `to`, release there.
-void DragTo(CGGameControl& game, CGGameObject* card, engine::Vector3 to) {
-  game.touch.curPos = {card->position().x, card->position().y};
-  game.touch.pressed = true;
-  game.touch.drag = false;
-  game.OnPressObject(card, true);
-  game.touch.drag = true;
-  game.touch.curPos = {to.x, to.y};
-  game.OnDragObject(card, {});
-  // The finger's offset from the card's middle is left out so the card lies over the target.
-  card->SetPosition(to);
-  game.touch.pressed = false;
-  game.OnPressObject(card, false);
-  game.touch.drag = false;
-}
-
 Error PyramidMove(CGGamePyramid& game, const std::vector<std::string>& args) {
   const std::string& verb = args[0];
   const size_t cards = verb == "K" || verb == "F" ? 1 : verb == "P" ? 2 : 0;
@@ -197,6 +181,21 @@ std::optional<std::string> LineCommand(const std::vector<std::string>& args) {
   if (auto* klondike = dynamic_cast<CGGameKlondike*>(game)) return KlondikeMove(*klondike, args);
   if (auto* spider = dynamic_cast<CGGameSpider*>(game)) return SpiderMove(*spider, args);
   return "line: this game has no winning-line words";
+}
+
+void DragTo(CGGameControl& game, CGGameObject* card, engine::Vector3 to) {
+  game.touch.curPos = {card->position().x, card->position().y};
+  game.touch.pressed = true;
+  game.touch.drag = false;
+  game.OnPressObject(card, true);
+  game.touch.drag = true;
+  game.touch.curPos = {to.x, to.y};
+  game.OnDragObject(card, {});
+  // The finger's offset from the card's middle is left out so the card lies over the target.
+  card->SetPosition(to);
+  game.touch.pressed = false;
+  game.OnPressObject(card, false);
+  game.touch.drag = false;
 }
 
 }  // namespace cardstead

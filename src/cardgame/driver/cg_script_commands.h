@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace cardstead {
 
+class CGGameControl;
 class CGGameManager;
+class CGGameObject;
 
 // The card games' commands for the script driver (docs/driver-script.md).
 void RegisterCardScriptCommands();
@@ -31,6 +35,8 @@ std::optional<std::string> ItemCommand(const std::vector<std::string>& args);
 //   card, 0), or S (a stock deal).
 // An error text when the table refuses it or takes no touch.
 std::optional<std::string> LineCommand(const std::vector<std::string>& args);
+// The drag the player makes: press on the card, move the finger over `to`, release there.
+void DragTo(CGGameControl& game, CGGameObject* card, engine::Vector3 to);
 
 // The card screen with its manager, made from its template on first use; null without it.
 CGGameManager* CardScreen();

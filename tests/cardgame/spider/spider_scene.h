@@ -9,6 +9,7 @@
 
 #include "app/app_manager.h"
 #include "cardgame/cg_game_manager.h"
+#include "cardgame/driver/cg_script_commands.h"
 #include "cardgame/spider/cg_game_spider.h"
 #include "cardgame/spider/spider_save_data.h"
 #include "engine/core/game_object.h"
@@ -248,20 +249,7 @@ struct SpiderScene {
   void Tap(CGGameObject* go) { game->OnClickObject(go); }
   // Press, drag onto `over` (or to `at`) and release.
   void Drag(CGCardSpider* card, CGGameObject* over) { Drag(card, over->position()); }
-  void Drag(CGCardSpider* card, engine::Vector3 to) {
-    game->touch.curPos = {card->position().x, card->position().y};
-    game->touch.pressed = true;
-    game->touch.drag = false;
-    game->OnPressObject(card, true);
-    game->touch.drag = true;
-    game->touch.curPos = {to.x, to.y};
-    game->OnDragObject(card, {});
-    // The card's own offset from the finger is dropped so it lies right over the target.
-    card->SetPosition(to);
-    game->touch.pressed = false;
-    game->OnPressObject(card, false);
-    game->touch.drag = false;
-  }
+  void Drag(CGCardSpider* card, engine::Vector3 to) { DragTo(*game, card, to); }
 };
 
 }  // namespace cardstead::testing_spider

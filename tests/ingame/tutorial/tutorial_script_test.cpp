@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/driver/cg_script_commands.h"
 #include "cardgame/klondike/klondike_scene.h"
 #include "engine/core/template.h"
 #include "engine/ui/ui_label.h"
@@ -367,17 +368,7 @@ TEST(TutorialScript, TheOtherShippedTutorialsFindEveryCardTheyPointAt) {
         ++drags;
         auto* card = static_cast<CGCardBase*>(guide->sourceObj.get());
         ASSERT_TRUE(game->onPressForce(card, true));
-        const engine::Vector3 to = target->position();
-        game->touch.curPos = {card->position().x, card->position().y};
-        game->touch.pressed = true;
-        game->OnPressObject(card, true);
-        game->touch.drag = true;
-        game->touch.curPos = {to.x, to.y};
-        game->OnDragObject(card, {});
-        card->SetPosition(to);
-        game->touch.pressed = false;
-        game->OnPressObject(card, false);
-        game->touch.drag = false;
+        DragTo(*game, card, target->position());
       } else if (CGGameObject* source = guide->sourceObj.get()) {
         ++clicks;
         CGGameObject* tap = dynamic_cast<CGCardBase*>(source) ? source : source->GetChildLast();
