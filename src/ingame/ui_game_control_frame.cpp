@@ -212,10 +212,7 @@ void UIGameControl::RefreshAnchor() {
   }
 }
 
-float UIGameControl::TableFit(float screenWidthUnits) {
-  const float design = static_cast<float>(engine::UIRoot::kDesignWidth);
-  return screenWidthUnits > 0 && screenWidthUnits < design ? screenWidthUnits / design : 1.0f;
-}
+float UIGameControl::TableFit(float screenWidthUnits) { return engine::UIRoot::DesignWidthFit(screenWidthUnits); }
 
 void UIGameControl::FitTable(CGGameControl& game) {
   std::erase_if(tableScales_, [](const auto& entry) { return !entry.first; });

@@ -371,6 +371,9 @@ void UIPopupBase::OnPopupTweenOpen(std::function<void()> onFinish) {
   UIPanel* panel = OwnPanel();
   if (panel) engine::Tweens::Kill(panel);
 
+  // Popups are drawn for the design width: on a narrower screen they shrink as the table does.
+  const float fit = engine::UIRoot::DesignWidthFit(W * A);
+  t.SetLocalScale(Vector3::one() * fit);
   Vector3 endPosition = Vector3::zero();
   bool scales = false;
   float time = 0.3f;
@@ -385,7 +388,7 @@ void UIPopupBase::OnPopupTweenOpen(std::function<void()> onFinish) {
         panel->alpha = 0;
         Linear(engine::Tweens::DOFade(*panel, 1, tween ? 0.1f : 0.2f));
       }
-      t.SetLocalScale(Vector3::one() * 0.8f);
+      t.SetLocalScale(Vector3::one() * (0.8f * fit));
       scales = true;
       break;
     }
@@ -413,14 +416,14 @@ void UIPopupBase::OnPopupTweenOpen(std::function<void()> onFinish) {
   }
 
   Ref<UIPopupBase> self(this);
-  auto finished = [self, scales, endPosition, onFinish] {
+  auto finished = [self, scales, fit, endPosition, onFinish] {
     if (!self) return;
     self->isPopupTween = false;
-    if (scales) self->transform().SetLocalScale(Vector3::one());
+    if (scales) self->transform().SetLocalScale(Vector3::one() * fit);
     else self->transform().SetLocalPosition(endPosition);
     onFinish();
   };
-  engine::Tween motion = scales ? engine::Tweens::DOScale(t, 1.0f, time) : engine::Tweens::DOLocalMove(t, endPosition, time);
+  engine::Tween motion = scales ? engine::Tweens::DOScale(t, fit, time) : engine::Tweens::DOLocalMove(t, endPosition, time);
   Shaped(motion, CurveAt(curve)).OnComplete(finished);
 
   if (PopupCount() == 1) PopupBlurEnable(true, 0.6f);
@@ -463,9 +466,12 @@ void UIPopupBase::OnPopupTweenClose(std::function<void()> onFinish) {
   switch (popupTween) {
     case UIPopupTween::Tween:
     case UIPopupTween::TweenAlpha:
-      t.SetLocalScale(Vector3::one());
-      if (panel) Linear(engine::Tweens::DOFade(*panel, CloseAlpha, time));
-      Linear(engine::Tweens::DOScale(t, 0.8f, time)).OnComplete(finished);
+      {
+        const float fit = engine::UIRoot::DesignWidthFit(screen.x * A);
+        t.SetLocalScale(Vector3::one() * fit);
+        if (panel) Linear(engine::Tweens::DOFade(*panel, CloseAlpha, time));
+        Linear(engine::Tweens::DOScale(t, 0.8f * fit, time)).OnComplete(finished);
+      }
       break;
     case UIPopupTween::SlideInLeft:
     case UIPopupTween::SlideInRight: {

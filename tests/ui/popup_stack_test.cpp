@@ -177,6 +177,30 @@ TEST(PopupAnimation, AnswersWaitForTheAnimationAndTheCallbackComesOnce) {
   }
 }
 
+TEST(PopupAnimation, OnAScreenNarrowerThanTheDesignPopupsShrinkToItsWidth) {
+  // 1080 x 2400 shows 511 of the 640 design units across: a 580-wide popup would be cut.
+  const float fit = 1080.0f * 1136 / 2400 / 640;
+  for (UIPopupTween kind : {UIPopupTween::Tween, UIPopupTween::SlideInLeft, UIPopupTween::SlideInBottom}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    PopupScene s;
+    engine::UIRoot::SetScreenSize(1080, 2400);
+    UIPopupBase* p = s.Push("p", kind);
+    s.Run(0.4f);
+    ASSERT_FALSE(p->IsPopupTweening());
+    EXPECT_NEAR(p->transform().localScale().x, fit, 1e-4);
+    EXPECT_NEAR(p->transform().localScale().y, fit, 1e-4);
+    p->OnPopupOk();
+    s.Run(0.25f);
+    ASSERT_EQ(s.answers.size(), 1u);
+    EXPECT_NEAR(p->transform().localScale().x, kind == UIPopupTween::Tween ? 0.8f * fit : fit, 1e-4);
+  }
+  PopupScene wide;
+  engine::UIRoot::SetScreenSize(1536, 2048);  // wider than the design: drawn at its own size
+  UIPopupBase* p = wide.Push("p");
+  wide.Run(0.4f);
+  EXPECT_EQ(p->transform().localScale(), engine::Vector3::one());
+}
+
 TEST(PopupAnimation, BackgroundFadesInOnlyWhenAskedAndOut) {
   PopupScene s;
   UIPopupBase* p = s.Push("p");

@@ -229,6 +229,11 @@ float UIRoot::GetPixelSizeAdjustment(int screenHeight) {
   return static_cast<float>(kDesignHeight) / static_cast<float>(std::max(screenHeight, 1));
 }
 
+float UIRoot::DesignWidthFit(float widthUnits) {
+  const float design = static_cast<float>(kDesignWidth);
+  return widthUnits > 0 && widthUnits < design ? widthUnits / design : 1.0f;
+}
+
 float UIRoot::pixelSizeAdjustment() const { return GetPixelSizeAdjustment(static_cast<int>(screenSize().y)); }
 
 Vector2 UIRoot::activeSize() const { return screenSize() * pixelSizeAdjustment(); }

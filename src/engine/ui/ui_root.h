@@ -31,6 +31,8 @@ class UIRoot : public Component {
   // UI units per screen pixel on a screen of that height.
   static float GetPixelSizeAdjustment(int screenHeight);
   float pixelSizeAdjustment() const;
+  // How much a layout made for the design width shrinks to fit `widthUnits` (1 when it fits).
+  static float DesignWidthFit(float widthUnits);
   // The visible area in UI units (width, height).
   Vector2 activeSize() const;
 
