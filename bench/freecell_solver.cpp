@@ -12,7 +12,7 @@
 
 namespace {
 
-// All numbered deals but two are won within this budget; the lost one is proved lost well below it.
+// Every numbered deal but the lost one is won within this budget; that one is proved lost well below it.
 constexpr uint64_t kPositionLimit = 1000000;
 
 void SolveNumberedDeals(benchmark::State& state) {

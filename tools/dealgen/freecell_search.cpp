@@ -65,8 +65,11 @@ struct Strategy {
 constexpr Strategy kStrategies[] = {
     {true, &kWeights[0]}, {false, &kWeights[1]}, {true, &kWeights[2]}, {true, &kWeights[3]}, {true, &kWeights[4]},
 };
-// The first round's budget of each search; each later round has four times the one before.
-constexpr uint64_t kFirstRound = 300;
+// The first round's budget of each search, and how many times the one before each later round
+// has. Fewer, longer rounds repeat less work (deals 1 to 32,000 at 1,000,000 positions: 300 and
+// 4 search 17.1 M positions, 600 and 16 14.5 M, 1,000 and 8 14.9 M and win 11230 too).
+constexpr uint64_t kFirstRound = 1000;
+constexpr uint64_t kRoundGrowth = 8;
 // A best-first search stops (undecided) at this many stored positions, about 100 MB, so a
 // position-hungry round cannot take the memory of the machine.
 constexpr size_t kMaxStored = 500000;
@@ -515,11 +518,11 @@ FreecellLine FreecellSolver::Solve(const std::vector<Card>& deal, const Freecell
     p.locked[size_t(c)] = uint8_t(lock);
     impl_->down[size_t(c)] = mask;
   }
-  // Rounds of short searches, one per weight set, each round four times longer, until one wins,
+  // Rounds of short searches, one per weight set, each round longer, until one wins,
   // one proves the deal lost, or the budget is spent.
   uint64_t budget = options.limit.nodes, spent = 0;
   FreecellLine out;
-  for (uint64_t round_budget = kFirstRound;; round_budget *= 4)
+  for (uint64_t round_budget = kFirstRound;; round_budget *= kRoundGrowth)
     for (const Strategy& strategy : kStrategies) {
       impl_->weights = strategy.weights;
       impl_->pruned = strategy.best_first;

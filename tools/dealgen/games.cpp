@@ -100,6 +100,7 @@ int WinRate(Variant v, const std::vector<Card>& list, uint32_t seed, int plays, 
       o.draw_three = v != Variant::KlondikeOne;
       o.master = v == Variant::KlondikeMaster;
       o.recycle_limit = o.master ? division : 2;
+      o.strong = o.draw_three;
       return KlondikeWinRate(list, o, seed, plays);
     }
     case Variant::Spider5Set:

@@ -19,6 +19,7 @@
 #include "cardgame/rules/spider_rules.h"
 #include "freecell_solver.h"
 #include "games.h"
+#include "klondike_player.h"
 #include "klondike_solver.h"
 #include "parallel.h"
 #include "spider_solver.h"
@@ -82,6 +83,15 @@ std::vector<Row> Slice(std::vector<Row> pool, double from_share, size_t count) {
   return rows;
 }
 
+// The `count` highest rows of the pool at or below `max_rate`: a free-play table that is hard
+// without holding the near-certain wins.
+std::vector<Row> SliceBelow(const std::vector<Row>& pool, int max_rate, size_t count) {
+  std::vector<Row> below;
+  for (const Row& r : pool)
+    if (r.wr <= max_rate) below.push_back(r);
+  return Slice(below, 0.0, count);
+}
+
 constexpr std::array<int, 10> kEasyQuota = {3, 3, 3, 4, 5, 6, 8, 10, 12, 14};
 constexpr std::array<int, 10> kHardQuota = {14, 12, 10, 8, 6, 5, 4, 3, 3, 3};
 
@@ -112,9 +122,14 @@ std::vector<std::vector<StoredDeal>> MakeKlondikeFiles(const GenerateOptions& o,
       std::vector<Card> deal = cardrules::StandardDeck();
       cardrules::SortCardDataList(deal);
       cardrules::ShuffleCardDataList(deal, ItemSeed(o.seed, three ? 2 : 1, slot * 1024 + uint64_t(attempt)));
-      // A game the player won is a winning line; only the others go to the solver.
-      d.rate = WinRate(v, deal, rate_seed, Info(v).plays);
+      // A game the player won is a winning line; only the others go to the solver. The stored
+      // deals stay the ones the plain player's games or the solver proved, so the draw-three
+      // player's rate is measured on the same deals, after they are chosen.
+      KlondikePlayOptions plain;
+      plain.draw_three = three;
+      d.rate = KlondikeWinRate(deal, plain, rate_seed, Info(v).plays);
       if (d.rate == 0 && Decide(v, deal, kSolveNodes) != SolveResult::Winnable) continue;
+      if (three) d.rate = WinRate(v, deal, rate_seed, Info(v).plays);
       d.deal = deal;
       break;
     }
@@ -129,6 +144,10 @@ std::vector<std::vector<StoredDeal>> MakeKlondikeFiles(const GenerateOptions& o,
   });
   return files;
 }
+
+// The free-play windows of draw three (see docs/win-rate-model.md): the player's best deals
+// below these rates.
+constexpr int kHardFreeMaxRate = 90, kMasterFreeMaxRate = 75;
 
 void WriteKlondike(const GenerateOptions& o, Writer& w) {
   auto start = Clock::now();
@@ -161,8 +180,8 @@ void WriteKlondike(const GenerateOptions& o, Writer& w) {
       if (b.division) (free_play ? free_master : ch_master).push_back({no, b.master_rate, b.division});
     }
   w.Table("ExportGameOddsKlondikeEasy", Slice(free_one, 0.0, 600));
-  w.Table("ExportGameOddsKlondikeHard", Slice(free_three, 0.25, 600));
-  w.Table("ExportGameOddsKlondikeMaster", Slice(free_master, 0.35, 400));
+  w.Table("ExportGameOddsKlondikeHard", SliceBelow(free_three, kHardFreeMaxRate, 600));
+  w.Table("ExportGameOddsKlondikeMaster", SliceBelow(free_master, kMasterFreeMaxRate, 400));
   w.Table("ExportChallengeKlondikeEasy", PickByBuckets(ch_one, kEasyQuota, o.seed + 11));
   w.Table("ExportChallengeKlondikeHard", PickByBuckets(ch_three, kHardQuota, o.seed + 12));
   w.Table("ExportChallengeKlondikeMaster", PickByBuckets(ch_master, kHardQuota, o.seed + 13));

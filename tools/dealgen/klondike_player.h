@@ -10,6 +10,9 @@ struct KlondikePlayOptions {
   bool draw_three = false;
   bool master = false;
   int recycle_limit = 2;
+  // The draw-three player: also splits runs, brings foundation cards down and shifts the stock
+  // when a whole pass plays nothing, never returning to a table it has been at.
+  bool strong = false;
 };
 
 // One game by the simulated player (face-up cards only, fixed priorities, random tie-breaks);

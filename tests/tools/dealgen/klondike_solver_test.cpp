@@ -140,6 +140,7 @@ TEST(KlondikeSolverTest, LostVerdictsHoldAgainstPlayedGamesAndTheOtherDraw) {
       ++lost;
       KlondikePlayOptions play;
       play.draw_three = three;
+      play.strong = three;
       EXPECT_EQ(KlondikeWinRate(deal, play, uint32_t(number), 100), 0) << number << " " << three;
     }
     if (result[0] == SolveResult::Unwinnable) {
@@ -147,6 +148,23 @@ TEST(KlondikeSolverTest, LostVerdictsHoldAgainstPlayedGamesAndTheOtherDraw) {
     }
   }
   EXPECT_GE(lost, 3);
+}
+
+// The draw-three player of the win-rate model wins far more games than the plain one, on more
+// deals.
+TEST(KlondikePlayerTest, DrawThreePlayerWinsMoreDealsThanThePlainOne) {
+  int plain_sum = 0, strong_sum = 0, plain_deals = 0, strong_deals = 0;
+  for (int number = 1; number <= 120; ++number) {
+    std::vector<Card> deal = cardrules::NumberedDeal(number);
+    KlondikePlayOptions plain;
+    plain.draw_three = true;
+    KlondikePlayOptions strong = plain;
+    strong.strong = true;
+    int a = KlondikeWinRate(deal, plain, uint32_t(number), 20), b = KlondikeWinRate(deal, strong, uint32_t(number), 20);
+    plain_sum += a, strong_sum += b, plain_deals += a > 0, strong_deals += b > 0;
+  }
+  EXPECT_GT(strong_sum, plain_sum * 2);
+  EXPECT_GE(strong_deals, plain_deals + 5);
 }
 
 }  // namespace

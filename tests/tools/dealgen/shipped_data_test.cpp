@@ -192,6 +192,30 @@ TEST(ShippedTablesTest, ChallengeTablesFillEveryBucketAndEasyRunsHigher) {
   EXPECT_GT(mean("ExportGameOddsKlondikeEasy"), mean("ExportGameOddsKlondikeHard"));
 }
 
+// The draw-three free-play tables carry a difficulty: their rates spread over several buckets
+// below the window's ceiling (no near-certain wins), and the player wins most of their deals.
+TEST(ShippedTablesTest, DrawThreeFreePlayTablesSpreadBelowTheirCeiling) {
+  struct Case {
+    const char* table;
+    int ceiling;
+    size_t rows;
+  } cases[] = {{"ExportGameOddsKlondikeHard", 90, 600}, {"ExportGameOddsKlondikeMaster", 75, 400}};
+  for (auto c : cases) {
+    Table t = Load(c.table);
+    ASSERT_EQ(t.rows.size(), c.rows) << c.table;
+    std::set<int> buckets;
+    size_t won = 0;
+    for (const auto& row : t.rows) {
+      int wr = row["wr"];
+      EXPECT_LE(wr, c.ceiling) << c.table << " " << row["no"];
+      buckets.insert(cardrules::WinRateBucket(wr));
+      won += wr > 0;
+    }
+    EXPECT_GE(buckets.size(), 5u) << c.table;
+    EXPECT_GT(won, c.rows / 4) << c.table;
+  }
+}
+
 TEST(ShippedTablesTest, SampleOfNumberedRowsIsWonByTheSolvers) {
   struct Case {
     const char* table;
