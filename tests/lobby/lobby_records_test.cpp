@@ -26,9 +26,6 @@ TEST(LobbyRecords, ARewardWaitIsDroppedOnlyOnceItsTimeHasPassed) {
 }
 
 TEST(LobbyRecords, ANewRoundTakesTheOtherSlotAndOnlyANamedEntrysNumbers) {
-  ApiBoardMyRankNotify reply;
-  reply.Round = 7;
-  reply.TotalCount = 40;
   UserRankBoard mine;
   mine.BID = "B";
   mine.UserID = "player-1";
@@ -45,10 +42,14 @@ TEST(LobbyRecords, ANewRoundTakesTheOtherSlotAndOnlyANamedEntrysNumbers) {
     SCOPED_TRACE(c.userId ? c.userId : "none");
     UserChallenge record;
     record.firstData.totalGetStagePoint = 55;
-    reply.UserRank.reset();
+    // A fresh reply a case: reusing one trips GCC's -O3 maybe-uninitialized check on the optional.
+    ApiBoardMyRankNotify reply;
+    reply.Round = 7;
+    reply.TotalCount = 40;
     if (c.userId) {
-      reply.UserRank = mine;
-      reply.UserRank->UserID = std::string(c.userId);
+      UserRankBoard entry = mine;
+      entry.UserID = std::string(c.userId);
+      reply.UserRank = std::move(entry);
     }
     EXPECT_TRUE(record.Init(reply, "B", "player-1"));
     EXPECT_EQ(record.currentDataIndex, 1);
