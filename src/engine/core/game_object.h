@@ -1,7 +1,12 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -12,6 +17,23 @@ namespace engine {
 class Component;
 class Scene;
 class World;
+
+// dynamic_cast<T*> of a component, remembered per dynamic type: every object of one type casts
+// alike (same answer, same pointer offset), so lookups by component type stop walking class
+// hierarchies and comparing type names on every call.
+template <class T, class From>
+T* ComponentCast(From* from) {
+  constexpr std::ptrdiff_t kNoCast = std::numeric_limits<std::ptrdiff_t>::min();
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;  // offset, or kNoCast
+  if (!from) return nullptr;
+  const std::type_info* type = &typeid(*from);
+  const auto at = reinterpret_cast<std::uintptr_t>(from);
+  if (auto it = known.find(type); it != known.end())
+    return it->second == kNoCast ? nullptr : reinterpret_cast<T*>(at + static_cast<std::uintptr_t>(it->second));
+  T* cast = dynamic_cast<T*>(from);
+  known.emplace(type, cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(cast) - at) : kNoCast);
+  return cast;
+}
 
 // A node of the scene tree: a name, an active flag, a layer, a transform and components.
 // The world owns every object; hold a Ref<GameObject> to keep track of one.
@@ -48,14 +70,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>

@@ -58,8 +58,10 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::st
     Log::Warning("texture: cannot read " + what + ": " + IMG_GetError());
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // A decoded RGBA image is kept as it came: converting it to its own format only copied it.
+  const bool asIs = loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded);
+  SDL_Surface* rgba = asIs ? loaded : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     Log::Warning("texture: cannot convert " + what + ": " + SDL_GetError());
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/json_util.h"
 #include "engine/core/registry.h"
@@ -14,7 +15,14 @@ namespace engine {
 
 namespace {
 uint64_t g_fontVersion = 1;
+
+// Every root lays out at one scale (the screen's height), so a label needs to know only that
+// some root is there; the walk up its parents is left for when no root is enabled.
+float AdjustmentFor(GameObject* go) {
+  if (UIRoot::list().empty() && !UIRoot::Find(go)) return 1.0f;
+  return UIRoot::GetPixelSizeAdjustment(static_cast<int>(UIRoot::screenSize().y));
 }
+}  // namespace
 
 std::shared_ptr<UIFont> UIFont::Named(const std::string& name) {
   static std::map<std::string, std::shared_ptr<UIFont>> slots;
@@ -62,11 +70,38 @@ void UILabel::SetDimensions(int w, int h) {
 
 void UILabel::ProcessText() {
   Font* f = font();
-  UIRoot* root = UIRoot::Find(gameObject());
-  const float adj = root ? root->pixelSizeAdjustment() : 1.0f;
+  const float adj = AdjustmentFor(gameObject());
   const Made wanted{f, UIFont::version(), adj, width_, height_, overflow, maxLineCount, multiLine, supportEncoding,
                     spacingX, spacingY};
   if (!dirty_ && made_ == wanted) return;
+  // One more layout per label is kept for a frame drawn at two scales (the device's frame and a
+  // list built at another size), which would otherwise lay each label out again at every switch.
+  // A change of text, font or size (dirty) drops it; so does the label's end (its life).
+  struct Kept {
+    std::shared_ptr<Life> life;
+    Made made;
+    TextLayout layout;
+  };
+  static std::unordered_map<const Life*, Kept> kept;
+  static size_t pruneAt = 256;
+  const Life* key = life().get();
+  if (dirty_) {
+    kept.erase(key);
+  } else if (auto it = kept.find(key); it != kept.end() && it->second.made == wanted) {
+    if (made_.supportEncoding != supportEncoding) chars_ = ParseMarkup(text_, supportEncoding);
+    std::swap(made_, it->second.made);
+    std::swap(layout_, it->second.layout);
+    return;
+  } else if (made_ != Made{}) {
+    if (kept.size() >= pruneAt) {
+      std::erase_if(kept, [](const auto& entry) { return !entry.second.life->alive; });
+      pruneAt = std::max<size_t>(256, kept.size() * 2);
+    }
+    Kept& slot = kept[key];
+    slot.life = life();
+    slot.made = made_;
+    slot.layout = std::move(layout_);
+  }
   chars_ = ParseMarkup(text_, supportEncoding);
   layout_ = TextLayout{};
   if (f) {
@@ -123,8 +158,7 @@ bool UILabel::Wrap(const std::string& text, std::string& shown, size_t& rest) {
   rest = 0;
   Font* f = font();
   if (!f) return true;
-  UIRoot* root = UIRoot::Find(gameObject());
-  TextSettings s = Settings(root ? root->pixelSizeAdjustment() : 1.0f);
+  TextSettings s = Settings(AdjustmentFor(gameObject()));
   s.maxWidth = static_cast<float>(width_);
   s.maxHeight = static_cast<float>(height_);
   s.clampLines = true;

@@ -65,7 +65,7 @@ void Gather(GameObject* go, UIPanel* panel, bool panelHidden, std::vector<DrawIt
   // One pass over the components: the panel first (it owns the widgets beside it), then widgets.
   UIPanel* own = nullptr;
   for (const auto& c : go->components())
-    if (auto* p = dynamic_cast<UIPanel*>(c.get())) {
+    if (auto* p = ComponentCast<UIPanel>(c.get())) {
       own = p;
       break;
     }
@@ -75,7 +75,7 @@ void Gather(GameObject* go, UIPanel* panel, bool panelHidden, std::vector<DrawIt
   }
   if (!panelHidden)
     for (const auto& c : go->components())
-      if (auto* w = dynamic_cast<UIWidget*>(c.get()); w && w->enabled()) out.push_back({panel, w});
+      if (auto* w = ComponentCast<UIWidget>(c.get()); w && w->enabled()) out.push_back({panel, w});
   Transform& t = go->transform();
   for (int i = 0; i < t.childCount(); ++i) Gather(t.GetChild(i)->gameObject(), panel, panelHidden, out);
 }

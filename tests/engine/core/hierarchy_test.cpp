@@ -10,6 +10,13 @@ namespace {
 
 struct Marker : Component {};
 
+// A second base that does not sit at the start of the object: a cast to it moves the pointer.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+struct TaggedMarker : Marker, Tagged {};
+
 void ExpectNear(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-4f);
   EXPECT_NEAR(a.y, b.y, 1e-4f);
@@ -71,6 +78,28 @@ TEST(Hierarchy, FindsByNameAndPathWithInactiveObjectsAsAsked) {
   EXPECT_EQ(GameObject::Find("btn_close"), close);
   EXPECT_EQ(GameObject::Find("UI Root/ui_bg/btn_close"), close);
   EXPECT_EQ(GameObject::Find("/UI Root"), root);
+}
+
+// Lookups by type are remembered per component type; the remembered answer must stay right for
+// every later object of that type, a shifted base included, and a miss for one type must not
+// hide another.
+TEST(Hierarchy, ComponentLookupsStayRightOnEveryObjectOfAType) {
+  TestEngine engine;
+  for (int round = 0; round < 2; ++round) {
+    GameObject* plain = GameObject::Create("plain");
+    plain->AddComponent<Marker>();
+    GameObject* tagged = GameObject::Create("tagged");
+    auto* both = tagged->AddComponent<TaggedMarker>();
+    both->tag = 10 + round;
+    EXPECT_EQ(plain->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<TaggedMarker>(), nullptr);
+    ASSERT_NE(plain->GetComponent<Marker>(), nullptr);
+    Tagged* asTagged = tagged->GetComponent<Tagged>();
+    ASSERT_EQ(asTagged, static_cast<Tagged*>(both));
+    EXPECT_EQ(asTagged->tag, 10 + round);
+    EXPECT_EQ(tagged->GetComponent<Marker>(), static_cast<Marker*>(both));
+    EXPECT_EQ(tagged->GetComponents<Component>().size(), 1u);
+  }
 }
 
 TEST(Hierarchy, SiblingOrderCanBeChanged) {

@@ -16,8 +16,10 @@ namespace {
 class FakeFont : public Font {
  public:
   std::set<int> sizesAsked;
+  int glyphsAsked = 0;
   const GlyphInfo& Glyph(char32_t cp, int px) override {
     sizesAsked.insert(px);
+    ++glyphsAsked;
     glyph_ = {};
     glyph_.advance = IsBreakAnywhere(cp) ? static_cast<float>(px) : px / 2.0f;
     glyph_.found = true;
@@ -159,6 +161,49 @@ TEST(UILabelLayout, GlyphsAreAskedAtScreenPixelsAndKeepTheirUISize) {
   UIRoot::SetScreenSize(640, 1136);
   l->layout();
   EXPECT_TRUE(ui.font->sizesAsked.count(20));
+}
+
+// A frame drawn at two screen sizes switches every label between two scales; the label keeps
+// its layout at the other scale, but never past a change of its text.
+TEST(UILabelLayout, SwitchingBetweenTwoScreenSizesKeepsBothLayoutsUntilTheTextChanges) {
+  LabelScene ui(1080, 1920);
+  UILabel* l = ui.Label("hello", 200, 40, UILabel::Overflow::ShrinkContent);
+  auto pixels = [&] { return l->layout().chars.at(0).pixelSize; };
+  EXPECT_EQ(pixels(), 34);
+  UIRoot::SetScreenSize(640, 1136);
+  EXPECT_EQ(pixels(), 20);
+  const int asked = ui.font->glyphsAsked;
+  for (int i = 0; i < 3; ++i) {
+    UIRoot::SetScreenSize(1080, 1920);
+    EXPECT_EQ(pixels(), 34);
+    UIRoot::SetScreenSize(640, 1136);
+    EXPECT_EQ(pixels(), 20);
+  }
+  EXPECT_EQ(ui.font->glyphsAsked, asked);  // nothing laid out again
+
+  l->SetText("hello world");
+  EXPECT_EQ(Lines(l), (std::vector<std::string>{"hello world"}));
+  UIRoot::SetScreenSize(1080, 1920);
+  EXPECT_EQ(Lines(l), (std::vector<std::string>{"hello world"}));
+  EXPECT_EQ(pixels(), 34);
+
+  // A label that sizes itself takes the size of the layout it switches back to.
+  UILabel* freely = ui.Label("hello world", 10, 10, UILabel::Overflow::ResizeFreely);
+  UIRoot::SetScreenSize(640, 1136);
+  EXPECT_EQ(freely->printedSize(), Vector2(110, 20));
+  UIRoot::SetScreenSize(1080, 1920);
+  freely->layout();
+  const Vector2 big{static_cast<float>(freely->width()), static_cast<float>(freely->height())};
+  EXPECT_NEAR(big.x, 110, 1);
+  for (int i = 0; i < 2; ++i) {
+    UIRoot::SetScreenSize(640, 1136);
+    EXPECT_EQ(freely->printedSize(), Vector2(110, 20));
+    EXPECT_EQ(freely->width(), 110);
+    UIRoot::SetScreenSize(1080, 1920);
+    freely->layout();
+    EXPECT_EQ(freely->width(), big.x);
+    EXPECT_EQ(freely->height(), big.y);
+  }
 }
 
 TEST(UILabelDraw, AlignmentEffectsAndTintOfDecorations) {
