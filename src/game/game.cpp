@@ -88,6 +88,7 @@ void DescribeObject(engine::GameObject& object, nlohmann::json& entry) {
     entry["mainFlow"] = std::string(cardstead::MainFlowName(scene->mainFlow));
     entry["prevFlow"] = std::string(cardstead::MainFlowName(scene->prevFlow));
   }
+  cardstead::DescribeCardGame(object, entry);
 }
 
 }  // namespace game

@@ -54,6 +54,7 @@ void CardDirEff::Bind() {
     if (engine::Transform* t = transform().Find(kPaths[i])) _particle[i] = t->gameObject()->GetComponent<engine::ParticleSystem>();
   if (_particle[0]) _first = _particle[0]->gameObject()->GetComponent<UIWidgetRenderQ>();
   if (_particle[1]) _second = _particle[1]->gameObject()->GetComponent<UIWidgetRenderQ>();
+  for (UIWidgetRenderQ* q : gameObject()->GetComponentsInChildren<UIWidgetRenderQ>(true)) _placers.emplace_back(q);
   if (!_targetTex) _targetTex = HudTarget();
 }
 
@@ -61,8 +62,7 @@ void CardDirEff::SetTypeFront() {
   Bind();
   typeFront = true;
   engine::UIWidget* top = TopPopupWidget();
-  Target(_first.get(), top);
-  Target(_second.get(), top);
+  for (auto& q : _placers) Target(q.get(), top);
 }
 
 void CardDirEff::SetPosition(engine::Vector3 position) {
@@ -75,8 +75,7 @@ void CardDirEff::SetPosition(engine::Vector3 position) {
   const size_t c = size_t(colorIndex);
   if (!typeFront) {
     if (!_targetTex) _targetTex = HudTarget();
-    Target(_first.get(), _targetTex.get());
-    Target(_second.get(), _targetTex.get());
+    for (auto& q : _placers) Target(q.get(), _targetTex.get());
   }
   if (engine::ParticleSystem* p = _particle[0].get()) {
     // Each spark picks its own colour between the table's two ends.

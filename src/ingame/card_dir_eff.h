@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -45,6 +46,8 @@ class CardDirEff : public engine::Component {
   engine::Routine Burst();
   std::array<engine::Ref<engine::ParticleSystem>, 5> _particle;
   engine::Ref<UIWidgetRenderQ> _first, _second;
+  // Every placer of the burst's systems (the flares' too), all aimed at the same widget.
+  std::vector<engine::Ref<UIWidgetRenderQ>> _placers;
   bool bound_ = false;
 
  public:

@@ -86,7 +86,7 @@ void UIWidgetRenderQ::Update() {
 CARDSTEAD_REGISTER(engine::Register<UIWidgetAlpha>("UIWidgetAlpha")
                        .Field("alpha", &UIWidgetAlpha::alpha)
                        .Field("widget", &UIWidgetAlpha::widget));
-CARDSTEAD_REGISTER(engine::Register<UIWidgetParticle>("UIWidgetParticle"));
+CARDSTEAD_REGISTER(engine::Register<UIWidgetParticle>("UIWidgetParticle").Inherits<engine::UIWidget>());
 CARDSTEAD_REGISTER(engine::Register<UIWidgetRenderQ>("UIWidgetRenderQ")
                        .Field("targetWidget", &UIWidgetRenderQ::targetWidget)
                        .Field("addRenderQ", &UIWidgetRenderQ::addRenderQ)

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiFreePlay());
     atlases.push_back(makeUiHelp());
     for (auto& a : atlases) a.write(outDir);
+    writeParticleTextures(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - start).count();

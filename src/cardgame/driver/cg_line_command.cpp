@@ -101,11 +101,12 @@ Error FreeCellMove(CGGameFreeCell& game, const std::vector<std::string>& args) {
 }
 
 Error KlondikeMove(CGGameKlondike& game, const std::vector<std::string>& args) {
-  if (args.size() == 1 && args[0] == "S") {
+  // `dealgen line KLONDIKE` writes a stock tap as D.
+  if (args.size() == 1 && (args[0] == "S" || args[0] == "D")) {
     game.OnClickObject(game.wastePanel());
     return std::nullopt;
   }
-  if (args.size() != 2) return "line takes CARD DEST or S on Klondike (AS B, 5H 6S, KD T3)";
+  if (args.size() != 2) return "line takes CARD DEST, or S or D, on Klondike (AS B, 5H 6S, KD T3)";
   auto* card = dynamic_cast<CGCardKlondike*>(RankFirstCard(game, args[0]));
   if (!card) return "line: no card " + args[0] + " on the table";
   const std::string& dest = args[1];

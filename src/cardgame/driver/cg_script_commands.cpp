@@ -1,6 +1,8 @@
 #include "cardgame/driver/cg_script_commands.h"
 
+#include <array>
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "app/app_manager.h"
 #include "cardgame/cg_game_control.h"
@@ -102,6 +104,23 @@ std::optional<std::string> ItemCommand(const std::vector<std::string>& args) {
   else return "no item '" + args[0] + "' (hint, undo or magic)";
   if (result != USE_ITEM_RESULT::SUCCESS) return "the " + args[0] + " item was refused";
   return std::nullopt;
+}
+
+void DescribeCardGame(engine::GameObject& object, nlohmann::json& entry) {
+  static constexpr std::array<const char*, 13> kStates{"NONE",   "LOAD",   "TAPTOPLAY", "CHANCE_MODE", "PREVIEW",
+                                                       "READY",  "PLAY",   "COMPLETE",  "FINISH",      "EXIT",
+                                                       "POPUP",  "FAIL",   "PAUSE"};
+  if (auto* game = object.GetComponent<CGGameControl>()) {
+    const auto state = static_cast<size_t>(game->currentState());
+    entry["state"] = state < kStates.size() ? kStates[state] : "?";
+    entry["gameClear"] = game->playRecordData().isGameClear;
+  }
+  if (const auto* hud = object.GetComponent<UIGameControl>()) {
+    static constexpr std::array<const char*, 6> kKinds{"ANI", "BUTTERFLY", "JUMP_DISAPPEAR", "RAIN_SHOWER", "COUNT", "FAIL_DROP"};
+    const auto kind = static_cast<size_t>(hud->_directionKind);
+    entry["winKind"] = kind < kKinds.size() ? kKinds[kind] : "?";
+    entry["winShows"] = hud->resultsStarted + hud->failResultsStarted;
+  }
 }
 
 bool ResumeSavedDeal() {

@@ -1,9 +1,14 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace cardstead {
 
@@ -30,7 +35,7 @@ std::optional<std::string> ItemCommand(const std::vector<std::string>& args);
 //   cell); cards as S13, H1.
 // - FreeCell: CARD DEST, as the deal tool writes them: DEST a card it goes onto, B a foundation,
 //   F<i> free cell i, T<i> empty column i; cards as 6S, TD, KH.
-// - Klondike: CARD DEST with the FreeCell words (B, T<i> or a card), or S (a stock tap).
+// - Klondike: CARD DEST with the FreeCell words (B, T<i> or a card), or S or D (a stock tap).
 // - Spider: FROM:INDEX:TO (columns from 0, INDEX the card's place in its column from the deepest
 //   card, 0), or S (a stock deal).
 // An error text when the table refuses it or takes no touch.
@@ -40,6 +45,10 @@ void DragTo(CGGameControl& game, CGGameObject* card, engine::Vector3 to);
 
 // The card screen with its manager, made from its template on first use; null without it.
 CGGameManager* CardScreen();
+
+// What a driver dump shows of a deal: the table's control state and whether the deal was
+// cleared, and on the HUD the kind of the last win or fail show and how many have started.
+void DescribeCardGame(engine::GameObject& object, nlohmann::json& entry);
 
 // Resumes the saved deal as the lobby does; false when there is none (or it is refused).
 bool ResumeSavedDeal();

@@ -54,6 +54,14 @@ bool ParseFrames(const std::string& s, int& out) {
 // A tap or drag holds the touch this many frames before moving on.
 constexpr int kTapFrames = 2;
 constexpr int kFinger = 0;
+// How long `until` waits for its object unless told.
+constexpr float kUntilSeconds = 30;
+
+std::string FormatSeconds(float seconds) {
+  std::ostringstream out;
+  out << seconds;
+  return out.str();
+}
 }  // namespace
 
 std::unique_ptr<Script> Script::Parse(const std::string& source, std::string* error) {
@@ -76,6 +84,13 @@ std::unique_ptr<Script> Script::Parse(const std::string& source, std::string* er
     if (verb == "wait" && args.size() == 1) {
       if (!ParseSeconds(args[0], c.seconds)) return bad("wait takes a finite number of seconds, 0 or more: '" + raw + "'");
       c.kind = Command::Wait;
+    } else if (verb == "until" && (args.size() == 1 || args.size() == 2)) {
+      // A wait for something the game shows when it is ready (a popup after a show of any length).
+      c.seconds = kUntilSeconds;
+      if (args.size() == 2 && !ParseSeconds(args[1], c.seconds))
+        return bad("until takes a path and a finite limit in seconds, 0 or more: '" + raw + "'");
+      c.kind = Command::Until;
+      c.text = args[0];
     } else if (verb == "frames" && args.size() == 1) {
       if (!ParseFrames(args[0], c.frames))
         return bad("frames takes a whole number from 0 to " + std::to_string(INT_MAX) + ": '" + raw + "'");
@@ -224,6 +239,15 @@ void Script::Tick(ScriptHost& host) {
     switch (c.kind) {
       case Command::Wait:
         if (Time::timeAsDouble() - started_ + 1e-6 < c.seconds) {
+          ++step_;
+          return;
+        }
+        Next();
+        break;
+      case Command::Until:
+        if (!FindPath(c.text)) {
+          if (Time::timeAsDouble() - started_ + 1e-6 >= c.seconds)
+            return Fail(c, "no active object at '" + c.text + "' after " + FormatSeconds(c.seconds) + " seconds");
           ++step_;
           return;
         }

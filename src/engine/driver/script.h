@@ -26,8 +26,8 @@ class ScriptHost {
 };
 
 // A small driver language for tests and people, one command a line:
-//   wait SECONDS | frames N | tap PATH | tap X,Y | drag FROM TO SECONDS | key back
-//   load TEMPLATE | shot FILE.png | dump FILE.json | focus off|on | quit   (# starts a comment)
+//   wait SECONDS | until PATH [SECONDS] | frames N | tap PATH | tap X,Y | drag FROM TO SECONDS
+//   key back | load TEMPLATE | shot FILE.png | dump FILE.json | focus off|on | quit   (# starts a comment)
 // and the commands the game registers. Paths are slash paths from a root object; a "**" segment
 // stands for any number of objects between its neighbours. A drag's ends are X,Y points or paths
 // (a path holds a '/'), read where the objects show when the drag starts.
@@ -44,7 +44,7 @@ class Script {
   static GameObject* FindPath(const std::string& path);
 
   struct Command {
-    enum Kind { Wait, Frames, TapPath, TapPoint, Drag, KeyPress, Load, Shot, Dump, Focus, Game, Quit } kind;
+    enum Kind { Wait, Until, Frames, TapPath, TapPoint, Drag, KeyPress, Load, Shot, Dump, Focus, Game, Quit } kind;
     int line = 0;
     std::string text;  // path or file; the verb of a game command
     std::string fromPath, toPath;  // a drag's ends given as objects

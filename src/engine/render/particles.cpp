@@ -8,7 +8,9 @@
 #include "engine/core/json_util.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -240,6 +242,10 @@ CARDSTEAD_REGISTER(Register<ParticleSystem>("ParticleSystem")
                        .Field("spread", &ParticleSystem::spread)
                        .Field("simulationSpace", &ParticleSystem::simulationSpace)
                        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
-                       .Field("sortingOrder", &ParticleSystem::sortingOrder));
+                       .Field("sortingOrder", &ParticleSystem::sortingOrder)
+                       .Field("texture", [](ParticleSystem& p, const nlohmann::json& j) {
+                         if (auto* res = Resources::current(); res && j.is_string())
+                           p.SetTexture(res->Load<Texture>(j.get<std::string>()));
+                       }));
 
 }  // namespace engine

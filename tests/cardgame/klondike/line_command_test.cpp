@@ -31,7 +31,7 @@ TEST(KlondikeLine, MovesTapsAndRefusals) {
       {{"5D", "KS"}, "refused 5D KS"},       // a turned card beneath the moved King
       {{"4C", "X1"}, "no place X1"},
       {{"4C", "T9"}, "no place T9"},         // seven columns
-      {{"4C"}, "takes CARD DEST or S"},
+      {{"4C"}, "takes CARD DEST, or S or D"},
   };
   for (const Case& c : cases) {
     const std::optional<std::string> error = LineCommand(c.words);
@@ -46,11 +46,13 @@ TEST(KlondikeLine, MovesTapsAndRefusals) {
   EXPECT_EQ(g->foundationCards(1).size(), 1u);
   EXPECT_EQ(s.Column(4), "S13");
   EXPECT_EQ(s.Column(2), "C4 H3");
-  // A stock tap turns the next stock card.
-  const size_t actions = g->undoList().size();
-  EXPECT_EQ(LineCommand({"S"}), std::nullopt);
-  s.Settle();
-  EXPECT_EQ(g->undoList().size(), actions + 1);
+  // A stock tap turns the next stock card, in the driver's word and in the deal tool's.
+  for (const char* tap : {"S", "D"}) {
+    const size_t actions = g->undoList().size();
+    EXPECT_EQ(LineCommand({tap}), std::nullopt) << tap;
+    s.Settle();
+    EXPECT_EQ(g->undoList().size(), actions + 1) << tap;
+  }
 }
 
 }  // namespace

@@ -147,6 +147,34 @@ TEST_F(ScriptTest, WaitsInGameTimeAndFrames) {
   EXPECT_NEAR(static_cast<double>(Time::frameCount() - start), 70, 2);
 }
 
+// `until` goes on in the frame its object shows, whenever that is, and fails at its limit.
+struct ShowsLater : Component {
+  int frames = 0;
+  void Update() override {
+    if (++frames == 30) GameObject::Create("popup", gameObject());
+  }
+};
+
+TEST_F(ScriptTest, UntilWaitsForAnObjectAndFailsAtItsLimit) {
+  GameObject::Create("root")->AddComponent<ShowsLater>();
+  const int64_t start = Time::frameCount();
+  auto shown = Run("until root/popup 5\n");
+  EXPECT_FALSE(shown->failed()) << shown->error();
+  EXPECT_NEAR(static_cast<double>(Time::frameCount() - start), 30, 2) << "no later than the object";
+
+  LogCapture log;
+  const int64_t before = Time::frameCount();
+  auto missing = Run("wait 0\nuntil root/none 0.5\n");
+  ASSERT_TRUE(missing->failed());
+  EXPECT_NE(missing->error().find("line 2: no active object at 'root/none' after 0.5 seconds"), std::string::npos)
+      << missing->error();
+  EXPECT_NEAR(static_cast<double>(Time::frameCount() - before), 30, 2);
+  for (const char* bad : {"until", "until a/b inf", "until a/b -1", "until a/b 1 2"}) {
+    std::string error;
+    EXPECT_EQ(Script::Parse(bad, &error), nullptr) << bad;
+  }
+}
+
 TEST_F(ScriptTest, FailsClearlyOnAMissingOrHiddenObject) {
   LogCapture log;
   GameObject::Create("offscreen");

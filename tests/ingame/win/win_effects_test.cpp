@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/objectpool/object_pool_manager.h"
 #include "engine/render/particles.h"
@@ -54,6 +55,13 @@ TEST(CardDirEffPlacement, AChallengeBurstDrawsOverTheOpenPopupOtherBurstsAgainst
     eff->SetPosition({0, 0, 0});
     Frame frame(s);
     ASSERT_FALSE(frame.particles.commands.empty()) << "the sparks are drawn";
+    // Sparks, glow and flares all draw, each with its soft round picture rather than a flat square.
+    std::set<const engine::Texture*> pictures;
+    for (const auto& c : frame.particles.commands) {
+      EXPECT_NE(c.texture, nullptr);
+      pictures.insert(c.texture);
+    }
+    EXPECT_EQ(pictures.size(), 3u) << "the spark, glow and flare pictures";
     const int64_t popupTop = HighestKeyUnder(popup->gameObject());
     const int64_t target = CardDirEff::_targetTex ? CardDirEff::_targetTex->drawSortKey() : -1;
     ASSERT_GT(target, 0) << "the HUD's target widget was found";
