@@ -104,6 +104,8 @@ TEST(LobbyFeaturesE2E, ABankWithNewStarsFliesThemInThenOpens) {
       bank.isView = true;  // seen before: no opening by itself
       bank.startDate = now - 2 * cardstead::kTicksPerDay;
       bank.endDate = now + 2 * cardstead::kTicksPerDay;
+      bank.hotTimeStart = 0;  // hot all day
+      bank.hotTimeEnd = 24;
       bank.lastStarAdd = 20;  // eleven icons
       bank.saveStar = 120;
       bank.currentTier = 0;
@@ -116,8 +118,11 @@ TEST(LobbyFeaturesE2E, ABankWithNewStarsFliesThemInThenOpens) {
     ASSERT_EQ(played.exitCode, 0) << played.output;
 
     const nlohmann::json flight = run.Dump("starbank_flight.json");
-    EXPECT_TRUE(Active(flight, "StarBank"));
-    EXPECT_TRUE(Active(flight, "sign"));
+    const nlohmann::json* bankButton = Named(flight, "StarBank");
+    ASSERT_NE(bankButton, nullptr);
+    EXPECT_TRUE(bankButton->value("activeInHierarchy", false));
+    EXPECT_TRUE(Active(*bankButton, "sign"));
+    EXPECT_TRUE(Active(*bankButton, "hottime")) << "the hot-time mark all day long";
     EXPECT_EQ(CountNamed(flight, "StarBankStar"), 11) << "every icon still in the air";
     EXPECT_EQ(Named(flight, "ui_popup_starbank"), nullptr) << "the bank waits for the last icon";
 
@@ -129,4 +134,72 @@ TEST(LobbyFeaturesE2E, ABankWithNewStarsFliesThemInThenOpens) {
     run.Keep("starbank_flight.png", "starbank_flight_" + LangTag(lang) + ".png");
     run.Keep("starbank_open.png", "starbank_open_" + LangTag(lang) + ".png");
   }
+}
+
+// The weekend from Friday to the end of Sunday around `now`, and the delivery offer with two days
+// and five hours left, already announced.
+void WeekendWithDeliveryOffer(cardstead::UserInfoData& p, int64_t now) {
+  const int64_t day = cardstead::kTicksPerDay;
+  p.weekendEvent.firstData.startTicks = now - now % day - day;
+  p.weekendEvent.firstData.endTicks = now - now % day + 2 * day;
+  cardstead::UserLimitPackageData offer(125, 53, now);
+  offer.isOpened = true;
+  p.item.AddLimitPackage(offer);
+}
+
+TEST(LobbyFeaturesE2E, ASaturdayOfAWeekendEventShowsItsButton) {
+  const int64_t now = LocalTicksOf(kSaturdayNoon);
+  for (AppLanguage lang : kLanguages) {
+    SCOPED_TRACE(LangTag(lang));
+    FeatureRun run;
+    const auto played = run.Play("saturday.txt", lang, kSaturdayNoon,
+                                 [now](cardstead::UserInfoData& p) { WeekendWithDeliveryOffer(p, now); });
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const nlohmann::json lobby = run.Dump("saturday.json");
+    const nlohmann::json* weekend = Named(lobby, "WeekendEvent");
+    ASSERT_NE(weekend, nullptr);
+    EXPECT_TRUE(weekend->value("activeInHierarchy", false));
+    EXPECT_TRUE(Active(*weekend, "sign"));
+    run.Keep("saturday.png", "saturday_" + LangTag(lang) + ".png");
+  }
+  // The Monday after, the same record shows no weekend.
+  FeatureRun monday;
+  ASSERT_EQ(monday
+                .Play("saturday.txt", AppLanguage::ENG, "2026-12-28T12:00:00Z",
+                      [now](cardstead::UserInfoData& p) { WeekendWithDeliveryOffer(p, now); })
+                .exitCode,
+            0);
+  const nlohmann::json mondayLobby = monday.Dump("saturday.json");
+  const nlohmann::json* weekend = Named(mondayLobby, "WeekendEvent");
+  ASSERT_NE(weekend, nullptr);
+  EXPECT_FALSE(weekend->value("activeInHierarchy", true));
+}
+
+// Needs the lobby's own switches of a finished start flow, which show the offers again with their
+// day counts.
+TEST(LobbyFeaturesE2E, DISABLED_AFinishedPlayersSaturdayShowsTheOffersDayCount) {
+  const int64_t now = LocalTicksOf(kSaturdayNoon);
+  FeatureRun run;
+  const auto played = run.Play("saturday.txt", AppLanguage::ENG, kSaturdayNoon, [now](cardstead::UserInfoData& p) {
+    WeekendWithDeliveryOffer(p, now);
+    p.tutorial.startFlow = cardstead::START_FLOW_STEP::FINISH;
+  });
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  const nlohmann::json lobby = run.Dump("saturday.json");
+  EXPECT_TRUE(Named(lobby, "WeekendEvent")->value("activeInHierarchy", false));
+  const nlohmann::json* delivery = Named(lobby, "DeliveryPackage");
+  ASSERT_NE(delivery, nullptr);
+  EXPECT_TRUE(delivery->value("activeInHierarchy", false));
+  const nlohmann::json* label = Named(*delivery, "dayLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_NE(label->dump().find("\"D-2\""), std::string::npos) << label->dump();
+}
+
+TEST(LobbyFeaturesE2E, TwoQuickTapsOnTheSettingsButtonOpenOnePopup) {
+  FeatureRun run;
+  const auto played = run.Play("settings_twice.txt", AppLanguage::ENG, kSaturdayNoon, {});
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  const nlohmann::json dump = run.Dump("settings_twice.json");
+  EXPECT_EQ(CountNamed(dump, "ui_popup_setting"), 1);
+  run.Keep("settings_twice.png", "settings_twice_en.png");
 }
