@@ -201,6 +201,9 @@ int main(int argc, char** argv) {
   // the window's events start the frame's input.
   bool resumePending = args.resume, resumeWatch = false, resumeFailed = false;
   int inputFrames = 0;
+  constexpr int kScriptWaitFrames = 60 * 60;
+  int scriptWaitFrames = 0;
+  bool scriptNeverStarted = false;
   auto failResume = [&](const char* why) {
     engine::Log::Error(std::string("--resume: ") + why);
     resumeFailed = true;
@@ -218,6 +221,13 @@ int main(int argc, char** argv) {
       if (game::MainFlow() != "PlayGame") failResume("the saved deal was refused; the lobby opened");
     }
     const bool scriptMayRun = args.scriptFromLaunch || game::MainSceneSettled();
+    // A script waiting for a main scene that never opens (the terms agreement or another popup
+    // holding the intro) would otherwise run forever.
+    if (script && !scriptMayRun && ++scriptWaitFrames > kScriptWaitFrames && !scriptNeverStarted) {
+      scriptNeverStarted = true;
+      engine::Log::Error("--script: the main scene did not open within 60 s of game time; nothing was played");
+      engine.RequestQuit();
+    }
     if (script && scriptMayRun && !resumePending && !resumeWatch && !resumeFailed) script->Tick(host);
     if (pump) pump();
   };
@@ -238,7 +248,7 @@ int main(int argc, char** argv) {
     else
       engine.StepRealtime();
   }
-  int status = (script && script->failed()) || resumeFailed || game::SceneFailed() ? 1 : 0;
+  int status = (script && script->failed()) || resumeFailed || scriptNeverStarted || game::SceneFailed() ? 1 : 0;
   if (args.screenshot && !render.SaveScreenshot(*args.screenshot)) {
     engine::Log::Error("cannot save the screenshot " + *args.screenshot);
     status = 1;
