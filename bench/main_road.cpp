@@ -142,12 +142,13 @@ BENCHMARK(BM_LobbyResidentMemoryAfterOneDeal)->Unit(benchmark::kMillisecond)->It
 // --- the optimised program ---
 
 // A returning player's run: the lobby, a tap on the Klondike card, the draw-one level, the menu's
-// Quit home again. `timings` before the tap marks when it was made.
+// Quit home again. `timings` before a tap marks when it was made.
 constexpr const char* kRoadScript = R"(wait 4
 timings lobby
 timings tap
 tap MainScene/**/GameStartKlondike/CardParent/Card
 wait 1.5
+timings level
 tap **/Only_Klondike/One
 wait 4
 timings dealt
@@ -195,8 +196,8 @@ std::optional<RoadRun> RunRoad(bool headless, std::string* why) {
 }
 
 // Launch to the first interactive lobby frame (wall seconds and game seconds, the latter holding
-// the splash's 3 s minimum), the card tap to the dealt table, and the resident memory in the
-// lobby after the deal (and the run's peak).
+// the splash's 3 s minimum), the card tap to the dealt table (without the wait at the level
+// choice), and the resident memory in the lobby after the deal (and the run's peak).
 void BM_MainRoadProgram(benchmark::State& state) {
   const bool headless = state.range(0) != 0;
   if (!headless && !std::getenv("DISPLAY")) {
@@ -209,16 +210,23 @@ void BM_MainRoadProgram(benchmark::State& state) {
     std::string why;
     const auto run = RunRoad(headless, &why);
     const nlohmann::json* tap = run ? run->Line("tap") : nullptr;
+    const nlohmann::json* level = run ? run->Line("level") : nullptr;
     const nlohmann::json* back = run ? run->Line("back") : nullptr;
-    if (!run || run->exitCode != 0 || !tap || !back || !back->at("marks").contains("lobby_interactive") ||
-        !back->at("marks").contains("table_dealt")) {
+    if (!run || run->exitCode != 0 || !tap || !level || !back) {
       state.SkipWithError(("the run did not go the whole road: " + (run ? run->output : why)).c_str());
       return;
     }
     const nlohmann::json& marks = back->at("marks");
+    if (!marks.contains("lobby_interactive") || !marks.contains("table_open") || !marks.contains("table_dealt")) {
+      state.SkipWithError(("the run left a moment unmarked: " + back->dump()).c_str());
+      return;
+    }
     launch = marks["lobby_interactive"]["now"].get<double>() - run->spawned;
     launchGame = marks["lobby_interactive"]["game"].get<double>();
-    tapToTable = marks["table_dealt"]["now"].get<double>() - (*tap)["now"].get<double>();
+    // The card tap to the table on screen, and the level tap to the dealt table: the player's
+    // time at the level choice is not ours.
+    tapToTable = marks["table_open"]["now"].get<double>() - (*tap)["now"].get<double>() +
+                 marks["table_dealt"]["now"].get<double>() - (*level)["now"].get<double>();
     rss = (*back)["rss_MiB"].get<double>();
     peak = (*back)["peak_MiB"].get<double>();
     state.SetIterationTime(launch);

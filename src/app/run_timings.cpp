@@ -61,7 +61,7 @@ std::optional<std::string> TimingsCommand(const std::vector<std::string>& args) 
 
 void RunTimings::Watch() {
   auto& marks = Marks();
-  if (marks.size() >= 2) return;
+  if (marks.size() >= 3) return;
   MainScene* scene = MainScene::Instance();
   if (!scene) return;
   if (!marks.count("lobby_interactive")) {
@@ -69,9 +69,11 @@ void RunTimings::Watch() {
     if (scene->MainFlowState() == MainFlow::Lobby && !scene->IsLobbyFlowRunning() && ui && ui->isCanTouch)
       MarkOnce("lobby_interactive");
   }
-  if (!marks.count("table_dealt") && scene->MainFlowState() == MainFlow::PlayGame)
-    if (CGGameManager* games = CGGameManager::Existing(); games && games->currentGame && !games->currentGame->cardListAll.empty())
-      MarkOnce("table_dealt");
+  if (scene->MainFlowState() == MainFlow::PlayGame)
+    if (CGGameManager* games = CGGameManager::Existing(); games && games->currentGame) {
+      MarkOnce("table_open");
+      if (!games->currentGame->cardListAll.empty()) MarkOnce("table_dealt");
+    }
 }
 
 std::string RunTimings::Report(const std::string& label) {

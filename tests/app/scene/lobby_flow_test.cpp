@@ -569,6 +569,7 @@ TEST(RunTimings, TheFirstInteractiveLobbyFrameIsMarkedOnceAndReportedWithTheMemo
   a.Step();
   const nlohmann::json first = nlohmann::json::parse(RunTimings::Report("lobby").substr(8));
   ASSERT_TRUE(first["marks"].contains("lobby_interactive")) << first.dump();
+  EXPECT_FALSE(first["marks"].contains("table_open"));
   EXPECT_FALSE(first["marks"].contains("table_dealt"));
   EXPECT_EQ(first["label"], "lobby");
   EXPECT_GT(first["rss_MiB"].get<double>(), 1.0);
