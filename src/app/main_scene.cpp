@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "app/app_manager.h"
+#include "app/run_timings.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_manager.h"
 #include "challenge/ui_challenge.h"
@@ -135,6 +136,7 @@ engine::Routine MainScene::FlowChallenge() { co_return; }
 
 void MainScene::Update() {
   if (instance_.get() != this) return;
+  RunTimings::Watch();
   if (isCanBackKey && engine::Input::backKeyDown()) HandleBackKey();
 }
 

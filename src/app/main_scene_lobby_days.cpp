@@ -56,7 +56,7 @@ engine::Routine MainScene::LobbyDaySteps() {
   app->UserInfo().weekendEvent.Init();
   UserHolidayEvent& holiday = app->UserInfo().holidayEvent;
   holiday.Init();
-  if (holiday.IsValidEvent() && holiday.eventId == kHolidayEventId) {
+  if (holiday.IsValidHolidayEvent() && holiday.eventId == kHolidayEventId) {
     UIManager* ui = lobby();
     if (ui) ui->StartHolidayEventTime();
     if (!holiday.isNoti) {

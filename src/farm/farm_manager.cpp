@@ -27,6 +27,10 @@ float FarmManager::GetBuildProgress() const {
 
 engine::Routine FarmManager::CheckFarmBuildRoutine() {
   ++farmBuildChecks;
+  if (questBuiltOnCheck > lastBuildID) {
+    lastBuildID = questBuiltOnCheck;
+    if (AppManager* app = AppManager::Instance()) app->UserFarm().lastBuildID = lastBuildID;
+  }
   co_return;
 }
 

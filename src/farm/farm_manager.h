@@ -136,6 +136,11 @@ class FarmManager : public SingletonBase<FarmManager> {
 
  protected:
   void OnInit() override;
+
+ public:
+  // least body until the farm's builds are built (arrival): the build check completes the quest
+  // `questBuiltOnCheck` when it is past the last one built.
+  int32_t questBuiltOnCheck = 0;
 };
 
 }  // namespace cardstead

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "engine/audio/audio_device.h"
@@ -109,13 +111,22 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<ui
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadResource(Resources& resources, std::string_view path) {
-  auto text = resources.ReadFile(path, {".wav", ".ogg"});
-  if (!text) return nullptr;
+  auto file = resources.Locate(path, {".wav", ".ogg"});
+  if (!file) return nullptr;
+  std::ifstream in(*file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) return nullptr;
   const size_t slash = path.rfind('/');
   std::string error;
-  auto clip = FromBytes(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)),
-                        std::vector<uint8_t>(text->begin(), text->end()), &error);
-  if (!clip) Log::Error("sound '" + std::string(path) + "' cannot be read: " + error);
+  auto clip = FromBytes(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), std::move(bytes), &error);
+  if (!clip) {
+    Log::Error("sound '" + std::string(path) + "' cannot be read: " + error);
+    return nullptr;
+  }
+  // Every sound is loaded at start and most are not played for a long while: the file is read
+  // again when the clip is first played instead of keeping its bytes.
+  clip->file_ = file->string();
+  std::vector<uint8_t>().swap(clip->bytes_);
   return clip;
 }
 
@@ -128,12 +139,19 @@ Mix_Chunk* AudioClip::chunk() const {
     decodeFailed_ = false;
   }
   if (decodeFailed_) return nullptr;
-  chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+  SDL_RWops* source = bytes_.empty() && !file_.empty() ? SDL_RWFromFile(file_.c_str(), "rb")
+                                                       : SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  chunk_ = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
   chunkDevice_ = AudioDevice::generation();
   if (!chunk_) {
     decodeFailed_ = true;
     Log::Warning("sound '" + name_ + "' cannot be decoded: " + Mix_GetError());
+    return nullptr;
   }
+  // The decoder hands over its whole conversion buffer, several times the samples for a sound
+  // it resampled; the chunk frees what it allocated with SDL_free, so it may be shrunk in place.
+  if (chunk_->allocated && chunk_->alen > 0)
+    if (auto* tight = static_cast<Uint8*>(SDL_realloc(chunk_->abuf, chunk_->alen))) chunk_->abuf = tight;
   return chunk_;
 }
 

@@ -36,7 +36,8 @@ class AudioClip {
  private:
   AudioClip() = default;
   std::string name_;
-  std::vector<uint8_t> bytes_;
+  std::vector<uint8_t> bytes_;  // empty for a clip read from a file, which is read again to decode
+  std::string file_;
   float length_ = 0;
   int frequency_ = 0;
   int channels_ = 0;

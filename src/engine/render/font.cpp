@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -22,11 +21,13 @@ constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;  // transparent border around each glyph so filtering stays inside it
 constexpr int kMaxPixelSize = 512;
 
-// One face file of the family, opened once per pixel size asked for.
+// One face file of the family, opened once and set to the pixel size asked for: a face opened
+// per size holds its own copy of the font's tables (megabytes for a CJK face).
 struct Face {
   std::string file;
   int index = 0;
-  std::map<int, TTF_Font*> sizes;
+  TTF_Font* font = nullptr;
+  int size = 0;  // the pixel size the font is set to
   std::vector<std::pair<char32_t, char32_t>> skip;  // ranges left to the later faces
   bool broken = false;
   bool Skips(char32_t cp) const {
@@ -59,7 +60,7 @@ class TtfFont final : public Font {
   explicit TtfFont(std::vector<Face> faces) : faces_(std::move(faces)) { ttfReady_ = TTF_Init() == 0; }
   ~TtfFont() override {
     for (Face& face : faces_)
-      for (auto& [size, font] : face.sizes) TTF_CloseFont(font);
+      if (face.font) TTF_CloseFont(face.font);
     if (ttfReady_) TTF_Quit();
   }
   TtfFont(const TtfFont&) = delete;
@@ -74,43 +75,64 @@ class TtfFont final : public Font {
     return glyphs_[key] = Rasterise(codepoint, pixelSize);
   }
 
+  // Kerning and line metrics are kept per size, so laying text out does not switch the shared
+  // face's size back and forth.
   float Kerning(char32_t left, char32_t right, int pixelSize) override {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     const int a = FaceFor(left), b = FaceFor(right);
     if (a < 0 || a != b) return 0;
+    const uint64_t key = (static_cast<uint64_t>(left & 0x1FFFFF) << 42) | (static_cast<uint64_t>(right & 0x1FFFFF) << 20) |
+                         static_cast<uint64_t>(pixelSize);
+    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
     TTF_Font* font = Open(a, pixelSize);
-    return font ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right)) : 0;
+    return kerning_[key] = font ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right)) : 0;
   }
 
-  float Ascent(int pixelSize) override {
-    TTF_Font* font = Open(0, std::clamp(pixelSize, 1, kMaxPixelSize));
-    return font ? static_cast<float>(TTF_FontAscent(font)) : 0;
-  }
-  float Descent(int pixelSize) override {
-    TTF_Font* font = Open(0, std::clamp(pixelSize, 1, kMaxPixelSize));
-    return font ? static_cast<float>(-TTF_FontDescent(font)) : 0;
-  }
-  float LineHeight(int pixelSize) override {
-    TTF_Font* font = Open(0, std::clamp(pixelSize, 1, kMaxPixelSize));
-    return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0;
-  }
+  float Ascent(int pixelSize) override { return MetricsAt(pixelSize).ascent; }
+  float Descent(int pixelSize) override { return MetricsAt(pixelSize).descent; }
+  float LineHeight(int pixelSize) override { return MetricsAt(pixelSize).lineHeight; }
   bool HasGlyph(char32_t codepoint) override { return FaceFor(codepoint) >= 0; }
 
   size_t pageCount() const { return pages_.size(); }
 
  private:
+  struct Metrics {
+    float ascent = 0, descent = 0, lineHeight = 0;
+  };
+  const Metrics& MetricsAt(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    if (auto it = metrics_.find(pixelSize); it != metrics_.end()) return it->second;
+    Metrics m;
+    if (TTF_Font* font = Open(0, pixelSize)) {
+      m.ascent = static_cast<float>(TTF_FontAscent(font));
+      m.descent = static_cast<float>(-TTF_FontDescent(font));
+      m.lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    }
+    return metrics_[pixelSize] = m;
+  }
+
+  // The face at a pixel size; 0 takes it at whatever size it is set to (coverage does not
+  // depend on size).
   TTF_Font* Open(int face, int pixelSize) {
     if (face < 0 || face >= static_cast<int>(faces_.size()) || !ttfReady_) return nullptr;
     Face& f = faces_[face];
     if (f.broken) return nullptr;
-    if (auto it = f.sizes.find(pixelSize); it != f.sizes.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
-    if (!font) {
-      Log::Warning("font: cannot open " + f.file + ": " + TTF_GetError());
-      f.broken = true;
-      return nullptr;
+    if (!f.font) {
+      f.font = TTF_OpenFontIndex(f.file.c_str(), pixelSize > 0 ? pixelSize : 16, f.index);
+      if (!f.font) {
+        Log::Warning("font: cannot open " + f.file + ": " + TTF_GetError());
+        f.broken = true;
+        return nullptr;
+      }
+      f.size = pixelSize > 0 ? pixelSize : 16;
+    } else if (pixelSize > 0 && pixelSize != f.size) {
+      if (TTF_SetFontSize(f.font, pixelSize) != 0) {
+        Log::Warning("font: cannot size " + f.file + " at " + std::to_string(pixelSize) + ": " + TTF_GetError());
+        return nullptr;
+      }
+      f.size = pixelSize;
     }
-    return f.sizes[pixelSize] = font;
+    return f.font;
   }
 
   // The first face that draws the code point; -1 for none. Coverage does not depend on size.
@@ -118,7 +140,7 @@ class TtfFont final : public Font {
     if (auto it = faceOf_.find(codepoint); it != faceOf_.end()) return it->second;
     int found = -1;
     for (int i = 0; i < static_cast<int>(faces_.size()) && found < 0; ++i)
-      if (TTF_Font* font = Open(i, 16); font && !faces_[i].Skips(codepoint) && TTF_GlyphIsProvided32(font, codepoint))
+      if (TTF_Font* font = Open(i, 0); font && !faces_[i].Skips(codepoint) && TTF_GlyphIsProvided32(font, codepoint))
         found = i;
     return faceOf_[codepoint] = found;
   }
@@ -215,6 +237,8 @@ class TtfFont final : public Font {
   bool ttfReady_ = false;
   std::unordered_map<uint64_t, GlyphInfo> glyphs_;  // node-based: references stay valid
   std::unordered_map<char32_t, int> faceOf_;
+  std::unordered_map<uint64_t, float> kerning_;
+  std::unordered_map<int, Metrics> metrics_;
   std::vector<std::shared_ptr<Texture>> pages_;
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
 };

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_scene.h"
 #include "app/popup/ui_popup_app_update.h"
 #include "app/popup/ui_popup_levelupreward.h"
+#include "app/run_timings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "farm/farm_manager.h"
+#include "foundation/date_time.h"
 #include "foundation/secure_int_prefs.h"
 #include "lobby/ui_manager.h"
 #include "online/firebase_database_manager.h"
@@ -425,6 +429,160 @@ TEST(LobbyFlow, ThePlayCountAboveOneEmptiesTheCacheAndStartsOver) {
     ASSERT_GE(a.RunChain(), 0);
     EXPECT_EQ(a.scene->playGameCount, plays == 2 ? 0 : 1);
   }
+}
+
+// The wall clock held at a Saturday noon (local time is UTC here) for the dated features.
+struct SaturdayNoon {
+  SaturdayNoon() { Clock::FreezeUtcForTests(at); }
+  ~SaturdayNoon() { Clock::FreezeUtcForTests(std::nullopt); }
+  const int64_t at = CivilToTicks(2026, 12, 26, 12);
+};
+
+// The popup `name` opened once and no other did; the chain's own popups whose template is not
+// shipped yet are only reported, once.
+bool OnlyShownOnce(const Arrival& a, const std::string& name) {
+  const auto opened = std::ranges::count_if(a.popups, [&](const std::string& p) { return p.ends_with(name); });
+  const auto reported = std::ranges::count_if(
+      a.log, [&](const std::string& l) { return l.find("lobby arrival: popup template UIPopup/" + name + " is missing") != std::string::npos; });
+  return (opened == 1 || (opened == 0 && reported == 1)) &&
+         std::ranges::all_of(a.popups, [&](const std::string& p) { return p.ends_with(name); });
+}
+
+TEST(LobbyFlow, TheBackupTourComesAtStepTwentyWhenTheFarmsBuildsPassQuestFour) {
+  Arrival a;
+  a.app()->UserFarm().lastBuildID = 4;
+  a.Open();
+  ASSERT_GE(a.RunChain(), 0);
+  EXPECT_EQ(a.Count("ui_popup_helpstart"), 0) << "quest 4: no backup tour";
+  // The next arrival's builds complete quest 5.
+  a.farm()->questBuiltOnCheck = 5;
+  a.answerPopups = false;
+  a.Return(MainFlow::PlayGame);
+  for (int i = 0; i < 120 && !UIPopupBase::CurrentPopup(); ++i) a.Step();
+  UIPopupBase* tour = UIPopupBase::CurrentPopup();
+  ASSERT_NE(tour, nullptr);
+  EXPECT_EQ(tour->gameObject()->name(), "ui_popup_helpstart");
+  EXPECT_EQ(a.farm()->farmBuildChecks, 2) << "not at step 10: only the builds made it due";
+  EXPECT_EQ(a.farm()->farmingIconChecks, 1) << "before the next arrival's farm steps";
+  EXPECT_TRUE(a.scene->IsLobbyFlowRunning());
+}
+
+TEST(LobbyFlow, TheHolidayEventOpensByItselfOnItsFirstShowingAndCountsDownWhileItRuns) {
+  struct Case {
+    const char* what;
+    int32_t eventId;
+    bool running, seen;
+    bool opens, countdown;
+  };
+  // The event's letters are not built yet: it is never cleared, so a seen one stays shut.
+  const Case cases[] = {
+      {"first showing", 21, true, false, true, true},
+      {"seen, not cleared", 21, true, true, false, true},
+      {"ended", 21, false, false, false, false},
+      {"another event", 7, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaturdayNoon clock;
+    Arrival a;
+    UserHolidayEvent& holiday = a.app()->UserInfo().holidayEvent;
+    holiday.eventId = c.eventId;
+    holiday.startTick = clock.at - kTicksPerDay;
+    holiday.endTick = c.running ? clock.at + kTicksPerDay : clock.at - kTicksPerHour;
+    holiday.isNoti = c.seen;
+    a.Open();
+    ASSERT_GE(a.RunChain(), 0);
+    EXPECT_EQ(OnlyShownOnce(a, "ui_popup_stringevent_family"), c.opens);
+    if (!c.opens) {
+      EXPECT_TRUE(a.popups.empty());
+    }
+    EXPECT_EQ(holiday.isNoti, c.seen || c.opens) << "its first showing is marked";
+    EXPECT_EQ(a.lobby()->holidayEventTimeProc.running(), c.countdown);
+  }
+}
+
+TEST(LobbyFlow, TheWeekendEventCountsDownAndShowsTheCompletedSetsPrize) {
+  struct Case {
+    const char* what;
+    int sevens;
+    bool taken;
+    bool shown;
+  };
+  // The third set is four sevens.
+  const Case cases[] = {{"set complete", 4, false, true}, {"one short", 3, false, false}, {"prize taken", 4, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaturdayNoon clock;
+    Arrival a;
+    WeekendEventData& weekend = a.app()->UserInfo().weekendEvent.CurrentData();
+    weekend.startTicks = clock.at - kTicksPerDay;
+    weekend.endTicks = clock.at + kTicksPerDay;
+    weekend.combination3[7] = c.sevens;
+    weekend.getReward3 = c.taken;
+    a.Open();
+    ASSERT_GE(a.RunChain(), 0);
+    EXPECT_EQ(OnlyShownOnce(a, "ui_popup_weekendevent"), c.shown);
+    if (!c.shown) {
+      EXPECT_TRUE(a.popups.empty());
+    }
+    EXPECT_TRUE(a.lobby()->weekendEventTimeStarted) << "a running weekend counts down";
+  }
+}
+
+TEST(LobbyFlow, TheStarBankOpensByItselfOnItsFirstDayElseTheDealsStarsFlyIn) {
+  struct Case {
+    const char* what;
+    bool on, viewed;
+    bool opens;
+    int32_t starsLeft;
+  };
+  const Case cases[] = {{"first day, not seen", true, false, true, 5},
+                        {"seen: the stars fly in", true, true, false, 0},
+                        {"switched off", false, false, false, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaturdayNoon clock;
+    Arrival a;
+    UserStarBank& bank = a.app()->UserStarBank();
+    bank.isOn = c.on;
+    bank.isView = c.viewed;
+    bank.startDate = clock.at - kTicksPerHour;
+    bank.endDate = bank.buyEndDate = clock.at + 7 * kTicksPerDay;
+    bank.lastStarAdd = 5;
+    a.Open();
+    a.lobby()->SwitchStarBank(false);  // the bank's sign settles into its idle
+    ASSERT_GE(a.RunChain(), 0);
+    EXPECT_EQ(OnlyShownOnce(a, "ui_popup_starbank"), c.opens);
+    if (!c.opens) {
+      EXPECT_TRUE(a.popups.empty());
+    }
+    EXPECT_EQ(bank.lastStarAdd, c.starsLeft);
+    EXPECT_TRUE(a.lobby()->isCanTouch);
+  }
+}
+
+TEST(RunTimings, TheFirstInteractiveLobbyFrameIsMarkedOnceAndReportedWithTheMemory) {
+  RunTimings::Reset();
+  Arrival a;
+  a.Open();
+  ASSERT_GE(a.RunChain(), 0);
+  a.Step();
+  const nlohmann::json first = nlohmann::json::parse(RunTimings::Report("lobby").substr(8));
+  ASSERT_TRUE(first["marks"].contains("lobby_interactive")) << first.dump();
+  EXPECT_FALSE(first["marks"].contains("table_open"));
+  EXPECT_FALSE(first["marks"].contains("table_dealt"));
+  EXPECT_EQ(first["label"], "lobby");
+  EXPECT_GT(first["rss_MiB"].get<double>(), 1.0);
+  EXPECT_GE(first["peak_MiB"].get<double>(), first["rss_MiB"].get<double>());
+  const double at = first["marks"]["lobby_interactive"]["now"].get<double>();
+  EXPECT_LE(at, first["now"].get<double>());
+
+  a.Return(MainFlow::PlayGame);
+  ASSERT_GE(a.RunChain(), 0);
+  a.Step();
+  const nlohmann::json again = nlohmann::json::parse(RunTimings::Report("again").substr(8));
+  EXPECT_EQ(again["marks"]["lobby_interactive"]["now"].get<double>(), at) << "the first arrival only";
+  RunTimings::Reset();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -235,6 +237,33 @@ TEST(AudioSource, PlaysThroughTheDummyDevice) {
   source->SetEnabled(true);
   source->Play();
   EXPECT_TRUE(source->isPlaying());
+}
+
+// A clip read from a file keeps only its headers' figures and reads the file again to decode.
+TEST(AudioClip, AFileClipDecodesFromItsFileAndAVanishedFileIsReportedOnce) {
+  if (!AudioDevice::Open("dummy")) GTEST_SKIP() << "no dummy audio driver";
+  TestEngine engine;
+  TempDir dir;
+  const std::vector<uint8_t> wav = Wav(0.5f);
+  for (const char* name : {"kept", "gone"}) {
+    std::ofstream out(dir.path() / (std::string(name) + ".wav"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+  }
+  Resources resources({dir.path()});
+  auto kept = resources.Load<AudioClip>("kept");
+  auto gone = resources.Load<AudioClip>("gone");
+  ASSERT_TRUE(kept && gone);
+  EXPECT_FLOAT_EQ(kept->length(), 0.5f);
+  EXPECT_EQ(kept->samples(), 4000);
+  EXPECT_NE(kept->chunk(), nullptr);
+  EXPECT_EQ(kept->chunk(), kept->chunk()) << "decoded once";
+
+  std::filesystem::remove(dir.path() / "gone.wav");
+  LogCapture warnings;
+  EXPECT_EQ(gone->chunk(), nullptr);
+  EXPECT_EQ(gone->chunk(), nullptr);
+  EXPECT_EQ(warnings.Count(LogLevel::Warning, "cannot be decoded"), 1);
+  AudioDevice::Close();
 }
 
 }  // namespace

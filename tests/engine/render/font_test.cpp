@@ -97,6 +97,34 @@ TEST(Font, GlyphsAreWhiteInkInSharedPagesCachedPerSize) {
   EXPECT_GE(font->LineHeight(40), font->Ascent(40) + font->Descent(40) - 1);
 }
 
+// One face serves every size: what a size gives does not depend on the sizes asked before it.
+TEST(Font, EachSizeGivesTheSameGlyphsAndMetricsWhateverWasAskedBefore) {
+  TestEngine engine;
+  auto first = Font::LoadResource(engine->resources(), "Fonts/Main");
+  auto mixed = Font::LoadResource(engine->resources(), "Fonts/Main");
+  ASSERT_TRUE(first && mixed);
+  const std::u32string text = DecodeUtf8("AVgé카ド");
+  for (int size : {20, 40}) {
+    SCOPED_TRACE(size);
+    const int other = size == 20 ? 40 : 20;
+    for (size_t i = 0; i < text.size(); ++i) {
+      mixed->Glyph(text[i], other);
+      mixed->Kerning(U'A', U'V', other);
+      const GlyphInfo& a = first->Glyph(text[i], size);
+      const GlyphInfo& b = mixed->Glyph(text[i], size);
+      EXPECT_EQ(a.advance, b.advance);
+      EXPECT_EQ(a.bearingY, b.bearingY);
+      EXPECT_EQ(a.source.width, b.source.width);
+      EXPECT_EQ(a.source.height, b.source.height);
+    }
+    mixed->LineHeight(other);
+    EXPECT_EQ(first->Kerning(U'A', U'V', size), mixed->Kerning(U'A', U'V', size));
+    EXPECT_EQ(first->Ascent(size), mixed->Ascent(size));
+    EXPECT_EQ(first->LineHeight(size), mixed->LineHeight(size));
+  }
+  EXPECT_GT(first->LineHeight(40), first->LineHeight(20));
+}
+
 TEST(Font, MissingGlyphsAndBrokenFontFilesAreReportedNotFatal) {
   TestEngine engine;
   auto font = engine->resources().Load<Font>("Fonts/Main");
