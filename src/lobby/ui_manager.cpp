@@ -10,6 +10,8 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
+#include "events/event_manager.h"
+#include "events/ui_popup_attend_event.h"
 #include "ingame/hud_binder.h"
 #include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
@@ -224,9 +226,38 @@ void UIManager::OnEnable() {
   if (!registered_) EventBroadcast::RegisterEvent<IUIEventHandler>(this);
   registered_ = true;
   if (!is_init) return;
+  // A new record reads FINISH too until its first-start help ends: its buttons wait for that.
+  AppManager* app = AppManager::Instance();
+  const bool finished =
+      app && app->Usertutorial()._start && app->Usertutorial().startFlow == START_FLOW_STEP::FINISH;
+  if (finished) SwitchShownButtons(*app);
   SwitchChallenge();
   SwitchItemObj(false, false, 0, false, nullptr);
   _isClickGameStart = false;
+  if (finished) SwitchAllPacks();
+}
+
+void UIManager::SwitchShownButtons(AppManager& app) {
+  SwitchLuckyBonus(false);
+  SwitchNoAds(false);
+  SwitchStarBank(false);
+  SwitchNewYear(false, false);
+  SwitchRandomBox(false);
+  for (const EventSwitch& e : EventSwitches(app))
+    if (e.due) (this->*e.doSwitch)(false);
+  SwitchQuinnAlbum(false);
+}
+
+std::vector<UIManager::EventSwitch> UIManager::EventSwitches(AppManager& app) {
+  EventManager* events = EventManager::Instance();
+  return {{&_weekendEvent, app.UserInfo().weekendEvent.CheckWeekendEventEnable(), &UIManager::SwitchWeekendEvent},
+          {&_seasonEvent, app.IsEventDateValidate(), &UIManager::SwitchSeasonEvent},
+          {&_holidayEvent, app.UserInfo().holidayEvent.IsValidHolidayEvent(AppManager::Now()),
+           &UIManager::SwitchHolidayEvent},
+          {&_anniversaryEvent, UIPopupAttendEvent::IsAttendEventValidDate(), &UIManager::SwitchAnniversaryEvent},
+          {&_pass, app.IsOnPassEventButton(), &UIManager::SwitchPass},
+          {&_winBox, app.UserInfo().userWinBox.winboxOn, &UIManager::SwitchWinBox},
+          {&_coinBuff, events && events->IsEventTime(), &UIManager::SwitchCoinBuff}};
 }
 
 void UIManager::OnDisable() {

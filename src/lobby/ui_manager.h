@@ -34,6 +34,7 @@ class Transform;
 
 namespace cardstead {
 
+class AppManager;
 class CFlyingCropsObject;
 class CFlyingObject;
 class HudBinder;
@@ -188,6 +189,12 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   void RefreshAnchor();
   engine::Routine AnchorRoutine();
   void SetSideUIVisible(bool is_enable);
+  // With the start flow finished: the buttons whose features are due, shown and switched.
+  void ShowDueSideButtons(AppManager& app);
+  // The lobby object shown again: each current feature's button switched without animation.
+  void SwitchShownButtons(AppManager& app);
+  // Every offer pack decides its own visibility, without animation.
+  void SwitchAllPacks();
   bool IsNewYearObjectEventPeriod() const;
 
   // ---- counters
@@ -398,6 +405,13 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   };
   FeatureButton _weekendEvent, _seasonEvent, _holidayEvent, _anniversaryEvent, _randomBox, _pass, _winBox, _coinBuff,
       _quinnAlbum, _luckyBonus, _newYear;
+  // The event buttons' switches with whether each feature is current.
+  struct EventSwitch {
+    FeatureButton* button;
+    bool due;
+    void (UIManager::*doSwitch)(bool);
+  };
+  std::vector<EventSwitch> EventSwitches(AppManager& app);
   engine::Ref<engine::UILabel> _WinBoxCount, _passTime;
   engine::RoutineHandle timeProc;
   bool isPlayingPassTimer = false;

@@ -131,10 +131,7 @@ void UIManager::SetSideUIVisible(bool is_enable) {
   const bool on = is_enable && app && app->Usertutorial().startFlow == START_FLOW_STEP::FINISH;
   SetAllActive({LobbyIcon("LuckyCard")}, on);
   if (on) {
-    // Each event button shows while its event runs; the events' own records arrive with the
-    // lobby's features, so only the season reads its dates here.
-    SetAllActive({LobbyIcon("SeasonEvent")}, app->IsEventDateValidate());
-    SetAllActive({TopChild("WinBox")}, app->UserInfo().userWinBox.winboxOn);
+    ShowDueSideButtons(*app);
   } else {
     SetAllActive({LobbyIcon("WeekendEvent"), LobbyIcon("SeasonEvent"), LobbyIcon("Annibersary"),
                   LobbyIcon("HolidayEvent"), TopChild("Randombox"), TopChild("SeasonPackage"),
@@ -142,18 +139,47 @@ void UIManager::SetSideUIVisible(bool is_enable) {
                   TopChild("newInAppPackage")},
                  false);
   }
-  SetAllActive({TopChild("QuinnAlbum")}, false);
+  const bool album = is_enable && app && app->IsOnAlbumEventButton();
+  SetAllActive({TopChild("QuinnAlbum")}, album);
+  if (album) SwitchQuinnAlbum(false);
   SetAllActive({TopChild("StarterPackage"), TopChild("SpecialPackage"), TopChild("Special2Package"),
                 TopChild("AppCrossPanel"), TopChild("ChallengePackage"), TopChild("DeliveryPackage"),
                 TopChild("NoAds"), TopChild("StarBank")},
                on);
   if (_cameraObj) _cameraObj->SetActive(false);
   if (_newYearObj) _newYearObj->SetActive(on && IsNewYearObjectEventPeriod());
-  if (on) SwitchChallenge();
+  if (on) {
+    SwitchLuckyBonus(false);
+    SwitchNoAds(false);
+    SwitchStarBank(false);
+    SwitchNewYear(false, false);
+    SwitchChallenge();
+    SwitchAllPacks();
+  }
   CheckRecommendGame();
   CheckTopMenu(true);
   // The unlock steps show their buttons while the start flow runs.
   if (is_enable && app && app->Usertutorial().startFlow != START_FLOW_STEP::FINISH) SetStartFlow();
+}
+
+void UIManager::ShowDueSideButtons(AppManager& app) {
+  CheckRecommandPackage();
+  SwitchSeasonReward();
+  // Each button is shown and switched only while its feature is due; one whose feature ended
+  // since the last showing is hidden rather than left standing.
+  for (const EventSwitch& e : EventSwitches(app)) {
+    if (e.button->obj) e.button->obj->SetActive(e.due);
+    if (e.due) (this->*e.doSwitch)(false);
+  }
+  // The box's own switch also takes back the idle of a box no longer due.
+  if (_randomBox.obj) _randomBox.obj->SetActive(app.UserInfo().userRandomBox.IsShowRandomBox(AppManager::Now()));
+  SwitchRandomBox(false);
+  // The season, new-year and other packs show themselves while on sale.
+  SwitchAllPacks();
+}
+
+void UIManager::SwitchAllPacks() {
+  for (CUILimitPackage* ui : _limitPackList) ui->Switch(false);
 }
 
 engine::Routine UIManager::IntroAnimationProc(float delay) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -71,6 +73,30 @@ std::string MessageText(const nlohmann::json& dump) {
 std::string Flow(const nlohmann::json& dump) {
   const nlohmann::json* scene = Named(dump, "MainScene");
   return scene ? scene->dump() : "";
+}
+
+// The game server on loopback, with the shipped keys.
+std::unique_ptr<testing_support::LoopbackPeer> MakePeer(const testing_support::TempDir& dir) {
+  const cardstead::GameSettings shipped = ShippedSettings();
+  return std::make_unique<testing_support::LoopbackPeer>(
+      testing_support::LoopbackPeer::Keys{shipped.AppKey,
+                                          cardstead::CryptUtil::GetMD5HashString(cardstead::NetworkManager::AppID)
+                                              .substr(0, 16),
+                                          shipped.ApiDefaultKey, shipped.ApiDefaultIV},
+      dir.path());
+}
+
+bool PeerSaw(const testing_support::LoopbackPeer& peer, const std::string& cmd, const std::string& text) {
+  for (const auto& seen : peer.Received())
+    if (seen.cmd == cmd && seen.dataText.find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::set<std::string> PrefsKeys(const fs::path& data) {
+  std::set<std::string> keys;
+  const nlohmann::json prefs = testing_support::PlayerPrefs(data);
+  for (auto it = prefs.begin(); it != prefs.end(); ++it) keys.insert(it.key());
+  return keys;
 }
 
 }  // namespace
@@ -154,13 +180,7 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
   });
   LinkAccount(data, "player-1");
 
-  const cardstead::GameSettings shipped = ShippedSettings();
-  auto peer = std::make_unique<testing_support::LoopbackPeer>(
-      testing_support::LoopbackPeer::Keys{shipped.AppKey,
-                                          cardstead::CryptUtil::GetMD5HashString(cardstead::NetworkManager::AppID)
-                                              .substr(0, 16),
-                                          shipped.ApiDefaultKey, shipped.ApiDefaultIV},
-      dir.path());
+  auto peer = MakePeer(dir);
   // Last round (the peer's -1): the player came second of two.
   peer->AddBoardEntry(cardstead::NetworkManager::BOARD_ID1, -1, "champion", 400);
   peer->AddBoardEntry(cardstead::NetworkManager::BOARD_ID1, -1, "player-1", 120);
@@ -182,10 +202,7 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
   const nlohmann::json* card = Named(lobby, "GameStartChallenge");
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE((*card)["active"].get<bool>()) << "every game SILVER shows the challenge card";
-  bool askedMyRank = false;
-  for (const auto& seen : peer->Received())
-    askedMyRank = askedMyRank || (seen.cmd == "BoardMyRank" && seen.dataText.find("player-1") != std::string::npos);
-  EXPECT_TRUE(askedMyRank) << "the board call reached the peer";
+  EXPECT_TRUE(PeerSaw(*peer, "BoardMyRank", "player-1")) << "the board call reached the peer";
   EXPECT_NE(run.output.find("challenge screen opens with last round's rank 2 and reward 600"), std::string::npos)
       << run.output;
   EXPECT_EQ(MessageText(Dump(dir.path() / "challenge_entered.json")), "") << "no message on the way";
@@ -202,6 +219,94 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
   EXPECT_EQ(failed.output.find("challenge screen opens"), std::string::npos) << failed.output;
   EXPECT_EQ(testing_support::ReadPlayer(data)->userChallenge.gameRound, 0);
   for (const char* shot : {"challenge_lobby.png", "challenge_entered.png"}) EXPECT_TRUE(fs::exists(dir.path() / shot));
+}
+
+// A seasoned player signed in to the desktop test account links it from the settings, then deletes
+// the account in a second start.
+TEST(LobbyE2E, TheSettingsLinkTheAccountAndItsDeletionStartsANewPlayer) {
+  testing_support::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  SeasonedPlayer(data);
+  auto peer = MakePeer(dir);
+  const std::string settings = (dir.path() / "settings.json").string();
+  std::ofstream(settings) << nlohmann::json{{"GameServerUrl", peer->url()},
+                                            {"TrustedCaFile", peer->certificate().certFile.string()},
+                                            {"TestAccountId", "desk-7"},
+                                            {"TestAccountName", "Desk Tester"},
+                                            {"NetworkAlwaysReachable", true}}
+                                 .dump();
+  auto run = [&](const char* script, const fs::path& folder) {
+    return RunGame({"--headless", "--data-dir", folder.string(), "--settings", settings, "--script",
+                    testing_support::ScriptIn(dir, kFixture + "/" + script)});
+  };
+
+  const auto linking = run("link.txt", data);
+  ASSERT_EQ(linking.exitCode, 0) << linking.output;
+  EXPECT_TRUE(PeerSaw(*peer, "UserDataUpdate", "desk-7")) << "the record went up under the account";
+  EXPECT_GE(peer->Save("desk-7").first, 0) << "and the server holds it";
+  const nlohmann::json linkedView = Dump(dir.path() / "link_linked.json");
+  const nlohmann::json* info = Named(linkedView, "ui_player_info");
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE((*info)["active"].get<bool>()) << "the linked view";
+  EXPECT_NE(info->dump().find("Desk Tester"), std::string::npos) << info->dump();
+  EXPECT_NE(info->dump().find("Player ID  desk-7"), std::string::npos) << info->dump();
+  const std::set<std::string> before = PrefsKeys(data);
+
+  // A second device's newer player signing in to the account is offered the server copy; taking it
+  // starts the game again on that record.
+  const fs::path other = dir.path() / "other";
+  SeasonedPlayer(other, [](cardstead::UserInfoData& player) {
+    player.item.coins = 77;
+    player.sid = 0;
+  });
+  const auto copying = run("link_server_copy.txt", other);
+  ASSERT_EQ(copying.exitCode, 0) << copying.output;
+  EXPECT_NE(MessageText(Dump(dir.path() / "copy_ask.json")).find("Saved data was found in the cloud."),
+            std::string::npos);
+  EXPECT_NE(MessageText(Dump(dir.path() / "copy_taken.json")).find("The cloud data has been loaded."),
+            std::string::npos);
+  const nlohmann::json restartedOnCopy = Dump(dir.path() / "copy_restarted.json");
+  const nlohmann::json* coinBar = Named(restartedOnCopy, "CoinObj");
+  ASSERT_NE(coinBar, nullptr);
+  const nlohmann::json* coins = Named(*coinBar, "Label");
+  ASSERT_NE(coins, nullptr);
+  EXPECT_NE(coins->dump().find("1,234"), std::string::npos) << "the account's coins: " << coins->dump();
+  const auto taken = testing_support::ReadPlayer(other);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->item.coins, 1234);
+
+  const auto leaving = run("leave.txt", data);
+  ASSERT_EQ(leaving.exitCode, 0) << leaving.output;
+  EXPECT_NE(MessageText(Dump(dir.path() / "leave_refused.json")).find("The text you entered is not correct."),
+            std::string::npos)
+      << "\" OK\" is not the word";
+  EXPECT_NE(Named(Dump(dir.path() / "leave_refused.json"), "ui_popup_game_leave"), nullptr);
+  EXPECT_TRUE(PeerSaw(*peer, "UserDataDelete", "desk-7")) << "the deletion names the linked account";
+  EXPECT_EQ(peer->Save("desk-7").first, -1) << "the server copy is gone";
+  EXPECT_NE(MessageText(Dump(dir.path() / "leave_complete.json")).find("Your account has been deleted."),
+            std::string::npos);
+
+  // Started again as a new player: no link, no first deals, the shipped coins.
+  const nlohmann::json restarted = Dump(dir.path() / "leave_restarted.json");
+  EXPECT_EQ(Named(restarted, "ui_popup_setting"), nullptr);
+  EXPECT_NE(Named(restarted, "ui_popup_helpstart"), nullptr) << "a new player's first start";
+  const auto fresh = testing_support::ReadPlayer(data);
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(fresh->item.coins, 1234);
+  EXPECT_FALSE(fresh->tutorial._start);
+  EXPECT_FALSE(fresh->tutorial._backup);
+  const std::set<std::string> after = PrefsKeys(data);
+  std::set<std::string> deleted;
+  for (const char* name : {cardstead::PrefsDefine::UserInfo, cardstead::PrefsDefine::UserSystem,
+                           cardstead::PrefsDefine::GameControl, cardstead::PrefsDefine::UserSeason})
+    deleted.insert(cardstead::CryptUtil::GetMD5HashString(name));
+  for (const std::string& key : before)
+    if (!deleted.count(key)) {
+      EXPECT_TRUE(after.count(key)) << key << " was kept";
+    }
+  for (const char* shot : {"link_unlinked.png", "link_linked.png", "copy_ask.png", "copy_restarted.png",
+                           "leave_typed.png", "leave_refused.png", "leave_complete.png", "leave_restarted.png"})
+    EXPECT_TRUE(fs::exists(dir.path() / shot)) << shot;
 }
 
 TEST(LobbyE2E, AFixedClockThatIsNoUtcInstantStopsTheRun) {

@@ -14,7 +14,7 @@ namespace cardstead {
 class AppManager;
 
 // Where the grade cards spring the scroll view to: the tops of the four game sections.
-inline constexpr std::array<float, 4> kStatisticsScrollPoses{760, 1440, 2120, 2660};
+inline constexpr std::array<float, 4> kStatisticsScrollPoses{760, 1440, 2150, 2642};
 
 // The grade cards, totals and per-game figures both statistics screens show; they differ only in
 // the paths of the gauge point and the guide's start.

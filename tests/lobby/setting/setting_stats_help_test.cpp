@@ -8,6 +8,7 @@
 #include "lobby/setting/ui_tab_control_help.h"
 #include "lobby/setting/ui_tab_control_statistics.h"
 #include "setting_fixture.h"
+#include "ui/ui_button_event.h"
 
 namespace cardstead {
 namespace {
@@ -111,6 +112,15 @@ TEST(SettingStatistics, ThePopupShowsTheSameFigures) {
   s.Run(0.6f);
   ASSERT_TRUE(popup->view._gameTrs[2].values[0]);
   EXPECT_EQ(popup->view._gameTrs[2].values[0]->text(), "50.0%");
+  // A grade card springs the figures to its game's section.
+  const float tops[] = {760, 1440, 2150, 2642};
+  for (int game = 0; game < 4; ++game) {
+    engine::GameObject* card = popup->view._gradeCards[game].card->gameObject();
+    UIButtonEvent::Get(card)->onClick();
+    auto* spring = popup->view._scrollView->gameObject()->GetComponent<engine::SpringPanel>();
+    ASSERT_NE(spring, nullptr);
+    EXPECT_FLOAT_EQ(spring->target.y, tops[game]) << game;
+  }
   EXPECT_TRUE(popup->OnKeyBack());
   s.Run(0.6f);
   ASSERT_EQ(s.answers.size(), 1u);
