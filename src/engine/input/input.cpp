@@ -7,21 +7,23 @@
 namespace engine {
 namespace {
 
-enum class EventKind { Press, Move, Release, Cancel, Key };
+enum class EventKind { Press, Move, Release, Cancel, Key, Text };
 
 struct Event {
   EventKind kind;
   int finger = 0;
   Vector2 position;
   Key key = Key::Back;
+  std::string text;
 };
 
-constexpr size_t kKeyCount = static_cast<size_t>(Key::S) + 1;
+constexpr size_t kKeyCount = static_cast<size_t>(Key::Backspace) + 1;
 
 struct State {
   std::vector<Touch> touches;
   std::vector<Event> pending;
   std::bitset<kKeyCount> keysDown;
+  std::string typed;
 };
 
 State& S() {
@@ -47,6 +49,10 @@ void MoveTo(Touch& t, Vector2 position) {
 bool Apply(const Event& e) {
   if (e.kind == EventKind::Key) {
     S().keysDown.set(static_cast<size_t>(e.key));
+    return true;
+  }
+  if (e.kind == EventKind::Text) {
+    S().typed += e.text;
     return true;
   }
   if (e.kind == EventKind::Cancel) {
@@ -87,6 +93,8 @@ bool Input::GetKeyDown(Key key) {
   return index < kKeyCount && S().keysDown.test(index);
 }
 
+const std::string& Input::typedText() { return S().typed; }
+
 const Touch* Input::FindTouch(int fingerId) { return Find(fingerId); }
 
 void Input::BeginFrame() {
@@ -97,6 +105,7 @@ void Input::BeginFrame() {
     t.deltaPosition = Vector2::zero();
   }
   s.keysDown.reset();
+  s.typed.clear();
   std::vector<Event> later;
   std::vector<int> heldFingers;  // once one event of a finger waits, the rest of it waits too
   for (const Event& e : std::exchange(s.pending, {})) {
@@ -114,6 +123,9 @@ void Input::PressTouch(int fingerId, Vector2 position) { S().pending.push_back({
 void Input::MoveTouch(int fingerId, Vector2 position) { S().pending.push_back({EventKind::Move, fingerId, position}); }
 void Input::ReleaseTouch(int fingerId, Vector2 position) { S().pending.push_back({EventKind::Release, fingerId, position}); }
 void Input::PressKey(Key key) { S().pending.push_back({EventKind::Key, 0, {}, key}); }
+void Input::TypeText(std::string_view utf8) {
+  if (!utf8.empty()) S().pending.push_back({EventKind::Text, 0, {}, Key::Back, std::string(utf8)});
+}
 void Input::CancelTouches() { S().pending.push_back({EventKind::Cancel}); }
 
 void Input::Reset() { S() = State{}; }

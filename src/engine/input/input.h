@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,7 +17,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Space, Enter, F1, F2, F3, F4, D, R, S };
+enum class Key { Back, Space, Enter, F1, F2, F3, F4, D, R, S, Backspace };
 
 // This frame's input, fed by the window's events or by a test script.
 class Input {
@@ -24,6 +26,8 @@ class Input {
   static int touchCount() { return static_cast<int>(touches().size()); }
   static bool GetKeyDown(Key key);
   static bool backKeyDown() { return GetKeyDown(Key::Back); }
+  // Text typed this frame (UTF-8), for the selected text field.
+  static const std::string& typedText();
 
   // Feeding side. Events fed between frames take effect at the next BeginFrame, which runs
   // once per frame before the updates: a touch reads Began for one frame, then Moved or
@@ -34,6 +38,7 @@ class Input {
   static void MoveTouch(int fingerId, Vector2 position);
   static void ReleaseTouch(int fingerId, Vector2 position);
   static void PressKey(Key key);
+  static void TypeText(std::string_view utf8);
   // Every touch ends as Canceled (the window lost focus, the app was paused).
   static void CancelTouches();
   // Forgets every touch, key and pending event (a new engine, a new test).

@@ -55,6 +55,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_d: return Key::D;
     case SDLK_r: return Key::R;
     case SDLK_s: return Key::S;
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return std::nullopt;
   }
 }
@@ -123,9 +124,10 @@ void RenderSystem::PumpEvents() {
       switch (e.type) {
         case SDL_QUIT: engine_.RequestQuit(); break;
         case SDL_KEYDOWN:
-          if (!e.key.repeat)
-            if (auto key = KeyOf(e.key.keysym.sym)) Input::PressKey(*key);
+          // A held backspace keeps deleting, as text fields do; other keys act once.
+          if (auto key = KeyOf(e.key.keysym.sym); key && (!e.key.repeat || *key == Key::Backspace)) Input::PressKey(*key);
           break;
+        case SDL_TEXTINPUT: Input::TypeText(e.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
             Input::PressTouch(0, {e.button.x * sx, e.button.y * sy});

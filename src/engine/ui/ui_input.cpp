@@ -86,6 +86,9 @@ void UIInput::Submit() {
 }
 
 void UIInput::Update() {
+  if (!isSelected()) return;
+  if (Input::GetKeyDown(Key::Backspace)) DeleteBackward();
+  if (!Input::typedText().empty()) Insert(Input::typedText());
   if (isSelected() && Input::GetKeyDown(Key::Enter)) Submit();
 }
 

@@ -105,6 +105,14 @@ TEST(UIInputField, EditsAtTheCaretWithinTheLimitAndSubmits) {
   EXPECT_EQ(in->value(), "a日bcd");
   EXPECT_EQ(in->caretPosition(), 2);
 
+  // The window's text and backspace events reach the selected field at the next frame.
+  Input::TypeText("xy");
+  Input::PressKey(Key::Backspace);
+  ui.engine.Step();
+  EXPECT_EQ(in->value(), "axybcd") << "backspace first, then the frame's text, at the caret";
+  ui.engine.Step();
+  EXPECT_EQ(in->value(), "axybcd") << "typed text is taken once";
+
   Input::PressKey(Key::Enter);
   ui.engine.Step();
   EXPECT_EQ(submitted, 1);

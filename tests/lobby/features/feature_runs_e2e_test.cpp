@@ -177,7 +177,7 @@ TEST(LobbyFeaturesE2E, ASaturdayOfAWeekendEventShowsItsButton) {
 
 // Needs the lobby's own switches of a finished start flow, which show the offers again with their
 // day counts.
-TEST(LobbyFeaturesE2E, DISABLED_AFinishedPlayersSaturdayShowsTheOffersDayCount) {
+TEST(LobbyFeaturesE2E, AFinishedPlayersSaturdayShowsTheOffersDayCount) {
   const int64_t now = LocalTicksOf(kSaturdayNoon);
   FeatureRun run;
   const auto played = run.Play("saturday.txt", AppLanguage::ENG, kSaturdayNoon, [now](cardstead::UserInfoData& p) {

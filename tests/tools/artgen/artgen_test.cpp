@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Single pictures, not atlases: the particle textures.
+const std::vector<std::string> kPictures = {"Effects/Spark.png", "Effects/Glow.png", "Effects/Flare.png"};
+
 const std::vector<std::string> kAtlases = {
     "Cards/Card1001", "Cards/Card1002", "Cards/Card1003", "Cards/CardSupport", "Cards/CardBack",
     "Tables/Table_1", "Tables/Table_2", "Tables/Table_3", "UI/Common", "UI/Grade", "UI/Icons",
@@ -140,7 +143,8 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
     EXPECT_TRUE(readBytes(entry.path()) == readBytes(b / rel));
     ++files;
   }
-  EXPECT_EQ(files, 2 * kAtlases.size());
+  EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size());
+  for (const auto& picture : kPictures) EXPECT_TRUE(fs::exists(a / picture)) << picture;
   fs::remove_all(a);
   fs::remove_all(b);
 }
