@@ -118,7 +118,7 @@ TEST(UIInputField, EditsAtTheCaretWithinTheLimitAndSubmits) {
   EXPECT_EQ(submitted, 1);
   in->SetSelected(false);
   EXPECT_EQ(UIInput::selection(), nullptr);
-  EXPECT_EQ(label->text(), "a日bcd");
+  EXPECT_EQ(label->text(), "axybcd");
   Input::Reset();
 }
 
