@@ -69,7 +69,8 @@ void RunTimings::Watch() {
     if (scene->MainFlowState() == MainFlow::Lobby && !scene->IsLobbyFlowRunning() && ui && ui->isCanTouch)
       MarkOnce("lobby_interactive");
   }
-  if (scene->MainFlowState() == MainFlow::PlayGame)
+  // The card screen is looked up (a walk over the objects) only until the first dealt table.
+  if (!marks.count("table_dealt") && scene->MainFlowState() == MainFlow::PlayGame)
     if (CGGameManager* games = CGGameManager::Existing(); games && games->currentGame) {
       MarkOnce("table_open");
       if (!games->currentGame->cardListAll.empty()) MarkOnce("table_dealt");

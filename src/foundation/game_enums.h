@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/json_helper.h"
 
@@ -35,6 +38,14 @@ enum class CONTROL_STATE : int32_t {
   FAIL = 11,
   PAUSE = 12,
 };
+// The state's name as written above ("?" for a value outside them), for dumps and logs.
+inline std::string_view ControlStateName(CONTROL_STATE state) {
+  static constexpr std::array<std::string_view, 13> kNames{"NONE",     "LOAD",   "TAPTOPLAY", "CHANCE_MODE", "PREVIEW",
+                                                           "READY",    "PLAY",   "COMPLETE",  "FINISH",      "EXIT",
+                                                           "POPUP",    "FAIL",   "PAUSE"};
+  const auto at = static_cast<std::size_t>(state);
+  return at < kNames.size() ? kNames[at] : "?";
+}
 enum class PAUSE_KIND : int32_t { NONE = 0, RESUME = 1, EXIT = 2, RETRY = 3, NEWGAME = 4 };
 enum class USE_ITEM_RESULT : int32_t { SUCCESS = 0, CAN_NOT_USED = 1, CAN_NOT_EXECUTE = 2 };
 

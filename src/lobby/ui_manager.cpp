@@ -238,10 +238,7 @@ void UIManager::OnEnable() {
 }
 
 void UIManager::SwitchShownButtons(AppManager& app) {
-  SwitchLuckyBonus(false);
-  SwitchNoAds(false);
-  SwitchStarBank(false);
-  SwitchNewYear(false, false);
+  SwitchStandingButtons();
   SwitchRandomBox(false);
   for (const EventSwitch& e : EventSwitches(app))
     if (e.due) (this->*e.doSwitch)(false);

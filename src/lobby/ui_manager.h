@@ -195,6 +195,8 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   void SwitchShownButtons(AppManager& app);
   // Every offer pack decides its own visibility, without animation.
   void SwitchAllPacks();
+  // The lucky bonus, no-ads, star bank and new-year buttons, switched without animation.
+  void SwitchStandingButtons();
   bool IsNewYearObjectEventPeriod() const;
 
   // ---- counters

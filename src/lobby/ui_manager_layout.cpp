@@ -149,10 +149,7 @@ void UIManager::SetSideUIVisible(bool is_enable) {
   if (_cameraObj) _cameraObj->SetActive(false);
   if (_newYearObj) _newYearObj->SetActive(on && IsNewYearObjectEventPeriod());
   if (on) {
-    SwitchLuckyBonus(false);
-    SwitchNoAds(false);
-    SwitchStarBank(false);
-    SwitchNewYear(false, false);
+    SwitchStandingButtons();
     SwitchChallenge();
     SwitchAllPacks();
   }
@@ -176,6 +173,13 @@ void UIManager::ShowDueSideButtons(AppManager& app) {
   SwitchRandomBox(false);
   // The season, new-year and other packs show themselves while on sale.
   SwitchAllPacks();
+}
+
+void UIManager::SwitchStandingButtons() {
+  SwitchLuckyBonus(false);
+  SwitchNoAds(false);
+  SwitchStarBank(false);
+  SwitchNewYear(false, false);
 }
 
 void UIManager::SwitchAllPacks() {

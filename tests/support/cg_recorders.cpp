@@ -13,9 +13,7 @@ using cardstead::CONTROL_STATE;
 
 std::string BroadcastRecorder::StateName() const {
   if (!game_) return "?";
-  static const char* names[] = {"NONE", "LOAD", "TAPTOPLAY", "CHANCE_MODE", "PREVIEW", "READY", "PLAY",
-                                "COMPLETE", "FINISH", "EXIT", "POPUP", "FAIL", "PAUSE"};
-  return names[static_cast<int>(game_->currentState())];
+  return std::string(cardstead::ControlStateName(game_->currentState()));
 }
 
 }  // namespace testing_support

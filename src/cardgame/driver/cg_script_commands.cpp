@@ -107,12 +107,8 @@ std::optional<std::string> ItemCommand(const std::vector<std::string>& args) {
 }
 
 void DescribeCardGame(engine::GameObject& object, nlohmann::json& entry) {
-  static constexpr std::array<const char*, 13> kStates{"NONE",   "LOAD",   "TAPTOPLAY", "CHANCE_MODE", "PREVIEW",
-                                                       "READY",  "PLAY",   "COMPLETE",  "FINISH",      "EXIT",
-                                                       "POPUP",  "FAIL",   "PAUSE"};
   if (auto* game = object.GetComponent<CGGameControl>()) {
-    const auto state = static_cast<size_t>(game->currentState());
-    entry["state"] = state < kStates.size() ? kStates[state] : "?";
+    entry["state"] = std::string(ControlStateName(game->currentState()));
     entry["gameClear"] = game->playRecordData().isGameClear;
   }
   if (const auto* hud = object.GetComponent<UIGameControl>()) {
