@@ -4,6 +4,7 @@
 // column and free-cell order that grows with the positions seen.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -99,6 +100,30 @@ uint64_t ChildColumnsKey(const Position& parent, uint64_t parent_key, const Posi
   return parent_key;
 }
 
+// The cards each card may lie on in sequence (at most two), as a list and as bits of their codes,
+// from the rules' own test.
+struct Parents {
+  std::array<uint8_t, 64> count{};
+  std::array<std::array<uint8_t, 2>, 64> of{};
+  std::array<uint64_t, 64> bits{};
+};
+const Parents& CardParents() {
+  static const Parents parents = [] {
+    Parents out;
+    for (int s = 0; s < 4; ++s)
+      for (int r = 1; r <= 13; ++r)
+        for (int ps = 0; ps < 4; ++ps)
+          for (int pr = 1; pr <= 13; ++pr) {
+            uint8_t child = uint8_t(s << 4 | r), parent = uint8_t(ps << 4 | pr);
+            if (!fc::IsCardSequenceTree(Of(parent), true, Of(child), true)) continue;
+            out.bits[child] |= uint64_t(1) << parent;
+            if (out.count[child] < 2) out.of[child][out.count[child]++] = parent;
+          }
+    return out;
+  }();
+  return parents;
+}
+
 }  // namespace
 
 struct FreecellSolver::Impl {
@@ -109,20 +134,12 @@ struct FreecellSolver::Impl {
   bool pruned = false;  // leaves out moves a win can need: the search then proves nothing lost
   uint64_t peak_bytes = 0;
 
-  struct Frame {
-    Position pos;
-    uint64_t columns = 0;  // the position's ColumnsKey
-    std::vector<Move> moves;
-    size_t next = 0;
-  };
-  std::vector<Frame> stack;
 
   bool Up(const Position& p, int c, int i) const { return i >= p.locked[size_t(c)]; }
   int Lowest(const Position& p) const { return std::min(std::min(p.found[0], p.found[1]), std::min(p.found[2], p.found[3])); }
   bool Homes(const Position& p, uint8_t code) const { return Number(code) == p.found[size_t(Suit(code))] + 1; }
-  bool OnTop(uint8_t parent, uint8_t child) const {
-    return fc::IsCardSequenceTree(Of(parent), true, Of(child), true);
-  }
+  const Parents& parents = CardParents();
+  bool OnTop(uint8_t parent, uint8_t child) const { return parents.bits[child] >> parent & 1; }
   int TailRun(const Position& p, int c) const {
     int n = p.len[size_t(c)];
     if (n == 0) return 0;
@@ -302,15 +319,29 @@ struct FreecellSolver::Impl {
     for (int a = 0; a < 8; ++a)
       if (int n = p.len[size_t(a)]; n && SafeHome(p, p.col[size_t(a)][size_t(n - 1)]))
         return add(FreecellStep::ColumnToFoundation, a, 1, 0);
+    // Which column, if any, each card tops: a card's place is found from its two possible
+    // parents instead of by trying every column.
+    std::array<int8_t, 64> topping;
+    topping.fill(-1);
+    for (int b = 0; b < 8; ++b)
+      if (int m = p.len[size_t(b)]) topping[p.col[size_t(b)][size_t(m - 1)]] = int8_t(b);
+    unsigned empty_bit = first_empty >= 0 ? 1u << first_empty : 0;
+    // The columns topped by a parent of the card, as bits.
+    auto places = [&](uint8_t k) {
+      unsigned bits = 0;
+      for (int j = 0; j < parents.count[k]; ++j)
+        if (int8_t b = topping[parents.of[k][size_t(j)]]; b >= 0) bits |= 1u << b;
+      return bits;
+    };
     for (int i = 0; i < cells; ++i) {
       uint8_t k = p.cell[size_t(i)];
       if (!k) continue;
       if (Homes(p, k)) add(FreecellStep::CellToFoundation, i, 1, 0);
-      for (int b = 0; b < 8; ++b) {
-        int m = p.len[size_t(b)];
-        if (m ? OnTop(p.col[size_t(b)][size_t(m - 1)], k) : b == first_empty) add(FreecellStep::CellToColumn, i, 1, b);
-      }
+      for (unsigned bits = places(k) | empty_bit; bits; bits &= bits - 1)
+        add(FreecellStep::CellToColumn, i, 1, std::countr_zero(bits));
     }
+    int cap_onto_card = fc::GetMaxMoveCardCount(empty_cells, empty_columns);
+    int cap_into_empty = fc::GetMaxMoveCardCount(empty_cells, empty_columns - 1);
     for (int a = 0; a < 8; ++a) {
       int n = p.len[size_t(a)];
       if (!n) continue;
@@ -318,22 +349,23 @@ struct FreecellSolver::Impl {
       uint8_t tail = v[size_t(n - 1)];
       if (Homes(p, tail)) add(FreecellStep::ColumnToFoundation, a, 1, 0);
       int run = TailRun(p, a);
-      for (int b = 0; b < 8; ++b) {
-        if (b == a) continue;
-        int m = p.len[size_t(b)];
-        if (m == 0) {
-          if (b != first_empty) continue;
-          int cap = std::min(run, fc::GetMaxMoveCardCount(empty_cells, empty_columns - 1));
-          for (int count = 1; count <= cap; ++count)
-            if (count < n && (count == run || !pruned)) add(FreecellStep::RunToColumn, a, count, b);
+      // Onto a card only the run whose base is one lower can go: one length for each column.
+      std::array<uint8_t, 8> count{};
+      unsigned bits = empty_bit;
+      for (int k = 1; k <= run && k <= cap_onto_card; ++k)
+        for (unsigned b = places(v[size_t(n - k)]) & ~(1u << a); b; b &= b - 1) {
+          int to = std::countr_zero(b);
+          if (p.len[size_t(to)] + k <= kColumnRoom) count[size_t(to)] = uint8_t(k), bits |= 1u << to;
+        }
+      for (; bits; bits &= bits - 1) {
+        int b = std::countr_zero(bits);
+        if (b != first_empty) {
+          add(FreecellStep::RunToColumn, a, count[size_t(b)], b);
           continue;
         }
-        // Onto a card only the run whose base is one lower can go: one length at most.
-        uint8_t dest = p.col[size_t(b)][size_t(m - 1)];
-        int count = Number(dest) - 1 - Number(tail) + 1;
-        if (count < 1 || count > run || m + count > kColumnRoom) continue;
-        if (count > fc::GetMaxMoveCardCount(empty_cells, empty_columns)) continue;
-        if (OnTop(dest, v[size_t(n - count)])) add(FreecellStep::RunToColumn, a, count, b);
+        int cap = std::min(run, cap_into_empty);
+        for (int k = 1; k <= cap; ++k)
+          if (k < n && (k == run || !pruned)) add(FreecellStep::RunToColumn, a, k, b);
       }
       // The pruned searches never park a card that lies in sequence on the one below it (nor
       // split a sequence into an empty column, above).
@@ -410,6 +442,15 @@ struct FreecellSolver::Impl {
     return out;
   }
 
+  struct Frame {
+    Position pos;
+    uint64_t columns = 0;  // the position's ColumnsKey
+    ColumnsScore score;
+    std::vector<Move> moves;
+    size_t next = 0;
+  };
+  std::vector<Frame> stack;
+
   FreecellLine Run(Position start, uint64_t budget) {
     FreecellLine out;
     seen.Reset();
@@ -419,6 +460,7 @@ struct FreecellSolver::Impl {
     size_t depth = 0;
     stack[0].pos = start;
     stack[0].columns = ColumnsKey(start);
+    stack[0].score = ScoreColumns(start);
     stack[0].next = 0;
     bool expanded_root = false;
     uint64_t nodes = 0;
@@ -434,9 +476,9 @@ struct FreecellSolver::Impl {
       Generate(f.pos, f.moves);
       for (Move& m : f.moves) {
         Position child = f.pos;
-        Apply(child, m.step);
+        unsigned changed = Apply(child, m.step);
         bool child_won = false;
-        int score = Score(child, child_won);
+        int score = Score(child, ChildColumnsScore(f.pos, f.score, child, changed), child_won);
         m.score = child_won ? 1 << 30 : score;
       }
       std::stable_sort(f.moves.begin(), f.moves.end(), [](const Move& x, const Move& y) { return x.score > y.score; });
@@ -462,7 +504,9 @@ struct FreecellSolver::Impl {
       const Move& m = f.moves[f.next++];
       Frame& child = stack[depth + 1];
       child.pos = f.pos;
-      child.columns = ChildColumnsKey(f.pos, f.columns, child.pos, Apply(child.pos, m.step));
+      unsigned changed = Apply(child.pos, m.step);
+      child.columns = ChildColumnsKey(f.pos, f.columns, child.pos, changed);
+      child.score = ChildColumnsScore(f.pos, f.score, child.pos, changed);
       int r = enter(child);
       if (r == 1) {
         won = true;
