@@ -75,10 +75,31 @@ constexpr uint64_t kRoundGrowth = 8;
 // position-hungry round cannot take the memory of the machine.
 constexpr size_t kMaxStored = 500000;
 
+// Random keys of a card at each height of a column and in a free cell: a column's key is read
+// from a table, with no chain of multiplications.
+struct Keys {
+  std::array<std::array<uint64_t, 64>, kColumnRoom> card;
+  std::array<uint64_t, kColumnRoom + 1> lock;
+  std::array<uint64_t, 64> cell;
+};
+const Keys& KeyTable() {
+  static const Keys keys = [] {
+    Keys k;
+    uint64_t n = 0x5EEDFC;
+    for (auto& row : k.card)
+      for (auto& v : row) v = Mix64(n++);
+    for (auto& v : k.lock) v = Mix64(n++);
+    for (auto& v : k.cell) v = Mix64(n++);
+    return k;
+  }();
+  return keys;
+}
 // A column's share of the position key; the key adds the shares up, so the column order drops out.
 uint64_t ColumnKey(const Position& p, int c) {
-  uint64_t x = uint64_t(p.locked[size_t(c)]) << 56 | p.len[size_t(c)];
-  for (int i = 0; i < p.len[size_t(c)]; ++i) x = x * 0x100000001B3ull + p.col[size_t(c)][size_t(i)];
+  const Keys& keys = KeyTable();
+  int n = p.len[size_t(c)];
+  uint64_t x = keys.lock[p.locked[size_t(c)]] + uint64_t(n);
+  for (int i = 0; i < n; ++i) x ^= keys.card[size_t(i)][p.col[size_t(c)][size_t(i)]];
   return Mix64(x);
 }
 uint64_t ColumnsKey(const Position& p) {
@@ -89,7 +110,7 @@ uint64_t ColumnsKey(const Position& p) {
 // Equal up to the order of the columns and of the free cells, given the columns' sum of shares.
 uint64_t Hash(const Position& p, uint64_t columns) {
   uint64_t cells_sum = 0;
-  for (uint8_t k : p.cell) cells_sum += Mix64(uint64_t(k) + 1000);
+  for (uint8_t k : p.cell) cells_sum += KeyTable().cell[k];
   return columns ^ Mix64(cells_sum) ^ Mix64(uint64_t(p.found[0]) | p.found[1] << 4 | p.found[2] << 8 | p.found[3] << 12);
 }
 uint64_t Hash(const Position& p) { return Hash(p, ColumnsKey(p)); }
