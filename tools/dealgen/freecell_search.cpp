@@ -145,6 +145,54 @@ const Parents& CardParents() {
   return parents;
 }
 
+// The stored positions by score, highest first and the newest first among equals: a stack for
+// each integer score, so a push or a pop costs no walk down a heap of half a million entries.
+class ScoreQueue {
+ public:
+  void Clear() {
+    for (int i = low_; i <= high_; ++i) buckets_[size_t(i)].clear();
+    low_ = 0;
+    high_ = top_ = -1;
+    size_ = 0;
+  }
+  bool Empty() const { return size_ == 0; }
+  void Push(int score, uint32_t id) {
+    if (buckets_.empty()) base_ = score - int(kMargin), buckets_.resize(2 * kMargin);
+    if (score < base_) {
+      int grow = base_ - score + int(kMargin);
+      buckets_.insert(buckets_.begin(), size_t(grow), {});
+      base_ -= grow;
+      if (high_ >= 0) low_ += grow, high_ += grow, top_ += grow;
+    }
+    int i = score - base_;
+    if (size_t(i) >= buckets_.size()) buckets_.resize(size_t(i) + kMargin);
+    buckets_[size_t(i)].push_back(id);
+    low_ = high_ < 0 ? i : std::min(low_, i);
+    high_ = std::max(high_, i), top_ = std::max(top_, i);
+    ++size_;
+  }
+  uint32_t Pop() {
+    while (buckets_[size_t(top_)].empty()) --top_;
+    uint32_t id = buckets_[size_t(top_)].back();
+    buckets_[size_t(top_)].pop_back();
+    --size_;
+    return id;
+  }
+  size_t Bytes() const {
+    size_t n = buckets_.capacity() * sizeof(buckets_[0]);
+    for (const auto& b : buckets_) n += b.capacity() * sizeof(uint32_t);
+    return n;
+  }
+
+ private:
+  static constexpr size_t kMargin = 1024;
+  std::vector<std::vector<uint32_t>> buckets_;
+  int base_ = 0;            // the score of the first bucket
+  int low_ = 0, high_ = -1;  // the buckets used since the last Clear
+  int top_ = -1;            // no bucket above it holds a position
+  size_t size_ = 0;
+};
+
 }  // namespace
 
 struct FreecellSolver::Impl {
@@ -403,34 +451,31 @@ struct FreecellSolver::Impl {
     FreecellStep step;
   };
   std::vector<Node> pool;
-  std::vector<std::pair<int64_t, uint32_t>> heap;
+  ScoreQueue queue;
   std::vector<Move> moves;
 
   FreecellLine BestFirst(Position start, uint64_t budget) {
     FreecellLine out;
     seen.Reset();
     pool.clear();
-    heap.clear();
+    queue.Clear();
     unsigned changed = 0;
     AutoHome(start, changed);
     uint64_t start_columns = ColumnsKey(start);
     seen.Insert(Hash(start, start_columns));
     pool.push_back({start, start_columns, ScoreColumns(start), UINT32_MAX, {}});
-    heap.push_back({0, 0});
+    queue.Push(0, 0);
     uint64_t nodes = 0;
-    int64_t order = 0;
     uint32_t won = UINT32_MAX;
     if (Won(start)) won = 0;
     bool full = false;
-    while (won == UINT32_MAX && !heap.empty()) {
+    while (won == UINT32_MAX && !queue.Empty()) {
       if (++nodes > budget) break;
       if (pool.size() >= kMaxStored) {
         full = true;
         break;
       }
-      std::pop_heap(heap.begin(), heap.end());
-      uint32_t at = heap.back().second;
-      heap.pop_back();
+      uint32_t at = queue.Pop();
       Generate(pool[at].pos, moves);
       for (const Move& m : moves) {
         const Node& parent = pool[at];
@@ -447,18 +492,17 @@ struct FreecellSolver::Impl {
           won = id;
           break;
         }
-        heap.push_back({int64_t(score) << 32 | (++order & 0xFFFFFFFF), id});
-        std::push_heap(heap.begin(), heap.end());
+        queue.Push(score, id);
       }
     }
-    peak_bytes = std::max<uint64_t>(peak_bytes, seen.Bytes() + pool.capacity() * sizeof(Node) + heap.capacity() * 16);
+    peak_bytes = std::max<uint64_t>(peak_bytes, seen.Bytes() + pool.capacity() * sizeof(Node) + queue.Bytes());
     out.nodes = nodes;
     if (won != UINT32_MAX) {
       out.result = SolveResult::Winnable;
       for (uint32_t i = won; pool[i].parent != UINT32_MAX; i = pool[i].parent) out.line.push_back(pool[i].step);
       std::reverse(out.line.begin(), out.line.end());
     } else {
-      out.result = heap.empty() && !full && !pruned ? SolveResult::Unwinnable : SolveResult::Undecided;
+      out.result = queue.Empty() && !full && !pruned ? SolveResult::Unwinnable : SolveResult::Undecided;
     }
     return out;
   }
