@@ -20,6 +20,10 @@ struct ShowScene : testing_klondike::KlondikeScene {
     win->SetActive(true);
     direction = win->GetComponent<WinDirection>();
     Deal(GAME_LEVEL::EASY);
+    // The deal has been on screen before its win: its labels are laid out and their glyphs made
+    // (the first draw of a freshly dealt screen is the deal's cost, not the show's).
+    engine::DrawList list;
+    engine::UIRoot::CollectAll(list, 1080, 1920);
   }
   // A second deck beside the dealt one, for Spider's count.
   void AddDeck() {

@@ -248,13 +248,17 @@ void UIGameControl::ShowItemHelp() {
 
 engine::Routine UIGameControl::ItemHelpWatcher() {
   float idle = 0;
+  float lastPress = -1;
   while (true) {
     co_await engine::NextFrame();
     if (idle >= kItemHelpIdle) break;
     CGGameControl* game = CurrentGame();
     const bool playing = game && game->currentState() == CONTROL_STATE::PLAY;
     if (UIPopupBase::PopupCount() == 0 && IsCanTouch && playing) idle += engine::Time::deltaTime();
-    if (engine::Input::touchCount() > 0) idle = 0;
+    // A press on the table counts too: the script driver's moves press without a finger.
+    const float pressed = game ? game->touch.pressTime : lastPress;
+    if (engine::Input::touchCount() > 0 || (lastPress >= 0 && pressed != lastPress)) idle = 0;
+    lastPress = pressed;
   }
   if (AppManager* app = AppManager::Instance()) app->Usertutorial()._useItem = true;
   _openItemHelp = false;

@@ -32,6 +32,7 @@ struct Replay {
   float secondsPerMove;   // what the table's animations take after a move
   int32_t cardstead::UserPlayData::*winningStreak;
   int32_t cardstead::UserPlayData::*wins;
+  bool headed = false;  // the first row is "LEVEL NUMBER SCORE MOVES" (the Spider lines)
 };
 
 // The first object in a dump that carries `key` (what the driver tells of a table or the HUD).
@@ -46,12 +47,18 @@ const nlohmann::json* Carrying(const nlohmann::json& node, const std::string& ke
   return nullptr;
 }
 
-// The line as driver commands. Rows starting with '#' are comments.
+// The line as driver commands. Rows starting with '#' are comments; a headed line's first row
+// names the deal it solves, which the deal command already plays.
 std::string LineScript(const Replay& r) {
   std::ifstream in(kReplayDir + r.line);
   std::ostringstream out;
+  bool headingRead = false;
   for (std::string row; std::getline(in, row);) {
     if (row.empty() || row[0] == '#') continue;
+    if (r.headed && !headingRead) {
+      headingRead = true;
+      continue;
+    }
     out << "line " << row << "\nwait " << r.secondsPerMove << "\n";
   }
   return out.str();
@@ -64,6 +71,8 @@ const Replay kReplays[] = {
      &cardstead::UserPlayData::f_winningStreak, &cardstead::UserPlayData::f_winGameCount},
     {"PYRAMID", "deal PYRAMID EASY 0", "pyramid_one_easy0.txt", "3", 1.0f,
      &cardstead::UserPlayData::p_winningStreak, &cardstead::UserPlayData::p_winGameCount},
+    {"SPIDER", "deal SPIDER EASY 3", "spider_easy_1.txt", "7", 0.4f,
+     &cardstead::UserPlayData::s_winningStreak, &cardstead::UserPlayData::s_winGameCount, true},
 };
 
 void PrintTo(const Replay& r, std::ostream* out) { *out << r.game; }

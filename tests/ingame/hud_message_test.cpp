@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_manager.h"
+#include "cardgame/driver/cg_script_commands.h"
 #include "engine/input/input.h"
 #include "foundation/data_manager.h"
 #include "hud_tree.h"
@@ -141,6 +142,22 @@ TEST(HudMessage, ItemHelpAfterTenQuietSecondsOfPlayAndATouchRestartsThem) {
   h.hud->transform().Find("Anchor/BotButtons/HelpObj/close")->gameObject()->GetComponent<UIButtonEvent>()->onClick();
   h.s.Run(0.2f);
   EXPECT_FALSE(h.HelpShown());
+}
+
+// The script driver plays its moves on the table without a finger on the screen; each one still
+// restarts the quiet seconds, as the player's touch would.
+TEST(HudMessage, AMoveTheScriptDriverPlaysCountsAsATouch) {
+  MessageScene h;
+  h.s.app().Usertutorial()._useItem = false;
+  h.hud->OnReset();
+  h.s.game->SetState(CONTROL_STATE::PLAY);
+  h.s.game->SetCanTouch(true);
+  h.s.Run(6.0f);
+  LineCommand({"D"});  // this table has no words of its own: the move is refused, the touch counted
+  h.s.Run(9.0f);
+  EXPECT_FALSE(h.HelpShown()) << "the move restarted the ten seconds";
+  h.s.Run(1.5f);
+  EXPECT_TRUE(h.HelpShown());
 }
 
 TEST(HudMessage, NoItemHelpWhileTheStreakHelpIsPending) {

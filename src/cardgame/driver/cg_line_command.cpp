@@ -9,6 +9,7 @@
 #include "cardgame/klondike/cg_game_klondike.h"
 #include "cardgame/pyramid/cg_game_pyramid.h"
 #include "cardgame/spider/cg_game_spider.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 
 namespace cardstead {
@@ -131,7 +132,14 @@ Error KlondikeMove(CGGameKlondike& game, const std::vector<std::string>& args) {
 
 Error SpiderMove(CGGameSpider& game, const std::vector<std::string>& args) {
   if (args.size() == 1 && args[0] == "S") {
+    auto inColumns = [&game] {
+      size_t n = 0;
+      for (const auto& column : game.tableauCardList()) n += column.size();
+      return n;
+    };
+    const size_t before = inColumns();
     game.OnClickObject(game.WastePanel(0));
+    if (inColumns() == before) return "line: the table refused the stock deal S";
     return std::nullopt;
   }
   int from = -1, index = -1, to = -1;
@@ -177,11 +185,21 @@ std::optional<std::string> LineCommand(const std::vector<std::string>& args) {
   if (!game) return "line: no deal is being played";
   if (args.empty()) return "line takes a move of the game's winning lines (see docs/driver-script.md)";
   if (!game->canTouchControl()) return "line: the table takes no touch now (wait after the last move)";
+  // The move is the player's touch: what counts touches (the idle help) sees it as one.
+  game->touch.pressTime = engine::Time::unscaledTime();
   if (auto* pyramid = dynamic_cast<CGGamePyramid*>(game)) return PyramidMove(*pyramid, args);
   if (auto* freecell = dynamic_cast<CGGameFreeCell*>(game)) return FreeCellMove(*freecell, args);
   if (auto* klondike = dynamic_cast<CGGameKlondike*>(game)) return KlondikeMove(*klondike, args);
   if (auto* spider = dynamic_cast<CGGameSpider*>(game)) return SpiderMove(*spider, args);
   return "line: this game has no winning-line words";
+}
+
+bool LineReady() {
+  CGGameManager* manager = engine::FindObjectOfType<CGGameManager>();
+  CGGameControl* game = manager ? manager->currentGame.get() : nullptr;
+  if (!game) return true;  // the move fails at once with its reason
+  const CONTROL_STATE state = game->currentState();
+  return game->canTouchControl() && (state == CONTROL_STATE::READY || state == CONTROL_STATE::PLAY);
 }
 
 void DragTo(CGGameControl& game, CGGameObject* card, engine::Vector3 to) {

@@ -127,7 +127,7 @@ bool ResumeSavedDeal() {
 void RegisterCardScriptCommands() {
   engine::Script::RegisterCommand("deal", &DealCommand);
   engine::Script::RegisterCommand("item", &ItemCommand);
-  engine::Script::RegisterCommand("line", &LineCommand);
+  engine::Script::RegisterCommand("line", &LineCommand, &LineReady);
 }
 
 }  // namespace cardstead

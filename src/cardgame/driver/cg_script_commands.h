@@ -40,6 +40,9 @@ std::optional<std::string> ItemCommand(const std::vector<std::string>& args);
 //   card, 0), or S (a stock deal).
 // An error text when the table refuses it or takes no touch.
 std::optional<std::string> LineCommand(const std::vector<std::string>& args);
+// Whether the table would take a move now (touches on, ready or playing): until then `line` waits,
+// as a player waits for a finished run to fly home.
+bool LineReady();
 // The drag the player makes: press on the card, move the finger over `to`, release there.
 void DragTo(CGGameControl& game, CGGameObject* card, engine::Vector3 to);
 

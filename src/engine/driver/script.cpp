@@ -149,12 +149,14 @@ std::unique_ptr<Script> Script::Parse(const std::string& source, std::string* er
   return script;
 }
 
-std::map<std::string, Script::GameCommand>& Script::GameCommands() {
-  static std::map<std::string, GameCommand> commands;
+std::map<std::string, Script::Registered>& Script::GameCommands() {
+  static std::map<std::string, Registered> commands;
   return commands;
 }
 
-void Script::RegisterCommand(const std::string& verb, GameCommand run) { GameCommands()[verb] = std::move(run); }
+void Script::RegisterCommand(const std::string& verb, GameCommand run, ReadyCheck ready) {
+  GameCommands()[verb] = {std::move(run), std::move(ready)};
+}
 void Script::UnregisterCommand(const std::string& verb) { GameCommands().erase(verb); }
 
 namespace {
@@ -333,8 +335,13 @@ void Script::Tick(ScriptHost& host) {
         break;
       case Command::Game: {
         auto it = GameCommands().find(c.text);
+        if (it != GameCommands().end() && it->second.ready && !it->second.ready() &&
+            Time::timeAsDouble() - started_ + 1e-6 < kReadyWait) {
+          ++step_;
+          return;
+        }
         std::optional<std::string> why = it == GameCommands().end() ? std::optional<std::string>("no command " + c.text)
-                                                                     : it->second(c.args);
+                                                                     : it->second.run(c.args);
         if (why) return Fail(c, *why);
         Next();
         // What the command started gets a frame before the next command looks at the screen.

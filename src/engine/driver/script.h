@@ -36,8 +36,12 @@ class Script {
   // A command the game adds, so the engine needs no game code. It runs once, in the input phase;
   // a returned text fails the script with it.
   using GameCommand = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
+  // Whether the game would take the command now; until it does the command waits, as a player
+  // waits for the screen, at most kReadyWait seconds of game time, and then runs anyway.
+  using ReadyCheck = std::function<bool()>;
+  static constexpr double kReadyWait = 10.0;
   // Register before a script is parsed; a later registration of the same verb replaces it.
-  static void RegisterCommand(const std::string& verb, GameCommand run);
+  static void RegisterCommand(const std::string& verb, GameCommand run, ReadyCheck ready = {});
   static void UnregisterCommand(const std::string& verb);
 
   // The active object at a path; "**" matches zero or more objects at any depth.
@@ -73,7 +77,11 @@ class Script {
  private:
   void Fail(const Command& c, const std::string& why);
   void Next();
-  static std::map<std::string, GameCommand>& GameCommands();
+  struct Registered {
+    GameCommand run;
+    ReadyCheck ready;
+  };
+  static std::map<std::string, Registered>& GameCommands();
 
   std::vector<Command> commands_;
   size_t at_ = 0;

@@ -4,18 +4,20 @@
 
 namespace engine {
 
-void DrawList::AddQuad(const Texture* texture, const Vertex (&c)[4], int64_t sortKey) {
+void DrawList::AddQuad(const Texture* texture, const Vertex (&c)[4], int64_t sortKey, BlendMode blend) {
   const Vertex tris[6] = {c[0], c[1], c[2], c[0], c[2], c[3]};
-  AddTriangles(texture, tris, sortKey);
+  AddTriangles(texture, tris, sortKey, blend);
 }
 
-void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> triangles, int64_t sortKey) {
+void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> triangles, int64_t sortKey,
+                            BlendMode blend) {
   if (triangles.empty()) return;
   DrawCommand cmd;
   cmd.texture = texture;
   cmd.firstVertex = static_cast<uint32_t>(vertices.size());
   cmd.vertexCount = static_cast<uint32_t>(triangles.size());
   cmd.sortKey = sortKey;
+  cmd.blend = blend;
   vertices.insert(vertices.end(), triangles.begin(), triangles.end());
   commands.push_back(cmd);
 }
@@ -28,7 +30,7 @@ void DrawList::Sort() {
     laidOut = commands[i].firstVertex == commands[i - 1].firstVertex + commands[i - 1].vertexCount;
   // A merged command draws with its first key: one straddling the split would blur its tail.
   auto joins = [this](const DrawCommand& a, const DrawCommand& b) {
-    return a.texture == b.texture && backdropBlur.blurs(a.sortKey) == backdropBlur.blurs(b.sortKey);
+    return a.texture == b.texture && a.blend == b.blend && backdropBlur.blurs(a.sortKey) == backdropBlur.blurs(b.sortKey);
   };
   if (laidOut) {
     size_t kept = 0;
@@ -52,7 +54,7 @@ void DrawList::Sort() {
     if (!merged.empty() && joins(merged.back(), cmd)) {
       merged.back().vertexCount += cmd.vertexCount;
     } else {
-      merged.push_back({cmd.texture, first, cmd.vertexCount, cmd.sortKey});
+      merged.push_back({cmd.texture, first, cmd.vertexCount, cmd.sortKey, cmd.blend});
     }
   }
   vertices = std::move(ordered);

@@ -33,6 +33,10 @@ struct Vertex {
   Color color;
 };
 
+// How a command's pixels meet what lies below: straight alpha over it, or light added to it
+// (glows and sparks: the colour times its alpha is added, the alpha below stays).
+enum class BlendMode : uint8_t { Alpha, Additive };
+
 // A run of triangles with one texture (null draws flat colour). Commands draw in ascending
 // sort key; equal keys keep the order they were added in.
 struct DrawCommand {
@@ -40,6 +44,7 @@ struct DrawCommand {
   uint32_t firstVertex = 0;
   uint32_t vertexCount = 0;  // a multiple of 3
   int64_t sortKey = 0;
+  BlendMode blend = BlendMode::Alpha;
 };
 
 // What one frame draws. Producers (sprites, the UI toolkit) add geometry already clipped and
@@ -52,9 +57,10 @@ class DrawList {
     backdropBlur = {};
   }
   // Corners in order top-left, top-right, bottom-right, bottom-left.
-  void AddQuad(const Texture* texture, const Vertex (&corners)[4], int64_t sortKey);
-  void AddTriangles(const Texture* texture, std::span<const Vertex> triangles, int64_t sortKey);
-  // Stable sort by key, then merges neighbours that share a texture (never across the blur's
+  void AddQuad(const Texture* texture, const Vertex (&corners)[4], int64_t sortKey, BlendMode blend = BlendMode::Alpha);
+  void AddTriangles(const Texture* texture, std::span<const Vertex> triangles, int64_t sortKey,
+                    BlendMode blend = BlendMode::Alpha);
+  // Stable sort by key, then merges neighbours that share a texture and a blend (never across the blur's
   // split, so set the blur first).
   void Sort();
 

@@ -176,7 +176,7 @@ void ParticleSystem::AppendGeometry(DrawList& list, const std::function<Vector2(
                             {c.x + h, c.y - h, 1, 0, color},
                             {c.x + h, c.y + h, 1, 1, color},
                             {c.x - h, c.y + h, 0, 1, color}};
-    list.AddQuad(texture, quad, sortKey);
+    list.AddQuad(texture, quad, sortKey, additive ? BlendMode::Additive : BlendMode::Alpha);
   }
 }
 
@@ -243,6 +243,7 @@ CARDSTEAD_REGISTER(Register<ParticleSystem>("ParticleSystem")
                        .Field("simulationSpace", &ParticleSystem::simulationSpace)
                        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
                        .Field("sortingOrder", &ParticleSystem::sortingOrder)
+                       .Field("additive", &ParticleSystem::additive)
                        .Field("texture", [](ParticleSystem& p, const nlohmann::json& j) {
                          if (auto* res = Resources::current(); res && j.is_string())
                            p.SetTexture(res->Load<Texture>(j.get<std::string>()));

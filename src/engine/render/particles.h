@@ -77,6 +77,8 @@ class ParticleSystem : public Component {
   // Multiplies the start colour over each particle's life; none keeps it.
   std::vector<ParticleColorKey> colorOverLifetime;
   int sortingOrder = 0;
+  // Light added to what lies below (sparks, glows) rather than painted over it.
+  bool additive = false;
 
   void SetTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
   const Texture* texture() const { return texture_.get(); }
@@ -99,7 +101,7 @@ class ParticleSystem : public Component {
   Vector3 WorldPositionOf(const Particle& p) const;
 
   // One quad per particle, centred on its screen position, `size` world units wide. Draws with
-  // `texture` when given, else the system's own, else flat colour.
+  // `texture` when given, else the system's own, else flat colour; additive when the system asks.
   void AppendGeometry(DrawList& list, const std::function<Vector2(Vector3)>& worldToScreen, float pixelsPerUnit,
                       const Texture* texture = nullptr, int64_t sortKey = SortBand::World) const;
 

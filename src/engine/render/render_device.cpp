@@ -94,6 +94,7 @@ RenderDevice::~RenderDevice() {
   }
   for (SDL_Texture* t : targets_)
     if (t) SDL_DestroyTexture(t);
+  if (white_) SDL_DestroyTexture(white_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (target_) SDL_FreeSurface(target_);
@@ -226,7 +227,7 @@ void RenderDevice::PresentSoftware(const DrawList& list, Color clear) {
       pixels = {static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, cmd.texture, cmd.texture->version()};
     }
     raster_.Draw(frame, cmd.texture ? &pixels : nullptr,
-                 std::span<const Vertex>(list.vertices.data() + cmd.firstVertex, cmd.vertexCount));
+                 std::span<const Vertex>(list.vertices.data() + cmd.firstVertex, cmd.vertexCount), cmd.blend);
     ++drawCalls_;
   }
   if (!blurred) blur_.Apply(frame, blur.strength, blur.passes);  // nothing drawn over the backdrop
@@ -275,6 +276,17 @@ void RenderDevice::DrawCommands(const DrawList& list, const DrawCommand* from, c
     if (cmd->vertexCount < 3 || cmd->firstVertex + static_cast<size_t>(cmd->vertexCount) > list.vertices.size()) continue;
     SDL_Texture* sdl = nullptr;
     if (cmd->texture && !(sdl = static_cast<SDL_Texture*>(Upload(*cmd->texture)))) continue;
+    const bool adds = cmd->blend == BlendMode::Additive;
+    if (!sdl && adds) {
+      // SDL draws an upright flat quad as a fill in the draw blend, whatever the geometry asked:
+      // flat light goes through a white texel, whose blend it keeps.
+      if (!white_ && (white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1))) {
+        const uint32_t texel = 0xFFFFFFFFu;
+        SDL_UpdateTexture(white_, nullptr, &texel, 4);
+      }
+      sdl = white_;
+    }
+    if (sdl) SDL_SetTextureBlendMode(sdl, adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     const int count = static_cast<int>(cmd->vertexCount - cmd->vertexCount % 3);
     if (SDL_RenderGeometry(renderer_, sdl, out + cmd->firstVertex, count, nullptr, 0) != 0)
       Log::Warning(std::string("render: geometry refused: ") + SDL_GetError());

@@ -93,6 +93,7 @@ class RenderDevice {
   SoftwareRasterizer raster_;  // headless
   SoftwareBlur blur_;          // headless
   std::vector<SDL_Texture*> targets_;  // windows' backdrop blur: the backdrop, then its halvings
+  SDL_Texture* white_ = nullptr;       // flat colour that adds: SDL fills a plain upright quad blending
   std::vector<unsigned char> scratch_;  // SDL_Vertex buffer, reused between frames
 };
 

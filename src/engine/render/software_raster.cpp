@@ -80,6 +80,7 @@ struct Shader {
   Plane attr[6];
   bool bilinear = false;
   bool flatColour = false;
+  bool additive = false;
   uint8_t tint[4] = {255, 255, 255, 255};
 };
 
@@ -300,9 +301,47 @@ void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
   }
 }
 
+// Additive light: the tinted texel's colour times its alpha added to the pixel, clamped; the
+// pixel's alpha stays. Only glows and sparks draw this way, so one plain loop serves every case.
+void AddSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
+  const float cx = static_cast<float>(x0) + 0.5f;
+  float col[4], dcol[4];
+  for (int k = 0; k < 4; ++k) {
+    col[k] = s.attr[k + 2].At(cx, cy);
+    dcol[k] = s.attr[k + 2].dx;
+  }
+  int32_t fu = 0, fv = 0, du = 0, dv = 0;
+  if (s.texture) {
+    const float shift = s.bilinear ? 0.5f : 0.0f;
+    fu = Fixed(s.attr[0].At(cx, cy) - shift);
+    fv = Fixed(s.attr[1].At(cx, cy) - shift);
+    du = Fixed(s.attr[0].dx);
+    dv = Fixed(s.attr[1].dx);
+  }
+  uint8_t* d = row + static_cast<ptrdiff_t>(x0) * 4;
+  for (int x = x0; x < x1; ++x, d += 4) {
+    uint32_t c[4] = {ToByte(col[0]), ToByte(col[1]), ToByte(col[2]), ToByte(col[3])};
+    for (int k = 0; k < 4; ++k) col[k] += dcol[k];
+    if (const TexturePixels* t = s.texture) {
+      const int maxX = t->width - 1, maxY = t->height - 1;
+      const uint32_t texel =
+          s.bilinear ? Bilinear(t->pixels, t->pitch, maxX, maxY, fu, fv)
+                     : Load(t->pixels + static_cast<ptrdiff_t>(Clamp(fv >> 16, maxY)) * t->pitch + Clamp(fu >> 16, maxX) * 4);
+      fu += du;
+      fv += dv;
+      uint8_t tx[4];
+      std::memcpy(tx, &texel, 4);
+      for (int k = 0; k < 4; ++k) c[k] = Mul255(c[k], tx[k]);
+    }
+    if (c[3] == 0) continue;
+    for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>(std::min<uint32_t>(255, d[k] + Mul255(c[k], c[3])));
+  }
+}
+
 using SpanFn = void (*)(uint8_t*, int, int, float, const Shader&);
 
 SpanFn PickSpan(const Shader& s) {
+  if (s.additive) return AddSpan;
   if (!s.texture) return s.flatColour ? ShadeSpan<false, false, true> : ShadeSpan<false, false, false>;
   if (s.bilinear) return s.flatColour ? ShadeSpan<true, true, true> : ShadeSpan<true, true, false>;
   return s.flatColour ? ShadeSpan<true, false, true> : ShadeSpan<true, false, false>;
@@ -332,7 +371,8 @@ int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-void FillTriangle(const PixelRect& target, const TexturePixels* texture, Corner p0, Corner p1, Corner p2) {
+void FillTriangle(const PixelRect& target, const TexturePixels* texture, Corner p0, Corner p1, Corner p2,
+                  bool additive) {
   // Twice the coordinates, so pixel centres are whole numbers too.
   auto area = [](const Corner& a, const Corner& b, const Corner& c) {
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
@@ -340,7 +380,8 @@ void FillTriangle(const PixelRect& target, const TexturePixels* texture, Corner 
   const float a = area(p0, p1, p2);
   if (a == 0) return;
   if (a < 0) std::swap(p1, p2);
-  const Shader s = MakeShader(texture, p0, p1, p2);
+  Shader s = MakeShader(texture, p0, p1, p2);
+  s.additive = additive;
   const SpanFn span = PickSpan(s);
 
   const Corner* c[3] = {&p0, &p1, &p2};
@@ -402,7 +443,9 @@ void SoftwareRasterizer::Clear(const PixelRect& target, Color clear) {
   for (int y = 1; y < target.height; ++y) std::memcpy(Row(target, y), first, static_cast<size_t>(target.width) * 4);
 }
 
-void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* texture, std::span<const Vertex> tris) {
+void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* texture, std::span<const Vertex> tris,
+                              BlendMode blend) {
+  const bool additive = blend == BlendMode::Additive;
   if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
   const float tw = texture ? static_cast<float>(texture->width) : 0;
   const float th = texture ? static_cast<float>(texture->height) : 0;
@@ -420,6 +463,7 @@ void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* text
       if (finite(tris[i + 5]) && IsRect(a, b, c, d)) {
         const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y), x1 = std::max(a.x, c.x), y1 = std::max(a.y, c.y);
         Shader s = MakeShader(texture, a, b, c);
+        s.additive = additive;
         if (WantsCopy(target, s, x0, y0, x1, y1)) {
           const Plane& u = s.attr[0];
           const Plane& v = s.attr[1];
@@ -439,7 +483,7 @@ void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* text
         continue;
       }
     }
-    FillTriangle(target, texture, a, b, c);
+    FillTriangle(target, texture, a, b, c, additive);
     i += 3;
   }
 }

@@ -35,7 +35,8 @@ struct TexturePixels {
 class SoftwareRasterizer {
  public:
   void Clear(const PixelRect& target, Color clear);
-  void Draw(const PixelRect& target, const TexturePixels* texture, std::span<const Vertex> triangles);
+  void Draw(const PixelRect& target, const TexturePixels* texture, std::span<const Vertex> triangles,
+            BlendMode blend = BlendMode::Alpha);
   // Drops the copies of an image that is going away.
   void Forget(const void* textureId);
   // Drops copies not drawn for a while, and the oldest beyond the memory budget.

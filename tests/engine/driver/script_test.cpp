@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/component.h"
+#include "engine/core/time.h"
 #include "engine/driver/script.h"
 #include "support/test_engine.h"
 
@@ -257,6 +258,33 @@ TEST_F(ScriptTest, GameCommandsRunOnceWithTheirWordsAndFailWithTheirReason) {
   Script::UnregisterCommand("spin");
   std::string error;
   EXPECT_EQ(Script::Parse("spin 3\n", &error), nullptr) << "an unknown verb is refused when read";
+}
+
+// A command the game is not ready for waits for it, as a player would, and runs at the end of
+// the longest wait anyway so that its own reason fails the script.
+TEST_F(ScriptTest, AGameCommandWaitsUntilTheGameIsReadyForIt) {
+  int ran = 0;
+  double opensAt = Time::timeAsDouble() + 1.0;  // the game takes the move a second from now
+  auto ready = [&] { return Time::timeAsDouble() >= opensAt; };
+  Script::RegisterCommand(
+      "move", [&](const std::vector<std::string>&) -> std::optional<std::string> {
+        ++ran;
+        if (!ready()) return "not now";
+        return std::nullopt;
+      },
+      ready);
+  auto waited = Run("move\nquit\n");
+  EXPECT_FALSE(waited->failed()) << waited->error();
+  EXPECT_EQ(ran, 1);
+  EXPECT_GE(Time::timeAsDouble(), opensAt);
+
+  const double before = Time::timeAsDouble();
+  opensAt = before + 1000;  // never within the wait
+  auto never = Run("move\n", static_cast<int>(Script::kReadyWait * 60) + 120);
+  EXPECT_TRUE(never->failed());
+  EXPECT_NE(never->error().find("not now"), std::string::npos) << never->error();
+  EXPECT_NEAR(Time::timeAsDouble() - before, Script::kReadyWait, 0.1);
+  Script::UnregisterCommand("move");
 }
 
 }  // namespace

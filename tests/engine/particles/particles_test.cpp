@@ -129,6 +129,7 @@ TEST(ParticleSystem, ParticlesMoveFadeAndDrawAsQuads) {
   ps->AppendGeometry(list, [](Vector3 w) { return Vector2{w.x * 100, 500 - w.y * 100}; }, 100);
   ASSERT_EQ(list.commands.size(), 1u);
   EXPECT_EQ(list.commands[0].texture, nullptr);
+  EXPECT_EQ(list.commands[0].blend, BlendMode::Alpha);
   ASSERT_EQ(list.vertices.size(), 6u);
   const Vertex& topLeft = list.vertices[0];
   EXPECT_FLOAT_EQ(topLeft.x, 1000 - 25);
@@ -143,7 +144,7 @@ TEST(ParticleSystem, TemplateFieldsConfigureTheEmitter) {
   auto tpl = Template::Parse(R"({"components": [{"type": "ParticleSystem", "playOnAwake": false,
       "rateOverTime": 0, "startLifetime": [1, 2], "bursts": [[0, 4], {"time": 0.5, "count": 2}],
       "colorOverLifetime": [[0, "#ffffff"], {"time": 1, "color": [1, 1, 1, 0]}],
-      "simulationSpace": "World", "maxParticles": "many"}]})", "fx");
+      "simulationSpace": "World", "maxParticles": "many", "additive": true}]})", "fx");
   ASSERT_TRUE(tpl);
   auto* ps = Instantiate(*tpl)->GetComponent<ParticleSystem>();
   ASSERT_NE(ps, nullptr);
@@ -162,6 +163,10 @@ TEST(ParticleSystem, TemplateFieldsConfigureTheEmitter) {
     EXPECT_GE(p.lifetime, 1);
     EXPECT_LE(p.lifetime, 2);
   }
+  DrawList list;
+  ps->AppendGeometry(list, [](Vector3 w) { return Vector2{w.x, w.y}; }, 1);
+  ASSERT_FALSE(list.commands.empty());
+  EXPECT_EQ(list.commands[0].blend, BlendMode::Additive) << "a system that asks for it adds its light";
 }
 
 TEST(ParticleSystem, AColourRangeGivesEachParticleItsOwnStartColourBetweenTheEnds) {

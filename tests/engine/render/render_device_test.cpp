@@ -367,3 +367,60 @@ TEST(RenderDevice, BlendsEveryTexelExactlyAtItsOwnSizeAndEnlarged) {
 }
 
 }  // namespace
+
+namespace {
+
+void AddedQuad(DrawList& list, const Texture* texture, Rect r, Color c, int64_t key) {
+  const Vertex corners[4] = {{r.x, r.y, 0, 0, c},
+                             {r.x + r.width, r.y, 1, 0, c},
+                             {r.x + r.width, r.y + r.height, 1, 1, c},
+                             {r.x, r.y + r.height, 0, 1, c}};
+  list.AddQuad(texture, corners, key, BlendMode::Additive);
+}
+
+// Light from additive quads adds to what lies below (colour times alpha, clamped, the alpha
+// below kept), flat or textured, upright or turned, in the headless and the window renderer;
+// an additive run is never merged into a neighbouring straight-alpha one.
+TEST(RenderDevice, AdditiveQuadsAddTheirLightToWhatLiesBelow) {
+  auto texture = FourColours();
+  DrawList list;
+  Quad(list, nullptr, {0, 0, 100, 100}, {0.2f, 0.4f, 0.2f, 1}, 0);
+  AddedQuad(list, nullptr, {0, 0, 20, 20}, {0.4f, 0.4f, 0.4f, 0.5f}, 1);  // +0.2 each
+  AddedQuad(list, nullptr, {20, 0, 20, 20}, {1, 1, 1, 1}, 1);              // clamps to white
+  AddedQuad(list, texture.get(), {40, 0, 40, 40}, Color::white(), 1);      // red over green: yellowish
+  const Vertex turned[3] = {{50, 60, 0, 0, {0, 0, 1, 1}}, {90, 99, 0, 0, {0, 0, 1, 1}}, {10, 99, 0, 0, {0, 0, 1, 1}}};
+  list.AddTriangles(nullptr, turned, 1, BlendMode::Additive);
+  Quad(list, texture.get(), {0, 40, 20, 20}, Color::white(), 1);  // same texture, plain: over
+  list.Sort();
+  // The plain flat backdrop, the two flat lights merged, the textured light, the flat triangle,
+  // the plain textured quad.
+  ASSERT_EQ(list.commands.size(), 5u) << "runs of one blend merge, different blends stay apart";
+  EXPECT_EQ(list.commands[0].blend, BlendMode::Alpha);
+  EXPECT_EQ(list.commands[1].blend, BlendMode::Additive);
+  EXPECT_EQ(list.commands[1].vertexCount, 12u);
+  EXPECT_EQ(list.commands[4].blend, BlendMode::Alpha);
+
+  auto check = [](RenderDevice& device, const char* which) {
+    SCOPED_TRACE(which);
+    ExpectColor(device.ReadPixel(10, 10), {0.4f, 0.6f, 0.4f, 1});
+    ExpectColor(device.ReadPixel(30, 10), {1, 1, 1, 1});
+    ExpectColor(device.ReadPixel(50, 10), {1, 0.4f, 0.2f, 1});
+    ExpectColor(device.ReadPixel(50, 90), {0.2f, 0.4f, 1, 1});
+    ExpectColor(device.ReadPixel(5, 45), {1, 0, 0, 1});
+    ExpectColor(device.ReadPixel(95, 95), {0.2f, 0.4f, 0.2f, 1});
+  };
+  auto headless = RenderDevice::CreateHeadless(100, 100);
+  ASSERT_TRUE(headless);
+  headless->Present(list, Color::black());
+  check(*headless, "headless");
+
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  auto window = RenderDevice::CreateWindowed("Cardstead test");
+  unsetenv("SDL_VIDEODRIVER");
+  ASSERT_TRUE(window);
+  window->SetCapture(true);
+  window->Present(list, Color::black());
+  check(*window, "window");
+}
+
+}  // namespace
