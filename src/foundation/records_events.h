@@ -233,10 +233,15 @@ struct UserHolidayEvent {
                            Field("WH12", &T::isNoti));
   }
 
-  // least body until the holiday event is built (arrival): the update is counted; no letter is
-  // owned, so the event is never cleared.
+  // least body until the holiday event is built (arrival): the update is counted; cleared when
+  // every one of the 13 letters is owned.
   void Init() { ++initCount; }
-  bool IsClear() const { return false; }
+  bool IsClear() const {
+    constexpr int32_t kLetters = 13;
+    for (int32_t letter = 0; letter < kLetters; ++letter)
+      if (auto it = ownText.find(letter); it == ownText.end() || !it->second) return false;
+    return true;
+  }
   int initCount = 0;  // not saved
 };
 

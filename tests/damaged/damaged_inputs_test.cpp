@@ -223,6 +223,20 @@ const Decoder kProfilePicture{NoSetup, [](const fs::path& dir, const Input& in, 
                                 return Outcome{picture ? Verdict::Defaulted : Verdict::Refused, Logged(log)};
                               }};
 
+// An atlas page read when first drawn: a bad header refuses the page, a bad body leaves it
+// without pixels (nothing drawn).
+const Decoder kAtlasPage{
+    [](const fs::path& dir, const Input& in) { std::ofstream(dir / "page.png", std::ios::binary) << in.bytes; },
+    [](const fs::path& dir, const Input&, const LogCapture& log) {
+      testing_support::TestEngine engine(dir);
+      auto page = engine::Texture::FromFileWhenDrawn(dir / "page.png");
+      if (!page) return Outcome{Verdict::Refused, Logged(log)};
+      EXPECT_FALSE(page->surface());
+      EXPECT_FALSE(page->surface());  // not tried twice
+      EXPECT_EQ(log.Count(engine::LogLevel::Warning, "page.png"), 1);
+      return Outcome{Verdict::Defaulted, Logged(log)};
+    }};
+
 // The saved game in progress; a damaged one is refused and stays where it was.
 Outcome LoadGameInProgress(const fs::path& dir, const LogCapture& log) {
   engine::PrefsStore store(dir / "prefs.json");
@@ -349,6 +363,9 @@ const Case kCases[] = {
     {"social_profile_wrong_types.json", &kSocialProfile, Verdict::Defaulted},
     {"profile_picture_not_an_image.dat", &kProfilePicture, Verdict::Refused},
     {"profile_picture_truncated.dat", &kProfilePicture, Verdict::Refused},
+    {"atlas_page_header_cut_short.png", &kAtlasPage, Verdict::Refused},
+    {"atlas_page_header_too_large.png", &kAtlasPage, Verdict::Refused},
+    {"atlas_page_body_cut_short.png", &kAtlasPage, Verdict::Defaulted},
     {"gamecontrol_card_id_out_of_range.json", &kGameInProgress, Verdict::Refused},
     {"gamecontrol_level_out_of_range.json", &kGameInProgress, Verdict::Refused},
     {"gamecontrol_mode_none.json", &kGameInProgress, Verdict::Refused},

@@ -113,9 +113,14 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<ui
 std::shared_ptr<AudioClip> AudioClip::LoadResource(Resources& resources, std::string_view path) {
   auto file = resources.Locate(path, {".wav", ".ogg"});
   if (!file) return nullptr;
-  std::ifstream in(*file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) return nullptr;
+  // One read of the whole file: a character at a time made loading every sound at start slow.
+  std::ifstream in(*file, std::ios::binary | std::ios::ate);
+  if (!in) return nullptr;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return nullptr;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
   const size_t slash = path.rfind('/');
   std::string error;
   auto clip = FromBytes(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), std::move(bytes), &error);

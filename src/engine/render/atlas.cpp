@@ -92,7 +92,8 @@ std::shared_ptr<Atlas> Atlas::LoadResource(Resources& resources, std::string_vie
     Log::Error("atlas " + std::string(path) + " names no image beside it");
     return nullptr;
   }
-  auto texture = Texture::FromFile(file->parent_path() / imagePath);
+  // Pages are decoded when first drawn: a scene loads far more art than its first frame shows.
+  auto texture = Texture::FromFileWhenDrawn(file->parent_path() / imagePath);
   if (!texture) {
     Log::Error("atlas " + std::string(path) + ": image " + image + " does not load");
     return nullptr;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/render/software_raster.h"
@@ -35,6 +37,21 @@ bool InitVideo(bool headless) {
     return false;
   }
   return true;
+}
+
+// No GPU to draw with: GL would be the driver's software path, which holds its shader compiler
+// and a copy of every texture (about 85 MB more than our rasteriser, and no faster). A renderer
+// named through SDL_RENDER_DRIVER is honoured.
+bool NoGpu() {
+#ifdef __linux__
+  if (const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER); chosen && *chosen) return false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+  return true;
+#else
+  return false;
+#endif
 }
 }  // namespace
 
@@ -68,6 +85,17 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
   if (!device->window_) {
     Log::Error(std::string("render: no window: ") + SDL_GetError());
     return nullptr;
+  }
+  if (NoGpu()) {
+    // The window's own pixels, not a texture of a GL renderer behind them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (device->FitTargetToWindow()) {
+      Log::Info("render: no GPU; frames are drawn by our rasteriser and copied to the window");
+      device->software_ = true;
+      LiveDevices().insert(device.get());
+      return device;
+    }
+    Log::Info(std::string("render: the window gives no surface, using a renderer: ") + SDL_GetError());
   }
   device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!device->renderer_) {
@@ -130,6 +158,26 @@ float RenderDevice::pixelScaleY() const {
   return h > 0 ? static_cast<float>(pixelHeight()) / h : 1;
 }
 
+bool RenderDevice::FitTargetToWindow() {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return false;
+  if (target_ && target_->w == shown->w && target_->h == shown->h) return true;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (target_) SDL_FreeSurface(target_);
+  target_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!target_) return false;
+  SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);  // copied to the window as it is
+  renderer_ = SDL_CreateSoftwareRenderer(target_);
+  return renderer_ != nullptr;
+}
+
+void RenderDevice::ShowOnWindow() {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown || SDL_BlitSurface(target_, nullptr, shown, nullptr) != 0 || SDL_UpdateWindowSurface(window_) != 0)
+    Log::Warning(std::string("render: the frame does not reach the window: ") + SDL_GetError());
+}
+
 void RenderDevice::ReleaseDeviceTexture(const Texture& texture) {
   auto* owner = static_cast<RenderDevice*>(texture.deviceOwner);
   if (owner && LiveDevices().contains(owner)) owner->Forget(texture);
@@ -169,6 +217,8 @@ void* RenderDevice::Upload(const Texture& texture) {
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
   }
   SDL_UpdateTexture(sdl, nullptr, pixels->pixels, pixels->pitch);
+  // The device holds the picture now; a page read from a file reads it again if asked.
+  texture.ReleasePixels();
   texture.deviceTexture = sdl;
   texture.deviceOwner = this;
   texture.deviceVersion = texture.version();
@@ -203,8 +253,13 @@ void RenderDevice::Present(const DrawList& list, Color clear) {
     sorted.Sort();
     ordered = &sorted;
   }
-  if (target_) PresentSoftware(*ordered, clear);
-  else PresentRenderer(*ordered, clear);
+  if (!target_) {
+    PresentRenderer(*ordered, clear);
+    return;
+  }
+  if (window_ && !FitTargetToWindow()) return;  // resized: the frame follows the window
+  PresentSoftware(*ordered, clear);
+  if (window_) ShowOnWindow();
 }
 
 void RenderDevice::PresentSoftware(const DrawList& list, Color clear) {

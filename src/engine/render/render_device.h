@@ -19,7 +19,8 @@ namespace engine {
 class Texture;
 
 // The SDL window and renderer, or for headless runs our own rasteriser (software_raster.h)
-// drawing into an RGBA surface. Draws one DrawList per frame; textures are uploaded when first
+// drawing into an RGBA surface (also in a window on a machine without a GPU, the frame copied to
+// the window's surface). Draws one DrawList per frame; textures are uploaded when first
 // drawn and again after they change (headless draws their CPU copies and only counts).
 class RenderDevice {
  public:
@@ -38,6 +39,8 @@ class RenderDevice {
   RenderDevice& operator=(const RenderDevice&) = delete;
 
   bool headless() const { return window_ == nullptr; }
+  // Frames are drawn by our rasteriser (headless, or a window without a GPU).
+  bool rasterised() const { return target_ != nullptr; }
   // The drawable size in pixels (on high-DPI screens larger than the window's size).
   int pixelWidth() const;
   int pixelHeight() const;
@@ -79,6 +82,10 @@ class RenderDevice {
   SDL_Texture* TargetTexture(size_t slot, int w, int h);
   void Forget(const Texture& texture);
   const SDL_Surface* Frame() const;
+  // A window drawn by our rasteriser: the drawing surface made the window's size; false when the
+  // window has no surface or none can be made.
+  bool FitTargetToWindow();
+  void ShowOnWindow();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -235,6 +235,11 @@ void RenderSystem::BuildFrame(DrawList& list, int pixelWidth, int pixelHeight) {
 
 void RenderSystem::RenderFrame() {
   BuildFrame(frame_, frameWidth(), frameHeight());
+  // Pages the frames have not shown for a while give their memory back (read again when shown).
+  constexpr uint64_t kIdleFrames = 120;
+  for (const DrawCommand& c : frame_.commands)
+    if (c.texture) c.texture->MarkInUse();
+  Texture::ReleaseIdle(kIdleFrames);
   const auto cameras = Camera::allCameras();
   clear_ = cameras.empty() ? Color::black() : cameras.front()->backgroundColor();
   stale_ = true;

@@ -467,19 +467,22 @@ TEST(LobbyFlow, TheBackupTourComesAtStepTwentyWhenTheFarmsBuildsPassQuestFour) {
   EXPECT_TRUE(a.scene->IsLobbyFlowRunning());
 }
 
-TEST(LobbyFlow, TheHolidayEventOpensByItselfOnItsFirstShowingAndCountsDownWhileItRuns) {
+TEST(LobbyFlow, TheHolidayEventOpensByItselfOnItsFirstShowingOrClearedUnclaimedAndCountsDownWhileItRuns) {
   struct Case {
     const char* what;
     int32_t eventId;
     bool running, seen;
+    int letters;  // letters 0 to letters - 1 owned, of the 13
+    bool taken;
     bool opens, countdown;
   };
-  // The event's letters are not built yet: it is never cleared, so a seen one stays shut.
   const Case cases[] = {
-      {"first showing", 21, true, false, true, true},
-      {"seen, not cleared", 21, true, true, false, true},
-      {"ended", 21, false, false, false, false},
-      {"another event", 7, true, false, false, false},
+      {"first showing", 21, true, false, 0, false, true, true},
+      {"seen, not cleared", 21, true, true, 12, false, false, true},
+      {"seen, cleared, reward waiting", 21, true, true, 13, false, true, true},
+      {"seen, cleared, reward taken", 21, true, true, 13, true, false, true},
+      {"ended, cleared, reward waiting", 21, false, true, 13, false, false, false},
+      {"another event", 7, true, false, 0, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -490,6 +493,8 @@ TEST(LobbyFlow, TheHolidayEventOpensByItselfOnItsFirstShowingAndCountsDownWhileI
     holiday.startTick = clock.at - kTicksPerDay;
     holiday.endTick = c.running ? clock.at + kTicksPerDay : clock.at - kTicksPerHour;
     holiday.isNoti = c.seen;
+    holiday.isGetReward = c.taken;
+    for (int letter = 0; letter < 13; ++letter) holiday.ownText[letter] = letter < c.letters;
     a.Open();
     ASSERT_GE(a.RunChain(), 0);
     EXPECT_EQ(OnlyShownOnce(a, "ui_popup_stringevent_family"), c.opens);
@@ -497,6 +502,7 @@ TEST(LobbyFlow, TheHolidayEventOpensByItselfOnItsFirstShowingAndCountsDownWhileI
       EXPECT_TRUE(a.popups.empty());
     }
     EXPECT_EQ(holiday.isNoti, c.seen || c.opens) << "its first showing is marked";
+    EXPECT_EQ(holiday.isGetReward, c.taken) << "opening the board claims nothing by itself";
     EXPECT_EQ(a.lobby()->holidayEventTimeProc.running(), c.countdown);
   }
 }

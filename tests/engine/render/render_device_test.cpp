@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -306,6 +308,22 @@ TEST(RenderDevice, WindowedModeIsPortraitAndCapturesFramesOnRequest) {
   device->Present(list, {0, 0, 1, 1});
   ExpectColor(device->ReadPixel(5, 5), {1, 0, 0, 1});
   ExpectColor(device->ReadPixel(50, 50), {0, 0, 1, 1});
+
+  // Without a GPU our rasteriser draws the frame and the window shows it as drawn.
+  if (device->rasterised()) {
+    SDL_Surface* shown = SDL_GetWindowSurface(device->window());
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->format->BytesPerPixel, 4);
+    EXPECT_EQ(shown->w, device->pixelWidth());
+    auto at = [shown](int x, int y) {
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4),
+                 shown->format, &r, &g, &b);
+      return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(at(5, 5), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(at(50, 50), (std::array<int, 3>{0, 0, 255}));
+  }
 }
 
 }  // namespace
