@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_widget.h"
 #include "events/event_manager.h"
 #include "events/ui_popup_attend_event.h"
@@ -31,6 +32,18 @@ bool LimitPackageValid(const UserItemData& item, int id) {
   for (const UserLimitPackageData& p : item.limitPackageList)
     if (p.itemID == id) return p.itemID != -1 && Clock::LocalNowTicks() < p.endTime && !item.hasPurchaseItem(id);
   return false;
+}
+
+// The lobby is laid out for the design width: on a screen narrower than 9:16 the whole tree
+// shrinks as the card table does, and its edge anchors, read through that scale, still meet the
+// screen's edges. 9:16 itself is a unit short of the design width and is left as it is.
+void FitToScreenWidth(engine::GameObject& lobby) {
+  engine::UIRoot* root = engine::UIRoot::Find(&lobby);
+  const float adjust = root ? root->pixelSizeAdjustment() : 1.0f;
+  const engine::Vector2 screen = engine::UIRoot::screenSize();
+  const bool narrow = screen.x * 16 < screen.y * 9;
+  const float fit = narrow ? engine::UIRoot::DesignWidthFit(screen.x * adjust) : 1.0f;
+  lobby.transform().SetLocalScale({fit, fit, 1});
 }
 
 // Shows every object of the list, or hides it.
@@ -97,12 +110,15 @@ void UIManager::RefreshAnchor() {
 }
 
 engine::Routine UIManager::AnchorRoutine() {
+  FitToScreenWidth(*gameObject());
   co_await engine::EndOfFrame();
   AppManager* app = AppManager::Instance();
   if (engine::UIWidget* top = WidgetOf(_topObj)) {
     top->ResetAndUpdateAnchors();
     engine::Vector3 at = _topObj->transform().localPosition();
-    at.y -= static_cast<float>(app ? app->screenMarginTop() : 0);
+    // The margin is screen room: read through the lobby's own fit.
+    const float fit = std::max(gameObject()->transform().localScale().y, 0.01f);
+    at.y -= static_cast<float>(app ? app->screenMarginTop() : 0) / fit;
     _topObj->transform().SetLocalPosition(at);
   }
   const bool notch = app && app->isIphoneX;
