@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/app_manager.h"
+#include "engine/core/world.h"
+#include "lobby/ui_manager.h"
 
 namespace cardstead {
 
@@ -12,7 +14,20 @@ void FarmManager::OnInit() {
 
 engine::Routine FarmManager::IntroRoutine() {
   ++introRoutineCount;
+  // The lobby stays out of sight while the flight plays.
+  const engine::Ref<UIManager> lobby(engine::FindObjectOfType<UIManager>());
+  const bool shown = lobby && lobby->gameObject()->activeSelf();
+  if (shown) lobby->gameObject()->SetActive(false);
   while (holdIntro) co_await engine::NextFrame();
+  if (!lobby || !shown) co_return;
+  lobby->gameObject()->SetActive(true);
+  // A player who has seen the first-start help gets the lobby's own intro; a new player's help
+  // lifts the game cards out of the lobby as it stands.
+  AppManager* app = AppManager::Instance();
+  if (!app || !app->Usertutorial()._start) co_return;
+  // Run on the lobby, so a lobby that goes away takes its intro with it.
+  const engine::RoutineHandle intro = lobby->StartRoutine(lobby->IntroAnimationProc(0));
+  while (lobby && intro.running()) co_await engine::NextFrame();
 }
 
 float FarmManager::GetBuildProgress() const {

@@ -1,5 +1,7 @@
 // The eight counters, their count-up, and the item bar's lift and return.
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "app/app_manager.h"
 #include "engine/core/time.h"
@@ -9,6 +11,19 @@
 #include "ui/ui_number_format.h"
 
 namespace cardstead {
+namespace {
+// What each counter label was last given: a count-up frame that lands on the number already
+// shown formats nothing. The label's own text is compared too, so text written past the
+// counter (CustomChangeCoin) is never mistaken for the formatted number.
+struct Written {
+  int32_t value = 0;
+  std::string text, culture;
+};
+std::unordered_map<const engine::UILabel*, Written>& WrittenTexts() {
+  static std::unordered_map<const engine::UILabel*, Written> written;
+  return written;
+}
+}  // namespace
 
 void UIManager::SetCounter(Counter c, int32_t finalValue, bool countUp) {
   CounterState& s = State(c);
@@ -25,7 +40,13 @@ void UIManager::WriteCounter(Counter c, int32_t value) {
   CounterState& s = State(c);
   if (!s.shown) return;  // before OnInit
   this->*s.shown = value;
-  if (engine::UILabel* label = (this->*s.label).get()) label->SetText(FormatN0(value));
+  engine::UILabel* label = (this->*s.label).get();
+  if (!label) return;
+  const std::string& culture = AppManager::CurrentCulture();
+  Written& w = WrittenTexts()[label];
+  if (w.value == value && w.culture == culture && !w.text.empty() && label->text() == w.text) return;
+  w = {value, FormatN0(value, culture), culture};
+  label->SetText(w.text);
 }
 
 engine::Routine UIManager::CountUp(Counter c, int32_t finalValue) {

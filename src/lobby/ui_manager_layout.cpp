@@ -5,7 +5,11 @@
 #include "app/app_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_widget.h"
+#include "events/event_manager.h"
+#include "events/ui_popup_attend_event.h"
 #include "farm/farm_manager.h"
 #include "foundation/date_time.h"
 #include "lobby/ui_manager.h"
@@ -30,6 +34,18 @@ bool LimitPackageValid(const UserItemData& item, int id) {
   return false;
 }
 
+// The lobby is laid out for the design width: on a screen narrower than 9:16 the whole tree
+// shrinks as the card table does, and its edge anchors, read through that scale, still meet the
+// screen's edges. 9:16 itself is a unit short of the design width and is left as it is.
+void FitToScreenWidth(engine::GameObject& lobby) {
+  engine::UIRoot* root = engine::UIRoot::Find(&lobby);
+  const float adjust = root ? root->pixelSizeAdjustment() : 1.0f;
+  const engine::Vector2 screen = engine::UIRoot::screenSize();
+  const bool narrow = screen.x * 16 < screen.y * 9;
+  const float fit = narrow ? engine::UIRoot::DesignWidthFit(screen.x * adjust) : 1.0f;
+  lobby.transform().SetLocalScale({fit, fit, 1});
+}
+
 // Shows every object of the list, or hides it.
 void SetAllActive(std::initializer_list<engine::GameObject*> objects, bool on) {
   for (engine::GameObject* go : objects)
@@ -42,8 +58,8 @@ void UIManager::CheckTopMenu(bool isIn) {
   AppManager* app = AppManager::Instance();
   if (!app) return;
   const UserItemData& item = app->UserItem();
-  // The pass and the coin buff bring their records with the lobby's features: until then they are
-  // never due; the holiday event likewise, so the new-year slot reads the plain pack 173.
+  const bool holiday = app->UserInfo().holidayEvent.IsValidHolidayEvent(AppManager::Now());
+  EventManager* events = EventManager::Instance();
   const bool on[12] = {app->IsEventDateValidate() && !item.hasPurchaseItem(178),
                        LimitPackageValid(item, 125),
                        LimitPackageValid(item, 126),
@@ -51,11 +67,11 @@ void UIManager::CheckTopMenu(bool isIn) {
                        LimitPackageValid(item, 107),
                        LimitPackageValid(item, 130),
                        false,
-                       !item.hasPurchaseItem(173),
+                       !item.hasPurchaseItem(holiday ? 176 : 173),
                        !item.hasPurchaseItem(179),
-                       false,
+                       app->IsPassEventValidate(),
                        app->UserInfo().userWinBox.winboxOn,
-                       false};
+                       events && events->IsEventTime()};
   for (size_t i = 0; i < _topPanelControls.size() && i < 12; ++i) _topPanelControls[i].on = on[i];
   SortPanels(_topPanelControls, 148, -106, isIn, 0, 6);
 }
@@ -94,12 +110,15 @@ void UIManager::RefreshAnchor() {
 }
 
 engine::Routine UIManager::AnchorRoutine() {
+  FitToScreenWidth(*gameObject());
   co_await engine::EndOfFrame();
   AppManager* app = AppManager::Instance();
   if (engine::UIWidget* top = WidgetOf(_topObj)) {
     top->ResetAndUpdateAnchors();
     engine::Vector3 at = _topObj->transform().localPosition();
-    at.y -= static_cast<float>(app ? app->screenMarginTop() : 0);
+    // The margin is screen room: read through the lobby's own fit.
+    const float fit = std::max(gameObject()->transform().localScale().y, 0.01f);
+    at.y -= static_cast<float>(app ? app->screenMarginTop() : 0) / fit;
     _topObj->transform().SetLocalPosition(at);
   }
   const bool notch = app && app->isIphoneX;
@@ -237,17 +256,53 @@ engine::Routine UIManager::IntroAnimationProc(float delay) {
 
   AllStopGameCardAnimation();
   CheckGameCardAnimation();
-  AppManager* app = AppManager::Instance();
+  AppManager* found = AppManager::Instance();
+  if (!found) co_return;
+  AppManager& app = *found;
+  const UserItemData& item = app.UserItem();
+  const int64_t now = AppManager::Now();
+  const bool season = app.IsEventDateValidate();
+  const bool holiday = app.UserInfo().holidayEvent.IsValidHolidayEvent(now);
+  const UserWinBoxData& winBox = app.UserInfo().userWinBox;
+  EventManager* events = EventManager::Instance();
+  const bool coinBuff = events && events->IsEventTime();
   SetAllActive({LobbyIcon("LuckyCard"), TopChild("StarBank"), TopChild("StarterPackage"), TopChild("SpecialPackage"),
                 TopChild("Special2Package"), TopChild("ChallengePackage"), TopChild("AppCrossPanel"),
-                TopChild("DeliveryPackage"), TopChild("NoAds")},
+                TopChild("DeliveryPackage")},
                true);
-  SetAllActive({LobbyIcon("SeasonEvent")}, app && app->IsEventDateValidate());
-  SetAllActive({TopChild("WinBox")}, app && app->UserInfo().userWinBox.winboxOn);
-  SetAllActive({TopChild("newYearPackage")}, app && !app->UserItem().hasPurchaseItem(173));
-  SetAllActive({TopChild("newInAppPackage")}, app && !app->UserItem().hasPurchaseItem(179));
+  SetAllActive({LobbyIcon("WeekendEvent")}, app.UserInfo().weekendEvent.CheckWeekendEventEnable());
+  SetAllActive({LobbyIcon("SeasonEvent")}, season);
+  SetAllActive({TopChild("SeasonPackage")}, season && app.IsPackagePanelValidate());
+  SetAllActive({LobbyIcon("HolidayEvent")}, holiday);
+  SetAllActive({TopChild("newYearPackage")}, holiday || !item.hasPurchaseItem(173));
+  SetAllActive({TopChild("Randombox")}, app.UserInfo().userRandomBox.IsShowRandomBox(now));
+  SetAllActive({TopChild("NoAds")}, !item.hasNoBanner);
   if (_newYearObj) _newYearObj->SetActive(IsNewYearObjectEventPeriod());
+  SetAllActive({TopChild("WinBox")}, winBox.winboxOn);
+  if (winBox.winboxOn && _WinBoxCount) _WinBoxCount->SetText(std::to_string(winBox.winningStreak));
+  SetAllActive({TopChild("LobbyCoinBuff")}, coinBuff);
+  SetAllActive({TopChild("newInAppPackage")}, !item.hasPurchaseItem(179));
+  SetAllActive({TopChild("QuinnAlbum")}, app.IsOnAlbumEventButton());
+  const bool pass = app.IsOnPassEventButton();
+  SetAllActive({TopChild("PassPackage")}, pass);
+  if (pass) StartPassTimer(true);
+  SetAllActive({LobbyIcon("Annibersary")}, UIPopupAttendEvent::IsAttendEventValidDate());
+
+  // Every button's own switch then settles its look, without animation.
+  SwitchStandingButtons();
+  SwitchWeekendEvent(false);
+  SwitchStarBank(false);
+  SwitchSeasonEvent(false);
+  SwitchHolidayEvent(false);
+  SwitchAnniversaryEvent(false);
+  SwitchRandomBox(false);
   SwitchChallenge();
+  SwitchPass(false);
+  SwitchWinBox(false);
+  // The coin buff's switch always shows its button: it is asked only inside its window.
+  if (coinBuff) SwitchCoinBuff(false);
+  SwitchQuinnAlbum(false);
+  SwitchAllPacks();
   CheckTopMenu(true);
 }
 

@@ -321,3 +321,37 @@ TEST(LobbyE2E, AFixedClockThatIsNoUtcInstantStopsTheRun) {
     EXPECT_NE(run.output.find("FixedUtcNow"), std::string::npos) << run.output;
   }
 }
+
+// On a screen narrower than the design (1080 x 2400 against 9:16) the lobby is laid out as on the
+// design width and shrunk onto the screen, as the card table is: the side columns draw closer
+// to the middle by the fit, in every language.
+TEST(LobbyE2E, OnANarrowScreenTheLobbyShrinksToTheWidthInEveryLanguage) {
+  for (const auto language : {cardstead::AppLanguage::ENG, cardstead::AppLanguage::KOR, cardstead::AppLanguage::FRA}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    SeasonedPlayer(data, [language](cardstead::UserInfoData& p) {
+      p.option.language = language;
+      p.tutorial._agree = true;  // a Korean player's terms, asked before the main scene
+    });
+    float column[2] = {0, 0};
+    const char* windows[2] = {"1080x1920", "1080x2400"};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(windows[i]);
+      const std::string script = testing_support::ScriptIn(dir, kFixture + "/narrow.txt");
+      const auto run = RunGame({"--headless", "--window", windows[i], "--data-dir", data.string(), "--script", script});
+      ASSERT_EQ(run.exitCode, 0) << run.output;
+      // Kept side by side for a look (CARDSTEAD_KEEP_TEST_DIRS).
+      const fs::path shot = dir.path() / (std::string("lobby_") + windows[i] + ".png");
+      fs::rename(dir.path() / "lobby.png", shot);
+      EXPECT_TRUE(fs::exists(shot));
+      const nlohmann::json lobby = Dump(dir.path() / "lobby.json");
+      const nlohmann::json* root = Named(lobby, "Lobby");
+      const nlohmann::json* noAds = root ? Named(*root, "NoAds") : nullptr;
+      ASSERT_NE(noAds, nullptr);
+      column[i] = (*noAds)["position"][0].get<float>() - (*root)["position"][0].get<float>();
+    }
+    ASSERT_LT(column[0], 0) << "the no-ads button sits in the left column";
+    EXPECT_NEAR(column[1] / column[0], 511.2f / 640, 0.01f) << "1080 x 2400 is 511.2 units wide";
+  }
+}

@@ -190,3 +190,38 @@ TEST(LobbyLayout, TopMenuSlotsFollowTheirOffers) {
   EXPECT_FLOAT_EQ(s.ui->_topPanelControls[2].panel->topAnchor.absolute, 148);
   EXPECT_FLOAT_EQ(s.ui->_topPanelControls[10].panel->topAnchor.absolute, -64);
 }
+
+TEST(LobbyLayout, OnScreensNarrowerThanTheDesignTheLobbyShrinksToTheWidthAndKeepsItsEdgeMargins) {
+  LobbyScene s;
+  struct Case {
+    int w, h;
+    float fit;
+  };
+  // 1080 x 2400 is 511.2 units wide against the design's 640; 9:16 itself (639 units) is left as it is.
+  for (const Case& c : {Case{1080, 1920, 1}, Case{1080, 2400, 511.2f / 640}, Case{720, 1600, 511.2f / 640},
+                        Case{1440, 2560, 1}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    engine::UIRoot::SetScreenSize(c.w, c.h);
+    s.ui->RefreshAnchor();
+    s.engine.Step(2);
+    const engine::UIRoot& root = *engine::UIRoot::Find(s.lobby);
+    const float unitsPerPixel = root.pixelSizeAdjustment();
+    EXPECT_NEAR(s.lobby->transform().localScale().x, c.fit, 1e-4f);
+    // The menu strip keeps 8 design units from each edge, shrunk with the rest.
+    const auto strip = s.ui->_menuIcon->GetComponent<engine::UIWidget>()->worldCorners();
+    EXPECT_NEAR(root.WorldToScreen(strip[0]).x * unitsPerPixel, 8 * c.fit, 0.6f);
+    EXPECT_NEAR((c.w - root.WorldToScreen(strip[2]).x) * unitsPerPixel, 8 * c.fit, 0.6f);
+    // Every button of the top bar's two columns stays on the screen.
+    for (const char* path : {"Top/NoAds", "Top/Randombox", "Top/LobbyCoinBuff", "Top/SeasonPackage",
+                             "Top/StarterPackage", "Top/AppCrossPanel"}) {
+      SCOPED_TRACE(path);
+      const auto corners = WidgetAt(s, path)->worldCorners();
+      EXPECT_GE(root.WorldToScreen(corners[0]).x, 0);
+      EXPECT_LE(root.WorldToScreen(corners[2]).x, static_cast<float>(c.w));
+    }
+    // The top bar still starts its margin below the top of the screen.
+    const auto top = WidgetAt(s, "Top")->worldCorners();
+    EXPECT_NEAR(root.WorldToScreen(top[1]).y * unitsPerPixel, s.app().screenMarginTop(), 1);
+  }
+  engine::UIRoot::SetScreenSize(640, 1136);
+}

@@ -4,7 +4,9 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -70,15 +72,36 @@ class TtfFont final : public Font {
 
   const GlyphInfo& Glyph(char32_t codepoint, int pixelSize) override {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    AsciiRun* run = codepoint < kAscii ? &RunAt(pixelSize) : nullptr;
+    if (run && run->glyph[codepoint]) return *run->glyph[codepoint];
     const uint64_t key = (static_cast<uint64_t>(codepoint) << 16) | static_cast<uint64_t>(pixelSize);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-    return glyphs_[key] = Rasterise(codepoint, pixelSize);
+    auto it = glyphs_.find(key);
+    if (it == glyphs_.end()) it = glyphs_.emplace(key, Rasterise(codepoint, pixelSize)).first;
+    if (run) run->glyph[codepoint] = &it->second;
+    return it->second;
   }
 
   // Kerning and line metrics are kept per size, so laying text out does not switch the shared
   // face's size back and forth.
   float Kerning(char32_t left, char32_t right, int pixelSize) override {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    if (left < kAscii && right < kAscii) {
+      AsciiRun& run = RunAt(pixelSize);
+      if (run.kerning.empty()) run.kerning.assign(kAscii * kAscii, kUnknownKerning);
+      int8_t& k = run.kerning[left * kAscii + right];
+      // Kerning between two plain letters is a few pixels; a wider one goes through the table below.
+      if (k == kUnknownKerning) {
+        const float found = KerningSlow(left, right, pixelSize);
+        if (found > -100 && found < 100 && found == static_cast<float>(static_cast<int>(found)))
+          k = static_cast<int8_t>(found);
+        return found;
+      }
+      return k;
+    }
+    return KerningSlow(left, right, pixelSize);
+  }
+
+  float KerningSlow(char32_t left, char32_t right, int pixelSize) {
     const int a = FaceFor(left), b = FaceFor(right);
     if (a < 0 || a != b) return 0;
     const uint64_t key = (static_cast<uint64_t>(left & 0x1FFFFF) << 42) | (static_cast<uint64_t>(right & 0x1FFFFF) << 20) |
@@ -232,6 +255,22 @@ class TtfFont final : public Font {
     shelfH_ = std::max(shelfH_, ph);
     return true;
   }
+
+  // The glyphs and kerning of plain ASCII per size, found without hashing: counters and
+  // timers lay their digits out again every frame they change.
+  static constexpr char32_t kAscii = 128;
+  static constexpr int8_t kUnknownKerning = -128;
+  struct AsciiRun {
+    const GlyphInfo* glyph[kAscii] = {};
+    std::vector<int8_t> kerning;  // kAscii x kAscii once first asked
+  };
+  AsciiRun& RunAt(int pixelSize) {
+    if (runs_.size() <= static_cast<size_t>(pixelSize)) runs_.resize(static_cast<size_t>(pixelSize) + 1);
+    auto& run = runs_[static_cast<size_t>(pixelSize)];
+    if (!run) run = std::make_unique<AsciiRun>();
+    return *run;
+  }
+  std::vector<std::unique_ptr<AsciiRun>> runs_;
 
   std::vector<Face> faces_;
   bool ttfReady_ = false;

@@ -1,5 +1,5 @@
 #pragma once
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -16,9 +16,24 @@ class UIAlphaMemo {
   ~UIAlphaMemo();
   UIAlphaMemo(const UIAlphaMemo&) = delete;
   UIAlphaMemo& operator=(const UIAlphaMemo&) = delete;
-  std::unordered_map<const Transform*, float> inherited;
+  // The alpha remembered for `t`, or none.
+  const float* Find(const Transform* t) const;
+  void Remember(const Transform* t, float alpha);
 
  private:
+  // Open addressing over slots kept from memo to memo, so a frame's collection allocates
+  // nothing once the table has grown to the tree; a slot counts only when it carries this
+  // memo's stamp.
+  struct Slot {
+    const Transform* key = nullptr;
+    float alpha = 0;
+    uint64_t stamp = 0;
+  };
+  size_t SlotOf(const Transform* t) const;
+  static std::vector<Slot>& Spare();
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
+  uint64_t stamp_;
   UIAlphaMemo* outer_;
 };
 

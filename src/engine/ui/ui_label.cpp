@@ -22,6 +22,39 @@ float AdjustmentFor(GameObject* go) {
   if (UIRoot::list().empty() && !UIRoot::Find(go)) return 1.0f;
   return UIRoot::GetPixelSizeAdjustment(static_cast<int>(UIRoot::screenSize().y));
 }
+
+// The quads of a label's last fills and what they were built from: a label whose layout, place
+// and colour stay the same hands them out again instead of looking each glyph up every frame. Two
+// are kept, as two layouts are (a frame drawn at two scales). A change of text, font or size drops
+// them (ProcessText); so does the label's end.
+struct FillInputs {
+  const Font* font = nullptr;
+  uint64_t fontVersion = 0;
+  float adjustment = 0;
+  int overflow = 0, maxLines = 0;
+  bool multiLine = true, supportEncoding = true;
+  float spacingX = 0, spacingY = 0;
+  Rect rect;
+  Color tint;
+  int alignment = 0, verticalAlignment = 0, effect = 0;
+  Color effectColor;
+  Vector2 effectDistance;
+  bool operator==(const FillInputs&) const = default;
+};
+struct Filled {
+  std::shared_ptr<Life> life;
+  struct Fill {
+    FillInputs inputs;
+    std::vector<UIGeometry::Batch> batches;
+    bool used = false;
+  } fills[2];
+  int next = 0;  // the one a new fill replaces
+};
+std::unordered_map<const Life*, Filled>& FilledLabels() {
+  static std::unordered_map<const Life*, Filled> filled;
+  return filled;
+}
+void ForgetFill(const Life* key) { FilledLabels().erase(key); }
 }  // namespace
 
 std::shared_ptr<UIFont> UIFont::Named(const std::string& name) {
@@ -87,6 +120,7 @@ void UILabel::ProcessText() {
   const Life* key = life().get();
   if (dirty_) {
     kept.erase(key);
+    ForgetFill(key);
   } else if (auto it = kept.find(key); it != kept.end() && it->second.made == wanted) {
     if (made_.supportEncoding != supportEncoding) chars_ = ParseMarkup(text_, supportEncoding);
     std::swap(made_, it->second.made);
@@ -249,6 +283,19 @@ void UILabel::OnFill(UIGeometry& g) {
   ProcessText();
   if (!font() || layout_.chars.empty() || finalAlpha() <= 0) return;
   g.snapToPixels = true;
+  const FillInputs inputs{made_.font, made_.fontVersion, made_.adjustment, static_cast<int>(made_.overflow),
+                          made_.maxLines, made_.multiLine, made_.supportEncoding, made_.spacingX, made_.spacingY,
+                          localRect(), finalColor(), static_cast<int>(alignment), static_cast<int>(verticalAlignment),
+                          static_cast<int>(effectStyle), effectColor, effectDistance};
+  auto& filled = FilledLabels();
+  const Life* key = life().get();
+  if (auto it = filled.find(key); it != filled.end())
+    for (const Filled::Fill& fill : it->second.fills)
+      if (fill.used && fill.inputs == inputs) {
+        g.batches.insert(g.batches.end(), fill.batches.begin(), fill.batches.end());
+        return;
+      }
+  const bool clean = g.batches.empty();
   const float dx = effectDistance.x, dy = effectDistance.y;
   switch (effectStyle) {
     case Effect::None: break;
@@ -261,6 +308,20 @@ void UILabel::OnFill(UIGeometry& g) {
       break;
   }
   AddGlyphs(g, {0, 0}, nullptr);
+  // Quads merged into a batch the caller already held cannot be told apart: kept from a clean start only.
+  if (!clean) return;
+  static size_t pruneAt = 256;
+  if (filled.size() >= pruneAt) {
+    std::erase_if(filled, [](const auto& entry) { return !entry.second.life->alive; });
+    pruneAt = std::max<size_t>(256, filled.size() * 2);
+  }
+  Filled& slot = filled[key];
+  slot.life = life();
+  Filled::Fill& fill = slot.fills[slot.next];
+  slot.next = 1 - slot.next;
+  fill.inputs = inputs;
+  fill.batches = g.batches;
+  fill.used = true;
 }
 
 CARDSTEAD_REGISTER(Register<UILabel>("UILabel")

@@ -155,17 +155,28 @@ struct Metrics {
   const TextSettings& s;
   int basePixels;
   float baseScale;
+  // Each character's advance alone and its kerning after the one before, asked of the font once:
+  // the line breaking and the placing both read them.
+  std::vector<float>& alone;
+  std::vector<float>& kerned;
 
   int PixelSizeOf(const StyledChar& c) const {
     return c.script ? std::max(1, static_cast<int>(std::lround(basePixels * 0.75f))) : basePixels;
   }
   float ScaleOf(const StyledChar&) const { return baseScale; }
+  void Measure(const std::vector<StyledChar>& chars) {
+    alone.resize(chars.size());
+    kerned.resize(chars.size());
+    for (size_t i = 0; i < chars.size(); ++i) {
+      const StyledChar& c = chars[i];
+      const int px = PixelSizeOf(c);
+      alone[i] = font.Glyph(c.cp, px).advance;
+      kerned[i] = i > 0 ? font.Kerning(chars[i - 1].cp, c.cp, px) : 0;
+    }
+  }
   float Advance(const std::vector<StyledChar>& chars, size_t i, size_t lineStart) const {
-    const StyledChar& c = chars[i];
-    const int px = PixelSizeOf(c);
-    float a = font.Glyph(c.cp, px).advance;
-    if (i > lineStart) a += font.Kerning(chars[i - 1].cp, c.cp, px);
-    return a * ScaleOf(c) + s.spacingX;
+    const float a = i > lineStart ? alone[i] + kerned[i] : alone[i];
+    return a * ScaleOf(chars[i]) + s.spacingX;
   }
 };
 }  // namespace
@@ -175,7 +186,10 @@ TextLayout LayoutText(Font& font, const std::vector<StyledChar>& chars, const Te
   const float adj = s.pixelSizeAdjustment > 0 ? s.pixelSizeAdjustment : 1;
   const int pixels = std::max(1, static_cast<int>(std::lround(s.fontSize / adj)));
   // Layout in the glyphs' own pixels scaled to UI units keeps the text the same size on any screen.
-  const Metrics m{font, s, pixels, s.fontSize / static_cast<float>(pixels)};
+  // Scratch kept between calls: a counter lays its digits out again every frame it changes.
+  thread_local std::vector<float> alone, kerned;
+  Metrics m{font, s, pixels, s.fontSize / static_cast<float>(pixels), alone, kerned};
+  m.Measure(chars);
   out.fontSize = s.fontSize;
   out.ascent = font.Ascent(pixels) * m.baseScale;
   out.descent = font.Descent(pixels) * m.baseScale;

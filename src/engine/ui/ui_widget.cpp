@@ -1,6 +1,8 @@
 #include "engine/ui/ui_widget.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/json_util.h"
@@ -55,7 +57,7 @@ UIAlphaMemo* g_alphaMemo = nullptr;
 float InheritedAlpha(const Transform* t) {
   if (!t) return 1;
   if (g_alphaMemo)
-    if (auto it = g_alphaMemo->inherited.find(t); it != g_alphaMemo->inherited.end()) return it->second;
+    if (const float* known = g_alphaMemo->Find(t)) return *known;
   float a = 1;
   const Transform* at = t;
   for (; at; at = at->parent()) {
@@ -69,13 +71,64 @@ float InheritedAlpha(const Transform* t) {
       break;
     }
   }
-  if (g_alphaMemo) g_alphaMemo->inherited.emplace(t, a);
+  if (g_alphaMemo) g_alphaMemo->Remember(t, a);
   return a;
 }
 }  // namespace
 
-UIAlphaMemo::UIAlphaMemo() : outer_(g_alphaMemo) { g_alphaMemo = this; }
-UIAlphaMemo::~UIAlphaMemo() { g_alphaMemo = outer_; }
+namespace {
+uint64_t g_memoStamp = 0;
+}  // namespace
+
+// The slots of the last finished memo, handed to the next one.
+std::vector<UIAlphaMemo::Slot>& UIAlphaMemo::Spare() {
+  static std::vector<Slot> spare;
+  return spare;
+}
+
+UIAlphaMemo::UIAlphaMemo() : slots_(std::move(Spare())), stamp_(++g_memoStamp), outer_(g_alphaMemo) {
+  g_alphaMemo = this;
+}
+UIAlphaMemo::~UIAlphaMemo() {
+  g_alphaMemo = outer_;
+  if (slots_.size() > Spare().size()) Spare() = std::move(slots_);
+}
+
+size_t UIAlphaMemo::SlotOf(const Transform* t) const {
+  const auto bits = reinterpret_cast<uintptr_t>(t);
+  return static_cast<size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull) & (slots_.size() - 1);
+}
+
+const float* UIAlphaMemo::Find(const Transform* t) const {
+  if (slots_.empty()) return nullptr;
+  for (size_t i = SlotOf(t);; i = (i + 1) & (slots_.size() - 1)) {
+    const Slot& s = slots_[i];
+    if (s.stamp != stamp_) return nullptr;
+    if (s.key == t) return &s.alpha;
+  }
+}
+
+void UIAlphaMemo::Remember(const Transform* t, float alpha) {
+  if ((used_ + 1) * 2 > slots_.size()) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(256, old.size() * 2), Slot{});
+    used_ = 0;
+    for (const Slot& s : old)
+      if (s.stamp == stamp_) Remember(s.key, s.alpha);
+  }
+  for (size_t i = SlotOf(t);; i = (i + 1) & (slots_.size() - 1)) {
+    Slot& s = slots_[i];
+    if (s.stamp != stamp_) {
+      s = {t, alpha, stamp_};
+      ++used_;
+      return;
+    }
+    if (s.key == t) {
+      s.alpha = alpha;
+      return;
+    }
+  }
+}
 
 float UIWidget::finalAlpha() const {
   // A panel on the widget's own object comes first, then whatever is above.

@@ -46,6 +46,8 @@ struct Arrival : Scenes {
     LoadMain();
     scene = MainScene::Instance();
     Step();
+    // A returning player's lobby plays its intro before the chain starts.
+    StepUntil([this] { return !scene || scene->mainFlow != MainFlow::Intro; }, 3);
   }
   UIManager* lobby() { return UIManager::Instance(); }
   FarmManager* farm() { return FarmManager::Instance(); }

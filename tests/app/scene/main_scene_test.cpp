@@ -34,9 +34,11 @@ struct Main : Scenes {
     Step();
     if (release) {
       FarmManager::Instance()->holdIntro = false;
-      Step(2);
+      LeaveIntro();
     }
   }
+  // The lobby's own intro plays after the farm's before the opening hands over.
+  void LeaveIntro() { StepUntil([this] { return scene->mainFlow != MainFlow::Intro; }, 3); }
   // The key is down for exactly one frame, as the render layer's input phase would have it.
   void Back() {
     engine::Input::PressKey(engine::Key::Back);
@@ -68,7 +70,7 @@ TEST(MainScene, WakesAsTheOneInstanceWithItsServicesAndOpensWithTheFarmIntroInto
   EXPECT_FALSE(copy);
 
   FarmManager::Instance()->holdIntro = false;
-  m.Step(2);
+  m.LeaveIntro();
   EXPECT_EQ(m.scene->mainFlow, MainFlow::Lobby);
   EXPECT_EQ(m.scene->prevFlow, MainFlow::Intro);
   EXPECT_TRUE(m.scene->isCanBackKey);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <set>
 
 #include "engine/render/font.h"
@@ -204,6 +206,74 @@ TEST(UILabelLayout, SwitchingBetweenTwoScreenSizesKeepsBothLayoutsUntilTheTextCh
     EXPECT_EQ(freely->width(), big.x);
     EXPECT_EQ(freely->height(), big.y);
   }
+}
+
+std::vector<std::array<float, 6>> Quads(const UIGeometry& g) {
+  std::vector<std::array<float, 6>> out;
+  for (const auto& b : g.batches)
+    for (const Vertex& v : b.triangles) out.push_back({v.x, v.y, v.color.r, v.color.g, v.color.b, v.color.a});
+  return out;
+}
+
+// A label hands its last quads out again while nothing they are built from changed, and builds
+// them anew after any change that moves or tints them.
+TEST(UILabelDraw, AnUnchangedLabelReusesItsQuadsAndAnyChangeRebuildsThem) {
+  struct Case {
+    const char* name;
+    std::function<void(UILabel&)> change;
+  };
+  const Case cases[] = {
+      {"colour", [](UILabel& l) { l.color = {1, 0, 0, 1}; }},
+      {"alpha", [](UILabel& l) { l.SetAlpha(0.5f); }},
+      {"parent alpha", [](UILabel& l) {
+         l.transform().parent()->gameObject()->GetComponent<UIPanel>()->alpha = 0.25f;
+       }},
+      {"pivot", [](UILabel& l) { l.pivot = UIPivot::TopLeft; }},
+      {"alignment", [](UILabel& l) { l.alignment = UILabel::Alignment::Center; }},
+      {"vertical alignment", [](UILabel& l) { l.verticalAlignment = UILabel::VerticalAlignment::Middle; }},
+      {"effect", [](UILabel& l) { l.effectStyle = UILabel::Effect::Shadow; }},
+      {"size", [](UILabel& l) { l.SetDimensions(300, 100); }},
+      {"text", [](UILabel& l) { l.SetText("[u]abc[/u]"); }},
+      {"font size", [](UILabel& l) { l.SetFontSize(30); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LabelScene ui;
+    UILabel* l = ui.Label("[u]ab[/u]", 200, 100, UILabel::Overflow::ClampContent);
+    // From the top left corner, so a change of the label's rectangle moves its text.
+    l->alignment = UILabel::Alignment::Left;
+    l->verticalAlignment = UILabel::VerticalAlignment::Top;
+    UIGeometry first, again, changed;
+    l->OnFill(first);
+    ASSERT_FALSE(first.batches.empty());
+    const int asked = ui.font->glyphsAsked;
+    l->OnFill(again);
+    EXPECT_EQ(ui.font->glyphsAsked, asked) << "nothing looked up again";
+    EXPECT_EQ(Quads(again), Quads(first));
+    c.change(*l);
+    l->OnFill(changed);
+    EXPECT_NE(Quads(changed), Quads(first));
+  }
+
+  // A frame drawn at two sizes keeps the quads of both.
+  LabelScene ui(1080, 1920);
+  UILabel* l = ui.Label("[u]ab[/u]", 200, 100, UILabel::Overflow::ClampContent);
+  UIGeometry big, small;
+  l->OnFill(big);
+  UIRoot::SetScreenSize(640, 1136);
+  l->OnFill(small);
+  const int asked = ui.font->glyphsAsked;
+  for (int i = 0; i < 2; ++i) {
+    UIGeometry g;
+    UIRoot::SetScreenSize(1080, 1920);
+    l->OnFill(g);
+    EXPECT_EQ(Quads(g), Quads(big));
+    g.Clear();
+    UIRoot::SetScreenSize(640, 1136);
+    l->OnFill(g);
+    EXPECT_EQ(Quads(g), Quads(small));
+  }
+  EXPECT_EQ(ui.font->glyphsAsked, asked);
 }
 
 TEST(UILabelDraw, AlignmentEffectsAndTintOfDecorations) {

@@ -1,0 +1,129 @@
+// The lobby's intro: what it hides, the order it brings things back in, and the switches it runs
+// at its end, stepped frame by frame; and the farm's intro that plays it.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_widget.h"
+#include "events/event_manager.h"
+#include "lobby/features/features_fixture.h"
+
+using namespace cardstead;
+using features_test::FeatureScene;
+
+namespace {
+
+constexpr const char* kLucky = "Bottom/Bg/LobbyIcon/LuckyCard";
+
+float AlphaAt(FeatureScene& s, const std::string& path) {
+  engine::GameObject* go = s.Find(path);
+  auto* w = go ? go->GetComponent<engine::UIWidget>() : nullptr;
+  return w ? w->alpha() : -1;
+}
+
+// Runs the intro to its end: four cards, so 0.9 s of entrance after the anchor frame.
+void PlayIntro(FeatureScene& s) {
+  s.ui->StartRoutine(s.ui->IntroAnimationProc(0));
+  s.Run(1.2f);
+}
+
+struct Finished : FeatureScene {
+  Finished() {
+    AllGamesPlayed();
+    app().Usertutorial()._start = true;
+    app().Usertutorial().startFlow = START_FLOW_STEP::FINISH;
+  }
+  ~Finished() { EventManager::Instance()->coinBuffWindowOpen = false; }
+};
+
+}  // namespace
+
+TEST(LobbyIntro, TheBarsComeFirstThenTheCardsOneAfterAnotherThenTheButtons) {
+  Finished s;
+  s.app().UserInfo().userWinBox.winboxOn = true;
+  s.ui->StartRoutine(s.ui->IntroAnimationProc(0));
+  EXPECT_FALSE(s.Find("Top")->activeSelf()) << "hidden until the anchors are placed";
+  EXPECT_FALSE(s.Find(kLucky)->activeSelf());
+  EXPECT_FALSE(s.Find("Top/WinBox")->activeSelf());
+  s.engine.Step();
+  EXPECT_TRUE(s.Find("Top")->activeSelf()) << "back at the end of the anchor frame";
+  EXPECT_FLOAT_EQ(AlphaAt(s, "Top"), 0);
+  s.Run(0.15f);
+  ASSERT_TRUE(s.Find("Top")->activeSelf());
+  const float top = AlphaAt(s, "Top");
+  EXPECT_GT(top, 0);
+  EXPECT_LT(top, 1) << "the top bar fades in over 0.3 s";
+  const std::string grid = "Bottom/Bg/LobbyIcon/GameIconGrid/";
+  engine::Transform& cards = s.ui->_gameIconGrid->transform();
+  ASSERT_GE(cards.childCount(), 2);
+  const std::string first = grid + cards.GetChild(0)->gameObject()->name();
+  const std::string last = grid + cards.GetChild(cards.childCount() - 1)->gameObject()->name();
+  EXPECT_GT(AlphaAt(s, first), AlphaAt(s, last)) << "each card starts 0.1 s after the one before";
+  EXPECT_FALSE(s.Find(kLucky)->activeSelf()) << "the side buttons wait for the last card";
+  s.Run(1.0f);
+  EXPECT_FLOAT_EQ(AlphaAt(s, "Top"), 1);
+  EXPECT_FLOAT_EQ(AlphaAt(s, last), 1);
+  EXPECT_TRUE(s.Find(kLucky)->activeSelf());
+  s.Run(1.0f);
+  EXPECT_TRUE(s.ui->_winBox.idle) << "the win box was switched, not just shown";
+  EXPECT_EQ(s.Text("Top/WinBox/Package_btn/Root/dayLabel"), std::to_string(s.app().UserInfo().userWinBox.winningStreak));
+}
+
+TEST(LobbyIntro, AtItsEndEachButtonShowsExactlyWhenItsFeatureIsDue) {
+  struct Case {
+    const char* name;
+    void (*arrange)(AppManager&);
+    const char* path;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"coin buff outside its window", [](AppManager&) {}, "Top/LobbyCoinBuff", false},
+      {"coin buff in its window", [](AppManager&) { EventManager::Instance()->coinBuffWindowOpen = true; },
+       "Top/LobbyCoinBuff", true},
+      {"pass not running", [](AppManager&) {}, "Top/PassPackage", false},
+      {"pass running",
+       [](AppManager& a) {
+         a.UserInfo().userPassEvent.state = PASS_STATE::PLAY;
+         a.UserInfo().userPassEvent.settleDate.ticks = AppManager::Now() + 3 * kTicksPerDay;
+       },
+       "Top/PassPackage", true},
+      {"win box off", [](AppManager&) {}, "Top/WinBox", false},
+      {"random box not due",
+       [](AppManager& a) { a.UserInfo().userRandomBox._nextOpenTick = AppManager::Now() + kTicksPerHour; },
+       "Top/Randombox", false},
+      {"random box due", [](AppManager& a) { a.UserInfo().userRandomBox._nextOpenTick = -1; }, "Top/Randombox", true},
+      {"banners removed", [](AppManager& a) { a.UserItem().hasNoBanner = true; }, "Top/NoAds", false},
+      {"new in-app pack bought", [](AppManager& a) { a.UserItem().AddPurchaseItem(179, false); },
+       "Top/newInAppPackage", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Finished s;
+    c.arrange(s.app());
+    PlayIntro(s);
+    EXPECT_EQ(s.Active(c.path), c.shown);
+  }
+}
+
+TEST(LobbyIntro, TheFarmIntroHidesTheLobbyAndPlaysTheIntroOnlyForAPlayerPastTheFirstHelp) {
+  for (const bool seenHelp : {true, false}) {
+    SCOPED_TRACE(seenHelp ? "first-start help seen" : "new player");
+    Finished s;
+    s.app().Usertutorial()._start = seenHelp;
+    s.farm->holdIntro = true;
+    bool ended = false;
+    s.farm->StartRoutine([](FarmManager* farm, bool& flag) -> engine::Routine {
+      co_await farm->IntroRoutine();
+      flag = true;
+    }(s.farm, ended));
+    s.engine.Step();
+    s.Run(0.5f);
+    EXPECT_FALSE(s.lobby->activeSelf()) << "out of sight during the flight";
+    s.farm->holdIntro = false;
+    s.engine.Step(3);
+    ASSERT_TRUE(s.lobby->activeSelf());
+    EXPECT_EQ(AlphaAt(s, "Top") < 1, seenHelp) << "the top bar fades in only in the intro";
+    s.Run(1.2f);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(s.Find("Top")->activeSelf());
+    EXPECT_FLOAT_EQ(AlphaAt(s, "Top"), 1);
+  }
+}
