@@ -98,9 +98,11 @@ struct ScreenAffine {
 // seen edge-on from the front: they shorten the other axis by the cosine.
 ScreenAffine LocalPlacement(const Transform& t) {
   const Vector3 e = t.localEulerAngles(), s = t.localScale(), p = t.localPosition();
+  // Most widgets are upright: their placement takes no trigonometry (cos 0 and sin 0 are exact).
   const float rad = e.z * Mathf::Deg2Rad;
-  const float cs = std::cos(rad), sn = std::sin(rad);
-  const float sx = s.x * std::cos(e.y * Mathf::Deg2Rad), sy = s.y * std::cos(e.x * Mathf::Deg2Rad);
+  const float cs = e.z == 0 ? 1.0f : std::cos(rad), sn = e.z == 0 ? 0.0f : std::sin(rad);
+  const float sx = e.y == 0 ? s.x : s.x * std::cos(e.y * Mathf::Deg2Rad);
+  const float sy = e.x == 0 ? s.y : s.y * std::cos(e.x * Mathf::Deg2Rad);
   return {cs * sx, -sn * sy, sn * sx, cs * sy, p.x, p.y};
 }
 
