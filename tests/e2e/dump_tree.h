@@ -12,17 +12,34 @@ inline nlohmann::json Dump(const std::filesystem::path& file) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
+// The objects under a dump node: a tree's children, a dump's root objects, or an array's items.
+inline const nlohmann::json* ChildrenOf(const nlohmann::json& node) {
+  if (node.is_object() && node.contains("children")) return &node["children"];
+  if (node.is_object() && node.contains("objects")) return &node["objects"];
+  return node.is_array() ? &node : nullptr;
+}
+
 // The first object named `name` anywhere in the dump.
 inline const nlohmann::json* Named(const nlohmann::json& node, const std::string& name) {
   if (node.is_object() && node.value("name", "") == name) return &node;
-  const nlohmann::json* kids = nullptr;
-  if (node.is_object() && node.contains("children")) kids = &node["children"];
-  else if (node.is_object() && node.contains("objects")) kids = &node["objects"];
-  else if (node.is_array()) kids = &node;
-  if (kids)
+  if (const nlohmann::json* kids = ChildrenOf(node))
     for (const auto& child : *kids)
       if (const nlohmann::json* hit = Named(child, name)) return hit;
   return nullptr;
+}
+
+// How many objects anywhere in the dump are named `name`.
+inline int CountNamed(const nlohmann::json& node, const std::string& name) {
+  int n = node.is_object() && node.value("name", "") == name ? 1 : 0;
+  if (const nlohmann::json* kids = ChildrenOf(node))
+    for (const auto& child : *kids) n += CountNamed(child, name);
+  return n;
+}
+
+// Whether the object named `name` under `dump` is there and active itself.
+inline bool Active(const nlohmann::json& dump, const std::string& name) {
+  const nlohmann::json* node = Named(dump, name);
+  return node && node->value("active", false);
 }
 
 }  // namespace testing_support

@@ -177,11 +177,16 @@ Error SpiderMove(CGGameSpider& game, const std::vector<std::string>& args) {
   return std::nullopt;
 }
 
+// The deal on the table, if one is being played.
+CGGameControl* TableInPlay() {
+  CGGameManager* manager = CGGameManager::Existing();
+  return manager ? manager->currentGame.get() : nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> LineCommand(const std::vector<std::string>& args) {
-  CGGameManager* manager = engine::FindObjectOfType<CGGameManager>();
-  CGGameControl* game = manager ? manager->currentGame.get() : nullptr;
+  CGGameControl* game = TableInPlay();
   if (!game) return "line: no deal is being played";
   if (args.empty()) return "line takes a move of the game's winning lines (see docs/driver-script.md)";
   if (!game->canTouchControl()) return "line: the table takes no touch now (wait after the last move)";
@@ -195,8 +200,7 @@ std::optional<std::string> LineCommand(const std::vector<std::string>& args) {
 }
 
 bool LineReady() {
-  CGGameManager* manager = engine::FindObjectOfType<CGGameManager>();
-  CGGameControl* game = manager ? manager->currentGame.get() : nullptr;
+  CGGameControl* game = TableInPlay();
   if (!game) return true;  // the move fails at once with its reason
   const CONTROL_STATE state = game->currentState();
   return game->canTouchControl() && (state == CONTROL_STATE::READY || state == CONTROL_STATE::PLAY);

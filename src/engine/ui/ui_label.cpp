@@ -23,10 +23,12 @@ float AdjustmentFor(GameObject* go) {
   return UIRoot::GetPixelSizeAdjustment(static_cast<int>(UIRoot::screenSize().y));
 }
 
-// The quads of a label's last fills and what they were built from: a label whose layout, place
-// and colour stay the same hands them out again instead of looking each glyph up every frame. Two
-// are kept, as two layouts are (a frame drawn at two scales). A change of text, font or size drops
-// them (ProcessText); so does the label's end.
+// What a label keeps beside its current layout, by its life (so a dead label's entry is known):
+// one more layout for a frame drawn at two scales (the device's frame and a list built at another
+// size), which would otherwise lay each label out again at every switch; and the quads of its last
+// two fills with what they were built from, handed out again while layout, place and colour stay
+// the same instead of looking each glyph up every frame. A change of text, font or size drops the
+// entry (ProcessText); so does the label's end.
 struct FillInputs {
   const Font* font = nullptr;
   uint64_t fontVersion = 0;
@@ -41,20 +43,48 @@ struct FillInputs {
   Vector2 effectDistance;
   bool operator==(const FillInputs&) const = default;
 };
-struct Filled {
+template <class Made>
+struct LabelMemo {
   std::shared_ptr<Life> life;
+  bool keptLayout = false;
+  Made made;
+  TextLayout layout;
   struct Fill {
     FillInputs inputs;
     std::vector<UIGeometry::Batch> batches;
     bool used = false;
   } fills[2];
-  int next = 0;  // the one a new fill replaces
+  int next = 0;  // the fill a new one replaces
 };
-std::unordered_map<const Life*, Filled>& FilledLabels() {
-  static std::unordered_map<const Life*, Filled> filled;
-  return filled;
+template <class Made>
+class LabelMemos {
+ public:
+  LabelMemo<Made>* Find(const Life* key) {
+    auto it = memos_.find(key);
+    return it == memos_.end() ? nullptr : &it->second;
+  }
+  // The label's entry, made if it has none; entries of ended labels are dropped as the table grows.
+  LabelMemo<Made>& Of(const std::shared_ptr<Life>& life) {
+    if (memos_.size() >= pruneAt_) {
+      std::erase_if(memos_, [](const auto& entry) { return !entry.second.life->alive; });
+      pruneAt_ = std::max<size_t>(256, memos_.size() * 2);
+    }
+    LabelMemo<Made>& memo = memos_[life.get()];
+    memo.life = life;
+    return memo;
+  }
+  void Forget(const Life* key) { memos_.erase(key); }
+
+ private:
+  std::unordered_map<const Life*, LabelMemo<Made>> memos_;
+  size_t pruneAt_ = 256;
+};
+// One table for every label (`Made` is the label's own record of what its layout was made from).
+template <class Made>
+LabelMemos<Made>& Memos() {
+  static LabelMemos<Made> memos;
+  return memos;
 }
-void ForgetFill(const Life* key) { FilledLabels().erase(key); }
 }  // namespace
 
 std::shared_ptr<UIFont> UIFont::Named(const std::string& name) {
@@ -107,32 +137,18 @@ void UILabel::ProcessText() {
   const Made wanted{f, UIFont::version(), adj, width_, height_, overflow, maxLineCount, multiLine, supportEncoding,
                     spacingX, spacingY};
   if (!dirty_ && made_ == wanted) return;
-  // One more layout per label is kept for a frame drawn at two scales (the device's frame and a
-  // list built at another size), which would otherwise lay each label out again at every switch.
-  // A change of text, font or size (dirty) drops it; so does the label's end (its life).
-  struct Kept {
-    std::shared_ptr<Life> life;
-    Made made;
-    TextLayout layout;
-  };
-  static std::unordered_map<const Life*, Kept> kept;
-  static size_t pruneAt = 256;
+  auto& memos = Memos<Made>();
   const Life* key = life().get();
   if (dirty_) {
-    kept.erase(key);
-    ForgetFill(key);
-  } else if (auto it = kept.find(key); it != kept.end() && it->second.made == wanted) {
+    memos.Forget(key);
+  } else if (auto* memo = memos.Find(key); memo && memo->keptLayout && memo->made == wanted) {
     if (made_.supportEncoding != supportEncoding) chars_ = ParseMarkup(text_, supportEncoding);
-    std::swap(made_, it->second.made);
-    std::swap(layout_, it->second.layout);
+    std::swap(made_, memo->made);
+    std::swap(layout_, memo->layout);
     return;
   } else if (made_ != Made{}) {
-    if (kept.size() >= pruneAt) {
-      std::erase_if(kept, [](const auto& entry) { return !entry.second.life->alive; });
-      pruneAt = std::max<size_t>(256, kept.size() * 2);
-    }
-    Kept& slot = kept[key];
-    slot.life = life();
+    auto& slot = memos.Of(life());
+    slot.keptLayout = true;
     slot.made = made_;
     slot.layout = std::move(layout_);
   }
@@ -287,10 +303,9 @@ void UILabel::OnFill(UIGeometry& g) {
                           made_.maxLines, made_.multiLine, made_.supportEncoding, made_.spacingX, made_.spacingY,
                           localRect(), finalColor(), static_cast<int>(alignment), static_cast<int>(verticalAlignment),
                           static_cast<int>(effectStyle), effectColor, effectDistance};
-  auto& filled = FilledLabels();
-  const Life* key = life().get();
-  if (auto it = filled.find(key); it != filled.end())
-    for (const Filled::Fill& fill : it->second.fills)
+  auto& memos = Memos<Made>();
+  if (const auto* memo = memos.Find(life().get()))
+    for (const auto& fill : memo->fills)
       if (fill.used && fill.inputs == inputs) {
         g.batches.insert(g.batches.end(), fill.batches.begin(), fill.batches.end());
         return;
@@ -310,14 +325,8 @@ void UILabel::OnFill(UIGeometry& g) {
   AddGlyphs(g, {0, 0}, nullptr);
   // Quads merged into a batch the caller already held cannot be told apart: kept from a clean start only.
   if (!clean) return;
-  static size_t pruneAt = 256;
-  if (filled.size() >= pruneAt) {
-    std::erase_if(filled, [](const auto& entry) { return !entry.second.life->alive; });
-    pruneAt = std::max<size_t>(256, filled.size() * 2);
-  }
-  Filled& slot = filled[key];
-  slot.life = life();
-  Filled::Fill& fill = slot.fills[slot.next];
+  auto& slot = memos.Of(life());
+  auto& fill = slot.fills[slot.next];
   slot.next = 1 - slot.next;
   fill.inputs = inputs;
   fill.batches = g.batches;

@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using cardstead::AppLanguage;
+using testing_support::Active;
+using testing_support::CountNamed;
 using testing_support::Named;
 using testing_support::RunGame;
 
@@ -28,20 +30,14 @@ int64_t LocalTicksOf(const char* utc) {
   return at + cardstead::Clock::LocalOffsetTicks(at);
 }
 
-bool Active(const nlohmann::json& dump, const std::string& name) {
-  const nlohmann::json* node = Named(dump, name);
-  return node && node->value("active", false);
-}
-
-int CountNamed(const nlohmann::json& node, const std::string& name) {
-  int n = node.is_object() && node.value("name", "") == name ? 1 : 0;
-  const nlohmann::json* kids = nullptr;
-  if (node.is_object() && node.contains("children")) kids = &node["children"];
-  else if (node.is_object() && node.contains("objects")) kids = &node["objects"];
-  else if (node.is_array()) kids = &node;
-  if (kids)
-    for (const auto& child : *kids) n += CountNamed(child, name);
-  return n;
+// The button named `name`, shown with its sign; null (a failure) when the dump has no such object.
+const nlohmann::json* ExpectShownWithSign(const nlohmann::json& dump, const std::string& name) {
+  const nlohmann::json* button = Named(dump, name);
+  EXPECT_NE(button, nullptr) << name;
+  if (!button) return nullptr;
+  EXPECT_TRUE(button->value("activeInHierarchy", false)) << name;
+  EXPECT_TRUE(Active(*button, "sign")) << name;
+  return button;
 }
 
 std::string LangTag(AppLanguage lang) {
@@ -118,10 +114,8 @@ TEST(LobbyFeaturesE2E, ABankWithNewStarsFliesThemInThenOpens) {
     ASSERT_EQ(played.exitCode, 0) << played.output;
 
     const nlohmann::json flight = run.Dump("starbank_flight.json");
-    const nlohmann::json* bankButton = Named(flight, "StarBank");
+    const nlohmann::json* bankButton = ExpectShownWithSign(flight, "StarBank");
     ASSERT_NE(bankButton, nullptr);
-    EXPECT_TRUE(bankButton->value("activeInHierarchy", false));
-    EXPECT_TRUE(Active(*bankButton, "sign"));
     EXPECT_TRUE(Active(*bankButton, "hottime")) << "the hot-time mark all day long";
     EXPECT_EQ(CountNamed(flight, "StarBankStar"), 11) << "every icon still in the air";
     EXPECT_EQ(Named(flight, "ui_popup_starbank"), nullptr) << "the bank waits for the last icon";
@@ -156,10 +150,7 @@ TEST(LobbyFeaturesE2E, ASaturdayOfAWeekendEventShowsItsButton) {
                                  [now](cardstead::UserInfoData& p) { WeekendWithDeliveryOffer(p, now); });
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const nlohmann::json lobby = run.Dump("saturday.json");
-    const nlohmann::json* weekend = Named(lobby, "WeekendEvent");
-    ASSERT_NE(weekend, nullptr);
-    EXPECT_TRUE(weekend->value("activeInHierarchy", false));
-    EXPECT_TRUE(Active(*weekend, "sign"));
+    ASSERT_NE(ExpectShownWithSign(lobby, "WeekendEvent"), nullptr);
     run.Keep("saturday.png", "saturday_" + LangTag(lang) + ".png");
   }
   // The Monday after, the same record shows no weekend.

@@ -13,13 +13,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::Active;
 using testing_support::Named;
 using testing_support::RunGame;
-
-bool Active(const nlohmann::json& dump, const std::string& name) {
-  const nlohmann::json* node = Named(dump, name);
-  return node && node->value("active", false);
-}
 
 }  // namespace
 
