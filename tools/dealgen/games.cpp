@@ -91,7 +91,7 @@ SolveResult Decide(Variant v, const std::vector<Card>& list, uint64_t nodes, int
 }
 
 int WinRate(Variant v, const std::vector<Card>& list, uint32_t seed, int plays, int division, int game_no,
-            const TwoSuitReach& reach) {
+            const TwoSuitReach& reach, int klondike_plan) {
   switch (v) {
     case Variant::KlondikeOne:
     case Variant::KlondikeThree:
@@ -101,6 +101,7 @@ int WinRate(Variant v, const std::vector<Card>& list, uint32_t seed, int plays, 
       o.master = v == Variant::KlondikeMaster;
       o.recycle_limit = o.master ? division : 2;
       o.strong = o.draw_three;
+      if (klondike_plan > 0) o.plan_budget = klondike_plan;
       return KlondikeWinRate(list, o, seed, plays);
     }
     case Variant::Spider5Set:

@@ -38,9 +38,10 @@ VariantInfo Info(Variant v);
 // Decides the card list (deal order; Spider: the ordered 78-card list before the EASY arrangement).
 // `division` is the recycle limit of the MASTER variants, `game_no` picks FreeCell's pattern.
 SolveResult Decide(Variant v, const std::vector<cardrules::Card>& list, uint64_t nodes, int division = 2, int game_no = 0);
-// `reach` is read by the two-suit Spider player only.
+// `reach` is read by the two-suit Spider player only, `klondike_plan` (tables the draw-three
+// player searches per decision; 0: its shipped budget) by draw three only.
 int WinRate(Variant v, const std::vector<cardrules::Card>& list, uint32_t seed, int plays, int division = 2, int game_no = 0,
-            const TwoSuitReach& reach = {});
+            const TwoSuitReach& reach = {}, int klondike_plan = 0);
 
 // The card list of a numbered deal for the variant's game.
 std::vector<cardrules::Card> NumberedList(Variant v, int number);

@@ -104,6 +104,10 @@ struct StoredDeal {
   int master_rate = 0;
 };
 
+// The draw-three player plans its moves and is slow: every stored deal is sorted with a few games,
+// and the rows that ship are measured again with more (see docs/win-rate-model.md).
+constexpr int kThreeScreenPlays = 20, kThreePlays = 200;
+
 std::vector<std::vector<StoredDeal>> MakeKlondikeFiles(const GenerateOptions& o, bool three) {
   Variant v = three ? Variant::KlondikeThree : Variant::KlondikeOne;
   std::vector<std::vector<StoredDeal>> files(51);
@@ -129,20 +133,59 @@ std::vector<std::vector<StoredDeal>> MakeKlondikeFiles(const GenerateOptions& o,
       plain.draw_three = three;
       d.rate = KlondikeWinRate(deal, plain, rate_seed, Info(v).plays);
       if (d.rate == 0 && Decide(v, deal, kSolveNodes) != SolveResult::Winnable) continue;
-      if (three) d.rate = WinRate(v, deal, rate_seed, Info(v).plays);
+      if (three) d.rate = WinRate(v, deal, rate_seed, kThreeScreenPlays);
       d.deal = deal;
       break;
     }
     if (three) {
       uint32_t master_seed = uint32_t(ItemSeed(o.seed, 5, slot));
       for (int limit = 1; limit <= 3 && !d.division; ++limit) {
-        int rate = WinRate(Variant::KlondikeMaster, d.deal, master_seed, Info(v).plays, limit);
+        int rate = WinRate(Variant::KlondikeMaster, d.deal, master_seed, kThreeScreenPlays, limit);
         if (rate > 0 || Decide(Variant::KlondikeMaster, d.deal, kSolveNodes, limit) == SolveResult::Winnable)
           d.division = limit, d.master_rate = rate;
       }
     }
   });
   return files;
+}
+
+// The final draw-three measure of rows that ship: `kThreePlays` games at the row's level.
+void RefineKlondike(const GenerateOptions& o, bool master, const std::map<int, const StoredDeal*>& deals, std::vector<Row>& rows) {
+  ParallelFor(int(rows.size()), o.threads, [&](int i, int) {
+    Row& r = rows[size_t(i)];
+    uint32_t seed = uint32_t(ItemSeed(o.seed, master ? 7 : 6, uint64_t(r.no)));
+    r.wr = master ? WinRate(Variant::KlondikeMaster, deals.at(r.no)->deal, seed, kThreePlays, r.dv)
+                  : WinRate(Variant::KlondikeThree, deals.at(r.no)->deal, seed, kThreePlays);
+  });
+}
+
+// A draw-three free-play table: the `count` highest rows at or below `max_rate` by the final
+// measure. Rows are measured again from the highest sorted rate down, in chunks, until `count` of
+// them come out at or below the ceiling (or the pool ends).
+std::vector<Row> FreePlayThree(const GenerateOptions& o, bool master, const std::map<int, const StoredDeal*>& deals,
+                               std::vector<Row> pool, int max_rate, size_t count) {
+  std::stable_sort(pool.begin(), pool.end(), [](const Row& a, const Row& b) { return a.wr > b.wr; });
+  std::vector<Row> kept;
+  for (size_t next = 0; next < pool.size() && kept.size() < count;) {
+    size_t chunk = std::min(pool.size() - next, std::max<size_t>(64, count - kept.size()));
+    std::vector<Row> rows(pool.begin() + std::ptrdiff_t(next), pool.begin() + std::ptrdiff_t(next + chunk));
+    RefineKlondike(o, master, deals, rows);
+    for (const Row& r : rows)
+      if (r.wr <= max_rate) kept.push_back(r);
+    next += chunk;
+  }
+  return SliceBelow(kept, max_rate, count);
+}
+
+// Challenge rows: three times the quota picked on the sorted rates, measured again, then picked
+// again.
+std::vector<Row> PickThree(const GenerateOptions& o, bool master, const std::map<int, const StoredDeal*>& deals,
+                           const std::vector<Row>& pool, const std::array<int, 10>& quota, uint64_t seed) {
+  std::array<int, 10> wide;
+  for (size_t b = 0; b < 10; ++b) wide[b] = quota[b] * 3;
+  std::vector<Row> rows = PickByBuckets(pool, wide, seed);
+  RefineKlondike(o, master, deals, rows);
+  return PickByBuckets(rows, quota, seed + 1);
 }
 
 // The free-play windows of draw three (see docs/win-rate-model.md): the player's best deals
@@ -169,22 +212,25 @@ void WriteKlondike(const GenerateOptions& o, Writer& w) {
     }
   // Free-play numbers pass the numbered-deal filter first, so they name files 1 to 3.
   std::vector<Row> free_one, free_three, free_master, ch_one, ch_three, ch_master;
+  std::map<int, const StoredDeal*> deals;
   for (int f = 1; f <= 50; ++f)
     for (size_t l = 0; l < one[size_t(f)].size(); ++l) {
       int no = cardrules::StoredDealNumber(f, int(l));
       const StoredDeal& a = one[size_t(f)][l];
       const StoredDeal& b = three[size_t(f)][l];
+      deals[no] = &b;
       bool free_play = f <= 3 && cardrules::IsNumberedDeal(no);
       (free_play ? free_one : ch_one).push_back({no, a.rate, 2});
       (free_play ? free_three : ch_three).push_back({no, b.rate, 2});
       if (b.division) (free_play ? free_master : ch_master).push_back({no, b.master_rate, b.division});
     }
   w.Table("ExportGameOddsKlondikeEasy", Slice(free_one, 0.0, 600));
-  w.Table("ExportGameOddsKlondikeHard", SliceBelow(free_three, kHardFreeMaxRate, 600));
-  w.Table("ExportGameOddsKlondikeMaster", SliceBelow(free_master, kMasterFreeMaxRate, 400));
+  w.Table("ExportGameOddsKlondikeHard", FreePlayThree(o, false, deals, free_three, kHardFreeMaxRate, 600));
+  w.Table("ExportGameOddsKlondikeMaster", FreePlayThree(o, true, deals, free_master, kMasterFreeMaxRate, 400));
   w.Table("ExportChallengeKlondikeEasy", PickByBuckets(ch_one, kEasyQuota, o.seed + 11));
-  w.Table("ExportChallengeKlondikeHard", PickByBuckets(ch_three, kHardQuota, o.seed + 12));
-  w.Table("ExportChallengeKlondikeMaster", PickByBuckets(ch_master, kHardQuota, o.seed + 13));
+  w.Table("ExportChallengeKlondikeHard", PickThree(o, false, deals, ch_three, kHardQuota, o.seed + 12));
+  w.Table("ExportChallengeKlondikeMaster", PickThree(o, true, deals, ch_master, kHardQuota, o.seed + 13));
+  std::printf("klondike tables: %.0f s\n", Seconds(start));
 }
 
 // ---- Numbered-deal games: a pool of deal numbers measured in each variant ----
@@ -557,18 +603,18 @@ static std::optional<Variant> CommandVariant(const std::string& name, int& plays
   return v;
 }
 
-bool RateTwice(const std::string& name, int number, int plays, const TwoSuitReach& reach) {
+bool RateTwice(const std::string& name, int number, int plays, const TwoSuitReach& reach, int klondike_plan) {
   const std::optional<Variant> named = CommandVariant(name, plays);
   if (!named) return false;
   const Variant v = *named;
   std::vector<Card> list = NumberedList(v, number);
-  int a = WinRate(v, list, 1, plays, 2, number, reach);
-  int b = WinRate(v, list, 2, plays, 2, number, reach);
+  int a = WinRate(v, list, 1, plays, 2, number, reach, klondike_plan);
+  int b = WinRate(v, list, 2, plays, 2, number, reach, klondike_plan);
   std::printf("%s deal %d, %d plays: win rate %d %% and %d %%\n", name.c_str(), number, plays, a, b);
   return true;
 }
 
-bool Survey(const std::string& name, int from, int to, int plays, int threads, const TwoSuitReach& reach) {
+bool Survey(const std::string& name, int from, int to, int plays, int threads, const TwoSuitReach& reach, int klondike_plan) {
   const std::optional<Variant> named = CommandVariant(name, plays);
   if (!named) return false;
   const Variant v = *named;
@@ -577,7 +623,7 @@ bool Survey(const std::string& name, int from, int to, int plays, int threads, c
   auto start = Clock::now();
   ParallelFor(count, threads, [&](int i, int) {
     int no = from + i;
-    if (cardrules::IsNumberedDeal(no)) rates[size_t(i)] = WinRate(v, NumberedList(v, no), uint32_t(no), plays, 2, no, reach);
+    if (cardrules::IsNumberedDeal(no)) rates[size_t(i)] = WinRate(v, NumberedList(v, no), uint32_t(no), plays, 2, no, reach, klondike_plan);
   });
   int buckets[10] = {}, won = 0, measured = 0;
   double sum = 0;

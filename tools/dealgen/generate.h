@@ -26,9 +26,10 @@ void BenchKlondike(int deals, uint64_t nodes);
 bool BenchFreecell(int from, int to, uint64_t nodes, int free_cells);
 
 // Measures one deal's win rate twice with different player seeds (the repeatability check).
-bool RateTwice(const std::string& variant, int number, int plays, const TwoSuitReach& reach = {});
+bool RateTwice(const std::string& variant, int number, int plays, const TwoSuitReach& reach = {}, int klondike_plan = 0);
 
 // The win-rate spread of numbered deals from..to (each measured with its number as player seed).
-bool Survey(const std::string& variant, int from, int to, int plays, int threads, const TwoSuitReach& reach = {});
+bool Survey(const std::string& variant, int from, int to, int plays, int threads, const TwoSuitReach& reach = {},
+            int klondike_plan = 0);
 
 }  // namespace dealgen

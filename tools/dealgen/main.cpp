@@ -8,6 +8,8 @@
 //     (MODE KLONDIKE, SPIDER, PYRAMID or FREECELL, LEVEL EASY, HARD or MASTER; --recycles: Klondike's
 //     and Pyramid's MASTER limit; KLONDIKE's N is a stored deal, read from DIR/KlondikeDeck, default data)
 // --reach: the two-suit Spider player plans D moves deep over at most P positions (default 3,400).
+// --plan N (rate, survey): the draw-three Klondike player searches N tables a decision (default 30).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,9 @@ dealgen::TwoSuitReach Reach(int argc, char** argv) {
     r.depth = depth, r.positions = positions;
   return r;
 }
+
+// --plan N: the draw-three Klondike player searches N tables a decision (0: its shipped budget).
+int Plan(int argc, char** argv) { return std::max(0, std::atoi(Arg(argc, argv, "--plan", "0"))); }
 
 }  // namespace
 
@@ -74,12 +79,12 @@ int main(int argc, char** argv) {
   }
   if (command == "rate" && argc > 3) {
     int plays = std::atoi(Arg(argc, argv, "--plays", "0"));
-    return RateTwice(argv[2], std::atoi(argv[3]), plays, Reach(argc, argv)) ? 0 : 1;
+    return RateTwice(argv[2], std::atoi(argv[3]), plays, Reach(argc, argv), Plan(argc, argv)) ? 0 : 1;
   }
   if (command == "survey" && argc > 4) {
     int plays = std::atoi(Arg(argc, argv, "--plays", "0"));
     int threads = std::atoi(Arg(argc, argv, "--threads", "6"));
-    return Survey(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), plays, threads, Reach(argc, argv)) ? 0 : 1;
+    return Survey(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), plays, threads, Reach(argc, argv), Plan(argc, argv)) ? 0 : 1;
   }
   if (command == "line" && argc > 4) {
     LineRequest r;
