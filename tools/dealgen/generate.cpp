@@ -190,7 +190,7 @@ std::vector<Row> PickThree(const GenerateOptions& o, bool master, const std::map
 
 // The free-play windows of draw three (see docs/win-rate-model.md): the player's best deals
 // below these rates.
-constexpr int kHardFreeMaxRate = 90, kMasterFreeMaxRate = 75;
+constexpr int kHardFreeMaxRate = 60, kMasterFreeMaxRate = 75;
 
 void WriteKlondike(const GenerateOptions& o, Writer& w) {
   auto start = Clock::now();

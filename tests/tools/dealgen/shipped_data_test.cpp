@@ -199,7 +199,7 @@ TEST(ShippedTablesTest, DrawThreeFreePlayTablesSpreadBelowTheirCeiling) {
     const char* table;
     int ceiling;
     size_t rows;
-  } cases[] = {{"ExportGameOddsKlondikeHard", 90, 600}, {"ExportGameOddsKlondikeMaster", 75, 400}};
+  } cases[] = {{"ExportGameOddsKlondikeHard", 60, 600}, {"ExportGameOddsKlondikeMaster", 75, 400}};
   for (auto c : cases) {
     Table t = Load(c.table);
     ASSERT_EQ(t.rows.size(), c.rows) << c.table;
