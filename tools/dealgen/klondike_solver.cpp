@@ -135,8 +135,8 @@ struct KlondikeSolver::Impl {
   uint64_t Hash() const { return HashAt(TableHash(), cur); }
   // Marks the state seen; false when it was seen already. The stock places that tapping alone
   // reaches from here (without a recycle, or with one when recycles are free) are marked too:
-  // their moves are a subset of this state's, each leading to the same state, so searching this
-  // one covers them.
+  // each of their moves is also one of this state's, leading to the same table and stock place
+  // with at least as many recycles left, so searching this one covers them.
   bool Visit() {
     uint64_t table = TableHash();
     if (!seen.Insert(HashAt(table, cur))) return false;
