@@ -53,8 +53,8 @@ TEST(FreecellSolverTest, WinsReplayOnTheRulesTableAndRepeat) {
 }
 
 TEST(FreecellSolverTest, TheHardestTenDealsWinWithinTheBenchmarkBudget) {
-  // The ten of 1 to 32,000 (four cells) won with the most positions, 68,000 to 760,000, under
-  // shorter search rounds, and 11230, which those rounds left undecided.
+  // The ten of 1 to 32,000 (four cells) won with the most positions, 51,000 to 925,000 (11230,
+  // which shorter search rounds once left undecided, the most), and 8044, one of them before.
   FreecellSolver solver;
   for (int d : {3681, 25315, 10353, 1464, 17863, 8436, 27978, 28920, 8044, 8613, 11230}) {
     std::vector<Card> deal = cardrules::NumberedDeal(d);
