@@ -75,7 +75,9 @@ struct Move {
 // cards on the very next ones, cards lying on a lower card of their column. The searches take
 // turns, each with its own weights: where one wanders, another often goes straight. The first
 // and the last set came from a search over weights on the deals of 1 to 3,000 that took the
-// others longest; both prize empty columns and the room to move long runs.
+// others longest; both prize empty columns and the room to move long runs. The fourth, a blend
+// of those two, was picked among a few such blends by each one's positions alone on deals 1 to
+// 32,000 replayed against the others' turns.
 struct Weights {
   int w[9];
 };
@@ -83,7 +85,7 @@ constexpr Weights kWeights[] = {
     {{9, 3, 0, 2, 19, 11, 3, 4, 11}},
     {{15, 0, 0, 4, 10, 1, 0, 2, 8}},
     {{15, 2, 1, 3, 8, 1, 2, 2, 4}},
-    {{8, 0, 0, 2, 10, 6, 0, 2, 17}},
+    {{12, 1, 4, 4, 17, 10, 2, 2, 11}},
     {{14, 0, 7, 6, 15, 8, 0, 1, 11}},
 };
 // Best first (the stored position of the highest score next) or depth first (the best child
