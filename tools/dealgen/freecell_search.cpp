@@ -129,18 +129,30 @@ const Keys& KeyTable() {
   }();
   return keys;
 }
-// A column's share of the position key; the key adds the shares up, so the column order drops out.
-uint64_t ColumnKey(const Position& p, int c) {
+// A column's share of the position key before its last mix: the lock's and the length's key,
+// then each card's key at its height. The key adds the mixed shares up, so the column order drops out.
+uint64_t RawColumnKey(const Position& p, int c) {
   const Keys& keys = KeyTable();
   int n = p.len[size_t(c)];
   uint64_t x = keys.lock[p.locked[size_t(c)]] + uint64_t(n);
   for (int i = 0; i < n; ++i) x ^= keys.card[size_t(i)][p.col[size_t(c)][size_t(i)]];
-  return Mix64(x);
+  return x;
 }
+uint64_t ColumnKey(const Position& p, int c) { return Mix64(RawColumnKey(p, c)); }
 uint64_t ColumnsKey(const Position& p) {
   uint64_t h = 0;
   for (int c = 0; c < 8; ++c) h += ColumnKey(p, c);
   return h;
+}
+// A child's raw column share from its parent's: a move only takes cards off a column's tail or
+// puts them on, so the cards below the shorter of the two are the same and drop out.
+uint64_t ChildRawColumnKey(const Position& parent, uint64_t raw, const Position& child, int c) {
+  const Keys& keys = KeyTable();
+  int from = parent.len[size_t(c)], to = child.len[size_t(c)];
+  raw ^= (keys.lock[parent.locked[size_t(c)]] + uint64_t(from)) ^ (keys.lock[child.locked[size_t(c)]] + uint64_t(to));
+  const auto& longer = from > to ? parent.col[size_t(c)] : child.col[size_t(c)];
+  for (int i = std::min(from, to); i < std::max(from, to); ++i) raw ^= keys.card[size_t(i)][longer[size_t(i)]];
+  return raw;
 }
 // Equal up to the order of the columns and of the free cells, given the columns' sum of shares.
 uint64_t Hash(const Position& p, uint64_t columns) {
@@ -149,12 +161,29 @@ uint64_t Hash(const Position& p, uint64_t columns) {
   return columns ^ Mix64(cells_sum) ^ Mix64(uint64_t(p.found[0]) | p.found[1] << 4 | p.found[2] << 8 | p.found[3] << 12);
 }
 uint64_t Hash(const Position& p) { return Hash(p, ColumnsKey(p)); }
-// The columns' sum of a child from its parent's, given the columns a move changed.
-uint64_t ChildColumnsKey(const Position& parent, uint64_t parent_key, const Position& child, unsigned changed) {
-  for (int c = 0; c < 8; ++c)
-    if (changed >> c & 1) parent_key += ColumnKey(child, c) - ColumnKey(parent, c);
-  return parent_key;
-}
+
+// What the children of one position reuse of its columns: their key shares and score shares,
+// each worked out when a child first needs it, so no child walks an unchanged parent column.
+struct ParentColumns {
+  const Position* p = nullptr;
+  std::array<uint64_t, 8> raw{}, key{};
+  std::array<int, 8> score{}, disorder{};
+  unsigned keys_known = 0, scores_known = 0;
+  void Reset(const Position& parent) { p = &parent, keys_known = scores_known = 0; }
+  uint64_t Raw(int c) {
+    if (!(keys_known >> c & 1)) raw[size_t(c)] = RawColumnKey(*p, c), key[size_t(c)] = Mix64(raw[size_t(c)]), keys_known |= 1u << c;
+    return raw[size_t(c)];
+  }
+  // The columns' sum of a child from its parent's, given the columns a move changed.
+  uint64_t ChildKey(uint64_t parent_key, const Position& child, unsigned changed) {
+    for (; changed; changed &= changed - 1) {
+      int c = std::countr_zero(changed);
+      uint64_t r = Raw(c);
+      parent_key += Mix64(ChildRawColumnKey(*p, r, child, c)) - key[size_t(c)];
+    }
+    return parent_key;
+  }
+};
 
 // The cards each card may lie on in sequence (at most two), as a list and as bits of their codes,
 // from the rules' own test.
@@ -367,14 +396,18 @@ struct FreecellSolver::Impl {
   }
   // A child's column shares from its parent's: only the changed columns differ, unless a card
   // went home, which changes what every column's cards need.
-  ColumnsScore ChildColumnsScore(const Position& parent, ColumnsScore from, const Position& child, unsigned changed) const {
-    if (std::memcmp(parent.found.data(), child.found.data(), 4) != 0) return ScoreColumns(child);
-    for (int c = 0; c < 8; ++c)
-      if (changed >> c & 1) {
-        int d_parent = 0, d_child = 0;
-        from.score += ColumnScore(child, c, d_child) - ColumnScore(parent, c, d_parent);
-        from.disorder += d_child - d_parent;
+  ColumnsScore ChildColumnsScore(ParentColumns& parent, ColumnsScore from, const Position& child, unsigned changed) const {
+    if (std::memcmp(parent.p->found.data(), child.found.data(), 4) != 0) return ScoreColumns(child);
+    for (; changed; changed &= changed - 1) {
+      int c = std::countr_zero(changed);
+      if (!(parent.scores_known >> c & 1)) {
+        parent.score[size_t(c)] = ColumnScore(*parent.p, c, parent.disorder[size_t(c)]);
+        parent.scores_known |= 1u << c;
       }
+      int d_child = 0;
+      from.score += ColumnScore(child, c, d_child) - parent.score[size_t(c)];
+      from.disorder += d_child - parent.disorder[size_t(c)];
+    }
     return from;
   }
   // Higher for tables nearer a win; the weights say how near (see Weights). `won` is set for a
@@ -490,6 +523,7 @@ struct FreecellSolver::Impl {
   std::vector<Node> pool;
   std::vector<Move> moves;
   Position expanding{};
+  ParentColumns shares;
 
   // Where a search stands between its turns.
   enum class Stand { Going, Won, Lost, Stopped };
@@ -535,12 +569,13 @@ struct FreecellSolver::Impl {
       const uint64_t parent_columns = pool[at].columns;
       const ColumnsScore parent_score = pool[at].score;
       Generate(expanding, moves);
+      shares.Reset(expanding);
       for (const Move& m : moves) {
         Position child = expanding;
         unsigned changed = Apply(child, m.step);
-        uint64_t columns = ChildColumnsKey(expanding, parent_columns, child, changed);
+        uint64_t columns = shares.ChildKey(parent_columns, child, changed);
         if (!s.seen.Insert(Hash(child, columns))) continue;
-        ColumnsScore column_score = ChildColumnsScore(expanding, parent_score, child, changed);
+        ColumnsScore column_score = ChildColumnsScore(shares, parent_score, child, changed);
         pool.push_back({Pack(child), columns, column_score, at, m.step});
         uint32_t id = uint32_t(pool.size() - 1);
         bool child_won = false;
@@ -583,11 +618,12 @@ struct FreecellSolver::Impl {
     if (!s.seen.Insert(Hash(f.pos, f.columns))) return -1;
     ++s.nodes;
     Generate(f.pos, f.moves);
+    shares.Reset(f.pos);
     for (Move& m : f.moves) {
       Position child = f.pos;
       unsigned changed = Apply(child, m.step);
       bool child_won = false;
-      int score = Score(child, ChildColumnsScore(f.pos, f.score, child, changed), child_won);
+      int score = Score(child, ChildColumnsScore(shares, f.score, child, changed), child_won);
       m.score = child_won ? 1 << 30 : score;
     }
     std::stable_sort(f.moves.begin(), f.moves.end(), [](const Move& x, const Move& y) { return x.score > y.score; });
@@ -618,8 +654,9 @@ struct FreecellSolver::Impl {
       Frame& child = s.stack[s.depth + 1];
       child.pos = f.pos;
       unsigned changed = Apply(child.pos, m.step);
-      child.columns = ChildColumnsKey(f.pos, f.columns, child.pos, changed);
-      child.score = ChildColumnsScore(f.pos, f.score, child.pos, changed);
+      shares.Reset(f.pos);
+      child.columns = shares.ChildKey(f.columns, child.pos, changed);
+      child.score = ChildColumnsScore(shares, f.score, child.pos, changed);
       int r = Enter(s, child);
       if (r == 1) {
         ++s.depth;
