@@ -323,7 +323,16 @@ struct FreecellSolver::Impl {
       if (TailRun(p, c) != p.len[size_t(c)]) return false;
     return true;
   }
-  // Plays the step and the automatic homes after it; answers the columns they changed.
+  // Whether the card a move left on column c's tail starts the automatic homes.
+  bool StartsHomes(const Position& p, int c) const {
+    int n = p.len[size_t(c)];
+    if (!n) return false;
+    uint8_t k = p.col[size_t(c)][size_t(n - 1)];
+    return fc::IsAutoMoveCandidate(Number(k), Lowest(p)) && Homes(p, k);
+  }
+  // Plays the step and the automatic homes after it; answers the columns they changed. The
+  // position before it has nothing left to go home, and a move to a column or a free cell
+  // changes no foundation, so only the card it uncovers can start the homes.
   unsigned Apply(Position& p, const FreecellStep& s) const {
     unsigned changed = 0;
     switch (s.kind) {
@@ -346,18 +355,19 @@ struct FreecellSolver::Impl {
         p.len[s.from] = uint8_t(from_len);
         Uncover(p, s.from);
         changed = 1u << s.from | 1u << s.to;
+        if (!StartsHomes(p, s.from)) return changed;
         break;
       }
       case FreecellStep::CellToColumn:
         p.col[s.to][p.len[s.to]++] = p.cell[s.from];
         p.cell[s.from] = 0;
-        changed = 1u << s.to;
-        break;
+        return 1u << s.to;
       case FreecellStep::ColumnToCell:
         p.cell[s.to] = p.col[s.from][size_t(p.len[s.from] - 1)];
         p.len[s.from]--;
         Uncover(p, s.from);
         changed = 1u << s.from;
+        if (!StartsHomes(p, s.from)) return changed;
         break;
     }
     AutoHome(p, changed);
