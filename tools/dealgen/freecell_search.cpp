@@ -45,7 +45,9 @@ struct PackedPosition {
 };
 static_assert(kColumnRoom >= 16 && 52 - 17 + kColumnRoom <= 52 + 16);
 PackedPosition Pack(const Position& p) {
-  PackedPosition out{};
+  // Left uninitialised: zeroing it first cost more than the copy, and the bytes past the last
+  // column are never read as cards.
+  PackedPosition out;
   size_t at = 0;
   for (size_t c = 0; c < 8; ++c) {
     if (p.len[c] > 16) std::memcpy(&out.cards[at], p.col[c].data(), kColumnRoom);
