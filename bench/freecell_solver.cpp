@@ -1,6 +1,6 @@
 // FreeCell solver on numbered deals 1 to 32,000 with four free cells, one core, a per-deal
 // budget of searched positions. Reports deals per second (items_per_second), deals solved, lost
-// and left undecided, and peak memory: the process's largest resident size and the solver's own
+// and left undecided, positions searched in all, and peak memory: the process's largest resident size and the solver's own
 // largest search tables. A win counts only when its line replays on the rules table.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -21,6 +21,7 @@ void SolveNumberedDeals(benchmark::State& state) {
   dealgen::FreecellOptions options;
   options.limit.nodes = kPositionLimit;
   double counts[3] = {};
+  double positions = 0;
   int next = first;
   for (auto _ : state) {
     std::vector<cardrules::Card> deal = cardrules::NumberedDeal(next);
@@ -29,6 +30,7 @@ void SolveNumberedDeals(benchmark::State& state) {
     if (out.result == dealgen::SolveResult::Winnable && !dealgen::VerifyFreecellLine(deal, options, out.line))
       out.result = dealgen::SolveResult::Undecided;
     counts[int(out.result)] += 1;
+    positions += double(out.nodes);
     benchmark::DoNotOptimize(out.nodes);
   }
   rusage usage{};
@@ -37,6 +39,7 @@ void SolveNumberedDeals(benchmark::State& state) {
   state.counters["solved"] = counts[0];
   state.counters["lost"] = counts[1];
   state.counters["undecided"] = counts[2];
+  state.counters["positions"] = positions;
   state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024;
   state.counters["search_mb"] = double(solver.PeakBytes()) / 1e6;
 }

@@ -534,9 +534,12 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   void OnInit() override;
   void Start() override;
   void OnEnable() override;
+  void Update() override;
   void OnDisable() override;
 
  private:
+  // The screen size the lobby was last fitted to: a resized window is fitted again.
+  engine::Vector2 fittedScreen_{};
   enum class Counter { Coin, Star, EventCoin, Moon, Magic, Undo, Hint, Cp, Count };
   struct CounterState {
     int32_t UIManager::* shown = nullptr;

@@ -109,7 +109,12 @@ void UIManager::RefreshAnchor() {
   if (gameObject()->activeInHierarchy()) StartRoutine(AnchorRoutine());
 }
 
+void UIManager::Update() {
+  if (is_init && engine::UIRoot::screenSize() != fittedScreen_) StartRoutine(AnchorRoutine());
+}
+
 engine::Routine UIManager::AnchorRoutine() {
+  fittedScreen_ = engine::UIRoot::screenSize();
   FitToScreenWidth(*gameObject());
   co_await engine::EndOfFrame();
   AppManager* app = AppManager::Instance();

@@ -225,3 +225,21 @@ TEST(LobbyLayout, OnScreensNarrowerThanTheDesignTheLobbyShrinksToTheWidthAndKeep
   }
   engine::UIRoot::SetScreenSize(640, 1136);
 }
+
+TEST(LobbyLayout, AResizedWindowIsFittedAgainWhetherTheLobbyShowsOrIsHidden) {
+  LobbyScene s;
+  engine::UIRoot::SetScreenSize(1080, 1920);
+  s.engine.Step(2);
+  EXPECT_FLOAT_EQ(s.lobby->transform().localScale().x, 1);
+  engine::UIRoot::SetScreenSize(1080, 2400);
+  s.engine.Step(2);
+  EXPECT_NEAR(s.lobby->transform().localScale().x, 511.2f / 640, 1e-4f);
+  // Resized during a game: the lobby is fitted when it shows again.
+  s.lobby->SetActive(false);
+  engine::UIRoot::SetScreenSize(1080, 1920);
+  s.engine.Step(2);
+  s.lobby->SetActive(true);
+  s.engine.Step(2);
+  EXPECT_FLOAT_EQ(s.lobby->transform().localScale().x, 1);
+  engine::UIRoot::SetScreenSize(640, 1136);
+}

@@ -1,7 +1,7 @@
-// The fast FreeCell search: fixed-size positions of one byte a card, short best-first and
-// depth-first searches taking turns with growing budgets, children scored by a cheap measure of
-// the table they lead to, safe moves home played alone, and a set of position hashes equal up to
-// column and free-cell order that grows with the positions seen.
+// The fast FreeCell search: positions of one byte a card (packed while stored), best-first and
+// depth-first searches taking turns with growing quotas, each going on where it stopped, children
+// scored by a cheap measure of the table they lead to, safe moves home played alone, and sets of
+// position hashes equal up to column and free-cell order that grow with the positions seen.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -33,6 +33,40 @@ struct Position {
   std::array<uint8_t, 4> found;
 };
 
+// A position as the best-first pool stores it: the columns one after another (52 cards and room
+// for the last copy's spill), a little over half the size of the working form. Columns are copied
+// in fixed blocks of 16 bytes (the whole room for a longer one), which the compiler keeps inline.
+struct PackedPosition {
+  std::array<uint8_t, 52 + 16> cards;
+  std::array<uint8_t, 8> len;
+  std::array<uint8_t, 8> locked;
+  std::array<uint8_t, 4> cell;
+  std::array<uint8_t, 4> found;
+};
+static_assert(kColumnRoom >= 16 && 52 - 17 + kColumnRoom <= 52 + 16);
+PackedPosition Pack(const Position& p) {
+  // Left uninitialised: zeroing it first cost more than the copy, and the bytes past the last
+  // column are never read as cards.
+  PackedPosition out;
+  size_t at = 0;
+  for (size_t c = 0; c < 8; ++c) {
+    if (p.len[c] > 16) std::memcpy(&out.cards[at], p.col[c].data(), kColumnRoom);
+    else std::memcpy(&out.cards[at], p.col[c].data(), 16);
+    at += p.len[c];
+  }
+  out.len = p.len, out.locked = p.locked, out.cell = p.cell, out.found = p.found;
+  return out;
+}
+void Unpack(const PackedPosition& p, Position& out) {
+  size_t at = 0;
+  for (size_t c = 0; c < 8; ++c) {
+    if (p.len[c] > 16) std::memcpy(out.col[c].data(), &p.cards[at], kColumnRoom);
+    else std::memcpy(out.col[c].data(), &p.cards[at], 16);
+    at += p.len[c];
+  }
+  out.len = p.len, out.locked = p.locked, out.cell = p.cell, out.found = p.found;
+}
+
 struct Move {
   FreecellStep step;
   int score;
@@ -43,7 +77,9 @@ struct Move {
 // cards on the very next ones, cards lying on a lower card of their column. The searches take
 // turns, each with its own weights: where one wanders, another often goes straight. The first
 // and the last set came from a search over weights on the deals of 1 to 3,000 that took the
-// others longest; both prize empty columns and the room to move long runs.
+// others longest; both prize empty columns and the room to move long runs. The fourth, a blend
+// of those two, was picked among a few such blends by each one's positions alone on deals 1 to
+// 32,000 replayed against the others' turns.
 struct Weights {
   int w[9];
 };
@@ -51,29 +87,30 @@ constexpr Weights kWeights[] = {
     {{9, 3, 0, 2, 19, 11, 3, 4, 11}},
     {{15, 0, 0, 4, 10, 1, 0, 2, 8}},
     {{15, 2, 1, 3, 8, 1, 2, 2, 4}},
-    {{8, 0, 0, 2, 10, 6, 0, 2, 17}},
+    {{12, 1, 4, 4, 17, 10, 2, 2, 11}},
     {{14, 0, 7, 6, 15, 8, 0, 1, 11}},
 };
 // Best first (the stored position of the highest score next) or depth first (the best child
 // of the current position next), with the weights of the score. The best-first searches leave
 // out parking a card that lies in sequence on its column and splitting a sequence into an empty
 // column (seldom the way on, and what makes the searches wide); the depth-first one tries every
-// move, so it alone proves a deal lost.
+// move, so it alone proves a deal lost. The order is the order of their turns, chosen from each
+// search's positions alone on deals 1 to 32,000 (the mix that spent the fewest in all).
 struct Strategy {
   bool best_first;
   const Weights* weights;
 };
 constexpr Strategy kStrategies[] = {
-    {true, &kWeights[0]}, {false, &kWeights[1]}, {true, &kWeights[2]}, {true, &kWeights[3]}, {true, &kWeights[4]},
+    {true, &kWeights[4]}, {true, &kWeights[3]}, {true, &kWeights[0]}, {false, &kWeights[1]}, {true, &kWeights[2]},
 };
-// The first round's budget of each search, and how many times the one before each later round
-// has. Fewer, longer rounds repeat less work (deals 1 to 32,000 at 1,000,000 positions: 300 and
-// 4 search 17.1 M positions, 600 and 16 14.5 M, 1,000 and 8 14.9 M and win 11230 too).
+// Each search's positions after its first turn, and how many times the turn before each later
+// turn lets it reach. A search goes on where its last turn stopped, so longer turns cost nothing
+// again; finer turns would give the weaker searches more of a deal the first one wins soon.
 constexpr uint64_t kFirstRound = 1000;
 constexpr uint64_t kRoundGrowth = 8;
-// A best-first search stops (undecided) at this many stored positions, about 100 MB, so a
-// position-hungry round cannot take the memory of the machine.
-constexpr size_t kMaxStored = 500000;
+// The best-first searches stop (undecided) at this many stored positions in their shared pool,
+// about 120 MB, so a position-hungry deal cannot take the memory of the machine.
+constexpr size_t kMaxStored = 1000000;
 
 // Random keys of a card at each height of a column and in a free cell: a column's key is read
 // from a table, with no chain of multiplications.
@@ -94,18 +131,30 @@ const Keys& KeyTable() {
   }();
   return keys;
 }
-// A column's share of the position key; the key adds the shares up, so the column order drops out.
-uint64_t ColumnKey(const Position& p, int c) {
+// A column's share of the position key before its last mix: the lock's and the length's key,
+// then each card's key at its height. The key adds the mixed shares up, so the column order drops out.
+uint64_t RawColumnKey(const Position& p, int c) {
   const Keys& keys = KeyTable();
   int n = p.len[size_t(c)];
   uint64_t x = keys.lock[p.locked[size_t(c)]] + uint64_t(n);
   for (int i = 0; i < n; ++i) x ^= keys.card[size_t(i)][p.col[size_t(c)][size_t(i)]];
-  return Mix64(x);
+  return x;
 }
+uint64_t ColumnKey(const Position& p, int c) { return Mix64(RawColumnKey(p, c)); }
 uint64_t ColumnsKey(const Position& p) {
   uint64_t h = 0;
   for (int c = 0; c < 8; ++c) h += ColumnKey(p, c);
   return h;
+}
+// A child's raw column share from its parent's: a move only takes cards off a column's tail or
+// puts them on, so the cards below the shorter of the two are the same and drop out.
+uint64_t ChildRawColumnKey(const Position& parent, uint64_t raw, const Position& child, int c) {
+  const Keys& keys = KeyTable();
+  int from = parent.len[size_t(c)], to = child.len[size_t(c)];
+  raw ^= (keys.lock[parent.locked[size_t(c)]] + uint64_t(from)) ^ (keys.lock[child.locked[size_t(c)]] + uint64_t(to));
+  const auto& longer = from > to ? parent.col[size_t(c)] : child.col[size_t(c)];
+  for (int i = std::min(from, to); i < std::max(from, to); ++i) raw ^= keys.card[size_t(i)][longer[size_t(i)]];
+  return raw;
 }
 // Equal up to the order of the columns and of the free cells, given the columns' sum of shares.
 uint64_t Hash(const Position& p, uint64_t columns) {
@@ -114,12 +163,29 @@ uint64_t Hash(const Position& p, uint64_t columns) {
   return columns ^ Mix64(cells_sum) ^ Mix64(uint64_t(p.found[0]) | p.found[1] << 4 | p.found[2] << 8 | p.found[3] << 12);
 }
 uint64_t Hash(const Position& p) { return Hash(p, ColumnsKey(p)); }
-// The columns' sum of a child from its parent's, given the columns a move changed.
-uint64_t ChildColumnsKey(const Position& parent, uint64_t parent_key, const Position& child, unsigned changed) {
-  for (int c = 0; c < 8; ++c)
-    if (changed >> c & 1) parent_key += ColumnKey(child, c) - ColumnKey(parent, c);
-  return parent_key;
-}
+
+// What the children of one position reuse of its columns: their key shares and score shares,
+// each worked out when a child first needs it, so no child walks an unchanged parent column.
+struct ParentColumns {
+  const Position* p = nullptr;
+  std::array<uint64_t, 8> raw{}, key{};
+  std::array<int, 8> score{}, disorder{};
+  unsigned keys_known = 0, scores_known = 0;
+  void Reset(const Position& parent) { p = &parent, keys_known = scores_known = 0; }
+  uint64_t Raw(int c) {
+    if (!(keys_known >> c & 1)) raw[size_t(c)] = RawColumnKey(*p, c), key[size_t(c)] = Mix64(raw[size_t(c)]), keys_known |= 1u << c;
+    return raw[size_t(c)];
+  }
+  // The columns' sum of a child from its parent's, given the columns a move changed.
+  uint64_t ChildKey(uint64_t parent_key, const Position& child, unsigned changed) {
+    for (; changed; changed &= changed - 1) {
+      int c = std::countr_zero(changed);
+      uint64_t r = Raw(c);
+      parent_key += Mix64(ChildRawColumnKey(*p, r, child, c)) - key[size_t(c)];
+    }
+    return parent_key;
+  }
+};
 
 // The cards each card may lie on in sequence (at most two), as a list and as bits of their codes,
 // from the rules' own test.
@@ -198,7 +264,6 @@ class ScoreQueue {
 struct FreecellSolver::Impl {
   int cells = 4;
   std::array<uint32_t, 8> down{};  // dealt face-down cards by column index
-  GrowingHashSet seen;
   const Weights* weights = &kWeights[0];
   bool pruned = false;  // leaves out moves a win can need: the search then proves nothing lost
   uint64_t peak_bytes = 0;
@@ -260,7 +325,16 @@ struct FreecellSolver::Impl {
       if (TailRun(p, c) != p.len[size_t(c)]) return false;
     return true;
   }
-  // Plays the step and the automatic homes after it; answers the columns they changed.
+  // Whether the card a move left on column c's tail starts the automatic homes.
+  bool StartsHomes(const Position& p, int c) const {
+    int n = p.len[size_t(c)];
+    if (!n) return false;
+    uint8_t k = p.col[size_t(c)][size_t(n - 1)];
+    return fc::IsAutoMoveCandidate(Number(k), Lowest(p)) && Homes(p, k);
+  }
+  // Plays the step and the automatic homes after it; answers the columns they changed. The
+  // position before it has nothing left to go home, and a move to a column or a free cell
+  // changes no foundation, so only the card it uncovers can start the homes.
   unsigned Apply(Position& p, const FreecellStep& s) const {
     unsigned changed = 0;
     switch (s.kind) {
@@ -283,18 +357,19 @@ struct FreecellSolver::Impl {
         p.len[s.from] = uint8_t(from_len);
         Uncover(p, s.from);
         changed = 1u << s.from | 1u << s.to;
+        if (!StartsHomes(p, s.from)) return changed;
         break;
       }
       case FreecellStep::CellToColumn:
         p.col[s.to][p.len[s.to]++] = p.cell[s.from];
         p.cell[s.from] = 0;
-        changed = 1u << s.to;
-        break;
+        return 1u << s.to;
       case FreecellStep::ColumnToCell:
         p.cell[s.to] = p.col[s.from][size_t(p.len[s.from] - 1)];
         p.len[s.from]--;
         Uncover(p, s.from);
         changed = 1u << s.from;
+        if (!StartsHomes(p, s.from)) return changed;
         break;
     }
     AutoHome(p, changed);
@@ -333,14 +408,18 @@ struct FreecellSolver::Impl {
   }
   // A child's column shares from its parent's: only the changed columns differ, unless a card
   // went home, which changes what every column's cards need.
-  ColumnsScore ChildColumnsScore(const Position& parent, ColumnsScore from, const Position& child, unsigned changed) const {
-    if (std::memcmp(parent.found.data(), child.found.data(), 4) != 0) return ScoreColumns(child);
-    for (int c = 0; c < 8; ++c)
-      if (changed >> c & 1) {
-        int d_parent = 0, d_child = 0;
-        from.score += ColumnScore(child, c, d_child) - ColumnScore(parent, c, d_parent);
-        from.disorder += d_child - d_parent;
+  ColumnsScore ChildColumnsScore(ParentColumns& parent, ColumnsScore from, const Position& child, unsigned changed) const {
+    if (std::memcmp(parent.p->found.data(), child.found.data(), 4) != 0) return ScoreColumns(child);
+    for (; changed; changed &= changed - 1) {
+      int c = std::countr_zero(changed);
+      if (!(parent.scores_known >> c & 1)) {
+        parent.score[size_t(c)] = ColumnScore(*parent.p, c, parent.disorder[size_t(c)]);
+        parent.scores_known |= 1u << c;
       }
+      int d_child = 0;
+      from.score += ColumnScore(child, c, d_child) - parent.score[size_t(c)];
+      from.disorder += d_child - parent.disorder[size_t(c)];
+    }
     return from;
   }
   // Higher for tables nearer a win; the weights say how near (see Weights). `won` is set for a
@@ -443,70 +522,95 @@ struct FreecellSolver::Impl {
   }
 
   // Best first: always expands the stored position of the highest score; ties go to the newest.
+  // The best-first searches share one pool of stored positions (so the memory cap holds for all
+  // of them at once), each with its own queue and seen set; each search pauses at the end of its
+  // turn and goes on from there at its next one.
   struct Node {
-    Position pos;
+    PackedPosition pos;
     uint64_t columns;  // the position's ColumnsKey
     ColumnsScore score;
     uint32_t parent;
     FreecellStep step;
   };
   std::vector<Node> pool;
-  ScoreQueue queue;
   std::vector<Move> moves;
+  Position expanding{};
+  ParentColumns shares;
 
-  FreecellLine BestFirst(Position start, uint64_t budget) {
-    FreecellLine out;
-    seen.Reset();
-    pool.clear();
-    queue.Clear();
-    unsigned changed = 0;
-    AutoHome(start, changed);
-    uint64_t start_columns = ColumnsKey(start);
-    seen.Insert(Hash(start, start_columns));
-    pool.push_back({start, start_columns, ScoreColumns(start), UINT32_MAX, {}});
-    queue.Push(0, 0);
+  // Where a search stands between its turns.
+  enum class Stand { Going, Won, Lost, Stopped };
+  struct BestFirstState {
+    GrowingHashSet seen;
+    ScoreQueue queue;
     uint64_t nodes = 0;
     uint32_t won = UINT32_MAX;
-    if (Won(start)) won = 0;
-    bool full = false;
-    while (won == UINT32_MAX && !queue.Empty()) {
-      if (++nodes > budget) break;
-      if (pool.size() >= kMaxStored) {
-        full = true;
+  };
+
+  // Expands positions until the search has spent `quota` of them in all, or is decided.
+  Stand BestFirstTurn(BestFirstState& s, const Position& start, uint64_t quota) {
+    if (s.nodes == 0) {
+      s.seen.Reset();
+      s.queue.Clear();
+      s.won = UINT32_MAX;
+      Position first = start;
+      unsigned changed = 0;
+      AutoHome(first, changed);
+      uint64_t first_columns = ColumnsKey(first);
+      s.seen.Insert(Hash(first, first_columns));
+      pool.push_back({Pack(first), first_columns, ScoreColumns(first), UINT32_MAX, {}});
+      uint32_t id = uint32_t(pool.size() - 1);
+      if (Won(first)) {
+        s.won = id;
+        return Stand::Won;
+      }
+      s.queue.Push(0, id);
+    }
+    Stand stand = Stand::Going;
+    while (s.nodes < quota) {
+      if (s.queue.Empty()) {
+        stand = pruned ? Stand::Stopped : Stand::Lost;
         break;
       }
-      uint32_t at = queue.Pop();
-      Generate(pool[at].pos, moves);
+      if (pool.size() >= kMaxStored) {
+        stand = Stand::Stopped;
+        break;
+      }
+      ++s.nodes;
+      uint32_t at = s.queue.Pop();
+      Unpack(pool[at].pos, expanding);
+      const uint64_t parent_columns = pool[at].columns;
+      const ColumnsScore parent_score = pool[at].score;
+      Generate(expanding, moves);
+      shares.Reset(expanding);
       for (const Move& m : moves) {
-        const Node& parent = pool[at];
-        Position child = parent.pos;
+        Position child = expanding;
         unsigned changed = Apply(child, m.step);
-        uint64_t columns = ChildColumnsKey(parent.pos, parent.columns, child, changed);
-        if (!seen.Insert(Hash(child, columns))) continue;
-        ColumnsScore column_score = ChildColumnsScore(parent.pos, parent.score, child, changed);
-        pool.push_back({child, columns, column_score, at, m.step});
+        uint64_t columns = shares.ChildKey(parent_columns, child, changed);
+        if (!s.seen.Insert(Hash(child, columns))) continue;
+        ColumnsScore column_score = ChildColumnsScore(shares, parent_score, child, changed);
+        pool.push_back({Pack(child), columns, column_score, at, m.step});
         uint32_t id = uint32_t(pool.size() - 1);
         bool child_won = false;
         int score = Score(child, column_score, child_won);
         if (child_won) {
-          won = id;
+          s.won = id;
+          stand = Stand::Won;
           break;
         }
-        queue.Push(score, id);
+        s.queue.Push(score, id);
       }
+      if (stand == Stand::Won) break;
     }
-    peak_bytes = std::max<uint64_t>(peak_bytes, seen.Bytes() + pool.capacity() * sizeof(Node) + queue.Bytes());
-    out.nodes = nodes;
-    if (won != UINT32_MAX) {
-      out.result = SolveResult::Winnable;
-      for (uint32_t i = won; pool[i].parent != UINT32_MAX; i = pool[i].parent) out.line.push_back(pool[i].step);
-      std::reverse(out.line.begin(), out.line.end());
-    } else {
-      out.result = queue.Empty() && !full && !pruned ? SolveResult::Unwinnable : SolveResult::Undecided;
-    }
-    return out;
+    return stand;
+  }
+  std::vector<FreecellStep> PoolLine(uint32_t won) const {
+    std::vector<FreecellStep> line;
+    for (uint32_t i = won; pool[i].parent != UINT32_MAX; i = pool[i].parent) line.push_back(pool[i].step);
+    std::reverse(line.begin(), line.end());
+    return line;
   }
 
+  // Depth first: the best child of the current position next; tries every move.
   struct Frame {
     Position pos;
     uint64_t columns = 0;  // the position's ColumnsKey
@@ -514,80 +618,115 @@ struct FreecellSolver::Impl {
     std::vector<Move> moves;
     size_t next = 0;
   };
-  std::vector<Frame> stack;
-
-  FreecellLine Run(Position start, uint64_t budget) {
-    FreecellLine out;
-    seen.Reset();
-    unsigned changed = 0;
-    AutoHome(start, changed);
-    if (stack.empty()) stack.resize(64);
+  struct DepthFirstState {
+    GrowingHashSet seen;
+    std::vector<Frame> stack = std::vector<Frame>(64);
     size_t depth = 0;
-    stack[0].pos = start;
-    stack[0].columns = ColumnsKey(start);
-    stack[0].score = ScoreColumns(start);
-    stack[0].next = 0;
-    bool expanded_root = false;
     uint64_t nodes = 0;
-    bool aborted = false;
-    // Enter a frame: won, known, or expand and order its children.
-    auto enter = [&](Frame& f) -> int {  // 1 won, 0 expanded, -1 known or out of budget
-      if (Won(f.pos)) return 1;
-      if (!seen.Insert(Hash(f.pos, f.columns))) return -1;
-      if (++nodes > budget) {
-        aborted = true;
-        return -1;
-      }
-      Generate(f.pos, f.moves);
-      for (Move& m : f.moves) {
-        Position child = f.pos;
-        unsigned changed = Apply(child, m.step);
-        bool child_won = false;
-        int score = Score(child, ChildColumnsScore(f.pos, f.score, child, changed), child_won);
-        m.score = child_won ? 1 << 30 : score;
-      }
-      std::stable_sort(f.moves.begin(), f.moves.end(), [](const Move& x, const Move& y) { return x.score > y.score; });
-      f.next = 0;
-      return 0;
-    };
-    int first = enter(stack[0]);
-    expanded_root = first == 0;
-    if (first == 1) {
-      out.result = SolveResult::Winnable;
-      out.nodes = nodes;
-      return out;
+  };
+  // Enters a frame: 1 won, 0 expanded (its children ordered), -1 seen before.
+  int Enter(DepthFirstState& s, Frame& f) {
+    if (Won(f.pos)) return 1;
+    if (!s.seen.Insert(Hash(f.pos, f.columns))) return -1;
+    ++s.nodes;
+    Generate(f.pos, f.moves);
+    shares.Reset(f.pos);
+    for (Move& m : f.moves) {
+      Position child = f.pos;
+      unsigned changed = Apply(child, m.step);
+      bool child_won = false;
+      int score = Score(child, ChildColumnsScore(shares, f.score, child, changed), child_won);
+      m.score = child_won ? 1 << 30 : score;
     }
-    bool won = false;
-    while (expanded_root && !aborted) {
-      if (depth + 1 >= stack.size()) stack.resize(stack.size() * 2);
-      Frame& f = stack[depth];
+    std::stable_sort(f.moves.begin(), f.moves.end(), [](const Move& x, const Move& y) { return x.score > y.score; });
+    f.next = 0;
+    return 0;
+  }
+  Stand DepthFirstTurn(DepthFirstState& s, const Position& start, uint64_t quota) {
+    if (s.nodes == 0) {
+      s.seen.Reset();
+      s.depth = 0;
+      Frame& root = s.stack[0];
+      root.pos = start;
+      unsigned changed = 0;
+      AutoHome(root.pos, changed);
+      root.columns = ColumnsKey(root.pos);
+      root.score = ScoreColumns(root.pos);
+      if (Enter(s, root) == 1) return Stand::Won;
+    }
+    while (s.nodes < quota) {
+      if (s.depth + 1 >= s.stack.size()) s.stack.resize(s.stack.size() * 2);
+      Frame& f = s.stack[s.depth];
       if (f.next >= f.moves.size()) {
-        if (depth == 0) break;
-        --depth;
+        if (s.depth == 0) return Stand::Lost;
+        --s.depth;
         continue;
       }
       const Move& m = f.moves[f.next++];
-      Frame& child = stack[depth + 1];
+      Frame& child = s.stack[s.depth + 1];
       child.pos = f.pos;
       unsigned changed = Apply(child.pos, m.step);
-      child.columns = ChildColumnsKey(f.pos, f.columns, child.pos, changed);
-      child.score = ChildColumnsScore(f.pos, f.score, child.pos, changed);
-      int r = enter(child);
+      shares.Reset(f.pos);
+      child.columns = shares.ChildKey(f.columns, child.pos, changed);
+      child.score = ChildColumnsScore(shares, f.score, child.pos, changed);
+      int r = Enter(s, child);
       if (r == 1) {
-        won = true;
-        ++depth;
-        break;
+        ++s.depth;
+        return Stand::Won;
       }
-      if (r == 0) ++depth;
+      if (r == 0) ++s.depth;
     }
-    peak_bytes = std::max<uint64_t>(peak_bytes, seen.Bytes() + stack.capacity() * sizeof(Frame));
-    out.nodes = nodes;
-    if (won) {
-      out.result = SolveResult::Winnable;
-      for (size_t d = 0; d < depth; ++d) out.line.push_back(stack[d].moves[stack[d].next - 1].step);
-    } else {
-      out.result = aborted ? SolveResult::Undecided : SolveResult::Unwinnable;
+    return Stand::Going;
+  }
+  std::vector<FreecellStep> StackLine(const DepthFirstState& s) const {
+    std::vector<FreecellStep> line;
+    for (size_t d = 0; d < s.depth; ++d) line.push_back(s.stack[d].moves[s.stack[d].next - 1].step);
+    return line;
+  }
+
+  static constexpr size_t kSearches = std::size(kStrategies);
+  std::array<BestFirstState, kSearches> best_first;
+  DepthFirstState depth_first;
+
+  // Turns of the searches, each round a longer quota for every search still going, until one
+  // wins, one proves the deal lost, or the budget is spent.
+  FreecellLine Decide(const Position& start, uint64_t budget) {
+    pool.clear();
+    for (auto& s : best_first) s.nodes = 0;
+    depth_first.nodes = 0;
+    std::array<Stand, kSearches> stands;
+    stands.fill(Stand::Going);
+    FreecellLine out;
+    uint64_t spent = 0;
+    for (uint64_t quota = kFirstRound;; quota *= kRoundGrowth) {
+      bool going = false;
+      for (size_t i = 0; i < kSearches; ++i) {
+        if (stands[i] != Stand::Going) continue;
+        const Strategy& strategy = kStrategies[i];
+        weights = strategy.weights;
+        pruned = strategy.best_first;
+        uint64_t& nodes = strategy.best_first ? best_first[i].nodes : depth_first.nodes;
+        uint64_t before = nodes;
+        uint64_t until = std::min(quota, nodes + (budget - spent));
+        stands[i] = strategy.best_first ? BestFirstTurn(best_first[i], start, until) : DepthFirstTurn(depth_first, start, until);
+        spent += nodes - before;
+        out.nodes = spent;
+        if (stands[i] == Stand::Won) {
+          out.result = SolveResult::Winnable;
+          out.line = strategy.best_first ? PoolLine(best_first[i].won) : StackLine(depth_first);
+        } else if (stands[i] == Stand::Lost) {
+          out.result = SolveResult::Unwinnable;
+        }
+        if (out.result != SolveResult::Undecided || spent >= budget) return Done(out);
+        going = going || stands[i] == Stand::Going;
+      }
+      if (!going) return Done(out);
     }
+  }
+  FreecellLine Done(FreecellLine out) {
+    uint64_t bytes = pool.capacity() * sizeof(Node) + depth_first.seen.Bytes() + depth_first.stack.capacity() * sizeof(Frame);
+    for (const auto& s : best_first) bytes += s.seen.Bytes() + s.queue.Bytes();
+    peak_bytes = std::max(peak_bytes, bytes);
     return out;
   }
 };
@@ -627,20 +766,7 @@ FreecellLine FreecellSolver::Solve(const std::vector<Card>& deal, const Freecell
     p.locked[size_t(c)] = uint8_t(lock);
     impl_->down[size_t(c)] = mask;
   }
-  // Rounds of short searches, one per weight set, each round longer, until one wins,
-  // one proves the deal lost, or the budget is spent.
-  uint64_t budget = options.limit.nodes, spent = 0;
-  FreecellLine out;
-  for (uint64_t round_budget = kFirstRound;; round_budget *= kRoundGrowth)
-    for (const Strategy& strategy : kStrategies) {
-      impl_->weights = strategy.weights;
-      impl_->pruned = strategy.best_first;
-      uint64_t give = std::min(round_budget, budget - spent);
-      out = strategy.best_first ? impl_->BestFirst(p, give) : impl_->Run(p, give);
-      spent += out.nodes;
-      out.nodes = spent;
-      if (out.result != SolveResult::Undecided || spent >= budget) return out;
-    }
+  return impl_->Decide(p, options.limit.nodes);
 }
 
 }  // namespace dealgen

@@ -118,22 +118,40 @@ struct KlondikeSolver::Impl {
     col_hash[c] = h;
   }
 
-  uint64_t Hash() const {
+  uint64_t TableHash() const {
     const Zobrist& z = Keys();
     uint64_t h = 0;
     for (int c = 0; c < 7; ++c) h += Mix64(col_hash[c]);  // column order does not matter
     for (int s = 0; s < 4; ++s) h ^= z.found[s][found[s]];
+    return h;
+  }
+  // The state's hash as if the stock stood at place `at`.
+  uint64_t HashAt(uint64_t table, int at) const {
     uint64_t st = mask;
-    if (opt.recycle_limit >= 0) st |= (uint64_t(cur) << 32) | (uint64_t(recycles) << 40);
-    else if (cur_matters && !OnDrawCycle()) st |= uint64_t(cur) << 32;
-    return h ^ Mix64(st ^ 0xABCDEF);
+    if (opt.recycle_limit >= 0) st |= (uint64_t(at) << 32) | (uint64_t(recycles) << 40);
+    else if (cur_matters && !OnDrawCycle(at)) st |= uint64_t(at) << 32;
+    return table ^ Mix64(st ^ 0xABCDEF);
+  }
+  uint64_t Hash() const { return HashAt(TableHash(), cur); }
+  // Marks the state seen; false when it was seen already. The stock places that tapping alone
+  // reaches from here (without a recycle, or with one when recycles are free) are marked too:
+  // each of their moves is also one of this state's, leading to the same table and stock place
+  // with at least as many recycles left, so searching this one covers them.
+  bool Visit() {
+    uint64_t table = TableHash();
+    if (!seen.Insert(HashAt(table, cur))) return false;
+    if (!cur_matters || (opt.recycle_limit < 0 && OnDrawCycle(cur))) return true;
+    int draw = kl::DrawCount(opt.draw_three);
+    for (int at = cur + draw; at < n; at += draw) seen.Insert(HashAt(table, at));
+    seen.Insert(HashAt(table, n));
+    return true;
   }
 
   Card FoundTop(int s) const { return found[s] ? C(Code(s, found[s])) : Card{}; }
   bool CanHome(uint8_t code) const { return kl::CanStackOnFoundation(C(code), FoundTop(Suit(code))); }
   // With free recycles, every stock place that tapping from a fresh stock passes through can be
   // reached again by tapping alone, so all of them make one state.
-  bool OnDrawCycle() const { return cur == n || cur % kl::DrawCount(opt.draw_three) == 0; }
+  bool OnDrawCycle(int at) const { return at == n || at % kl::DrawCount(opt.draw_three) == 0; }
 
   // Home is safe when no card still out could want this one below it: the cards that lie on it
   // are home, and so are the cards those would carry (the twin suit one lower still).
@@ -527,7 +545,7 @@ struct KlondikeSolver::Impl {
       aborted = true;
       return false;
     }
-    if (!seen.Insert(Hash())) return false;
+    if (!Visit()) return false;
     if (Blocked()) return false;  // a lost table: nothing below it can win
     Move moves[160];
     int count = Generate(moves);
@@ -658,7 +676,7 @@ struct KlondikeSolver::Impl {
         Apply(moves[k]);
         AutoHome();
         ++nodes;
-        if (seen.Insert(Hash())) {
+        if (Visit()) {
           int index = int(best_nodes.size());
           best_nodes.push_back({});
           Save(best_nodes.back().table);
@@ -716,26 +734,42 @@ KlondikeSolver::~KlondikeSolver() = default;
 
 KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const KlondikeOptions& options) {
   Impl& s = *impl_;
-  s.opt = options;
-  s.cur_matters = options.draw_three || options.recycle_limit >= 0;
   KlondikeOutcome out;
   uint64_t budget = options.limit.nodes;
-  auto finish = [&](bool won, SolveResult otherwise) {
-    out.nodes += s.nodes;
-    out.result = won ? SolveResult::Winnable : otherwise;
-    if (won) out.line = s.Line();
-    return won;
+  // Sets up the deal for a search under `rules`.
+  auto start = [&](const KlondikeOptions& rules) {
+    s.opt = rules;
+    s.cur_matters = rules.draw_three || rules.recycle_limit >= 0;
+    s.seen.Clear();
+    s.Load(deal);
+    s.AutoHome();
   };
-  s.seen.Clear();
-  s.Load(deal);
-  s.AutoHome();
+  // The complete search under `rules` within `states`: Winnable, Unwinnable, or Undecided when it
+  // ran out.
+  auto complete = [&](const KlondikeOptions& rules, uint64_t states) {
+    start(rules);
+    s.opt.limit.nodes = std::max<uint64_t>(states, 1);
+    bool won = s.Search();
+    out.nodes += s.nodes;
+    return won ? SolveResult::Winnable : s.aborted ? SolveResult::Undecided : SolveResult::Unwinnable;
+  };
+  auto won_with_line = [&] {
+    out.result = SolveResult::Winnable;
+    out.line = s.Line();
+    return out;
+  };
+  start(options);
   // 0. A face-down card that can never be turned decides at once.
   if (s.Blocked()) {
     out.result = SolveResult::Unwinnable;
     return out;
   }
   // 1. Randomized dives find most wins at once (30 % of the budget).
-  if (finish(s.Dives(1000, 12345, budget * 3 / 10), SolveResult::Undecided)) return out;
+  if (s.Dives(1000, 12345, budget * 3 / 10)) {
+    out.nodes += s.nodes;
+    return won_with_line();
+  }
+  out.nodes += s.nodes;
   // 2. A best-first search finds many of the wins that need a detour (40 %).
   s.nodes = 0;
   bool found = s.BestFirst(budget * 4 / 10);
@@ -744,17 +778,20 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     s.Load(deal);
     s.AutoHome();
     for (const Impl::Move& m : s.best_line) s.Apply(m), s.AutoHome();
-    out.result = SolveResult::Winnable;
-    out.line = s.Line();
-    return out;
+    return won_with_line();
   }
-  // 3. The complete search over the moves that cannot wait: its failure proves the deal lost.
-  s.opt.limit.nodes = budget > out.nodes ? budget - out.nodes : 1;
-  s.seen.Clear();
-  s.Load(deal);
-  s.AutoHome();
-  bool won = s.Search();
-  finish(won, s.aborted ? SolveResult::Undecided : SolveResult::Unwinnable);
+  // 3. The complete search over the rest of the budget: its failure proves the deal lost.
+  out.result = complete(options, budget > out.nodes ? budget - out.nodes : 1);
+  if (out.result == SolveResult::Winnable) return won_with_line();
+  // 4. Draw one with free recycles is a relaxation of every other variant (any stock card can be
+  // brought to the waste's top, and what is left keeps its order), so a deal lost there is lost.
+  // Its tree is much smaller; a twentieth of the budget settles most of those it can.
+  if (out.result == SolveResult::Undecided && (options.draw_three || options.recycle_limit >= 0)) {
+    KlondikeOptions relaxed = options;
+    relaxed.draw_three = false;
+    relaxed.recycle_limit = -1;
+    if (complete(relaxed, budget / 20) == SolveResult::Unwinnable) out.result = SolveResult::Unwinnable;
+  }
   return out;
 }
 

@@ -6,7 +6,45 @@
 
 namespace engine {
 
+class Component;
+class GameObject;
 class Transform;
+class UIPanel;
+class UIWidget;
+struct StyledChar;
+struct TextSettings;
+struct UIGeometry;
+class Font;
+
+// The UI's casts of a component, through a small table by dynamic type: the producer and the
+// alpha walk ask them of every component of every drawn object each frame.
+struct UICasts {
+  UIPanel* panel;
+  UIWidget* widget;
+};
+UICasts UICastsOf(Component* c);
+UIPanel* AsUIPanel(Component* c);
+UIWidget* AsUIWidget(Component* c);
+// The first panel or widget among an object's components (GetComponent's answer).
+UIPanel* UIPanelOn(const GameObject* go);
+UIWidget* UIWidgetOn(const GameObject* go);
+
+// Whether LayoutText would answer `fits`, without placing anything: a shrinking label tries
+// sizes down from its own until one fits.
+bool TextFits(Font& font, const std::vector<StyledChar>& chars, const TextSettings& settings);
+
+// A label handing out a kept fill again can name it instead of copying it. While a producer
+// fills a widget, KeptFillPlaced answers whether it still holds that fill placed as it would
+// place it now (the label then adds nothing); NoteKeptFill names the kept fill that is the
+// widget's whole geometry. Outside a producer both do nothing. Ids are never reused.
+bool KeptFillPlaced(uint64_t id);
+void NoteKeptFill(uint64_t id);
+uint64_t NextKeptFillId();
+
+// Vertex buffers handed back by finished geometry and reused by the next batch, so a frame's
+// fills allocate nothing once the pool holds enough.
+std::vector<Vertex> TakeVertexBuffer();
+void RecycleGeometry(UIGeometry& g);
 
 // While one lives, widgets remember the alpha each parent object hands down (alpha does not
 // change while the root collects), so siblings do not each walk up to the root.

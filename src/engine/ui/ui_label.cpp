@@ -8,6 +8,7 @@
 #include "engine/core/registry.h"
 #include "engine/render/font.h"
 #include "engine/render/texture.h"
+#include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_json.h"
 #include "engine/ui/ui_root.h"
 
@@ -52,6 +53,7 @@ struct LabelMemo {
   struct Fill {
     FillInputs inputs;
     std::vector<UIGeometry::Batch> batches;
+    uint64_t id = 0;  // names this content to the producer
     bool used = false;
   } fills[2];
   int next = 0;  // the fill a new one replaces
@@ -73,12 +75,44 @@ class LabelMemos {
     memo.life = life;
     return memo;
   }
-  void Forget(const Life* key) { memos_.erase(key); }
+  // Drops what the entry holds but keeps its storage: a counting label changes text every frame.
+  void Forget(const Life* key) {
+    auto it = memos_.find(key);
+    if (it == memos_.end()) return;
+    LabelMemo<Made>& memo = it->second;
+    memo.keptLayout = false;
+    memo.made = Made{};
+    for (auto& fill : memo.fills) fill.used = false;
+    memo.next = 0;
+  }
 
  private:
   std::unordered_map<const Life*, LabelMemo<Made>> memos_;
   size_t pruneAt_ = 256;
 };
+// What the label being filled looks up once for all its outline and shadow copies.
+struct FillPrep {
+  const void* label = nullptr;  // the label it was made for; null between fills
+  Vector2 origin;
+  Color tint;
+  struct Glyph {
+    GlyphInfo info;
+    Rect uv;
+  };
+  std::vector<Glyph> glyphs;  // one a placed character
+};
+FillPrep& Prep() {
+  thread_local FillPrep prep;
+  return prep;
+}
+
+Rect GlyphUV(const GlyphInfo& glyph) {
+  if (!glyph.texture) return {};
+  const float tw = static_cast<float>(std::max(glyph.texture->width(), 1));
+  const float th = static_cast<float>(std::max(glyph.texture->height(), 1));
+  return {glyph.source.x / tw, glyph.source.y / th, glyph.source.width / tw, glyph.source.height / th};
+}
+
 // One table for every label (`Made` is the label's own record of what its layout was made from).
 template <class Made>
 LabelMemos<Made>& Memos() {
@@ -169,17 +203,14 @@ void UILabel::ProcessText() {
         s.maxHeight = static_cast<float>(height_);
         break;
     }
+    // Smaller sizes until it fits (only the one kept is laid out); at the smallest, whatever is
+    // past the limits is dropped.
+    if (overflow == Overflow::ShrinkContent)
+      while (s.fontSize > 1 && !TextFits(*f, chars_, s)) s.fontSize -= 1;
     layout_ = LayoutText(*f, chars_, s);
-    if (overflow == Overflow::ShrinkContent) {
-      // Smaller sizes until it fits; at the smallest, whatever is past the limits is dropped.
-      while (!layout_.fits && s.fontSize > 1) {
-        s.fontSize -= 1;
-        layout_ = LayoutText(*f, chars_, s);
-      }
-      if (!layout_.fits) {
-        s.clampLines = true;
-        layout_ = LayoutText(*f, chars_, s);
-      }
+    if (overflow == Overflow::ShrinkContent && !layout_.fits) {
+      s.clampLines = true;
+      layout_ = LayoutText(*f, chars_, s);
     }
     if (overflow == Overflow::ResizeFreely)
       UIWidget::SetDimensions(static_cast<int>(std::ceil(layout_.printedSize.x)),
@@ -249,9 +280,12 @@ Vector2 UILabel::textOrigin() {
 void UILabel::AddGlyphs(UIGeometry& g, Vector2 offset, const Color* effect) {
   Font* f = font();
   const Rect r = localRect();
-  const Vector2 origin = textOrigin() + offset;
-  const Color tint = finalColor();
-  for (const PlacedChar& p : layout_.chars) {
+  const FillPrep& prep = Prep();
+  const bool prepared = prep.label == this;
+  const Vector2 origin = (prepared ? prep.origin : textOrigin()) + offset;
+  const Color tint = prepared ? prep.tint : finalColor();
+  for (size_t i = 0; i < layout_.chars.size(); ++i) {
+    const PlacedChar& p = layout_.chars[i];
     const StyledChar& sc = chars_[p.index];
     const float lineWidth = layout_.lineWidths[static_cast<size_t>(p.line)];
     const float lineX = alignment == Alignment::Left ? 0
@@ -267,14 +301,13 @@ void UILabel::AddGlyphs(UIGeometry& g, Vector2 offset, const Color* effect) {
     }
     const float penX = origin.x + lineX + p.x;
     const float baseline = origin.y + p.baseline;
-    const GlyphInfo glyph = f->Glyph(sc.cp, p.pixelSize);  // a copy: later requests may move it
+    // A copy: later requests may move it.
+    const GlyphInfo glyph = prepared ? prep.glyphs[i].info : f->Glyph(sc.cp, p.pixelSize);
     if (glyph.texture && glyph.source.width > 0 && glyph.source.height > 0) {
       const float x = penX + glyph.bearingX * p.scale;
       const float top = baseline + glyph.bearingY * p.scale;
       const float w = glyph.source.width * p.scale, h = glyph.source.height * p.scale;
-      const float tw = static_cast<float>(std::max(glyph.texture->width(), 1));
-      const float th = static_cast<float>(std::max(glyph.texture->height(), 1));
-      const Rect uv{glyph.source.x / tw, glyph.source.y / th, glyph.source.width / tw, glyph.source.height / th};
+      const Rect uv = prepared ? prep.glyphs[i].uv : GlyphUV(glyph);
       const float skew = sc.italic ? h * 0.2f : 0;
       const int copies = sc.bold ? 2 : 1;
       for (int k = 0; k < copies; ++k) {
@@ -297,20 +330,42 @@ void UILabel::AddGlyphs(UIGeometry& g, Vector2 offset, const Color* effect) {
 
 void UILabel::OnFill(UIGeometry& g) {
   ProcessText();
-  if (!font() || layout_.chars.empty() || finalAlpha() <= 0) return;
+  Font* f = font();
+  if (!f || layout_.chars.empty()) return;
+  const Color tint = finalColor();
+  if (tint.a <= 0) return;
   g.snapToPixels = true;
   const FillInputs inputs{made_.font, made_.fontVersion, made_.adjustment, static_cast<int>(made_.overflow),
                           made_.maxLines, made_.multiLine, made_.supportEncoding, made_.spacingX, made_.spacingY,
-                          localRect(), finalColor(), static_cast<int>(alignment), static_cast<int>(verticalAlignment),
+                          localRect(), tint, static_cast<int>(alignment), static_cast<int>(verticalAlignment),
                           static_cast<int>(effectStyle), effectColor, effectDistance};
   auto& memos = Memos<Made>();
   if (const auto* memo = memos.Find(life().get()))
     for (const auto& fill : memo->fills)
       if (fill.used && fill.inputs == inputs) {
-        g.batches.insert(g.batches.end(), fill.batches.begin(), fill.batches.end());
+        if (g.batches.empty() && KeptFillPlaced(fill.id)) return;
+        if (g.batches.empty()) NoteKeptFill(fill.id);
+        for (const auto& b : fill.batches) {
+          g.batches.push_back({b.texture, TakeVertexBuffer()});
+          g.batches.back().triangles.assign(b.triangles.begin(), b.triangles.end());
+        }
         return;
       }
   const bool clean = g.batches.empty();
+  FillPrep& prep = Prep();
+  prep.origin = textOrigin();
+  prep.tint = tint;
+  prep.glyphs.resize(layout_.chars.size());
+  for (size_t i = 0; i < layout_.chars.size(); ++i) {
+    const PlacedChar& p = layout_.chars[i];
+    auto& glyph = prep.glyphs[i];
+    glyph.info = f->Glyph(chars_[p.index].cp, p.pixelSize);
+    glyph.uv = GlyphUV(glyph.info);
+  }
+  prep.label = this;
+  struct Done {
+    ~Done() { Prep().label = nullptr; }
+  } done;
   const float dx = effectDistance.x, dy = effectDistance.y;
   switch (effectStyle) {
     case Effect::None: break;
@@ -330,7 +385,9 @@ void UILabel::OnFill(UIGeometry& g) {
   slot.next = 1 - slot.next;
   fill.inputs = inputs;
   fill.batches = g.batches;
+  fill.id = NextKeptFillId();
   fill.used = true;
+  NoteKeptFill(fill.id);
 }
 
 CARDSTEAD_REGISTER(Register<UILabel>("UILabel")

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/render/draw_list.h"
@@ -62,22 +65,32 @@ bool ItemBefore(const DrawItem& a, const DrawItem& b) {
 
 void Gather(GameObject* go, UIPanel* panel, bool panelHidden, std::vector<DrawItem>& out) {
   if (!go->activeInHierarchy()) return;
-  // One pass over the components: the panel first (it owns the widgets beside it), then widgets.
+  // One pass over the components: widgets are taken as met, then given the panel (which owns the
+  // widgets beside it) or dropped with a switched-off one.
+  const size_t first = out.size();
   UIPanel* own = nullptr;
-  for (const auto& c : go->components())
-    if (auto* p = ComponentCast<UIPanel>(c.get())) {
-      own = p;
-      break;
-    }
+  for (const auto& c : go->components()) {
+    const UICasts k = UICastsOf(c.get());
+    if (k.panel && !own) own = k.panel;
+    if (k.widget && k.widget->enabled()) out.push_back({nullptr, k.widget});
+  }
   if (own) {
     if (own->enabled()) panel = own;
     else panelHidden = true;  // a switched-off panel hides what it draws
   }
-  if (!panelHidden)
-    for (const auto& c : go->components())
-      if (auto* w = ComponentCast<UIWidget>(c.get()); w && w->enabled()) out.push_back({panel, w});
+  if (panelHidden) out.resize(first);
+  else
+    for (size_t i = first; i < out.size(); ++i) out[i].panel = panel;
   Transform& t = go->transform();
   for (int i = 0; i < t.childCount(); ++i) Gather(t.GetChild(i)->gameObject(), panel, panelHidden, out);
+}
+
+// std::round's answer (halves away from zero) without the library call: the snap asks it of every quad.
+float RoundHalfAway(float x) {
+  if (!(std::fabs(x) < 8388608.0f)) return x;  // whole already (2^23 and up), or not a number
+  const float whole = static_cast<float>(static_cast<int32_t>(x));  // towards zero, exact
+  const float part = x - whole;                                     // exact
+  return part >= 0.5f ? whole + 1 : part <= -0.5f ? whole - 1 : whole;
 }
 
 // Widget local space to screen pixels: x' = a x + b y + tx, y' = c x + d y + ty.
@@ -143,10 +156,104 @@ struct Owned {
   DrawItem item;
   UIRoot* root;
 };
+// What one drawn widget gave last frame and what that became on screen, by its place in the
+// order. A widget whose fill, placement and clip are bit for bit those of last frame gets its
+// placed vertices again instead of placing, snapping and clipping each one anew: most of a frame
+// stands still while a few counters and icons move.
+struct PlacedFill {
+  const UIWidget* widget = nullptr;
+  uint64_t keptId = 0;  // the label's kept fill these vertices were placed from, 0 for none
+  ScreenAffine affine;
+  ScreenClip clip;
+  bool snap = false;
+  std::vector<const Texture*> textures;  // a batch each
+  std::vector<size_t> localEnds, placedEnds;
+  std::vector<Vertex> local, placed;  // every batch's triangles back to back
+
+  bool Matches(const UIWidget* w, const UIGeometry& g, const ScreenAffine& a, const ScreenClip& c, bool sn) const {
+    if (w != widget || sn != snap || g.batches.size() != textures.size()) return false;
+    if (std::memcmp(&a, &affine, sizeof a) != 0 || std::memcmp(&c, &clip, sizeof c) != 0) return false;
+    size_t at = 0;
+    for (size_t b = 0; b < textures.size(); ++b) {
+      const auto& tris = g.batches[b].triangles;
+      if (g.batches[b].texture != textures[b] || localEnds[b] - at != tris.size()) return false;
+      if (!tris.empty() && std::memcmp(tris.data(), local.data() + at, tris.size() * sizeof(Vertex)) != 0) return false;
+      at = localEnds[b];
+    }
+    return true;
+  }
+  void Start(const UIWidget* w, const UIGeometry& g, const ScreenAffine& a, const ScreenClip& c, bool sn) {
+    widget = w;
+    affine = a;
+    clip = c;
+    snap = sn;
+    textures.clear();
+    localEnds.clear();
+    placedEnds.clear();
+    local.clear();
+    placed.clear();
+    for (const auto& b : g.batches) {
+      textures.push_back(b.texture);
+      local.insert(local.end(), b.triangles.begin(), b.triangles.end());
+      localEnds.push_back(local.size());
+    }
+  }
+};
+// What the widget being filled and its kept fill say to each other (see KeptFillPlaced).
+struct KeptFillSink {
+  PlacedFill* last;
+  const ScreenAffine* affine;
+  const ScreenClip* clip;
+  const UIGeometry* geometry;
+  uint64_t noted = 0;
+  bool reused = false;
+};
+thread_local KeptFillSink* g_keptFillSink = nullptr;
+uint64_t g_keptFillIds = 0;
+
+static_assert(sizeof(Vertex) == 8 * sizeof(float) && sizeof(ScreenAffine) == 6 * sizeof(float) &&
+              sizeof(ScreenClip) == 6 * sizeof(float));  // compared bytewise: no padding
+
 struct Scratch {
   std::vector<Owned> all;
   std::vector<DrawItem> items;
   UIGeometry geometry;
+  // One run of placed fills for each of the last two screen sizes (a frame is often drawn for
+  // the device and built again at another size).
+  struct Placed {
+    int w = 0, h = 0;
+    std::vector<PlacedFill> fills;
+    std::unordered_map<const UIWidget*, size_t> where;  // each widget's slot in `fills`
+
+    // The fill kept for `w` moved to `slot` (an icon landing shifts every widget after it).
+    PlacedFill& Slot(size_t slot, const UIWidget* w) {
+      if (slot == fills.size()) fills.emplace_back();
+      if (fills[slot].widget == w) return fills[slot];
+      if (auto it = where.find(w); it != where.end() && it->second > slot && it->second < fills.size()) {
+        const size_t from = it->second;
+        std::swap(fills[slot], fills[from]);
+        if (fills[from].widget) where[fills[from].widget] = from;
+      } else if (fills[slot].widget) {
+        where.erase(fills[slot].widget);
+        fills[slot].widget = nullptr;
+        fills[slot].keptId = 0;
+      }
+      where[w] = slot;
+      return fills[slot];
+    }
+  } placed[2];
+  Placed& PlacedAt(int w, int h) {
+    if (placed[0].w != w || placed[0].h != h) {
+      std::swap(placed[0], placed[1]);
+      if (placed[0].w != w || placed[0].h != h) {
+        placed[0].w = w;
+        placed[0].h = h;
+        placed[0].where.clear();
+        for (PlacedFill& f : placed[0].fills) f.widget = nullptr;
+      }
+    }
+    return placed[0];
+  }
   bool busy = false;  // a producer drawing from inside a fill gets fresh scratch
 };
 
@@ -176,28 +283,52 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
   UIPanel* clipPanel = nullptr;
   ScreenClip clip;
   bool haveClip = false;
+  size_t drawn = 0;
+  Scratch::Placed& placed = scratch.PlacedAt(pixelW, pixelH);
   for (const Owned& o : all) {
     // Every widget holds a slot in the order, drawn or not, so other producers (particles)
     // can draw just behind (key - 1) or in front of it (key + 1).
     key += UIWidget::kSortKeyStep;
     o.item.widget->SetDrawSortKey(key);
     if (!o.item.widget->drawsSomething()) continue;
-    geometry.Clear();
-    o.item.widget->OnFill(geometry);
-    if (geometry.batches.empty()) continue;
     if (!haveClip || clipPanel != o.item.panel) {
       clip = ClipFor(*o.root, o.item.panel);
       clipPanel = o.item.panel;
       haveClip = true;
     }
     const ScreenAffine affine = AffineFor(*o.root, o.item.widget->transform());
+    PlacedFill& last = placed.Slot(drawn++, o.item.widget);
+    RecycleGeometry(geometry);
+    KeptFillSink sink{&last, &affine, &clip, &geometry};
+    {
+      KeptFillSink* const outer = g_keptFillSink;
+      g_keptFillSink = &sink;
+      o.item.widget->OnFill(geometry);
+      g_keptFillSink = outer;
+    }
     const bool snap = geometry.snapToPixels && affine.b == 0 && affine.c == 0;
+    if (sink.reused || (!geometry.batches.empty() && last.Matches(o.item.widget, geometry, affine, clip, snap))) {
+      if (!sink.reused) last.keptId = sink.noted;
+      size_t at = 0;
+      for (size_t b = 0; b < last.textures.size(); ++b) {
+        const auto first = static_cast<uint32_t>(list.vertices.size());
+        list.vertices.insert(list.vertices.end(), last.placed.begin() + static_cast<ptrdiff_t>(at),
+                             last.placed.begin() + static_cast<ptrdiff_t>(last.placedEnds[b]));
+        at = last.placedEnds[b];
+        const auto count = static_cast<uint32_t>(list.vertices.size() - first);
+        if (count > 0) list.commands.push_back({last.textures[b], first, count, key});
+      }
+      continue;
+    }
+    if (geometry.batches.empty()) continue;
+    last.Start(o.item.widget, geometry, affine, clip, snap);
+    last.keptId = sink.noted;
     for (auto& batch : geometry.batches) {
       for (Vertex& v : batch.triangles) affine.Apply(v);
       if (snap)
         for (size_t q = 0; q + 5 < batch.triangles.size(); q += 6) {
-          const float dx = std::round(batch.triangles[q].x) - batch.triangles[q].x;
-          const float dy = std::round(batch.triangles[q].y) - batch.triangles[q].y;
+          const float dx = RoundHalfAway(batch.triangles[q].x) - batch.triangles[q].x;
+          const float dy = RoundHalfAway(batch.triangles[q].y) - batch.triangles[q].y;
           for (size_t k = q; k < q + 6; ++k) {
             batch.triangles[k].x += dx;
             batch.triangles[k].y += dy;
@@ -208,10 +339,31 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
       ClipTriangles(batch.triangles, clip, list.vertices);
       const auto count = static_cast<uint32_t>(list.vertices.size() - first);
       if (count > 0) list.commands.push_back({batch.texture, first, count, key});
+      last.placed.insert(last.placed.end(), list.vertices.begin() + first, list.vertices.end());
+      last.placedEnds.push_back(last.placed.size());
     }
   }
 }
 }  // namespace
+
+bool KeptFillPlaced(uint64_t id) {
+  KeptFillSink* sink = g_keptFillSink;
+  if (!sink || id == 0 || !sink->geometry->batches.empty()) return false;
+  const PlacedFill& last = *sink->last;
+  const ScreenAffine& a = *sink->affine;
+  const bool snap = sink->geometry->snapToPixels && a.b == 0 && a.c == 0;
+  if (last.keptId != id || last.snap != snap || std::memcmp(&a, &last.affine, sizeof a) != 0 ||
+      std::memcmp(sink->clip, &last.clip, sizeof last.clip) != 0)
+    return false;
+  sink->reused = true;
+  return true;
+}
+
+void NoteKeptFill(uint64_t id) {
+  if (g_keptFillSink) g_keptFillSink->noted = id;
+}
+
+uint64_t NextKeptFillId() { return ++g_keptFillIds; }
 
 const std::vector<UIRoot*>& UIRoot::list() { return Roots(); }
 

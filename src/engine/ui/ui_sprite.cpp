@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/texture.h"
+#include "engine/ui/ui_draw.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ Vertex At(Rect pos, Rect uv, float x, float y, Color c) {
 }
 
 void AddTriangle(UIGeometry& g, const Texture* tex, const Vertex& a, const Vertex& b, const Vertex& c) {
-  if (g.batches.empty() || g.batches.back().texture != tex) g.batches.push_back({tex, {}});
+  if (g.batches.empty() || g.batches.back().texture != tex) g.batches.push_back({tex, TakeVertexBuffer()});
   g.batches.back().triangles.insert(g.batches.back().triangles.end(), {a, b, c});
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/font.h"
+#include "engine/ui/ui_draw.h"
 
 namespace engine {
 
@@ -181,26 +182,29 @@ struct Metrics {
 };
 }  // namespace
 
-TextLayout LayoutText(Font& font, const std::vector<StyledChar>& chars, const TextSettings& s) {
-  TextLayout out;
-  const float adj = s.pixelSizeAdjustment > 0 ? s.pixelSizeAdjustment : 1;
-  const int pixels = std::max(1, static_cast<int>(std::lround(s.fontSize / adj)));
-  // Layout in the glyphs' own pixels scaled to UI units keeps the text the same size on any screen.
-  // Scratch kept between calls: a counter lays its digits out again every frame it changes.
-  thread_local std::vector<float> alone, kerned;
-  Metrics m{font, s, pixels, s.fontSize / static_cast<float>(pixels), alone, kerned};
+namespace {
+struct Line {
+  size_t begin, end;
+};
+
+// The measuring and line breaking both the full layout and the fit test run: the lines, whether
+// everything fits, and the metrics the placing reads.
+struct Broken {
+  float ascent = 0, descent = 0, lineHeight = 0;
+  bool fits = true;
+};
+
+Broken BreakLines(Font& font, const std::vector<StyledChar>& chars, const TextSettings& s, Metrics& m,
+                  std::vector<Line>& lines) {
+  Broken out;
   m.Measure(chars);
-  out.fontSize = s.fontSize;
-  out.ascent = font.Ascent(pixels) * m.baseScale;
-  out.descent = font.Descent(pixels) * m.baseScale;
-  out.lineHeight = font.LineHeight(pixels) * m.baseScale;
+  out.ascent = font.Ascent(m.basePixels) * m.baseScale;
+  out.descent = font.Descent(m.basePixels) * m.baseScale;
+  out.lineHeight = font.LineHeight(m.basePixels) * m.baseScale;
   const float wrapWidth = s.multiLine ? s.maxWidth : std::numeric_limits<float>::infinity();
   const float eps = 1e-3f;
 
-  struct Line {
-    size_t begin, end;
-  };
-  std::vector<Line> lines;
+  lines.clear();
   const size_t n = chars.size();
   size_t i = 0;
   while (i < n) {
@@ -261,7 +265,6 @@ TextLayout LayoutText(Font& font, const std::vector<StyledChar>& chars, const Te
   }
 
   // Lines beyond the limits.
-  const float lineStep = out.lineHeight + s.spacingY;
   size_t keep = lines.size();
   if (s.maxLines > 0 && keep > static_cast<size_t>(s.maxLines)) keep = static_cast<size_t>(s.maxLines);
   while (keep > 0 && keep * out.lineHeight + (keep - 1) * s.spacingY > s.maxHeight + eps) --keep;
@@ -269,7 +272,50 @@ TextLayout LayoutText(Font& font, const std::vector<StyledChar>& chars, const Te
     out.fits = false;
     if (s.clampLines) lines.resize(keep);
   }
+  return out;
+}
 
+// Scratch kept between calls: a counter lays its digits out again every frame it changes, and
+// a shrinking label tries one size after another.
+struct TextScratch {
+  std::vector<float> alone, kerned;
+  std::vector<Line> lines;
+};
+TextScratch& Scratch() {
+  thread_local TextScratch scratch;
+  return scratch;
+}
+
+Metrics MetricsFor(Font& font, const TextSettings& s, TextScratch& scratch) {
+  const float adj = s.pixelSizeAdjustment > 0 ? s.pixelSizeAdjustment : 1;
+  const int pixels = std::max(1, static_cast<int>(std::lround(s.fontSize / adj)));
+  // Layout in the glyphs' own pixels scaled to UI units keeps the text the same size on any screen.
+  return Metrics{font, s, pixels, s.fontSize / static_cast<float>(pixels), scratch.alone, scratch.kerned};
+}
+}  // namespace
+
+bool TextFits(Font& font, const std::vector<StyledChar>& chars, const TextSettings& s) {
+  TextScratch& scratch = Scratch();
+  Metrics m = MetricsFor(font, s, scratch);
+  return BreakLines(font, chars, s, m, scratch.lines).fits;
+}
+
+TextLayout LayoutText(Font& font, const std::vector<StyledChar>& chars, const TextSettings& s) {
+  TextLayout out;
+  TextScratch& scratch = Scratch();
+  Metrics m = MetricsFor(font, s, scratch);
+  std::vector<Line>& lines = scratch.lines;
+  const Broken broken = BreakLines(font, chars, s, m, lines);
+  out.fontSize = s.fontSize;
+  out.ascent = broken.ascent;
+  out.descent = broken.descent;
+  out.lineHeight = broken.lineHeight;
+  out.fits = broken.fits;
+  const size_t n = chars.size();
+
+  const float lineStep = out.lineHeight + s.spacingY;
+  out.chars.reserve(n);
+  out.lineWidths.reserve(lines.size());
   float widest = 0;
   for (size_t li = 0; li < lines.size(); ++li) {
     float x = 0, width = 0;

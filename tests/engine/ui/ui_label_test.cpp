@@ -374,4 +374,77 @@ TEST(UILabelDraw, GlyphQuadsSitOnTheBaselineWithTheirPageCoordinates) {
   }
 }
 
+// Everything a draw list says, in order: each command's texture, key and vertices.
+std::vector<std::array<float, 8>> Listed(const DrawList& list) {
+  std::vector<std::array<float, 8>> out;
+  for (const DrawCommand& c : list.commands) {
+    out.push_back({static_cast<float>(reinterpret_cast<uintptr_t>(c.texture) % 65521), static_cast<float>(c.sortKey),
+                   static_cast<float>(c.vertexCount), 0, 0, 0, 0, 0});
+    for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i) {
+      const Vertex& v = list.vertices[i];
+      out.push_back({v.x, v.y, v.u, v.v, v.color.r, v.color.g, v.color.b, v.color.a});
+    }
+  }
+  return out;
+}
+
+// The producer hands a widget its last placed vertices again while its fill, placement and clip
+// are unchanged; after any change the frame must equal one built with nothing kept (the screen
+// size drawn at two other sizes in between, so it is placed afresh).
+TEST(UIDrawList, AFrameBuiltFromKeptPlacementsEqualsOneBuiltAfresh) {
+  struct Scene : LabelScene {
+    UILabel* label;
+    UISprite* box;
+    UISprite* other;
+    UIPanel* clipped;
+    Scene() {
+      label = Label("[u]12 345[/u]", 300, 60, UILabel::Overflow::ShrinkContent);
+      clipped = Panel("clip", 1);
+      clipped->clipping = UIClipping::SoftClip;
+      clipped->baseClipRegion = {0, 0, 100, 100};
+      clipped->clipSoftness = {4, 4};
+      box = Sprite("box", clipped->gameObject(), 0);
+      box->transform().SetLocalPosition({30.25f, -10.5f, 0});
+      other = Sprite("other", rootObject, 2, 0.5f);
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> change;
+  };
+  const Case cases[] = {
+      {"a sprite moves by a fraction", [](Scene& s) { s.box->transform().SetLocalPosition({30.5f, -10.5f, 0}); }},
+      {"its parent scales", [](Scene& s) { s.clipped->transform().SetLocalScale({1.5f, 1.5f, 1}); }},
+      {"a turn", [](Scene& s) { s.other->transform().SetLocalEulerAngles({0, 0, 30}); }},
+      {"a sprite's colour", [](Scene& s) { s.other->color = {0, 1, 0, 1}; }},
+      {"a sprite's size", [](Scene& s) { s.other->SetDimensions(24, 20); }},
+      {"the clip narrows", [](Scene& s) { s.clipped->baseClipRegion = {0, 0, 40, 40}; }},
+      {"a panel's alpha", [](Scene& s) { s.clipped->alpha = 0.5f; }},
+      {"the label's text", [](Scene& s) { s.label->SetText("[u]12 3456[/u]"); }},
+      {"the label's colour", [](Scene& s) { s.label->color = {1, 0, 0, 1}; }},
+      {"the label moves", [](Scene& s) { s.label->transform().SetLocalPosition({1.4f, 0, 0}); }},
+      {"a widget before the others goes", [](Scene& s) { s.label->gameObject()->SetActive(false); }},
+      {"a new widget comes first", [](Scene& s) { s.Sprite("new", s.rootObject, -1); }},
+  };
+  const auto draw = [](Scene& s, int w, int h) {
+    DrawList list;
+    s.root->Collect(list, w, h);
+    return Listed(list);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    draw(s, 640, 1136);
+    const auto before = draw(s, 640, 1136);
+    c.change(s);
+    const auto kept = draw(s, 640, 1136);
+    EXPECT_NE(kept, before);
+    draw(s, 320, 568);
+    draw(s, 1080, 1920);
+    EXPECT_EQ(kept, draw(s, 640, 1136));
+    // And the frame after, with everything kept, is the same again.
+    EXPECT_EQ(kept, draw(s, 640, 1136));
+  }
+}
+
 }  // namespace

@@ -53,10 +53,11 @@ TEST(FreecellSolverTest, WinsReplayOnTheRulesTableAndRepeat) {
 }
 
 TEST(FreecellSolverTest, TheHardestTenDealsWinWithinTheBenchmarkBudget) {
-  // The ten of 1 to 32,000 (four cells) won with the most positions, 68,000 to 760,000, under
-  // shorter search rounds, and 11230, which those rounds left undecided.
+  // The ten of 1 to 32,000 (four cells) won with the most positions, 49,000 to 354,000, and
+  // those that were among them under other weightings and turns (10353, 8044, and 11230, which
+  // shorter search rounds once left undecided).
   FreecellSolver solver;
-  for (int d : {3681, 25315, 10353, 1464, 17863, 8436, 27978, 28920, 8044, 8613, 11230}) {
+  for (int d : {3681, 25315, 1464, 17863, 8436, 28920, 27978, 8613, 11854, 7107, 10353, 8044, 11230}) {
     std::vector<Card> deal = cardrules::NumberedDeal(d);
     FreecellOptions o = Options(4, 1000000);
     FreecellLine won = solver.Solve(deal, o);

@@ -123,6 +123,47 @@ TEST(KlondikeSolverTest, WinsFoundAfterTheDivesReplay) {
   }
 }
 
+// Deals won only by the last, complete search at draw three, where a state also stands for the
+// stock places tapping reaches from it: the line must still replay.
+TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
+  KlondikeSolver solver(18);
+  for (int number : {105, 191}) {
+    std::vector<Card> deal = cardrules::NumberedDeal(number);
+    KlondikeOptions o;
+    o.draw_three = true;
+    o.limit.nodes = 100000;
+    KlondikeOutcome out = solver.Solve(deal, o);
+    ASSERT_EQ(out.result, SolveResult::Winnable) << number;
+    EXPECT_GT(out.nodes, 70000u) << number << ": won before the complete search";
+    EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
+  }
+}
+
+// Deals whose draw-three trees outgrow the budget but whose draw-one tree is small and lost: the
+// draw-one verdict carries over to draw three, with or without a recycle limit, and the draw-three
+// player never wins them.
+TEST(KlondikeSolverTest, ADealLostAtDrawOneIsLostAtEveryStricterVariant) {
+  KlondikeSolver solver(18);
+  for (int number : {463, 795}) {
+    std::vector<Card> deal = cardrules::NumberedDeal(number);
+    struct Variant {
+      bool draw_three;
+      int recycle_limit;
+    } variants[] = {{false, -1}, {true, -1}, {true, 2}, {false, 1}};
+    for (const Variant& v : variants) {
+      KlondikeOptions o;
+      o.draw_three = v.draw_three;
+      o.recycle_limit = v.recycle_limit;
+      o.limit.nodes = 100000;
+      EXPECT_EQ(solver.Solve(deal, o).result, SolveResult::Unwinnable) << number << " " << v.draw_three << " " << v.recycle_limit;
+    }
+    KlondikePlayOptions play;
+    play.draw_three = true;
+    play.strong = true;
+    EXPECT_EQ(KlondikeWinRate(deal, play, uint32_t(number), 100), 0) << number;
+  }
+}
+
 // A lost verdict is a proof, so nothing may contradict it: no game of the simulated player wins
 // the deal, and a deal lost at draw one (every stock card at hand) is never won at draw three.
 TEST(KlondikeSolverTest, LostVerdictsHoldAgainstPlayedGamesAndTheOtherDraw) {
