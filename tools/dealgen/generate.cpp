@@ -74,6 +74,18 @@ std::vector<Row> PickByBuckets(std::vector<Row> pool, const std::array<int, 10>&
   return rows;
 }
 
+// Challenge rows: three times the quota picked on the quick rates, measured again by `refine`,
+// then picked again.
+template <class Refine>
+std::vector<Row> PickRemeasured(const std::vector<Row>& pool, const std::array<int, 10>& quota, uint64_t seed,
+                                Refine refine) {
+  std::array<int, 10> wide;
+  for (size_t b = 0; b < 10; ++b) wide[b] = quota[b] * 3;
+  std::vector<Row> rows = PickByBuckets(pool, wide, seed);
+  refine(rows);
+  return PickByBuckets(rows, quota, seed + 1);
+}
+
 // A slice of the pool ordered by win rate (high first): [from, from + count).
 std::vector<Row> Slice(std::vector<Row> pool, double from_share, size_t count) {
   std::stable_sort(pool.begin(), pool.end(), [](const Row& a, const Row& b) { return a.wr > b.wr; });
@@ -177,15 +189,9 @@ std::vector<Row> FreePlayThree(const GenerateOptions& o, bool master, const std:
   return SliceBelow(kept, max_rate, count);
 }
 
-// Challenge rows: three times the quota picked on the sorted rates, measured again, then picked
-// again.
 std::vector<Row> PickThree(const GenerateOptions& o, bool master, const std::map<int, const StoredDeal*>& deals,
                            const std::vector<Row>& pool, const std::array<int, 10>& quota, uint64_t seed) {
-  std::array<int, 10> wide;
-  for (size_t b = 0; b < 10; ++b) wide[b] = quota[b] * 3;
-  std::vector<Row> rows = PickByBuckets(pool, wide, seed);
-  RefineKlondike(o, master, deals, rows);
-  return PickByBuckets(rows, quota, seed + 1);
+  return PickRemeasured(pool, quota, seed, [&](std::vector<Row>& rows) { RefineKlondike(o, master, deals, rows); });
 }
 
 // The free-play windows of draw three (see docs/win-rate-model.md): the player's best deals
@@ -345,14 +351,9 @@ void Refine(const GenerateOptions& o, Variant v, std::vector<Row>& rows) {
   });
 }
 
-// Challenge rows: twice the quota picked on the quick rates, measured again, then picked again.
 std::vector<Row> PickMeasured(const GenerateOptions& o, Variant v, const std::vector<Row>& pool,
                               const std::array<int, 10>& quota, uint64_t seed) {
-  std::array<int, 10> wide;
-  for (size_t b = 0; b < 10; ++b) wide[b] = quota[b] * 3;
-  std::vector<Row> rows = PickByBuckets(pool, wide, seed);
-  Refine(o, v, rows);
-  return PickByBuckets(rows, quota, seed + 1);
+  return PickRemeasured(pool, quota, seed, [&](std::vector<Row>& rows) { Refine(o, v, rows); });
 }
 
 // A free-play odds table: its rows come from the pool of variant index `k`; `easy` tables take the
