@@ -411,9 +411,12 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
 
  protected:
   void OnEnable() override;
+  void Update() override;
   void OnDisable() override;
 
  private:
+  // The screen size the table and bars were last fitted to: a resized window is fitted again.
+  engine::Vector2 fittedScreen_{};
   // False (with the notice shown) when a free-play deal's grade is below `need`.
   bool PassGradeGate(Grade need, const char* gradeKey);
   CGGameManager* GameManager() const;

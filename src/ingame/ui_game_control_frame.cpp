@@ -116,6 +116,10 @@ void UIGameControl::OnDisable() {
   _scoreDepth = kFirstScoreDepth;
 }
 
+void UIGameControl::Update() {
+  if (componentInit && firstAnchorDone_ && engine::UIRoot::screenSize() != fittedScreen_) RefreshAnchor();
+}
+
 engine::Routine UIGameControl::AnchorOnFirstFrame() {
   co_await engine::NextFrame();
   firstAnchorDone_ = true;
@@ -175,6 +179,7 @@ void UIGameControl::RefreshAnchor() {
   engine::UIWidget* anchor = _anchorWidget.get();
   engine::UIRoot* root = engine::UIRoot::Find(gameObject());
   const engine::Vector2 screen = engine::UIRoot::screenSize();
+  fittedScreen_ = screen;
   const float adjust = root ? root->pixelSizeAdjustment() : 1.0f;
   tableFit = TableFit(screen.x * adjust);
   if (anchor) {

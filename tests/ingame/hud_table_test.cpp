@@ -126,4 +126,18 @@ TEST(HudTable, NarrowScreensShrinkToTheDesignWidth) {
   EXPECT_NEAR(s.game->transform().localScale().x, 0.81f * fit, 1e-4) << "fitted once, not again on each refresh";
 }
 
+TEST(HudTable, AWindowResizedDuringADealFitsTheTableAgain) {
+  TableScene s(1920);
+  s.Deal(GAME_MODE::KLONDIKE, false);
+  const float before = s.game->transform().localScale().x;
+  const float base = before / UIGameControl::TableFit(1080.0f * 1136 / 1920);
+  engine::UIRoot::SetScreenSize(1080, 2400);
+  s.engine.Step(2);
+  EXPECT_NEAR(s.game->transform().localScale().x, base * UIGameControl::TableFit(1080.0f * 1136 / 2400), 1e-4);
+  ExpectInsideBand(s, "resized to 1080x2400");
+  engine::UIRoot::SetScreenSize(1080, 1920);
+  s.engine.Step(2);
+  EXPECT_NEAR(s.game->transform().localScale().x, before, 1e-4) << "and back";
+}
+
 }  // namespace
