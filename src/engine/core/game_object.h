@@ -20,19 +20,35 @@ class World;
 
 // dynamic_cast<T*> of a component, remembered per dynamic type: every object of one type casts
 // alike (same answer, same pointer offset), so lookups by component type stop walking class
-// hierarchies and comparing type names on every call.
+// hierarchies and comparing type names on every call. The UI asks it of every component of every
+// drawn object each frame: a fixed open-addressing table, reached without a guard; once half
+// full, further types are cast each time.
 template <class T, class From>
 T* ComponentCast(From* from) {
   constexpr std::ptrdiff_t kNoCast = std::numeric_limits<std::ptrdiff_t>::min();
-  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;  // offset, or kNoCast
+  constexpr size_t kSlots = 512;
+  struct Known {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = kNoCast;
+  };
+  thread_local constinit Known known[kSlots] = {};
+  thread_local constinit size_t used = 0;
   if (!from) return nullptr;
   const std::type_info* type = &typeid(*from);
   const auto at = reinterpret_cast<std::uintptr_t>(from);
-  if (auto it = known.find(type); it != known.end())
-    return it->second == kNoCast ? nullptr : reinterpret_cast<T*>(at + static_cast<std::uintptr_t>(it->second));
-  T* cast = dynamic_cast<T*>(from);
-  known.emplace(type, cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(cast) - at) : kNoCast);
-  return cast;
+  size_t i = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 40);
+  for (;; ++i) {
+    Known& slot = known[i & (kSlots - 1)];
+    if (slot.type == type)
+      return slot.offset == kNoCast ? nullptr : reinterpret_cast<T*>(at + static_cast<std::uintptr_t>(slot.offset));
+    if (slot.type) continue;
+    T* cast = dynamic_cast<T*>(from);
+    if (used * 2 < kSlots) {
+      slot = {type, cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(cast) - at) : kNoCast};
+      ++used;
+    }
+    return cast;
+  }
 }
 
 // A node of the scene tree: a name, an active flag, a layer, a transform and components.

@@ -1,77 +1,10 @@
 #include "engine/ui/ui_draw.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
-#include <typeinfo>
 
-#include "engine/core/game_object.h"
-#include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_widget.h"
 
 namespace engine {
-
-namespace {
-constexpr std::ptrdiff_t kNoCast = std::numeric_limits<std::ptrdiff_t>::min();
-struct Casts {
-  const std::type_info* type = nullptr;
-  std::ptrdiff_t panel = kNoCast, widget = kNoCast;  // offsets of the two bases
-};
-
-template <class T>
-std::ptrdiff_t OffsetOf(Component* c) {
-  T* cast = dynamic_cast<T*>(c);
-  return cast ? reinterpret_cast<std::intptr_t>(cast) - reinterpret_cast<std::intptr_t>(c) : kNoCast;
-}
-
-// Open addressing by type: every object of one type casts alike. A fixed table, so reaching it
-// takes no guard; past half full, further types are cast each time.
-constexpr size_t kCastSlots = 512;
-thread_local Casts t_casts[kCastSlots];
-thread_local size_t t_castsUsed = 0;
-
-Casts CastsOf(Component* c) {
-  const std::type_info* type = &typeid(*c);
-  size_t i = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 40);
-  for (;; i = (i + 1) & (kCastSlots - 1)) {
-    Casts& e = t_casts[i & (kCastSlots - 1)];
-    if (e.type == type) return e;
-    if (e.type) continue;
-    const Casts made{type, OffsetOf<UIPanel>(c), OffsetOf<UIWidget>(c)};
-    if (t_castsUsed * 2 < kCastSlots) {
-      e = made;
-      ++t_castsUsed;
-    }
-    return made;
-  }
-}
-
-template <class T>
-T* Apply(Component* c, std::ptrdiff_t offset) {
-  return offset == kNoCast ? nullptr : reinterpret_cast<T*>(reinterpret_cast<std::intptr_t>(c) + offset);
-}
-}  // namespace
-
-UICasts UICastsOf(Component* c) {
-  if (!c) return {nullptr, nullptr};
-  const Casts k = CastsOf(c);
-  return {Apply<UIPanel>(c, k.panel), Apply<UIWidget>(c, k.widget)};
-}
-
-UIPanel* AsUIPanel(Component* c) { return c ? Apply<UIPanel>(c, CastsOf(c).panel) : nullptr; }
-UIWidget* AsUIWidget(Component* c) { return c ? Apply<UIWidget>(c, CastsOf(c).widget) : nullptr; }
-
-UIPanel* UIPanelOn(const GameObject* go) {
-  for (const auto& c : go->components())
-    if (UIPanel* p = AsUIPanel(c.get())) return p;
-  return nullptr;
-}
-
-UIWidget* UIWidgetOn(const GameObject* go) {
-  for (const auto& c : go->components())
-    if (UIWidget* w = AsUIWidget(c.get())) return w;
-  return nullptr;
-}
 
 namespace {
 std::vector<std::vector<Vertex>>& VertexPool() {

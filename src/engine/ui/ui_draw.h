@@ -6,32 +6,8 @@
 
 namespace engine {
 
-class Component;
-class GameObject;
 class Transform;
-class UIPanel;
-class UIWidget;
-struct StyledChar;
-struct TextSettings;
 struct UIGeometry;
-class Font;
-
-// The UI's casts of a component, through a small table by dynamic type: the producer and the
-// alpha walk ask them of every component of every drawn object each frame.
-struct UICasts {
-  UIPanel* panel;
-  UIWidget* widget;
-};
-UICasts UICastsOf(Component* c);
-UIPanel* AsUIPanel(Component* c);
-UIWidget* AsUIWidget(Component* c);
-// The first panel or widget among an object's components (GetComponent's answer).
-UIPanel* UIPanelOn(const GameObject* go);
-UIWidget* UIWidgetOn(const GameObject* go);
-
-// Whether LayoutText would answer `fits`, without placing anything: a shrinking label tries
-// sizes down from its own until one fits.
-bool TextFits(Font& font, const std::vector<StyledChar>& chars, const TextSettings& settings);
 
 // A label handing out a kept fill again can name it instead of copying it. While a producer
 // fills a widget, KeptFillPlaced answers whether it still holds that fill placed as it would

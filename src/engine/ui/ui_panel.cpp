@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_serial.h"
 
@@ -26,7 +25,7 @@ void UIPanel::OnDisable() { std::erase(Panels(), this); }
 
 UIPanel* UIPanel::parentPanel() const {
   for (Transform* t = transform().parent(); t; t = t->parent())
-    if (auto* p = UIPanelOn(t->gameObject()); p && p->enabled()) return p;
+    if (auto* p = t->gameObject()->GetComponent<UIPanel>(); p && p->enabled()) return p;
   return nullptr;
 }
 

@@ -70,9 +70,8 @@ void Gather(GameObject* go, UIPanel* panel, bool panelHidden, std::vector<DrawIt
   const size_t first = out.size();
   UIPanel* own = nullptr;
   for (const auto& c : go->components()) {
-    const UICasts k = UICastsOf(c.get());
-    if (k.panel && !own) own = k.panel;
-    if (k.widget && k.widget->enabled()) out.push_back({nullptr, k.widget});
+    if (!own) own = ComponentCast<UIPanel>(c.get());
+    if (auto* w = ComponentCast<UIWidget>(c.get()); w && w->enabled()) out.push_back({nullptr, w});
   }
   if (own) {
     if (own->enabled()) panel = own;

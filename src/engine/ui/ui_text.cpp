@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/font.h"
-#include "engine/ui/ui_draw.h"
 
 namespace engine {
 

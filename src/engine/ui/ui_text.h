@@ -69,5 +69,8 @@ struct TextLayout {
 
 // Lays out and wraps at word boundaries (anywhere between CJK and Thai characters).
 TextLayout LayoutText(Font& font, const std::vector<StyledChar>& chars, const TextSettings& settings);
+// Whether LayoutText would answer `fits`, without placing anything: a shrinking label tries
+// sizes down from its own until one fits.
+bool TextFits(Font& font, const std::vector<StyledChar>& chars, const TextSettings& settings);
 
 }  // namespace engine

@@ -62,11 +62,11 @@ float InheritedAlpha(const Transform* t) {
   const Transform* at = t;
   for (; at; at = at->parent()) {
     GameObject* go = at->gameObject();
-    if (auto* w = UIWidgetOn(go); w && w->enabled()) {
+    if (auto* w = go->GetComponent<UIWidget>(); w && w->enabled()) {
       a = w->finalAlpha();
       break;
     }
-    if (auto* p = UIPanelOn(go); p && p->enabled()) {
+    if (auto* p = go->GetComponent<UIPanel>(); p && p->enabled()) {
       a = p->finalAlpha();
       break;
     }
@@ -132,7 +132,7 @@ void UIAlphaMemo::Remember(const Transform* t, float alpha) {
 
 float UIWidget::finalAlpha() const {
   // A panel on the widget's own object comes first, then whatever is above.
-  if (auto* p = UIPanelOn(gameObject()); p && p->enabled()) return color.a * p->finalAlpha();
+  if (auto* p = gameObject()->GetComponent<UIPanel>(); p && p->enabled()) return color.a * p->finalAlpha();
   return color.a * InheritedAlpha(transform().parent());
 }
 
@@ -174,7 +174,7 @@ std::array<Vector3, 4> UIWidget::worldCorners() const {
 
 UIPanel* UIWidget::panel() const {
   for (Transform* t = &transform(); t; t = t->parent())
-    if (auto* p = UIPanelOn(t->gameObject()); p && p->enabled()) return p;
+    if (auto* p = t->gameObject()->GetComponent<UIPanel>(); p && p->enabled()) return p;
   return nullptr;
 }
 
