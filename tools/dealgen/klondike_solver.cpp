@@ -765,11 +765,9 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     return out;
   }
   // 1. Randomized dives find most wins at once (30 % of the budget).
-  if (s.Dives(1000, 12345, budget * 3 / 10)) {
-    out.nodes += s.nodes;
-    return won_with_line();
-  }
+  const bool dived = s.Dives(1000, 12345, budget * 3 / 10);
   out.nodes += s.nodes;
+  if (dived) return won_with_line();
   // 2. A best-first search finds many of the wins that need a detour (40 %).
   s.nodes = 0;
   bool found = s.BestFirst(budget * 4 / 10);
