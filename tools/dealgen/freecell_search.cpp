@@ -29,6 +29,9 @@ struct Position {
   std::array<std::array<uint8_t, kColumnRoom>, 8> col;
   std::array<uint8_t, 8> len;
   std::array<uint8_t, 8> locked;  // cards at the bottom that no run may include (face down ones)
+  // Each column's tail run, set when the position is scored: move generation reads it instead of
+  // walking every column again, and a child works out only the columns its move changed.
+  std::array<uint8_t, 8> run;
   std::array<uint8_t, 4> cell;
   std::array<uint8_t, 4> found;
 };
@@ -40,6 +43,7 @@ struct PackedPosition {
   std::array<uint8_t, 52 + 16> cards;
   std::array<uint8_t, 8> len;
   std::array<uint8_t, 8> locked;
+  std::array<uint8_t, 8> run;
   std::array<uint8_t, 4> cell;
   std::array<uint8_t, 4> found;
 };
@@ -54,7 +58,7 @@ PackedPosition Pack(const Position& p) {
     else std::memcpy(&out.cards[at], p.col[c].data(), 16);
     at += p.len[c];
   }
-  out.len = p.len, out.locked = p.locked, out.cell = p.cell, out.found = p.found;
+  out.len = p.len, out.locked = p.locked, out.run = p.run, out.cell = p.cell, out.found = p.found;
   return out;
 }
 void Unpack(const PackedPosition& p, Position& out) {
@@ -64,7 +68,7 @@ void Unpack(const PackedPosition& p, Position& out) {
     else std::memcpy(out.col[c].data(), &p.cards[at], 16);
     at += p.len[c];
   }
-  out.len = p.len, out.locked = p.locked, out.cell = p.cell, out.found = p.found;
+  out.len = p.len, out.locked = p.locked, out.run = p.run, out.cell = p.cell, out.found = p.found;
 }
 
 struct Move {
@@ -381,7 +385,7 @@ struct FreecellSolver::Impl {
     const int* w = weights->w;
     int n = p.len[size_t(c)];
     int low = 14, buried = 0, next_depth = 0, blockers = 0;
-    disorder = n - TailRun(p, c);
+    disorder = n - p.run[size_t(c)];
     for (int i = 0; i < n; ++i) {
       uint8_t k = p.col[size_t(c)][size_t(i)];
       int r = Number(k);
@@ -397,10 +401,11 @@ struct FreecellSolver::Impl {
   struct ColumnsScore {
     int score = 0, disorder = 0;
   };
-  ColumnsScore ScoreColumns(const Position& p) const {
+  ColumnsScore ScoreColumns(Position& p) const {
     ColumnsScore out;
     for (int c = 0; c < 8; ++c) {
       int d = 0;
+      p.run[size_t(c)] = uint8_t(TailRun(p, c));
       out.score += ColumnScore(p, c, d);
       out.disorder += d;
     }
@@ -408,7 +413,7 @@ struct FreecellSolver::Impl {
   }
   // A child's column shares from its parent's: only the changed columns differ, unless a card
   // went home, which changes what every column's cards need.
-  ColumnsScore ChildColumnsScore(ParentColumns& parent, ColumnsScore from, const Position& child, unsigned changed) const {
+  ColumnsScore ChildColumnsScore(ParentColumns& parent, ColumnsScore from, Position& child, unsigned changed) const {
     if (std::memcmp(parent.p->found.data(), child.found.data(), 4) != 0) return ScoreColumns(child);
     for (; changed; changed &= changed - 1) {
       int c = std::countr_zero(changed);
@@ -417,6 +422,7 @@ struct FreecellSolver::Impl {
         parent.scores_known |= 1u << c;
       }
       int d_child = 0;
+      child.run[size_t(c)] = uint8_t(TailRun(child, c));
       from.score += ColumnScore(child, c, d_child) - parent.score[size_t(c)];
       from.disorder += d_child - parent.disorder[size_t(c)];
     }
@@ -432,20 +438,20 @@ struct FreecellSolver::Impl {
     return w[0] * homed + columns.score + w[3] * free_cells + w[4] * free_columns +
            w[5] * fc::GetMaxMoveCardCount(free_cells, free_columns);
   }
-  int Score(const Position& p, bool& won) const { return Score(p, ScoreColumns(p), won); }
 
-  // Both foundations of the other colour at most one lower and the other one of its colour at
-  // most two lower: no card left could ever want to lie on it.
+  // Both foundations of the other colour at most one lower (or an ace or a two): every card that
+  // could lie on it is home (a black ace can always go home itself), so in the tableau it could
+  // only stand in the way. Sound for the complete search: a winning line from the table before
+  // wins from the table after it, played with the moves of that card (and of cards only it held
+  // up) left out; the table after has no fewer free cells and empty columns, so every run move
+  // left keeps its room, and cards the game's own homes take early are of the same kind.
   bool SafeHome(const Position& p, uint8_t code) const {
     if (!Homes(p, code)) return false;
     int r = Number(code);
     if (r <= 2) return true;
     bool red = cardrules::IsRed(Of(code));
-    for (int s = 0; s < 4; ++s) {
-      if (s == Suit(code)) continue;
-      bool other_red = cardrules::IsRed(cardstead::CGCARD_SHAPE(s));
-      if (other_red != red ? p.found[size_t(s)] < r - 1 : p.found[size_t(s)] < r - 2) return false;
-    }
+    for (int s = 0; s < 4; ++s)
+      if (cardrules::IsRed(cardstead::CGCARD_SHAPE(s)) != red && p.found[size_t(s)] < r - 1) return false;
     return true;
   }
 
@@ -496,7 +502,7 @@ struct FreecellSolver::Impl {
       const auto& v = p.col[size_t(a)];
       uint8_t tail = v[size_t(n - 1)];
       if (Homes(p, tail)) add(FreecellStep::ColumnToFoundation, a, 1, 0);
-      int run = TailRun(p, a);
+      int run = p.run[size_t(a)];
       // Onto a card only the run whose base is one lower can go: one length for each column.
       std::array<uint8_t, 8> count{};
       unsigned bits = empty_bit;
@@ -557,7 +563,8 @@ struct FreecellSolver::Impl {
       AutoHome(first, changed);
       uint64_t first_columns = ColumnsKey(first);
       s.seen.Insert(Hash(first, first_columns));
-      pool.push_back({Pack(first), first_columns, ScoreColumns(first), UINT32_MAX, {}});
+      ColumnsScore first_score = ScoreColumns(first);
+      pool.push_back({Pack(first), first_columns, first_score, UINT32_MAX, {}});
       uint32_t id = uint32_t(pool.size() - 1);
       if (Won(first)) {
         s.won = id;
