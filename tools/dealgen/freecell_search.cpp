@@ -29,8 +29,10 @@ struct Position {
   std::array<std::array<uint8_t, kColumnRoom>, 8> col;
   std::array<uint8_t, 8> len;
   std::array<uint8_t, 8> locked;  // cards at the bottom that no run may include (face down ones)
-  // Each column's tail run, set when the position is scored: move generation reads it instead of
-  // walking every column again, and a child works out only the columns its move changed.
+  // Each column's tail run, known once the position is scored: move generation reads it instead
+  // of walking every column again. A move keeps it where it can (a run put on a card lengthens
+  // it, cards taken off the tail of a longer run shorten it) and leaves 0 where the column must
+  // be walked again.
   std::array<uint8_t, 8> run;
   std::array<uint8_t, 4> cell;
   std::array<uint8_t, 4> found;
@@ -320,9 +322,14 @@ struct FreecellSolver::Impl {
         if (!n) continue;
         uint8_t k = p.col[size_t(c)][size_t(n - 1)];
         if (fc::IsAutoMoveCandidate(Number(k), m) && Homes(p, k))
-          p.found[size_t(Suit(k))]++, p.len[size_t(c)]--, Uncover(p, c), changed |= 1u << c, again = true;
+          p.found[size_t(Suit(k))]++, p.len[size_t(c)]--, Uncover(p, c), Shorten(p, c, 1), changed |= 1u << c, again = true;
       }
     }
+  }
+  // Column c lost m cards off its tail (they were part of its run).
+  static void Shorten(Position& p, int c, int m) {
+    uint8_t& r = p.run[size_t(c)];
+    r = r > m ? uint8_t(r - m) : 0;
   }
   bool Won(const Position& p) const {
     for (int c = 0; c < 8; ++c)
@@ -347,6 +354,7 @@ struct FreecellSolver::Impl {
         p.found[size_t(Suit(k))]++;
         p.len[s.from]--;
         Uncover(p, s.from);
+        Shorten(p, s.from, 1);
         changed = 1u << s.from;
         break;
       }
@@ -360,6 +368,9 @@ struct FreecellSolver::Impl {
         p.len[s.to] = uint8_t(p.len[s.to] + s.count);
         p.len[s.from] = uint8_t(from_len);
         Uncover(p, s.from);
+        // The run lies in sequence on the card it goes to (or fills an empty column).
+        p.run[s.to] = uint8_t(p.run[s.to] + s.count);
+        Shorten(p, s.from, s.count);
         changed = 1u << s.from | 1u << s.to;
         if (!StartsHomes(p, s.from)) return changed;
         break;
@@ -367,11 +378,13 @@ struct FreecellSolver::Impl {
       case FreecellStep::CellToColumn:
         p.col[s.to][p.len[s.to]++] = p.cell[s.from];
         p.cell[s.from] = 0;
+        p.run[s.to]++;
         return 1u << s.to;
       case FreecellStep::ColumnToCell:
         p.cell[s.to] = p.col[s.from][size_t(p.len[s.from] - 1)];
         p.len[s.from]--;
         Uncover(p, s.from);
+        Shorten(p, s.from, 1);
         changed = 1u << s.from;
         if (!StartsHomes(p, s.from)) return changed;
         break;
@@ -401,11 +414,12 @@ struct FreecellSolver::Impl {
   struct ColumnsScore {
     int score = 0, disorder = 0;
   };
+  // Runs left 0 are worked out (all of them for a table from the deal, which starts at 0).
   ColumnsScore ScoreColumns(Position& p) const {
     ColumnsScore out;
     for (int c = 0; c < 8; ++c) {
       int d = 0;
-      p.run[size_t(c)] = uint8_t(TailRun(p, c));
+      if (!p.run[size_t(c)]) p.run[size_t(c)] = uint8_t(TailRun(p, c));
       out.score += ColumnScore(p, c, d);
       out.disorder += d;
     }
@@ -422,7 +436,7 @@ struct FreecellSolver::Impl {
         parent.scores_known |= 1u << c;
       }
       int d_child = 0;
-      child.run[size_t(c)] = uint8_t(TailRun(child, c));
+      if (!child.run[size_t(c)]) child.run[size_t(c)] = uint8_t(TailRun(child, c));
       from.score += ColumnScore(child, c, d_child) - parent.score[size_t(c)];
       from.disorder += d_child - parent.disorder[size_t(c)];
     }
