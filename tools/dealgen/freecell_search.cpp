@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <emmintrin.h>
 #include <stdexcept>
 
 #include "cardgame/rules/freecell_rules.h"
@@ -393,12 +394,49 @@ struct FreecellSolver::Impl {
     return changed;
   }
 
-  // A column's share of the table score and its cards out of sequence.
+  // A column's share of the table score and its cards out of sequence. Up to 16 cards it is
+  // worked out on all the cards at once, with no branch on where the column ends: the loop's
+  // exit was the most mispredicted branch of the search.
   int ColumnScore(const Position& p, int c, int& disorder) const {
     const int* w = weights->w;
     int n = p.len[size_t(c)];
-    int low = 14, buried = 0, next_depth = 0, blockers = 0;
     disorder = n - p.run[size_t(c)];
+    if (n <= 16) {
+      const __m128i iota = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+      const __m128i low4 = _mm_set1_epi8(15), zero = _mm_setzero_si128();
+      __m128i cards = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.col[size_t(c)].data()));
+      __m128i in = _mm_cmplt_epi8(iota, _mm_set1_epi8(char(n)));
+      __m128i rank = _mm_and_si128(cards, low4);
+      __m128i suit = _mm_and_si128(_mm_srli_epi16(cards, 4), low4);
+      __m128i home = zero;
+      for (int s = 0; s < 4; ++s)
+        home = _mm_or_si128(home, _mm_and_si128(_mm_cmpeq_epi8(suit, _mm_set1_epi8(char(s))), _mm_set1_epi8(char(p.found[size_t(s)]))));
+      __m128i need = _mm_sub_epi8(rank, home);
+      // Buried: w6 + 1 - need where that is above 0; next: need is 1. Weighed by the cards on top.
+      __m128i near = _mm_subs_epu8(_mm_set1_epi8(char(w[6] + 1)), need);
+      __m128i next = _mm_and_si128(_mm_cmpeq_epi8(need, _mm_set1_epi8(1)), _mm_set1_epi8(1));
+      const __m128i iota16 = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+      __m128i on_lo = _mm_max_epi16(_mm_sub_epi16(_mm_set1_epi16(short(n - 1)), iota16), zero);
+      __m128i on_hi = _mm_max_epi16(_mm_sub_epi16(_mm_set1_epi16(short(n - 9)), iota16), zero);
+      __m128i buried = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(near, zero), on_lo), _mm_madd_epi16(_mm_unpackhi_epi8(near, zero), on_hi));
+      __m128i next_depth = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(next, zero), on_lo), _mm_madd_epi16(_mm_unpackhi_epi8(next, zero), on_hi));
+      // Blockers: cards above a lower card. With u = 14 - rank, a running maximum of u from the
+      // bottom (lanes past the column only reach lanes past it).
+      __m128i u = _mm_sub_epi8(_mm_set1_epi8(14), rank);
+      __m128i top = _mm_max_epu8(u, _mm_slli_si128(u, 1));
+      top = _mm_max_epu8(top, _mm_slli_si128(top, 2));
+      top = _mm_max_epu8(top, _mm_slli_si128(top, 4));
+      top = _mm_max_epu8(top, _mm_slli_si128(top, 8));
+      __m128i blocks = _mm_and_si128(_mm_cmpgt_epi8(_mm_slli_si128(top, 1), u), in);
+      int blockers = std::popcount(unsigned(_mm_movemask_epi8(blocks)));
+      auto sum = [](__m128i v) {
+        v = _mm_add_epi32(v, _mm_shuffle_epi32(v, 0x4E));
+        v = _mm_add_epi32(v, _mm_shuffle_epi32(v, 0xB1));
+        return _mm_cvtsi128_si32(v);
+      };
+      return -w[1] * disorder - w[2] * sum(buried) - w[7] * sum(next_depth) - w[8] * blockers;
+    }
+    int low = 14, buried = 0, next_depth = 0, blockers = 0;
     for (int i = 0; i < n; ++i) {
       uint8_t k = p.col[size_t(c)][size_t(i)];
       int r = Number(k);
