@@ -212,6 +212,7 @@ const Parents& CardParents() {
             if (!fc::IsCardSequenceTree(Of(parent), true, Of(child), true)) continue;
             out.bits[child] |= uint64_t(1) << parent;
             if (out.count[child] < 2) out.of[child][out.count[child]++] = parent;
+            else throw std::logic_error("FreeCell: a card with more than two parents");
           }
     return out;
   }();
@@ -527,18 +528,13 @@ struct FreecellSolver::Impl {
         return add(FreecellStep::ColumnToFoundation, a, 1, 0);
     // Which column, if any, each card tops: a card's place is found from its two possible
     // parents instead of by trying every column.
-    std::array<int8_t, 64> topping;
-    topping.fill(-1);
+    // As a bit of its column; code 0 (no card) tops none, and stands for a king's missing parents.
+    std::array<uint8_t, 64> topping{};
     for (int b = 0; b < 8; ++b)
-      if (int m = p.len[size_t(b)]) topping[p.col[size_t(b)][size_t(m - 1)]] = int8_t(b);
+      if (int m = p.len[size_t(b)]) topping[p.col[size_t(b)][size_t(m - 1)]] = uint8_t(1u << b);
     unsigned empty_bit = first_empty >= 0 ? 1u << first_empty : 0;
     // The columns topped by a parent of the card, as bits.
-    auto places = [&](uint8_t k) {
-      unsigned bits = 0;
-      for (int j = 0; j < parents.count[k]; ++j)
-        if (int8_t b = topping[parents.of[k][size_t(j)]]; b >= 0) bits |= 1u << b;
-      return bits;
-    };
+    auto places = [&](uint8_t k) { return unsigned(topping[parents.of[k][0]] | topping[parents.of[k][1]]); };
     for (int i = 0; i < cells; ++i) {
       uint8_t k = p.cell[size_t(i)];
       if (!k) continue;
