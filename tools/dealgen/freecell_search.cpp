@@ -429,7 +429,13 @@ struct FreecellSolver::Impl {
       top = _mm_max_epu8(top, _mm_slli_si128(top, 4));
       top = _mm_max_epu8(top, _mm_slli_si128(top, 8));
       __m128i blocks = _mm_and_si128(_mm_cmpgt_epi8(_mm_slli_si128(top, 1), u), in);
-      int blockers = std::popcount(unsigned(_mm_movemask_epi8(blocks)));
+      // Counted by halves and quarters: without a popcount instruction in the target,
+      // std::popcount is a library call.
+      unsigned bits = unsigned(_mm_movemask_epi8(blocks));
+      bits -= bits >> 1 & 0x5555u;
+      bits = (bits & 0x3333u) + (bits >> 2 & 0x3333u);
+      bits = (bits + (bits >> 4)) & 0x0F0Fu;
+      int blockers = int((bits + (bits >> 8)) & 0x1Fu);
       auto sum = [](__m128i v) {
         v = _mm_add_epi32(v, _mm_shuffle_epi32(v, 0x4E));
         v = _mm_add_epi32(v, _mm_shuffle_epi32(v, 0xB1));
