@@ -398,29 +398,69 @@ struct FreecellSolver::Impl {
   // A column's share of the table score and its cards out of sequence. Up to 16 cards it is
   // worked out on all the cards at once, with no branch on where the column ends: the loop's
   // exit was the most mispredicted branch of the search.
+  // The score's constants as lanes, kept while the foundations and the weights stay: the
+  // children of one table mostly share both.
+  struct ScoreLanes {
+    __m128i found[4];  // each suit's foundation in every lane
+    __m128i near, w2, w7;          // w6 + 1 in every byte, w2 and w7 in every 16-bit lane
+  };
+  mutable ScoreLanes lanes{};
+  mutable uint32_t lanes_found = UINT32_MAX;
+  mutable const Weights* lanes_weights = nullptr;
+  const ScoreLanes& Lanes(const Position& p) const {
+    uint32_t found;
+    std::memcpy(&found, p.found.data(), 4);
+    if (weights != lanes_weights) {
+      const int* w = weights->w;
+      lanes.near = _mm_set1_epi8(char(w[6] + 1)), lanes.w2 = _mm_set1_epi16(short(w[2])), lanes.w7 = _mm_set1_epi16(short(w[7]));
+      lanes_weights = weights;
+    }
+    if (found != lanes_found) {
+      for (size_t s = 0; s < 4; ++s) lanes.found[s] = _mm_set1_epi32(int(uint32_t(p.found[s]) * 0x01010101u));
+      lanes_found = found;
+    }
+    return lanes;
+  }
+  // For each column length: which lanes hold a card, and how many cards lie on each (16 bits).
+  struct LengthLanes {
+    __m128i in, on_lo, on_hi;
+  };
+  static const std::array<LengthLanes, 17>& ByLength() {
+    static const std::array<LengthLanes, 17> table = [] {
+      std::array<LengthLanes, 17> out;
+      for (int n = 0; n <= 16; ++n) {
+        alignas(16) uint8_t in[16];
+        alignas(16) int16_t on[16];
+        for (int i = 0; i < 16; ++i) in[i] = i < n ? 0xFF : 0, on[i] = int16_t(std::max(0, n - 1 - i));
+        out[size_t(n)] = {_mm_load_si128(reinterpret_cast<const __m128i*>(in)), _mm_load_si128(reinterpret_cast<const __m128i*>(on)),
+                          _mm_load_si128(reinterpret_cast<const __m128i*>(on + 8))};
+      }
+      return out;
+    }();
+    return table;
+  }
   int ColumnScore(const Position& p, int c, int& disorder) const {
     const int* w = weights->w;
     int n = p.len[size_t(c)];
     disorder = n - p.run[size_t(c)];
     if (n <= 16) {
-      const __m128i iota = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+      const ScoreLanes& k = Lanes(p);
+      const LengthLanes& len = ByLength()[size_t(n)];
       const __m128i low4 = _mm_set1_epi8(15), zero = _mm_setzero_si128();
       __m128i cards = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.col[size_t(c)].data()));
-      __m128i in = _mm_cmplt_epi8(iota, _mm_set1_epi8(char(n)));
       __m128i rank = _mm_and_si128(cards, low4);
       __m128i suit = _mm_and_si128(_mm_srli_epi16(cards, 4), low4);
       __m128i home = zero;
-      for (int s = 0; s < 4; ++s)
-        home = _mm_or_si128(home, _mm_and_si128(_mm_cmpeq_epi8(suit, _mm_set1_epi8(char(s))), _mm_set1_epi8(char(p.found[size_t(s)]))));
+      for (int s = 0; s < 4; ++s) home = _mm_or_si128(home, _mm_and_si128(_mm_cmpeq_epi8(suit, _mm_set1_epi8(char(s))), k.found[s]));
       __m128i need = _mm_sub_epi8(rank, home);
       // Buried: w6 + 1 - need where that is above 0; next: need is 1. Weighed by the cards on top.
-      __m128i near = _mm_subs_epu8(_mm_set1_epi8(char(w[6] + 1)), need);
+      __m128i near = _mm_subs_epu8(k.near, need);
       __m128i next = _mm_and_si128(_mm_cmpeq_epi8(need, _mm_set1_epi8(1)), _mm_set1_epi8(1));
-      const __m128i iota16 = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
-      __m128i on_lo = _mm_max_epi16(_mm_sub_epi16(_mm_set1_epi16(short(n - 1)), iota16), zero);
-      __m128i on_hi = _mm_max_epi16(_mm_sub_epi16(_mm_set1_epi16(short(n - 9)), iota16), zero);
-      __m128i buried = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(near, zero), on_lo), _mm_madd_epi16(_mm_unpackhi_epi8(near, zero), on_hi));
-      __m128i next_depth = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(next, zero), on_lo), _mm_madd_epi16(_mm_unpackhi_epi8(next, zero), on_hi));
+      __m128i cost_lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(near, zero), k.w2), _mm_mullo_epi16(_mm_unpacklo_epi8(next, zero), k.w7));
+      __m128i cost_hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(near, zero), k.w2), _mm_mullo_epi16(_mm_unpackhi_epi8(next, zero), k.w7));
+      __m128i lying = _mm_add_epi32(_mm_madd_epi16(cost_lo, len.on_lo), _mm_madd_epi16(cost_hi, len.on_hi));
+      lying = _mm_add_epi32(lying, _mm_shuffle_epi32(lying, 0x4E));
+      lying = _mm_add_epi32(lying, _mm_shuffle_epi32(lying, 0xB1));
       // Blockers: cards above a lower card. With u = 14 - rank, a running maximum of u from the
       // bottom (lanes past the column only reach lanes past it).
       __m128i u = _mm_sub_epi8(_mm_set1_epi8(14), rank);
@@ -428,7 +468,7 @@ struct FreecellSolver::Impl {
       top = _mm_max_epu8(top, _mm_slli_si128(top, 2));
       top = _mm_max_epu8(top, _mm_slli_si128(top, 4));
       top = _mm_max_epu8(top, _mm_slli_si128(top, 8));
-      __m128i blocks = _mm_and_si128(_mm_cmpgt_epi8(_mm_slli_si128(top, 1), u), in);
+      __m128i blocks = _mm_and_si128(_mm_cmpgt_epi8(_mm_slli_si128(top, 1), u), len.in);
       // Counted by halves and quarters: without a popcount instruction in the target,
       // std::popcount is a library call.
       unsigned bits = unsigned(_mm_movemask_epi8(blocks));
@@ -436,12 +476,7 @@ struct FreecellSolver::Impl {
       bits = (bits & 0x3333u) + (bits >> 2 & 0x3333u);
       bits = (bits + (bits >> 4)) & 0x0F0Fu;
       int blockers = int((bits + (bits >> 8)) & 0x1Fu);
-      auto sum = [](__m128i v) {
-        v = _mm_add_epi32(v, _mm_shuffle_epi32(v, 0x4E));
-        v = _mm_add_epi32(v, _mm_shuffle_epi32(v, 0xB1));
-        return _mm_cvtsi128_si32(v);
-      };
-      return -w[1] * disorder - w[2] * sum(buried) - w[7] * sum(next_depth) - w[8] * blockers;
+      return -w[1] * disorder - _mm_cvtsi128_si32(lying) - w[8] * blockers;
     }
     int low = 14, buried = 0, next_depth = 0, blockers = 0;
     for (int i = 0; i < n; ++i) {
