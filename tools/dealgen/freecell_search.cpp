@@ -126,18 +126,17 @@ struct Keys {
   std::array<uint64_t, kColumnRoom + 1> lock;
   std::array<uint64_t, 64> cell;
 };
-const Keys& KeyTable() {
-  static const Keys keys = [] {
-    Keys k;
-    uint64_t n = 0x5EEDFC;
-    for (auto& row : k.card)
-      for (auto& v : row) v = Mix64(n++);
-    for (auto& v : k.lock) v = Mix64(n++);
-    for (auto& v : k.cell) v = Mix64(n++);
-    return k;
-  }();
-  return keys;
-}
+// Made before main, so that reading it costs no check of whether it was made yet.
+const Keys kKeys = [] {
+  Keys k;
+  uint64_t n = 0x5EEDFC;
+  for (auto& row : k.card)
+    for (auto& v : row) v = Mix64(n++);
+  for (auto& v : k.lock) v = Mix64(n++);
+  for (auto& v : k.cell) v = Mix64(n++);
+  return k;
+}();
+const Keys& KeyTable() { return kKeys; }
 // A column's share of the position key before its last mix: the lock's and the length's key,
 // then each card's key at its height. The key adds the mixed shares up, so the column order drops out.
 uint64_t RawColumnKey(const Position& p, int c) {
@@ -240,7 +239,16 @@ class ScoreQueue {
     }
     int i = score - base_;
     if (size_t(i) >= buckets_.size()) buckets_.resize(size_t(i) + kMargin);
-    buckets_[size_t(i)].push_back(id);
+    // The buckets' room is counted as it grows: adding it up after every deal cost a walk
+    // over every bucket.
+    auto& bucket = buckets_[size_t(i)];
+    if (bucket.size() == bucket.capacity()) {
+      size_t before = bucket.capacity();
+      bucket.push_back(id);
+      room_ += bucket.capacity() - before;
+    } else {
+      bucket.push_back(id);
+    }
     low_ = high_ < 0 ? i : std::min(low_, i);
     high_ = std::max(high_, i), top_ = std::max(top_, i);
     ++size_;
@@ -252,11 +260,7 @@ class ScoreQueue {
     --size_;
     return id;
   }
-  size_t Bytes() const {
-    size_t n = buckets_.capacity() * sizeof(buckets_[0]);
-    for (const auto& b : buckets_) n += b.capacity() * sizeof(uint32_t);
-    return n;
-  }
+  size_t Bytes() const { return buckets_.capacity() * sizeof(buckets_[0]) + room_ * sizeof(uint32_t); }
 
  private:
   static constexpr size_t kMargin = 1024;
@@ -265,6 +269,7 @@ class ScoreQueue {
   int low_ = 0, high_ = -1;  // the buckets used since the last Clear
   int top_ = -1;            // no bucket above it holds a position
   size_t size_ = 0;
+  size_t room_ = 0;  // the buckets' capacities added up
 };
 
 }  // namespace
@@ -290,15 +295,21 @@ struct FreecellSolver::Impl {
     for (int i = n - 1; i > 0 && Up(p, c, i - 1) && OnTop(v[size_t(i - 1)], v[size_t(i)]); --i) ++run;
     return run;
   }
+  // Zero bytes counted eight at a time (a free cell past the table's count stays 0).
+  static int ZeroBytes(uint64_t x) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+    return int(((zero >> 7) * 0x0101010101010101ull) >> 56);
+  }
   int EmptyCells(const Position& p) const {
-    int n = 0;
-    for (int i = 0; i < cells; ++i) n += p.cell[size_t(i)] == 0;
-    return n;
+    uint32_t c;
+    std::memcpy(&c, p.cell.data(), 4);
+    return ZeroBytes(uint64_t(c) | 0xFFFFFFFF00000000ull) - (4 - cells);
   }
   int EmptyColumns(const Position& p) const {
-    int n = 0;
-    for (int c = 0; c < 8; ++c) n += p.len[size_t(c)] == 0;
-    return n;
+    uint64_t l;
+    std::memcpy(&l, p.len.data(), 8);
+    return ZeroBytes(l);
   }
   void Uncover(Position& p, int c) const {
     int size = p.len[size_t(c)];
@@ -425,8 +436,7 @@ struct FreecellSolver::Impl {
   struct LengthLanes {
     __m128i in, on_lo, on_hi;
   };
-  static const std::array<LengthLanes, 17>& ByLength() {
-    static const std::array<LengthLanes, 17> table = [] {
+  static inline const std::array<LengthLanes, 17> kByLength = [] {
       std::array<LengthLanes, 17> out;
       for (int n = 0; n <= 16; ++n) {
         alignas(16) uint8_t in[16];
@@ -436,16 +446,14 @@ struct FreecellSolver::Impl {
                           _mm_load_si128(reinterpret_cast<const __m128i*>(on + 8))};
       }
       return out;
-    }();
-    return table;
-  }
+  }();
   int ColumnScore(const Position& p, int c, int& disorder) const {
     const int* w = weights->w;
     int n = p.len[size_t(c)];
     disorder = n - p.run[size_t(c)];
     if (n <= 16) {
       const ScoreLanes& k = Lanes(p);
-      const LengthLanes& len = ByLength()[size_t(n)];
+      const LengthLanes& len = kByLength[size_t(n)];
       const __m128i low4 = _mm_set1_epi8(15), zero = _mm_setzero_si128();
       __m128i cards = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.col[size_t(c)].data()));
       __m128i rank = _mm_and_si128(cards, low4);
