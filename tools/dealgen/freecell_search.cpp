@@ -125,6 +125,7 @@ struct Keys {
   std::array<std::array<uint64_t, 64>, kColumnRoom> card;
   std::array<uint64_t, kColumnRoom + 1> lock;
   std::array<uint64_t, 64> cell;
+  std::array<std::array<uint64_t, 16>, 4> found;  // each suit's foundation height
 };
 // Made before main, so that reading it costs no check of whether it was made yet.
 const Keys kKeys = [] {
@@ -134,6 +135,8 @@ const Keys kKeys = [] {
     for (auto& v : row) v = Mix64(n++);
   for (auto& v : k.lock) v = Mix64(n++);
   for (auto& v : k.cell) v = Mix64(n++);
+  for (auto& row : k.found)
+    for (auto& v : row) v = Mix64(n++);
   return k;
 }();
 const Keys& KeyTable() { return kKeys; }
@@ -163,10 +166,12 @@ uint64_t ChildRawColumnKey(const Position& parent, uint64_t raw, const Position&
   return raw;
 }
 // Equal up to the order of the columns and of the free cells, given the columns' sum of shares.
+// The cells and the foundations add random keys read from a table, with no mix of their own.
 uint64_t Hash(const Position& p, uint64_t columns) {
-  uint64_t cells_sum = 0;
-  for (uint8_t k : p.cell) cells_sum += KeyTable().cell[k];
-  return columns ^ Mix64(cells_sum) ^ Mix64(uint64_t(p.found[0]) | p.found[1] << 4 | p.found[2] << 8 | p.found[3] << 12);
+  const Keys& keys = KeyTable();
+  uint64_t cells_sum = keys.cell[p.cell[0]] + keys.cell[p.cell[1]] + keys.cell[p.cell[2]] + keys.cell[p.cell[3]];
+  uint64_t found = keys.found[0][p.found[0]] ^ keys.found[1][p.found[1]] ^ keys.found[2][p.found[2]] ^ keys.found[3][p.found[3]];
+  return (columns + cells_sum) ^ found;
 }
 uint64_t Hash(const Position& p) { return Hash(p, ColumnsKey(p)); }
 
