@@ -76,10 +76,14 @@ TEST(FreecellSolverTest, TheDealWithoutAWinIsProvedLost) {
 
 TEST(FreecellSolverTest, VerdictsAgreeWithACompleteSearchWithOneFreeCell) {
   // One free cell leaves small searches: the plain search of the generator, with no safe-move
-  // shortcut and no score, expands every reachable table before it calls a deal lost.
+  // shortcut and no score, expands every reachable table before it calls a deal lost. Most of
+  // these are lost, so every shortcut of the complete search (the cards sent home alone above
+  // all) meets many tables it must not cut a win from. Left out: the deals whose complete search
+  // takes long (12, 27, 50) or ends undecided (33, 37).
   FreecellSolver solver;
   int lost = 0, won = 0;
-  for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20}) {
+  for (int d = 1; d <= 60; ++d) {
+    if (d == 12 || d == 27 || d == 33 || d == 37 || d == 50) continue;
     std::vector<Card> deal = cardrules::NumberedDeal(d);
     FreecellOptions o = Options(1, 1500000);
     SolveResult complete = SolveFreecell(deal, o).result;
@@ -91,8 +95,8 @@ TEST(FreecellSolverTest, VerdictsAgreeWithACompleteSearchWithOneFreeCell) {
     }
     (complete == SolveResult::Winnable ? won : lost)++;
   }
-  EXPECT_GE(lost, 5);
-  EXPECT_GE(won, 5);
+  EXPECT_GE(lost, 40);
+  EXPECT_GE(won, 10);
 }
 
 TEST(FreecellSolverTest, BrokenLinesDoNotReplay) {
