@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <emmintrin.h>
 #include <stdexcept>
@@ -629,6 +630,59 @@ struct FreecellSolver::Impl {
     }
   }
 
+  // The key of the child a move leads to (and its columns' sum), worked out from the parent alone
+  // when nothing goes home after the move and no face-down card turns up: a child seen before
+  // then costs no copy and no move. False when only the child itself can tell.
+  bool ChildHashOf(const Position& p, ParentColumns& shares, const FreecellStep& s, uint64_t parent_columns, uint64_t& columns,
+                   uint64_t& hash) const {
+    const Keys& keys = KeyTable();
+    uint64_t cells_sum = keys.cell[p.cell[0]] + keys.cell[p.cell[1]] + keys.cell[p.cell[2]] + keys.cell[p.cell[3]];
+    columns = parent_columns;
+    // Column a gives up its k tail cards.
+    auto leaves = [&](int a, int k) {
+      int n = p.len[size_t(a)], left = n - k, lock = p.locked[size_t(a)];
+      if (left > 0 && lock >= left) return false;
+      if (left > 0) {
+        uint8_t u = p.col[size_t(a)][size_t(left - 1)];
+        if (fc::IsAutoMoveCandidate(Number(u), Lowest(p)) && Homes(p, u)) return false;
+      }
+      int new_lock = left == 0 ? 0 : lock;
+      uint64_t raw = shares.Raw(a) ^ (keys.lock[size_t(lock)] + uint64_t(n)) ^ (keys.lock[size_t(new_lock)] + uint64_t(left));
+      for (int i = left; i < n; ++i) raw ^= keys.card[size_t(i)][p.col[size_t(a)][size_t(i)]];
+      columns += Mix64(raw) - shares.key[size_t(a)];
+      return true;
+    };
+    // Column b takes k cards on its tail.
+    auto takes = [&](int b, const uint8_t* cards, int k) {
+      int m = p.len[size_t(b)];
+      uint64_t lock = keys.lock[p.locked[size_t(b)]];
+      uint64_t raw = shares.Raw(b) ^ (lock + uint64_t(m)) ^ (lock + uint64_t(m + k));
+      for (int j = 0; j < k; ++j) raw ^= keys.card[size_t(m + j)][cards[j]];
+      columns += Mix64(raw) - shares.key[size_t(b)];
+    };
+    switch (s.kind) {
+      case FreecellStep::RunToColumn: {
+        const uint8_t* run = &p.col[s.from][size_t(p.len[s.from] - s.count)];
+        if (!leaves(s.from, s.count)) return false;
+        takes(s.to, run, s.count);
+        break;
+      }
+      case FreecellStep::CellToColumn:
+        takes(s.to, &p.cell[s.from], 1);
+        cells_sum += keys.cell[0] - keys.cell[p.cell[s.from]];
+        break;
+      case FreecellStep::ColumnToCell:
+        if (!leaves(s.from, 1)) return false;
+        cells_sum += keys.cell[p.col[s.from][size_t(p.len[s.from] - 1)]] - keys.cell[0];
+        break;
+      default:
+        return false;
+    }
+    uint64_t found = keys.found[0][p.found[0]] ^ keys.found[1][p.found[1]] ^ keys.found[2][p.found[2]] ^ keys.found[3][p.found[3]];
+    hash = (columns + cells_sum) ^ found;
+    return true;
+  }
+
   // Best first: always expands the stored position of the highest score; ties go to the newest.
   // The best-first searches share one pool of stored positions (so the memory cap holds for all
   // of them at once), each with its own queue and seen set; each search pauses at the end of its
@@ -692,10 +746,18 @@ struct FreecellSolver::Impl {
       Generate(expanding, moves);
       shares.Reset(expanding);
       for (const Move& m : moves) {
+        uint64_t columns = 0, hash = 0;
+        bool known = ChildHashOf(expanding, shares, m.step, parent_columns, columns, hash);
+        if (known && !s.seen.Insert(hash)) continue;
         Position child = expanding;
         unsigned changed = Apply(child, m.step);
-        uint64_t columns = shares.ChildKey(parent_columns, child, changed);
-        if (!s.seen.Insert(Hash(child, columns))) continue;
+        if (!known) {
+          columns = shares.ChildKey(parent_columns, child, changed);
+          if (!s.seen.Insert(Hash(child, columns))) continue;
+        }
+#ifdef FC_CHECK
+        if (known && (columns != shares.ChildKey(parent_columns, child, changed) || hash != Hash(child, columns))) std::abort();
+#endif
         ColumnsScore column_score = ChildColumnsScore(shares, parent_score, child, changed);
         pool.push_back({Pack(child), columns, column_score, at, m.step});
         uint32_t id = uint32_t(pool.size() - 1);
