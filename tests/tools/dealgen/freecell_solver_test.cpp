@@ -53,7 +53,7 @@ TEST(FreecellSolverTest, WinsReplayOnTheRulesTableAndRepeat) {
 }
 
 TEST(FreecellSolverTest, TheHardestTenDealsWinWithinTheBenchmarkBudget) {
-  // The ten of 1 to 32,000 (four cells) won with the most positions, 49,000 to 354,000, and
+  // The ten of 1 to 32,000 (four cells) won with the most positions, 49,000 to 344,000, and
   // those that were among them under other weightings and turns (10353, 8044, and 11230, which
   // shorter search rounds once left undecided).
   FreecellSolver solver;
