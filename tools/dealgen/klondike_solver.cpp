@@ -45,6 +45,48 @@ inline int TwinSuit(int s) { return 3 - s; }
 
 constexpr uint8_t kInStock = 7, kOnFoundation = 8;
 
+// A set of state hashes, each with a place: a state counts as seen when its hash is stored with a
+// place at most its own. Cleared per deal by forgetting only the slots used.
+class PlaceTable {
+ public:
+  explicit PlaceTable(int bits)
+      : mask_((uint64_t(1) << bits) - 1), keys_(size_t(mask_ + 1), 0), places_(size_t(mask_ + 1), 0) {}
+  // True when the state was not seen (and is now stored). A full table answers true, storing nothing.
+  bool Insert(uint64_t hash, uint8_t place) {
+    if (hash == 0) hash = 1;
+    if (Full()) return true;
+    for (uint64_t i = hash & mask_;; i = (i + 1) & mask_) {
+      if (keys_[i] == hash) {
+        if (places_[i] <= place) return false;
+        places_[i] = place;
+        return true;
+      }
+      if (keys_[i] == 0) {
+        keys_[i] = hash;
+        places_[i] = place;
+        used_.push_back(uint32_t(i));
+        return true;
+      }
+    }
+  }
+  void Clear() {
+    for (uint32_t i : used_) keys_[i] = 0;
+    used_.clear();
+  }
+  bool Full() const { return used_.size() * 4 > keys_.size() * 3; }
+
+ private:
+  uint64_t mask_;
+  std::vector<uint64_t> keys_;
+  std::vector<uint8_t> places_;
+  std::vector<uint32_t> used_;
+};
+// Percent of the budget for the draw-one relaxation of a deal the draw-one dives did not win.
+constexpr uint64_t kRelaxedShare = 20;
+// The dives and the best-first search take their shares of at most this many states: the wins a
+// larger budget adds come from them rarely, the lost verdicts it adds from the complete search.
+constexpr uint64_t kHeuristicBudget = 100000;
+
 }  // namespace
 
 struct KlondikeSolver::Impl {
@@ -65,7 +107,7 @@ struct KlondikeSolver::Impl {
     uint8_t stock_id;
   };
 
-  TranspositionSet seen;
+  PlaceTable seen;
   KlondikeOptions opt;
   bool cur_matters = false;
   uint8_t col[7][32];
@@ -78,7 +120,6 @@ struct KlondikeSolver::Impl {
   int total_down = 0;
   uint8_t where[64], pos[64];
   uint64_t nodes = 0;
-  bool aborted = false;
   std::vector<Op> ops;
 
   void Load(const std::vector<Card>& deal) {
@@ -108,7 +149,6 @@ struct KlondikeSolver::Impl {
     recycles = 0;
     ops.clear();
     nodes = 0;
-    aborted = false;
   }
 
   void RehashColumn(int c) {
@@ -133,17 +173,27 @@ struct KlondikeSolver::Impl {
     return table ^ Mix64(st ^ 0xABCDEF);
   }
   uint64_t Hash() const { return HashAt(TableHash(), cur); }
-  // Marks the state seen; false when it was seen already. The stock places that tapping alone
-  // reaches from here (without a recycle, or with one when recycles are free) are marked too:
-  // each of their moves is also one of this state's, leading to the same table and stock place
-  // with at least as many recycles left, so searching this one covers them.
+  // The stock places tapping alone passes through from a place (without a recycle, or with one
+  // when recycles are free) fall in chains: each place reaches the later ones of its chain, and
+  // every place reaches the chain's end, which is the last place or, with free recycles, the whole
+  // cycle the taps from a fresh stock pass through. A state is keyed by its table and chain.
+  static constexpr uint64_t kChainEnd = 3;
+  uint64_t ChainKey(uint64_t table, uint64_t chain) const {
+    uint64_t st = mask | chain << 32;
+    if (opt.recycle_limit >= 0) st |= uint64_t(recycles) << 40;
+    return table ^ Mix64(st ^ 0xABCDEF);
+  }
+  // Marks the state seen; false when it was seen already, or at an earlier place of its chain:
+  // each move of a state at a later place is also one of the earlier one's, leading to the same
+  // table and stock place with as many recycles left, so searching the earlier one covers it. The
+  // chain's end is marked too.
   bool Visit() {
     uint64_t table = TableHash();
-    if (!seen.Insert(HashAt(table, cur))) return false;
-    if (!cur_matters || (opt.recycle_limit < 0 && OnDrawCycle(cur))) return true;
-    int draw = kl::DrawCount(opt.draw_three);
-    for (int at = cur + draw; at < n; at += draw) seen.Insert(HashAt(table, at));
-    seen.Insert(HashAt(table, n));
+    if (!cur_matters) return seen.Insert(ChainKey(table, 0), 0);
+    bool end = cur == n || (opt.recycle_limit < 0 && OnDrawCycle(cur));
+    if (end) return seen.Insert(ChainKey(table, kChainEnd), 0);
+    if (!seen.Insert(ChainKey(table, uint64_t(cur % kl::DrawCount(opt.draw_three))), uint8_t(cur))) return false;
+    seen.Insert(ChainKey(table, kChainEnd), 0);
     return true;
   }
 
@@ -535,24 +585,43 @@ struct KlondikeSolver::Impl {
   std::vector<Move> pool;
   std::vector<Frame> frames;
 
-  // Expands the current state: false when it is already known (or the budget is spent).
-  bool Enter() {
-    if (++nodes > opt.limit.nodes) {
-      aborted = true;
-      return false;
-    }
-    if (seen.Full()) {
-      aborted = true;
-      return false;
-    }
-    if (!Visit()) return false;
-    if (Blocked()) return false;  // a lost table: nothing below it can win
+  // Expands the current state, entered by the ops from `mark` on, unless it is known already.
+  void Enter(size_t mark) {
+    ++nodes;
+    if (!Visit()) return;
+    // A lost table: nothing below it can win. Leaving the test out never loses a win, so it runs
+    // only where a blockage shows up in play: after a card was laid on a column.
+    if (LaidOnColumn(mark) && Blocked()) return;
     Move moves[160];
     int count = Generate(moves);
+    // The move that undoes the one that entered leads back to the table one step up the line,
+    // which is being expanded and so already seen: dropping it changes nothing but the count.
+    if (opt.drop_reversals && ops.size() == mark + 1 && !ops.back().flipped) {
+      const Op& op = ops.back();
+      count = int(std::remove_if(moves, moves + count, [&](const Move& m) { return Reverses(m, op); }) - moves);
+    }
     Frame f{pool.size(), size_t(count), 0, ops.size()};
     pool.insert(pool.end(), moves, moves + count);
     frames.push_back(f);
-    return true;
+  }
+  bool LaidOnColumn(size_t mark) const {
+    if (mark == ops.size()) return true;  // the first table of a search
+    for (size_t i = mark; i < ops.size(); ++i)
+      if (ops[i].kind == KlondikeStep::RunToColumn || ops[i].kind == KlondikeStep::StockToColumn ||
+          ops[i].kind == KlondikeStep::FoundationToColumn)
+        return true;
+    return false;
+  }
+  // Whether `m` puts back exactly what `op` (which turned no card) did.
+  bool Reverses(const Move& m, const Op& op) const {
+    switch (op.kind) {
+      case KlondikeStep::RunToColumn:
+        return m.kind == KlondikeStep::RunToColumn && m.a == op.b && m.b == op.a && m.idx == pos[op.card];
+      case KlondikeStep::FoundationToColumn: return m.kind == KlondikeStep::ColumnToFoundation && m.a == op.b;
+      case KlondikeStep::ColumnToFoundation:
+        return m.kind == KlondikeStep::FoundationToColumn && m.a == Suit(op.card) && m.b == op.a;
+      default: return false;
+    }
   }
 
   // Quick randomized dives along the best few moves: they find many wins that the ordered
@@ -662,7 +731,7 @@ struct KlondikeSolver::Impl {
     best_nodes.push_back({});
     Save(best_nodes.back().table);
     best_nodes.back().parent = -1;
-    seen.Insert(Hash());
+    Visit();
     push(0);
     while (!heap.empty() && nodes < budget && !seen.Full()) {
       std::pop_heap(heap.begin(), heap.end());
@@ -696,12 +765,21 @@ struct KlondikeSolver::Impl {
     return false;
   }
 
-  bool Search() {
+  // The complete search, resumable: Begin() starts it at the current table, Resume() goes on until
+  // it wins, ends without a win (the deal is lost), fills its table, or has counted `until` states.
+  enum class Run { Won, Lost, Paused, Full };
+  Run Begin() {
     pool.clear();
     frames.clear();
-    if (Won()) return true;
-    if (!Enter()) return false;
+    nodes = 0;
+    if (Won()) return Run::Won;
+    Enter(ops.size());
+    return Run::Paused;
+  }
+  Run Resume(uint64_t until) {
     while (!frames.empty()) {
+      if (nodes >= until) return Run::Paused;
+      if (seen.Full()) return Run::Full;
       Frame& f = frames.back();
       while (ops.size() > f.mark) Undo();
       if (f.next == f.count) {
@@ -710,12 +788,13 @@ struct KlondikeSolver::Impl {
         continue;
       }
       Move m = pool[f.first + f.next++];
+      size_t mark = ops.size();
       Apply(m);
       AutoHome();
-      if (Won()) return true;
-      if (!Enter() && aborted) return false;
+      if (Won()) return Run::Won;
+      Enter(mark);
     }
-    return false;
+    return Run::Lost;
   }
 
   std::vector<KlondikeStep> Line() const {
@@ -733,9 +812,11 @@ KlondikeSolver::KlondikeSolver(int table_bits) : impl_(std::make_unique<Impl>(ta
 KlondikeSolver::~KlondikeSolver() = default;
 
 KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const KlondikeOptions& options) {
+  if (options.limit.nodes == 0) throw std::invalid_argument("Klondike: a search budget of 0 states");
+  using Run = Impl::Run;
   Impl& s = *impl_;
   KlondikeOutcome out;
-  uint64_t budget = options.limit.nodes;
+  const uint64_t budget = options.limit.nodes;
   // Sets up the deal for a search under `rules`.
   auto start = [&](const KlondikeOptions& rules) {
     s.opt = rules;
@@ -744,14 +825,13 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     s.Load(deal);
     s.AutoHome();
   };
-  // The complete search under `rules` within `states`: Winnable, Unwinnable, or Undecided when it
-  // ran out.
+  // The complete search under `rules` within `states`.
   auto complete = [&](const KlondikeOptions& rules, uint64_t states) {
     start(rules);
-    s.opt.limit.nodes = std::max<uint64_t>(states, 1);
-    bool won = s.Search();
+    Run run = s.Begin();
+    if (run == Run::Paused) run = s.Resume(std::max<uint64_t>(states, 1));
     out.nodes += s.nodes;
-    return won ? SolveResult::Winnable : s.aborted ? SolveResult::Undecided : SolveResult::Unwinnable;
+    return run;
   };
   auto won_with_line = [&] {
     out.result = SolveResult::Winnable;
@@ -764,13 +844,30 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     out.result = SolveResult::Unwinnable;
     return out;
   }
-  // 1. Randomized dives find most wins at once (30 % of the budget).
-  const bool dived = s.Dives(1000, 12345, budget * 3 / 10);
+  // Draw one with free recycles is a relaxation of every other variant (any stock card can be
+  // brought to the waste's top, and what is left keeps its order), so a deal lost there is lost.
+  // Its complete search is worth a share of the budget only when quick dives do not win there.
+  KlondikeOptions relaxed = options;
+  relaxed.draw_three = false;
+  relaxed.recycle_limit = -1;
+  uint64_t relaxed_share = 0;
+  if (options.draw_three || options.recycle_limit >= 0) {
+    start(relaxed);
+    s.nodes = 0;
+    if (!s.Dives(100, 777, budget / 50)) relaxed_share = budget * kRelaxedShare / 100;
+    out.nodes += s.nodes;
+    start(options);
+  }
+  const uint64_t heuristic = std::min(budget, kHeuristicBudget);
+  // 1. Randomized dives find most wins at once (30 %).
+  s.nodes = 0;
+  const bool dived = s.Dives(1000, 12345, heuristic * 3 / 10);
   out.nodes += s.nodes;
   if (dived) return won_with_line();
-  // 2. A best-first search finds many of the wins that need a detour (40 %).
+  // 2. A best-first search finds many of the wins that need a detour (40 %, less half the
+  // relaxation's share).
   s.nodes = 0;
-  bool found = s.BestFirst(budget * 4 / 10);
+  bool found = s.BestFirst(heuristic * 4 / 10 - std::min(heuristic * 4 / 10, relaxed_share / 2));
   out.nodes += s.nodes;
   if (found) {
     s.Load(deal);
@@ -779,17 +876,15 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     return won_with_line();
   }
   // 3. The complete search over the rest of the budget: its failure proves the deal lost.
-  out.result = complete(options, budget > out.nodes ? budget - out.nodes : 1);
-  if (out.result == SolveResult::Winnable) return won_with_line();
-  // 4. Draw one with free recycles is a relaxation of every other variant (any stock card can be
-  // brought to the waste's top, and what is left keeps its order), so a deal lost there is lost.
-  // Its tree is much smaller; a twentieth of the budget settles most of those it can.
-  if (out.result == SolveResult::Undecided && (options.draw_three || options.recycle_limit >= 0)) {
-    KlondikeOptions relaxed = options;
-    relaxed.draw_three = false;
-    relaxed.recycle_limit = -1;
-    if (complete(relaxed, budget / 20) == SolveResult::Unwinnable) out.result = SolveResult::Unwinnable;
+  const uint64_t rest = budget > out.nodes + relaxed_share ? budget - out.nodes - relaxed_share : 1;
+  Run run = complete(options, rest);
+  if (run == Run::Won) return won_with_line();
+  if (run == Run::Lost) {
+    out.result = SolveResult::Unwinnable;
+    return out;
   }
+  // 4. The relaxation's complete search.
+  if (relaxed_share > 0 && complete(relaxed, relaxed_share) == Run::Lost) out.result = SolveResult::Unwinnable;
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 #include "cardgame/rules/deal.h"
@@ -103,6 +104,10 @@ TEST(KlondikeSolverTest, WinsReplayOnTheRulesTableAndVerdictsRepeat) {
     EXPECT_GE(won, v.min_won) << v.draw_three << " " << v.recycle_limit;
     EXPECT_GE(lost, 1) << v.draw_three << " " << v.recycle_limit;
   }
+  // No budget is an error, not a verdict.
+  KlondikeOptions none;
+  none.limit.nodes = 0;
+  EXPECT_THROW(solver.Solve(cardrules::NumberedDeal(1), none), std::invalid_argument);
 }
 
 // Deals whose wins the quick dives miss: the line comes from the later searches and must replay.
@@ -137,6 +142,36 @@ TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
     EXPECT_GT(out.nodes, 70000u) << number << ": won before the complete search";
     EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
   }
+}
+
+// The complete search drops the move that undoes the one before (it leads back to a table being
+// expanded): on deals its search decides, the verdict and any line are the same without the drop,
+// in fewer states.
+TEST(KlondikeSolverTest, DroppingReversalsChangesNoVerdictOfTheCompleteSearch) {
+  KlondikeSolver solver(18);
+  struct Case {
+    bool draw_three;
+    int number;
+    SolveResult result;
+  } cases[] = {{false, 141, SolveResult::Unwinnable}, {false, 463, SolveResult::Unwinnable},
+               {true, 12, SolveResult::Unwinnable},   {true, 46, SolveResult::Unwinnable},
+               {true, 105, SolveResult::Winnable},    {true, 191, SolveResult::Winnable}};
+  uint64_t saved = 0;
+  for (const Case& c : cases) {
+    std::vector<Card> deal = cardrules::NumberedDeal(c.number);
+    KlondikeOptions o;
+    o.draw_three = c.draw_three;
+    o.limit.nodes = 200000;  // room for the states the drop saves
+    KlondikeOutcome dropped = solver.Solve(deal, o);
+    o.drop_reversals = false;
+    KlondikeOutcome kept = solver.Solve(deal, o);
+    EXPECT_EQ(dropped.result, c.result) << c.number;
+    EXPECT_EQ(kept.result, c.result) << c.number;
+    EXPECT_EQ(dropped.line.size(), kept.line.size()) << c.number;
+    EXPECT_LE(dropped.nodes, kept.nodes) << c.number;
+    saved += kept.nodes - dropped.nodes;
+  }
+  EXPECT_GT(saved, 1000u);
 }
 
 // Deals whose draw-three trees outgrow the budget but whose draw-one tree is small and lost: the
