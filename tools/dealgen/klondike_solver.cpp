@@ -50,7 +50,7 @@ constexpr uint8_t kInStock = 7, kOnFoundation = 8;
 class PlaceTable {
  public:
   explicit PlaceTable(int bits)
-      : mask_((uint64_t(1) << bits) - 1), keys_(size_t(mask_ + 1), 0), places_(size_t(mask_ + 1), 0) {}
+      : max_bits_(bits), mask_((uint64_t(1) << bits) - 1), keys_(size_t(mask_ + 1), 0), places_(size_t(mask_ + 1), 0) {}
   // True when the state was not seen (and is now stored). A full table answers true, storing nothing.
   bool Insert(uint64_t hash, uint8_t place) {
     if (hash == 0) hash = 1;
@@ -69,13 +69,19 @@ class PlaceTable {
       }
     }
   }
-  void Clear() {
+  // Forgets every state; the next search uses only the first slots, enough for `states` stored: a
+  // small table stays in the cache.
+  void Clear(uint64_t states) {
     for (uint32_t i : used_) keys_[i] = 0;
     used_.clear();
+    int bits = 12;
+    while (bits < max_bits_ && (uint64_t(3) << bits) < states * 4) ++bits;
+    mask_ = (uint64_t(1) << bits) - 1;
   }
-  bool Full() const { return used_.size() * 4 > keys_.size() * 3; }
+  bool Full() const { return used_.size() * 4 > (mask_ + 1) * 3; }
 
  private:
+  int max_bits_;
   uint64_t mask_;
   std::vector<uint64_t> keys_;
   std::vector<uint8_t> places_;
@@ -723,7 +729,7 @@ struct KlondikeSolver::Impl {
   bool BestFirst(uint64_t budget) {
     best_nodes.clear();
     best_line.clear();
-    seen.Clear();
+    seen.Clear(budget * (cur_matters ? 2 : 1));  // a state and its chain's end at most
     if (Won()) return true;
     std::vector<std::pair<int64_t, int>> heap;
     auto push = [&](int index) {
@@ -819,17 +825,17 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
   Impl& s = *impl_;
   KlondikeOutcome out;
   const uint64_t budget = options.limit.nodes;
-  // Sets up the deal for a search under `rules`.
-  auto start = [&](const KlondikeOptions& rules) {
+  // Sets up the deal for a search under `rules` that stores up to `states` states.
+  auto start = [&](const KlondikeOptions& rules, uint64_t states = 0) {
     s.opt = rules;
     s.cur_matters = rules.draw_three || rules.recycle_limit >= 0;
-    s.seen.Clear();
+    s.seen.Clear(states * (s.cur_matters ? 2 : 1));  // a state and its chain's end at most
     s.Load(deal);
     s.AutoHome();
   };
   // The complete search under `rules` within `states`.
   auto complete = [&](const KlondikeOptions& rules, uint64_t states) {
-    start(rules);
+    start(rules, states);
     Run run = s.Begin();
     if (run == Run::Paused) run = s.Resume(std::max<uint64_t>(states, 1));
     out.nodes += s.nodes;
