@@ -89,9 +89,6 @@ class PlaceTable {
 };
 // Percent of the budget for the draw-one relaxation of a deal the draw-one dives did not win.
 constexpr uint64_t kRelaxedShare = 20;
-// The dives and the best-first search take their shares of at most this many states: the wins a
-// larger budget adds come from them rarely, the lost verdicts it adds from the complete search.
-constexpr uint64_t kHeuristicBudget = 100000;
 
 }  // namespace
 
@@ -866,16 +863,15 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     out.nodes += s.nodes;
     start(options);
   }
-  const uint64_t heuristic = std::min(budget, kHeuristicBudget);
   // 1. Randomized dives find most wins at once (30 %).
   s.nodes = 0;
-  const bool dived = s.Dives(1000, 12345, heuristic * 3 / 10);
+  const bool dived = s.Dives(1000, 12345, budget * 3 / 10);
   out.nodes += s.nodes;
   if (dived) return won_with_line();
   // 2. A best-first search finds many of the wins that need a detour (40 %, less half the
   // relaxation's share).
   s.nodes = 0;
-  bool found = s.BestFirst(heuristic * 4 / 10 - std::min(heuristic * 4 / 10, relaxed_share / 2));
+  bool found = s.BestFirst(budget * 4 / 10 - std::min(budget * 4 / 10, relaxed_share / 2));
   out.nodes += s.nodes;
   if (found) {
     s.Load(deal);
