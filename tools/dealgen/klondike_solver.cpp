@@ -87,8 +87,6 @@ class PlaceTable {
   std::vector<uint8_t> places_;
   std::vector<uint32_t> used_;
 };
-// Percent of the budget for the draw-one relaxation of a deal the draw-one dives did not win.
-constexpr uint64_t kRelaxedShare = 20;
 
 }  // namespace
 
@@ -849,29 +847,14 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     out.result = SolveResult::Unwinnable;
     return out;
   }
-  // Draw one with free recycles is a relaxation of every other variant (any stock card can be
-  // brought to the waste's top, and what is left keeps its order), so a deal lost there is lost.
-  // Its complete search is worth a share of the budget only when quick dives do not win there.
-  KlondikeOptions relaxed = options;
-  relaxed.draw_three = false;
-  relaxed.recycle_limit = -1;
-  uint64_t relaxed_share = 0;
-  if (options.draw_three || options.recycle_limit >= 0) {
-    start(relaxed);
-    s.nodes = 0;
-    if (!s.Dives(100, 777, budget / 50)) relaxed_share = budget * kRelaxedShare / 100;
-    out.nodes += s.nodes;
-    start(options);
-  }
   // 1. Randomized dives find most wins at once (30 %).
   s.nodes = 0;
   const bool dived = s.Dives(1000, 12345, budget * 3 / 10);
   out.nodes += s.nodes;
   if (dived) return won_with_line();
-  // 2. A best-first search finds many of the wins that need a detour (40 %, less half the
-  // relaxation's share).
+  // 2. A best-first search finds many of the wins that need a detour (40 %).
   s.nodes = 0;
-  bool found = s.BestFirst(budget * 4 / 10 - std::min(budget * 4 / 10, relaxed_share / 2));
+  bool found = s.BestFirst(budget * 4 / 10);
   out.nodes += s.nodes;
   if (found) {
     s.Load(deal);
@@ -880,15 +863,21 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     return won_with_line();
   }
   // 3. The complete search over the rest of the budget: its failure proves the deal lost.
-  const uint64_t rest = budget > out.nodes + relaxed_share ? budget - out.nodes - relaxed_share : 1;
-  Run run = complete(options, rest);
+  Run run = complete(options, budget > out.nodes ? budget - out.nodes : 1);
   if (run == Run::Won) return won_with_line();
   if (run == Run::Lost) {
     out.result = SolveResult::Unwinnable;
     return out;
   }
-  // 4. The relaxation's complete search.
-  if (relaxed_share > 0 && complete(relaxed, relaxed_share) == Run::Lost) out.result = SolveResult::Unwinnable;
+  // 4. Draw one with free recycles is a relaxation of every other variant (any stock card can be
+  // brought to the waste's top, and what is left keeps its order), so a deal lost there is lost.
+  // Its tree is much smaller; a twentieth of the budget settles most of those it can.
+  if (options.draw_three || options.recycle_limit >= 0) {
+    KlondikeOptions relaxed = options;
+    relaxed.draw_three = false;
+    relaxed.recycle_limit = -1;
+    if (complete(relaxed, budget / 20) == Run::Lost) out.result = SolveResult::Unwinnable;
+  }
   return out;
 }
 
