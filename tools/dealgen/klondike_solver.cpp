@@ -592,7 +592,7 @@ struct KlondikeSolver::Impl {
     if (!Visit()) return;
     // A lost table: nothing below it can win. Leaving the test out never loses a win, so it runs
     // only where nearly every blockage shows up (measured): after a card was laid on a column with
-    // face-down cards. That halves its cost and loses no verdict on the first thousand deals.
+    // face-down cards. That saves a fifth of the time for one verdict in the first thousand deals.
     if (BuriedFaceDown(mark) && Blocked()) return;
     Move moves[160];
     int count = Generate(moves);
