@@ -526,7 +526,14 @@ struct KlondikeSolver::Impl {
   }
 
   bool Won() const { return kl::IsTableWin(opt.draw_three, total_down, n); }
-  bool Blocked() const { return KlondikeTableBlocked({col, len, down, found, where, pos}); }
+  bool Blocked() const {
+    KlondikeTableView v{col, len, down, found, where, pos};
+    if (cur_matters) {
+      v.stock = stock, v.stock_len = n, v.cur = cur, v.draw = kl::DrawCount(opt.draw_three);
+      v.can_recycle = opt.recycle_limit < 0 || recycles < opt.recycle_limit;
+    }
+    return KlondikeTableBlocked(v);
+  }
 
   // Depth-first search with an explicit stack: lines can run to thousands of moves.
   struct Frame {
