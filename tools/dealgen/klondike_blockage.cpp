@@ -16,9 +16,10 @@ inline bool RedSuit(int s) { return s == 1 || s == 2; }
 // when one of the ways it can happen in play has its preconditions derived already, so every event
 // of a real game is derived: a card that must leave but never does proves the table lost.
 //
-// A card leaves by riding on the card below it (face-up part), onto one of its two parents when
-// that parent can be uncovered, to its foundation, or (a King) into a column that can be emptied.
-// A stock or foundation card serves as a parent once it could have been put on the table.
+// A card leaves by riding on the card below it (face-up part), or by a move of its own: onto one
+// of its two parents when that parent can be uncovered, to its foundation, or (a King) into a
+// column that can be emptied. A stock or foundation card serves as a parent once it could have
+// been put on the table.
 //
 // A stock card shows when a tap lands on it or the card after it is played off the waste's top.
 // Playing the top keeps the step between the pass's taps and the cards still to come, so a tap
@@ -60,9 +61,14 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
     return changed;
   };
 
+  // A column card is uncovered once the card lying on it moves off by a move of its own; cards
+  // that only ride along when it moves still cover it.
+  bool own[64] = {};
   auto uncovered = [&](uint8_t code) {
     uint8_t w = t.where[code];
-    return w >= 7 ? placed[code] : clear[w] <= t.pos[code] + 1;
+    if (w >= 7) return placed[code];
+    int p = t.pos[code];
+    return p + 1 == t.len[w] || own[t.col[w][p + 1]];
   };
   auto place_loose_cards = [&] {
     bool changed = false;
@@ -100,24 +106,24 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
     for (int c = 0; c < 7; ++c) {
       for (int j = t.len[c] - 1; j >= 0; --j) {
         uint8_t code = t.col[c][j];
-        if (left[code]) continue;
+        if (own[code]) continue;
         bool face_up = j >= t.down[c];
         bool on_top = clear[c] <= j + 1;
-        bool leaves = false;
-        if (face_up && j > t.down[c] && left[t.col[c][j - 1]]) {
-          leaves = true;
-        } else if (face_up || on_top) {
+        bool moves = false;
+        if (face_up || on_top) {
           int r = Rank(code);
           if (home[code]) {
-            leaves = true;
+            moves = true;
           } else if (r == 13) {
-            leaves = empty_column;
+            moves = empty_column;
           } else {
             int p1 = RedSuit(Suit(code)) ? 0 : 1;
-            leaves = uncovered(Code(p1, r + 1)) || uncovered(Code(3 - p1, r + 1));
+            moves = uncovered(Code(p1, r + 1)) || uncovered(Code(3 - p1, r + 1));
           }
         }
-        if (!leaves) continue;
+        if (moves) own[code] = changed = true;
+        bool rides = face_up && j > t.down[c] && left[t.col[c][j - 1]];
+        if (left[code] || !(moves || rides)) continue;
         left[code] = true;
         changed = true;
         bool was_pending = t.down[c] > 0 && clear[c] > 1;

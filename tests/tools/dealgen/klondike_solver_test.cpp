@@ -49,6 +49,11 @@ struct Table {
       ++c;
     }
   }
+  // The top `cards` of column c face up.
+  Table& Up(int c, int cards) {
+    down[c] = len[c] - cards;
+    return *this;
+  }
   // The stock list when its order matters: `first` at its front, the other stock cards after them
   // in code order, the first `drawn` of them in the waste (-1: all).
   uint8_t stock[52] = {};
@@ -89,6 +94,12 @@ TEST(KlondikeBlockageTest, CallsATableLostOnlyWhenAFaceDownCardCanNeverBeTurned)
       {"stock parent that can never be laid out", Table({{H(7), D(7), C(6), H(4), H(5)}}), true},
       {"stock parent laid on an open Seven", Table({{H(7), C(6), H(4), H(5)}, {D(7)}}), false},
       {"King with empty columns", Table({{C(2), D(13)}, {S(12)}}), false},
+      // The Ten of spades can move onto the Jack, but the Nine of hearts rides along and covers it
+      // still: the Nine of diamonds has no Ten to go to, and the Aces under it never come out.
+      {"a run moved on still covers its base",
+       Table({{C(2), S(10), H(9)}, {C(10), D(1), H(1), D(9)}, {D(11)}}).Up(0, 2), true},
+      {"the run's top goes home and uncovers it",
+       Table({{C(2), S(10), H(9)}, {C(10), D(1), C(1), D(9)}, {D(11)}}, {0, 0, 8, 0}).Up(0, 2), false},
       {"nothing below the top cards", Table({{C(6)}, {S(6)}}), false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.table.Blocked(), c.blocked) << c.what;
@@ -280,7 +291,7 @@ TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
     o.limit.nodes = 100000;
     KlondikeOutcome out = solver.Solve(deal, o);
     ASSERT_EQ(out.result, SolveResult::Winnable) << number;
-    EXPECT_GT(out.nodes, 70000u) << number << ": won before the complete search";
+    EXPECT_GT(out.nodes, 60000u) << number << ": won before the complete search";
     EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
   }
 }
