@@ -166,7 +166,7 @@ TEST(KlondikeBlockageTest, NoTableAlongAWinningLineIsCalledLost) {
   struct Variant {
     bool draw_three;
     int recycle_limit, deals, min_lines;
-  } variants[] = {{false, -1, 300, 200}, {true, -1, 300, 150}, {true, 2, 100, 15}};
+  } variants[] = {{false, -1, 300, 200}, {true, -1, 300, 150}, {true, 2, 100, 15}, {false, 1, 100, 30}};
   for (const Variant& v : variants) {
     int lines = 0;
     for (int number = 1; number <= v.deals; ++number) {
