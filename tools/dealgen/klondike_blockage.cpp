@@ -105,10 +105,11 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
     }
     for (int c = 0; c < 7; ++c) {
       for (int j = t.len[c] - 1; j >= 0; --j) {
-        uint8_t code = t.col[c][j];
-        if (own[code]) continue;
         bool face_up = j >= t.down[c];
         bool on_top = clear[c] <= j + 1;
+        if (!face_up && !on_top) break;  // neither it nor any card below it can move yet
+        uint8_t code = t.col[c][j];
+        if (own[code]) continue;
         bool moves = false;
         if (face_up || on_top) {
           int r = Rank(code);
