@@ -530,7 +530,8 @@ struct KlondikeSolver::Impl {
     KlondikeTableView v{col, len, down, found, where, pos};
     if (cur_matters) {
       v.stock = stock, v.stock_len = n, v.cur = cur, v.draw = kl::DrawCount(opt.draw_three);
-      v.can_recycle = opt.recycle_limit < 0 || recycles < opt.recycle_limit;
+      auto level = opt.recycle_limit >= 0 ? cardstead::GAME_LEVEL::MASTER : cardstead::GAME_LEVEL::HARD;
+      v.can_recycle = kl::CanRecycle(level, recycles, opt.recycle_limit);
     }
     return KlondikeTableBlocked(v);
   }
