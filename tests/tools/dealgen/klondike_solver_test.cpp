@@ -160,30 +160,47 @@ struct GameView {
 };
 
 // Every table a winning line passes through, each stock tap included, is winnable, so the test
-// must never call one lost.
+// must never call one lost. The lines come from the solver and, unbiased by its search, from the
+// draw-three player's won games.
 TEST(KlondikeBlockageTest, NoTableAlongAWinningLineIsCalledLost) {
   KlondikeSolver solver(18);
   struct Variant {
     bool draw_three;
     int recycle_limit, deals, min_lines;
-  } variants[] = {{false, -1, 300, 200}, {true, -1, 300, 150}, {true, 2, 100, 15}, {false, 1, 100, 30}};
+    bool player;
+  } variants[] = {{false, -1, 300, 200, false}, {true, -1, 300, 150, false}, {true, 2, 100, 15, false},
+                  {false, 1, 100, 30, false},   {true, -1, 80, 10, true},     {true, 3, 80, 6, true}};
   for (const Variant& v : variants) {
     int lines = 0;
     for (int number = 1; number <= v.deals; ++number) {
       std::vector<Card> deal = cardrules::NumberedDeal(number);
-      KlondikeOptions o;
-      o.draw_three = v.draw_three;
-      o.recycle_limit = v.recycle_limit;
-      o.limit.nodes = 30000;
-      KlondikeOutcome out = solver.Solve(deal, o);
-      if (out.result != SolveResult::Winnable) continue;
+      std::vector<KlondikeStep> line;
+      if (v.player) {
+        KlondikePlayOptions play;
+        play.draw_three = true, play.strong = true;
+        play.master = v.recycle_limit >= 0, play.recycle_limit = v.recycle_limit;
+        bool won = false;
+        for (uint32_t seed = 1; seed <= 2 && !won; ++seed) {
+          line.clear();  // the player adds to the line it is given
+          won = PlayKlondike(deal, play, seed * 97 + uint32_t(number), &line);
+        }
+        if (!won) continue;
+      } else {
+        KlondikeOptions o;
+        o.draw_three = v.draw_three;
+        o.recycle_limit = v.recycle_limit;
+        o.limit.nodes = 20000;
+        KlondikeOutcome out = solver.Solve(deal, o);
+        if (out.result != SolveResult::Winnable) continue;
+        line = out.line;
+      }
       ++lines;
       KlondikeGame g;
       g.draw_three = v.draw_three, g.master = v.recycle_limit >= 0, g.recycle_limit = v.recycle_limit;
       g.Deal(deal);
       size_t step = 0;
       auto lost = [&] { return KlondikeTableBlocked(GameView(g).view); };
-      for (const KlondikeStep& s : out.line) {
+      for (const KlondikeStep& s : line) {
         ASSERT_FALSE(lost()) << number << " before step " << step;
         bool ok = false;
         switch (s.kind) {
@@ -205,7 +222,7 @@ TEST(KlondikeBlockageTest, NoTableAlongAWinningLineIsCalledLost) {
       EXPECT_TRUE(g.Won()) << number;
       EXPECT_FALSE(lost()) << number;
     }
-    EXPECT_GE(lines, v.min_lines) << v.draw_three << " " << v.recycle_limit;
+    EXPECT_GE(lines, v.min_lines) << v.draw_three << " " << v.recycle_limit << " " << v.player;
   }
 }
 
