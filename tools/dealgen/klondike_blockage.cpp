@@ -110,18 +110,8 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
         if (!face_up && !on_top) break;  // neither it nor any card below it can move yet
         uint8_t code = t.col[c][j];
         if (own[code]) continue;
-        bool moves = false;
-        if (face_up || on_top) {
-          int r = Rank(code);
-          if (home[code]) {
-            moves = true;
-          } else if (r == 13) {
-            moves = empty_column;
-          } else {
-            int p1 = RedSuit(Suit(code)) ? 0 : 1;
-            moves = uncovered(Code(p1, r + 1)) || uncovered(Code(3 - p1, r + 1));
-          }
-        }
+        int r = Rank(code), p1 = RedSuit(Suit(code)) ? 0 : 1;
+        bool moves = home[code] || (r == 13 ? empty_column : uncovered(Code(p1, r + 1)) || uncovered(Code(3 - p1, r + 1)));
         if (moves) own[code] = changed = true;
         bool rides = face_up && j > t.down[c] && left[t.col[c][j - 1]];
         if (left[code] || !(moves || rides)) continue;
