@@ -577,7 +577,15 @@ struct KlondikeSolver::Impl {
   }
 
   bool Won() const { return kl::IsTableWin(opt.draw_three, total_down, n); }
-  bool Blocked() const { return KlondikeTableBlocked({col, len, down, found, where, pos}); }
+  bool Blocked() const {
+    KlondikeTableView v{col, len, down, found, where, pos};
+    if (cur_matters) {
+      v.stock = stock, v.stock_len = n, v.cur = cur, v.draw = kl::DrawCount(opt.draw_three);
+      auto level = opt.recycle_limit >= 0 ? cardstead::GAME_LEVEL::MASTER : cardstead::GAME_LEVEL::HARD;
+      v.can_recycle = kl::CanRecycle(level, recycles, opt.recycle_limit);
+    }
+    return KlondikeTableBlocked(v);
+  }
 
   // Depth-first search with an explicit stack: lines can run to thousands of moves.
   struct Frame {
