@@ -600,8 +600,10 @@ struct KlondikeSolver::Impl {
     if (!Visit()) return;
     // A lost table: nothing below it can win. Leaving the test out never loses a win, so it runs
     // only where nearly every blockage shows up (measured): after a card was laid on a column with
-    // face-down cards. That saves a fifth of the time for one verdict in the first thousand deals.
-    if (BuriedFaceDown(mark) && Blocked()) return;
+    // face-down cards, and where the stock place matters after a stock play too (it changes which
+    // stock cards a tap can still show). That saves a fifth of the time at draw one for one
+    // verdict in the first thousand deals; at draw three the stock plays add verdicts at no cost.
+    if (MayNewlyBlock(mark) && Blocked()) return;
     Move moves[160];
     int count = Generate(moves);
     // The move that undoes the one that entered leads back to the table one step up the line,
@@ -614,13 +616,16 @@ struct KlondikeSolver::Impl {
     pool.insert(pool.end(), moves, moves + count);
     frames.push_back(f);
   }
-  bool BuriedFaceDown(size_t mark) const {
+  bool MayNewlyBlock(size_t mark) const {
     if (mark == ops.size()) return true;  // the first table of a search
-    for (size_t i = mark; i < ops.size(); ++i)
-      if ((ops[i].kind == KlondikeStep::RunToColumn || ops[i].kind == KlondikeStep::StockToColumn ||
-           ops[i].kind == KlondikeStep::FoundationToColumn) &&
+    for (size_t i = mark; i < ops.size(); ++i) {
+      auto kind = ops[i].kind;
+      if (cur_matters && (kind == KlondikeStep::StockToColumn || kind == KlondikeStep::StockToFoundation)) return true;
+      if ((kind == KlondikeStep::RunToColumn || kind == KlondikeStep::StockToColumn ||
+           kind == KlondikeStep::FoundationToColumn) &&
           down[ops[i].b] > 0)
         return true;
+    }
     return false;
   }
   // Whether `m` puts back exactly what `op` (which turned no card) did.

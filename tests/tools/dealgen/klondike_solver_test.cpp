@@ -327,8 +327,8 @@ TEST(KlondikeSolverTest, DroppingReversalsChangesNoVerdictOfTheCompleteSearch) {
     bool draw_three;
     int number;
     SolveResult result;
-  } cases[] = {{false, 141, SolveResult::Unwinnable}, {false, 463, SolveResult::Unwinnable},
-               {true, 12, SolveResult::Unwinnable},   {true, 46, SolveResult::Unwinnable},
+  } cases[] = {{false, 167, SolveResult::Unwinnable}, {false, 683, SolveResult::Unwinnable},
+               {false, 929, SolveResult::Unwinnable}, {true, 167, SolveResult::Unwinnable},
                {true, 105, SolveResult::Winnable},    {true, 191, SolveResult::Winnable}};
   uint64_t saved = 0;
   for (const Case& c : cases) {
