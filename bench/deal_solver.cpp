@@ -1,4 +1,5 @@
-// Klondike solver on numbered deals 1 to 1000, one core, a per-deal budget of searched states.
+// Klondike solver on numbered deals 1 to 1000, one core, a per-deal budget of searched states for
+// each draw: about the most that still decides over 100 deals a second.
 // Reports deals decided per second (items_per_second), the shares proved winnable, proved
 // unwinnable and left undecided, and the process's peak resident size. A win counts only when its
 // line replays on the rules table.
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kDeals = 1000;
-constexpr uint64_t kStateLimit = 100000;
 
 void SolveFirstDeals(benchmark::State& state) {
   bool three = state.range(0) == 3;
@@ -22,7 +22,7 @@ void SolveFirstDeals(benchmark::State& state) {
   dealgen::KlondikeSolver solver;
   dealgen::KlondikeOptions options;
   options.draw_three = three;
-  options.limit.nodes = kStateLimit;
+  options.limit.nodes = uint64_t(state.range(1));
   double counts[3] = {};
   size_t next = 0;
   for (auto _ : state) {
@@ -43,7 +43,7 @@ void SolveFirstDeals(benchmark::State& state) {
   state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024;
 }
 
-BENCHMARK(SolveFirstDeals)->Arg(1)->Arg(3)->Iterations(kDeals)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveFirstDeals)->Args({1, 250000})->Args({3, 120000})->Iterations(kDeals)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

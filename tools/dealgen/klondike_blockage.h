@@ -13,11 +13,20 @@ struct KlondikeTableView {
   const int* found;  // top number per suit
   const uint8_t* where;
   const uint8_t* pos;
+  // The stock-and-waste list in draw order, when the stock place matters (draw three or a recycle
+  // limit): the waste holds stock[0, cur), its top is stock[cur - 1]. Null: every stock card counts
+  // as at hand.
+  const uint8_t* stock = nullptr;
+  int stock_len = 0;
+  int cur = 0;
+  int draw = 1;             // cards turned per tap
+  bool can_recycle = true;  // the waste may still be turned over
 };
 
 // True when some face-down card can provably never be turned up: the table is lost whatever is
-// played. The test relaxes the game (stock and foundation cards count as always at hand, an
-// emptied column as free for every King), so it never calls a winnable table lost.
+// played. The test relaxes the game (foundation cards count as always at hand, an emptied column
+// as free for every King, a stock card as at hand once some tap or play could show it), so it
+// never calls a winnable table lost.
 bool KlondikeTableBlocked(const KlondikeTableView& t);
 
 }  // namespace dealgen

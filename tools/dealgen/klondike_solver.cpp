@@ -45,6 +45,49 @@ inline int TwinSuit(int s) { return 3 - s; }
 
 constexpr uint8_t kInStock = 7, kOnFoundation = 8;
 
+// A set of state hashes, each with a place: a state counts as seen when its hash is stored with a
+// place at most its own. Cleared per deal by forgetting only the slots used.
+class PlaceTable {
+ public:
+  explicit PlaceTable(int bits)
+      : max_bits_(bits), mask_((uint64_t(1) << bits) - 1), keys_(size_t(mask_ + 1), 0), places_(size_t(mask_ + 1), 0) {}
+  // True when the state was not seen (and is now stored). A full table answers true, storing nothing.
+  bool Insert(uint64_t hash, uint8_t place) {
+    if (hash == 0) hash = 1;
+    if (Full()) return true;
+    for (uint64_t i = hash & mask_;; i = (i + 1) & mask_) {
+      if (keys_[i] == hash) {
+        if (places_[i] <= place) return false;
+        places_[i] = place;
+        return true;
+      }
+      if (keys_[i] == 0) {
+        keys_[i] = hash;
+        places_[i] = place;
+        used_.push_back(uint32_t(i));
+        return true;
+      }
+    }
+  }
+  // Forgets every state; the next search uses only the first slots, enough for `states` stored: a
+  // small table stays in the cache.
+  void Clear(uint64_t states) {
+    for (uint32_t i : used_) keys_[i] = 0;
+    used_.clear();
+    int bits = 12;
+    while (bits < max_bits_ && (uint64_t(3) << bits) < states * 4) ++bits;
+    mask_ = (uint64_t(1) << bits) - 1;
+  }
+  bool Full() const { return used_.size() * 4 > (mask_ + 1) * 3; }
+
+ private:
+  int max_bits_;
+  uint64_t mask_;
+  std::vector<uint64_t> keys_;
+  std::vector<uint8_t> places_;
+  std::vector<uint32_t> used_;
+};
+
 }  // namespace
 
 struct KlondikeSolver::Impl {
@@ -65,7 +108,7 @@ struct KlondikeSolver::Impl {
     uint8_t stock_id;
   };
 
-  TranspositionSet seen;
+  PlaceTable seen;
   KlondikeOptions opt;
   bool cur_matters = false;
   uint8_t col[7][32];
@@ -78,7 +121,6 @@ struct KlondikeSolver::Impl {
   int total_down = 0;
   uint8_t where[64], pos[64];
   uint64_t nodes = 0;
-  bool aborted = false;
   std::vector<Op> ops;
 
   void Load(const std::vector<Card>& deal) {
@@ -108,7 +150,6 @@ struct KlondikeSolver::Impl {
     recycles = 0;
     ops.clear();
     nodes = 0;
-    aborted = false;
   }
 
   void RehashColumn(int c) {
@@ -133,17 +174,27 @@ struct KlondikeSolver::Impl {
     return table ^ Mix64(st ^ 0xABCDEF);
   }
   uint64_t Hash() const { return HashAt(TableHash(), cur); }
-  // Marks the state seen; false when it was seen already. The stock places that tapping alone
-  // reaches from here (without a recycle, or with one when recycles are free) are marked too:
-  // each of their moves is also one of this state's, leading to the same table and stock place
-  // with at least as many recycles left, so searching this one covers them.
+  // The stock places tapping alone passes through from a place (without a recycle, or with one
+  // when recycles are free) fall in chains: each place reaches the later ones of its chain, and
+  // every place reaches the chain's end, which is the last place or, with free recycles, the whole
+  // cycle the taps from a fresh stock pass through. A state is keyed by its table and chain.
+  static constexpr uint64_t kChainEnd = 3;
+  uint64_t ChainKey(uint64_t table, uint64_t chain) const {
+    uint64_t st = mask | chain << 32;
+    if (opt.recycle_limit >= 0) st |= uint64_t(recycles) << 40;
+    return table ^ Mix64(st ^ 0xABCDEF);
+  }
+  // Marks the state seen; false when it was seen already, or at an earlier place of its chain:
+  // each move of a state at a later place is also one of the earlier one's, leading to the same
+  // table and stock place with as many recycles left, so searching the earlier one covers it. The
+  // chain's end is marked too.
   bool Visit() {
     uint64_t table = TableHash();
-    if (!seen.Insert(HashAt(table, cur))) return false;
-    if (!cur_matters || (opt.recycle_limit < 0 && OnDrawCycle(cur))) return true;
-    int draw = kl::DrawCount(opt.draw_three);
-    for (int at = cur + draw; at < n; at += draw) seen.Insert(HashAt(table, at));
-    seen.Insert(HashAt(table, n));
+    if (!cur_matters) return seen.Insert(ChainKey(table, 0), 0);
+    bool end = cur == n || (opt.recycle_limit < 0 && OnDrawCycle(cur));
+    if (end) return seen.Insert(ChainKey(table, kChainEnd), 0);
+    if (!seen.Insert(ChainKey(table, uint64_t(cur % kl::DrawCount(opt.draw_three))), uint8_t(cur))) return false;
+    seen.Insert(ChainKey(table, kChainEnd), 0);
     return true;
   }
 
@@ -526,7 +577,15 @@ struct KlondikeSolver::Impl {
   }
 
   bool Won() const { return kl::IsTableWin(opt.draw_three, total_down, n); }
-  bool Blocked() const { return KlondikeTableBlocked({col, len, down, found, where, pos}); }
+  bool Blocked() const {
+    KlondikeTableView v{col, len, down, found, where, pos};
+    if (cur_matters) {
+      v.stock = stock, v.stock_len = n, v.cur = cur, v.draw = kl::DrawCount(opt.draw_three);
+      auto level = opt.recycle_limit >= 0 ? cardstead::GAME_LEVEL::MASTER : cardstead::GAME_LEVEL::HARD;
+      v.can_recycle = kl::CanRecycle(level, recycles, opt.recycle_limit);
+    }
+    return KlondikeTableBlocked(v);
+  }
 
   // Depth-first search with an explicit stack: lines can run to thousands of moves.
   struct Frame {
@@ -535,24 +594,50 @@ struct KlondikeSolver::Impl {
   std::vector<Move> pool;
   std::vector<Frame> frames;
 
-  // Expands the current state: false when it is already known (or the budget is spent).
-  bool Enter() {
-    if (++nodes > opt.limit.nodes) {
-      aborted = true;
-      return false;
-    }
-    if (seen.Full()) {
-      aborted = true;
-      return false;
-    }
-    if (!Visit()) return false;
-    if (Blocked()) return false;  // a lost table: nothing below it can win
+  // Expands the current state, entered by the ops from `mark` on, unless it is known already.
+  void Enter(size_t mark) {
+    ++nodes;
+    if (!Visit()) return;
+    // A lost table: nothing below it can win. Leaving the test out never loses a win, so it runs
+    // only where nearly every blockage shows up (measured): after a card was laid on a column with
+    // face-down cards, and where the stock place matters after a stock play too (it changes which
+    // stock cards a tap can still show). That saves a fifth of the time at draw one for one
+    // verdict in the first thousand deals; at draw three the stock plays add verdicts at no cost.
+    if (MayNewlyBlock(mark) && Blocked()) return;
     Move moves[160];
     int count = Generate(moves);
+    // The move that undoes the one that entered leads back to the table one step up the line,
+    // which is being expanded and so already seen: dropping it changes nothing but the count.
+    if (opt.drop_reversals && ops.size() == mark + 1 && !ops.back().flipped) {
+      const Op& op = ops.back();
+      count = int(std::remove_if(moves, moves + count, [&](const Move& m) { return Reverses(m, op); }) - moves);
+    }
     Frame f{pool.size(), size_t(count), 0, ops.size()};
     pool.insert(pool.end(), moves, moves + count);
     frames.push_back(f);
-    return true;
+  }
+  bool MayNewlyBlock(size_t mark) const {
+    if (mark == ops.size()) return true;  // the first table of a search
+    for (size_t i = mark; i < ops.size(); ++i) {
+      auto kind = ops[i].kind;
+      if (cur_matters && (kind == KlondikeStep::StockToColumn || kind == KlondikeStep::StockToFoundation)) return true;
+      if ((kind == KlondikeStep::RunToColumn || kind == KlondikeStep::StockToColumn ||
+           kind == KlondikeStep::FoundationToColumn) &&
+          down[ops[i].b] > 0)
+        return true;
+    }
+    return false;
+  }
+  // Whether `m` puts back exactly what `op` (which turned no card) did.
+  bool Reverses(const Move& m, const Op& op) const {
+    switch (op.kind) {
+      case KlondikeStep::RunToColumn:
+        return m.kind == KlondikeStep::RunToColumn && m.a == op.b && m.b == op.a && m.idx == pos[op.card];
+      case KlondikeStep::FoundationToColumn: return m.kind == KlondikeStep::ColumnToFoundation && m.a == op.b;
+      case KlondikeStep::ColumnToFoundation:
+        return m.kind == KlondikeStep::FoundationToColumn && m.a == Suit(op.card) && m.b == op.a;
+      default: return false;
+    }
   }
 
   // Quick randomized dives along the best few moves: they find many wins that the ordered
@@ -652,7 +737,7 @@ struct KlondikeSolver::Impl {
   bool BestFirst(uint64_t budget) {
     best_nodes.clear();
     best_line.clear();
-    seen.Clear();
+    seen.Clear(budget * (cur_matters ? 2 : 1));  // a state and its chain's end at most
     if (Won()) return true;
     std::vector<std::pair<int64_t, int>> heap;
     auto push = [&](int index) {
@@ -662,7 +747,7 @@ struct KlondikeSolver::Impl {
     best_nodes.push_back({});
     Save(best_nodes.back().table);
     best_nodes.back().parent = -1;
-    seen.Insert(Hash());
+    Visit();
     push(0);
     while (!heap.empty() && nodes < budget && !seen.Full()) {
       std::pop_heap(heap.begin(), heap.end());
@@ -696,12 +781,21 @@ struct KlondikeSolver::Impl {
     return false;
   }
 
-  bool Search() {
+  // The complete search, resumable: Begin() starts it at the current table, Resume() goes on until
+  // it wins, ends without a win (the deal is lost), fills its table, or has counted `until` states.
+  enum class Run { Won, Lost, Paused, Full };
+  Run Begin() {
     pool.clear();
     frames.clear();
-    if (Won()) return true;
-    if (!Enter()) return false;
+    nodes = 0;
+    if (Won()) return Run::Won;
+    Enter(ops.size());
+    return Run::Paused;
+  }
+  Run Resume(uint64_t until) {
     while (!frames.empty()) {
+      if (nodes >= until) return Run::Paused;
+      if (seen.Full()) return Run::Full;
       Frame& f = frames.back();
       while (ops.size() > f.mark) Undo();
       if (f.next == f.count) {
@@ -710,12 +804,13 @@ struct KlondikeSolver::Impl {
         continue;
       }
       Move m = pool[f.first + f.next++];
+      size_t mark = ops.size();
       Apply(m);
       AutoHome();
-      if (Won()) return true;
-      if (!Enter() && aborted) return false;
+      if (Won()) return Run::Won;
+      Enter(mark);
     }
-    return false;
+    return Run::Lost;
   }
 
   std::vector<KlondikeStep> Line() const {
@@ -733,25 +828,26 @@ KlondikeSolver::KlondikeSolver(int table_bits) : impl_(std::make_unique<Impl>(ta
 KlondikeSolver::~KlondikeSolver() = default;
 
 KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const KlondikeOptions& options) {
+  if (options.limit.nodes == 0) throw std::invalid_argument("Klondike: a search budget of 0 states");
+  using Run = Impl::Run;
   Impl& s = *impl_;
   KlondikeOutcome out;
-  uint64_t budget = options.limit.nodes;
-  // Sets up the deal for a search under `rules`.
-  auto start = [&](const KlondikeOptions& rules) {
+  const uint64_t budget = options.limit.nodes;
+  // Sets up the deal for a search under `rules` that stores up to `states` states.
+  auto start = [&](const KlondikeOptions& rules, uint64_t states = 0) {
     s.opt = rules;
     s.cur_matters = rules.draw_three || rules.recycle_limit >= 0;
-    s.seen.Clear();
+    s.seen.Clear(states * (s.cur_matters ? 2 : 1));  // a state and its chain's end at most
     s.Load(deal);
     s.AutoHome();
   };
-  // The complete search under `rules` within `states`: Winnable, Unwinnable, or Undecided when it
-  // ran out.
+  // The complete search under `rules` within `states`.
   auto complete = [&](const KlondikeOptions& rules, uint64_t states) {
-    start(rules);
-    s.opt.limit.nodes = std::max<uint64_t>(states, 1);
-    bool won = s.Search();
+    start(rules, states);
+    Run run = s.Begin();
+    if (run == Run::Paused) run = s.Resume(std::max<uint64_t>(states, 1));
     out.nodes += s.nodes;
-    return won ? SolveResult::Winnable : s.aborted ? SolveResult::Undecided : SolveResult::Unwinnable;
+    return run;
   };
   auto won_with_line = [&] {
     out.result = SolveResult::Winnable;
@@ -764,7 +860,8 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     out.result = SolveResult::Unwinnable;
     return out;
   }
-  // 1. Randomized dives find most wins at once (30 % of the budget).
+  // 1. Randomized dives find most wins at once (30 %).
+  s.nodes = 0;
   const bool dived = s.Dives(1000, 12345, budget * 3 / 10);
   out.nodes += s.nodes;
   if (dived) return won_with_line();
@@ -779,16 +876,20 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     return won_with_line();
   }
   // 3. The complete search over the rest of the budget: its failure proves the deal lost.
-  out.result = complete(options, budget > out.nodes ? budget - out.nodes : 1);
-  if (out.result == SolveResult::Winnable) return won_with_line();
+  Run run = complete(options, budget > out.nodes ? budget - out.nodes : 1);
+  if (run == Run::Won) return won_with_line();
+  if (run == Run::Lost) {
+    out.result = SolveResult::Unwinnable;
+    return out;
+  }
   // 4. Draw one with free recycles is a relaxation of every other variant (any stock card can be
   // brought to the waste's top, and what is left keeps its order), so a deal lost there is lost.
   // Its tree is much smaller; a twentieth of the budget settles most of those it can.
-  if (out.result == SolveResult::Undecided && (options.draw_three || options.recycle_limit >= 0)) {
+  if (options.draw_three || options.recycle_limit >= 0) {
     KlondikeOptions relaxed = options;
     relaxed.draw_three = false;
     relaxed.recycle_limit = -1;
-    if (complete(relaxed, budget / 20) == SolveResult::Unwinnable) out.result = SolveResult::Unwinnable;
+    if (complete(relaxed, budget / 20) == Run::Lost) out.result = SolveResult::Unwinnable;
   }
   return out;
 }

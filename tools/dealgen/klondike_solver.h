@@ -25,6 +25,9 @@ struct KlondikeOptions {
   bool draw_three = false;
   int recycle_limit = -1;  // -1: unlimited (below MASTER)
   SearchLimit limit;
+  // Off only to check that the complete search's dropping the move that undoes the one before
+  // changes nothing but the count of states.
+  bool drop_reversals = true;
 };
 
 struct KlondikeOutcome {

@@ -2,11 +2,16 @@
 // test of the table, and it answers the same way every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 #include "cardgame/rules/deal.h"
 #include "klondike_blockage.h"
+#include "klondike_game.h"
 #include "klondike_player.h"
 #include "klondike_solver.h"
 
@@ -45,7 +50,31 @@ struct Table {
       ++c;
     }
   }
-  bool Blocked() const { return KlondikeTableBlocked({col, len, down, found, where, pos}); }
+  // The top `cards` of column c face up.
+  Table& Up(int c, int cards) {
+    down[c] = len[c] - cards;
+    return *this;
+  }
+  // The stock list when its order matters: `first` at its front, the other stock cards after them
+  // in code order, the first `drawn` of them in the waste (-1: all).
+  uint8_t stock[52] = {};
+  int n = 0, cur = 0, draw = 1;
+  bool listed = false, recycle = true;
+  Table& Stock(int cards_per_tap, std::vector<uint8_t> first, int drawn, bool can_recycle) {
+    listed = true, draw = cards_per_tap, recycle = can_recycle;
+    for (uint8_t code : first) stock[n++] = code;
+    for (int code = 0; code < 64; ++code)
+      if ((code & 15) >= 1 && (code & 15) <= 13 && where[code] == KlondikeTableView::kInStock &&
+          std::find(first.begin(), first.end(), code) == first.end())
+        stock[n++] = uint8_t(code);
+    cur = drawn < 0 ? n : drawn;
+    return *this;
+  }
+  bool Blocked() const {
+    KlondikeTableView v{col, len, down, found, where, pos};
+    if (listed) v.stock = stock, v.stock_len = n, v.cur = cur, v.draw = draw, v.can_recycle = recycle;
+    return KlondikeTableBlocked(v);
+  }
 };
 
 TEST(KlondikeBlockageTest, CallsATableLostOnlyWhenAFaceDownCardCanNeverBeTurned) {
@@ -66,9 +95,155 @@ TEST(KlondikeBlockageTest, CallsATableLostOnlyWhenAFaceDownCardCanNeverBeTurned)
       {"stock parent that can never be laid out", Table({{H(7), D(7), C(6), H(4), H(5)}}), true},
       {"stock parent laid on an open Seven", Table({{H(7), C(6), H(4), H(5)}, {D(7)}}), false},
       {"King with empty columns", Table({{C(2), D(13)}, {S(12)}}), false},
+      // The Ten of spades can move onto the Jack, but the Nine of hearts rides along and covers it
+      // still: the Nine of diamonds has no Ten to go to, and the Aces under it never come out.
+      {"a run moved on still covers its base",
+       Table({{C(2), S(10), H(9)}, {C(10), D(1), H(1), D(9)}, {D(11)}}).Up(0, 2), true},
+      {"the run's top goes home and uncovers it",
+       Table({{C(2), S(10), H(9)}, {C(10), D(1), C(1), D(9)}, {D(11)}}, {0, 0, 8, 0}).Up(0, 2), false},
       {"nothing below the top cards", Table({{C(6)}, {S(6)}}), false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.table.Blocked(), c.blocked) << c.what;
+}
+
+// The Five of hearts can leave only onto the Six of spades in the stock: its other parent, the
+// Four it needs at home and the Four of diamonds lie under it. The Five of diamonds, whose parents
+// are the two black Sixes, can then never leave the stock.
+TEST(KlondikeBlockageTest, AStockCardIsAtHandOnlyWhereATapOrAPlayCanShowIt) {
+  const std::vector<uint8_t> buried = {C(6), D(4), H(4), C(4), S(4), H(5)};
+  struct Case {
+    const char* what;
+    Table table;
+    bool blocked;
+  } cases[] = {
+      {"every stock card at hand", Table({buried}), false},
+      {"draw one, the Six after a recycle", Table({buried}).Stock(1, {S(6), D(5)}, -1, true), false},
+      {"the Six first in the list: no tap lands on it", Table({buried}).Stock(3, {S(6), D(5)}, -1, true), true},
+      {"the Six on a tap's place", Table({buried}).Stock(3, {D(5), D(3), S(6)}, 0, true), false},
+      // The Ace on the tap's place goes home; after the recycle the Six is a tap's place.
+      {"a card before it leaves", Table({buried}).Stock(3, {H(3), D(3), C(1), S(6), D(5)}, 0, true), false},
+      {"a card before it leaves, but no recycle", Table({buried}).Stock(3, {H(3), D(3), C(1), S(6), D(5)}, 0, false), true},
+      {"the waste's top goes home and shows it", Table({buried}).Stock(3, {D(5), S(6), C(1)}, 3, false), false},
+      {"the card after it never leaves", Table({buried}).Stock(3, {S(6), D(5), C(1)}, 3, false), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.table.Blocked(), c.blocked) << c.what;
+}
+
+// The rules table seen as the lost-table test sees the solver's, stock list and place included.
+struct GameView {
+  uint8_t col[7][32] = {};
+  int len[7] = {}, down[7] = {}, found[4] = {};
+  uint8_t where[64] = {}, pos[64] = {}, stock[24] = {};
+  KlondikeTableView view{col, len, down, found, where, pos};
+
+  explicit GameView(const KlondikeGame& g) {
+    for (int s = 0; s < 4; ++s) {
+      found[s] = g.foundation[size_t(s)];
+      for (int r = 1; r <= found[s]; ++r) where[r | s << 4] = KlondikeTableView::kOnFoundation;
+    }
+    for (int c = 0; c < 7; ++c) {
+      len[c] = int(g.columns[size_t(c)].size());
+      down[c] = g.face_down[size_t(c)];
+      for (int i = 0; i < len[c]; ++i) {
+        uint8_t code = cardrules::CardCode(g.columns[size_t(c)][size_t(i)]);
+        col[c][i] = code, where[code] = uint8_t(c), pos[code] = uint8_t(i);
+      }
+    }
+    for (size_t i = 0; i < g.waste.size(); ++i) {
+      stock[i] = cardrules::CardCode(g.waste[i]);
+      where[stock[i]] = KlondikeTableView::kInStock;
+    }
+    view.stock = stock, view.stock_len = int(g.waste.size()), view.cur = g.current;
+    view.draw = cardrules::klondike::DrawCount(g.draw_three);
+    view.can_recycle = cardrules::klondike::CanRecycle(g.master ? cardstead::GAME_LEVEL::MASTER : cardstead::GAME_LEVEL::HARD,
+                                                       g.recycles, g.recycle_limit);
+  }
+};
+
+// Every table a winning line passes through, each stock tap included, is winnable, so the test
+// must never call one lost. The lines come from the solver and, unbiased by its search, from the
+// draw-three player's won games.
+TEST(KlondikeBlockageTest, NoTableAlongAWinningLineIsCalledLost) {
+  KlondikeSolver solver(18);
+  struct Variant {
+    bool draw_three;
+    int recycle_limit, deals, min_lines;
+    bool player;
+  } variants[] = {{false, -1, 300, 200, false}, {true, -1, 300, 150, false}, {true, 2, 100, 15, false},
+                  {false, 1, 100, 30, false},   {true, -1, 80, 10, true},     {true, 3, 80, 6, true}};
+  for (const Variant& v : variants) {
+    int lines = 0;
+    for (int number = 1; number <= v.deals; ++number) {
+      std::vector<Card> deal = cardrules::NumberedDeal(number);
+      std::vector<KlondikeStep> line;
+      if (v.player) {
+        KlondikePlayOptions play;
+        play.draw_three = true, play.strong = true;
+        play.master = v.recycle_limit >= 0, play.recycle_limit = v.recycle_limit;
+        bool won = false;
+        for (uint32_t seed = 1; seed <= 2 && !won; ++seed) {
+          line.clear();  // the player adds to the line it is given
+          won = PlayKlondike(deal, play, seed * 97 + uint32_t(number), &line);
+        }
+        if (!won) continue;
+      } else {
+        KlondikeOptions o;
+        o.draw_three = v.draw_three;
+        o.recycle_limit = v.recycle_limit;
+        o.limit.nodes = 20000;
+        KlondikeOutcome out = solver.Solve(deal, o);
+        if (out.result != SolveResult::Winnable) continue;
+        line = out.line;
+      }
+      ++lines;
+      KlondikeGame g;
+      g.draw_three = v.draw_three, g.master = v.recycle_limit >= 0, g.recycle_limit = v.recycle_limit;
+      g.Deal(deal);
+      size_t step = 0;
+      auto lost = [&] { return KlondikeTableBlocked(GameView(g).view); };
+      for (const KlondikeStep& s : line) {
+        ASSERT_FALSE(lost()) << number << " before step " << step;
+        bool ok = false;
+        switch (s.kind) {
+          case KlondikeStep::ColumnToFoundation: ok = g.ColumnToFoundation(s.from); break;
+          case KlondikeStep::RunToColumn: ok = g.RunToColumn(s.from, s.index, s.to); break;
+          case KlondikeStep::FoundationToColumn: ok = g.FoundationToColumn(s.from, s.to); break;
+          case KlondikeStep::StockToFoundation:
+          case KlondikeStep::StockToColumn:
+            for (int taps = 0; taps < 80 && !(g.WasteTop() && *g.WasteTop() == s.card); ++taps) {
+              ASSERT_TRUE(g.Tap()) << number;
+              ASSERT_FALSE(lost()) << number << " tapping before step " << step;
+            }
+            ok = s.kind == KlondikeStep::StockToFoundation ? g.WasteToFoundation() : g.WasteToColumn(s.to);
+            break;
+        }
+        ASSERT_TRUE(ok) << number << " step " << step;
+        ++step;
+      }
+      EXPECT_TRUE(g.Won()) << number;
+      EXPECT_FALSE(lost()) << number;
+    }
+    EXPECT_GE(lines, v.min_lines) << v.draw_three << " " << v.recycle_limit << " " << v.player;
+  }
+}
+
+// Not a check: prints each deal's verdict, to compare solvers on many deals. Run with
+// KLONDIKE_VERDICTS="FROM TO STATES" and --gtest_also_run_disabled_tests.
+TEST(KlondikeSolverTest, DISABLED_PrintVerdicts) {
+  int from = 1, to = 1000;
+  unsigned long long states = 100000;
+  if (const char* e = std::getenv("KLONDIKE_VERDICTS")) std::sscanf(e, "%d %d %llu", &from, &to, &states);
+  KlondikeSolver solver;
+  for (int number = from; number <= to; ++number)
+    for (bool three : {false, true}) {
+      std::vector<Card> deal = cardrules::NumberedDeal(number);
+      KlondikeOptions o;
+      o.draw_three = three;
+      o.limit.nodes = states;
+      KlondikeOutcome out = solver.Solve(deal, o);
+      if (out.result == SolveResult::Winnable && !VerifyKlondikeLine(deal, o, out.line)) out.result = SolveResult::Undecided;
+      std::printf("%d %d %c %llu\n", number, three ? 3 : 1, "WLU"[int(out.result)], (unsigned long long)out.nodes);
+    }
 }
 
 TEST(KlondikeSolverTest, WinsReplayOnTheRulesTableAndVerdictsRepeat) {
@@ -103,6 +278,10 @@ TEST(KlondikeSolverTest, WinsReplayOnTheRulesTableAndVerdictsRepeat) {
     EXPECT_GE(won, v.min_won) << v.draw_three << " " << v.recycle_limit;
     EXPECT_GE(lost, 1) << v.draw_three << " " << v.recycle_limit;
   }
+  // No budget is an error, not a verdict.
+  KlondikeOptions none;
+  none.limit.nodes = 0;
+  EXPECT_THROW(solver.Solve(cardrules::NumberedDeal(1), none), std::invalid_argument);
 }
 
 // Deals whose wins the quick dives miss: the line comes from the later searches and must replay.
@@ -134,9 +313,39 @@ TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
     o.limit.nodes = 100000;
     KlondikeOutcome out = solver.Solve(deal, o);
     ASSERT_EQ(out.result, SolveResult::Winnable) << number;
-    EXPECT_GT(out.nodes, 70000u) << number << ": won before the complete search";
+    EXPECT_GT(out.nodes, 60000u) << number << ": won before the complete search";
     EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
   }
+}
+
+// The complete search drops the move that undoes the one before (it leads back to a table being
+// expanded): on deals its search decides, the verdict and any line are the same without the drop,
+// in fewer states.
+TEST(KlondikeSolverTest, DroppingReversalsChangesNoVerdictOfTheCompleteSearch) {
+  KlondikeSolver solver(18);
+  struct Case {
+    bool draw_three;
+    int number;
+    SolveResult result;
+  } cases[] = {{false, 167, SolveResult::Unwinnable}, {false, 683, SolveResult::Unwinnable},
+               {false, 929, SolveResult::Unwinnable}, {true, 167, SolveResult::Unwinnable},
+               {true, 105, SolveResult::Winnable},    {true, 191, SolveResult::Winnable}};
+  uint64_t saved = 0;
+  for (const Case& c : cases) {
+    std::vector<Card> deal = cardrules::NumberedDeal(c.number);
+    KlondikeOptions o;
+    o.draw_three = c.draw_three;
+    o.limit.nodes = 200000;  // room for the states the drop saves
+    KlondikeOutcome dropped = solver.Solve(deal, o);
+    o.drop_reversals = false;
+    KlondikeOutcome kept = solver.Solve(deal, o);
+    EXPECT_EQ(dropped.result, c.result) << c.number;
+    EXPECT_EQ(kept.result, c.result) << c.number;
+    EXPECT_EQ(dropped.line.size(), kept.line.size()) << c.number;
+    EXPECT_LE(dropped.nodes, kept.nodes) << c.number;
+    saved += kept.nodes - dropped.nodes;
+  }
+  EXPECT_GT(saved, 1000u);
 }
 
 // Deals whose draw-three trees outgrow the budget but whose draw-one tree is small and lost: the
