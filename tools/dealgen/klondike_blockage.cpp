@@ -23,7 +23,7 @@ inline uint64_t WithParent(uint64_t up) {
 // when one of the ways it can happen in play has its preconditions derived already, so every event
 // of a real game is derived: a card that must leave but never does proves the table lost.
 //
-// A card leaves by riding on the card below it (face-up part), or by a move of its own: onto one
+// A card leaves by riding on the face-up card below it, or by a move of its own: onto one
 // of its two parents when that parent can be uncovered, to its foundation, or (a King) into a
 // column that can be emptied. A stock or foundation card serves as a parent once it could have
 // been put on the table. A column card is uncovered once the card lying on it moves off by a move
