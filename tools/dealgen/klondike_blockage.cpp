@@ -4,10 +4,17 @@ namespace dealgen {
 
 namespace {
 
-inline int Suit(uint8_t code) { return code >> 4; }
-inline int Rank(uint8_t code) { return code & 15; }
-inline uint8_t Code(int suit, int rank) { return uint8_t(rank | (suit << 4)); }
-inline bool RedSuit(int s) { return s == 1 || s == 2; }
+inline uint64_t Bit(uint8_t code) { return uint64_t(1) << code; }
+constexpr uint64_t kRanks = 0x3FFE;  // numbers 1 to 13 of one suit
+constexpr uint64_t kCards = kRanks | kRanks << 16 | kRanks << 32 | kRanks << 48;
+constexpr uint64_t kKings = 0x2000ull | 0x2000ull << 16 | 0x2000ull << 32 | 0x2000ull << 48;
+
+// The cards (suits 0 to 3, clubs, diamonds, hearts, spades) that have a parent in `up`: a card
+// of the other colour one number higher.
+inline uint64_t WithParent(uint64_t up) {
+  uint64_t black = (up | up >> 48) & 0xFFFF, red = (up >> 16 | up >> 32) & 0xFFFF;
+  return (red >> 1 | (black >> 1) << 16 | (black >> 1) << 32 | (red >> 1) << 48) & kCards;
+}
 
 }  // namespace
 
@@ -16,111 +23,121 @@ inline bool RedSuit(int s) { return s == 1 || s == 2; }
 // when one of the ways it can happen in play has its preconditions derived already, so every event
 // of a real game is derived: a card that must leave but never does proves the table lost.
 //
-// A card leaves by riding on the card below it (face-up part), or by a move of its own: onto one
+// A card leaves by riding on the face-up card below it, or by a move of its own: onto one
 // of its two parents when that parent can be uncovered, to its foundation, or (a King) into a
 // column that can be emptied. A stock or foundation card serves as a parent once it could have
-// been put on the table.
+// been put on the table. A column card is uncovered once the card lying on it moves off by a move
+// of its own; cards that only ride along when it moves still cover it.
 //
 // A stock card shows when a tap lands on it or the card after it is played off the waste's top.
 // Playing the top keeps the step between the pass's taps and the cards still to come, so a tap
 // lands on a card in the current pass only if it does now, and in a later pass only if its place
 // at the recycle (its place now less the cards before it that have left) is a tap's.
+//
+// The sets are bit masks over card codes; every rule is monotone, so the order the rules run in
+// changes only how soon the fixpoint is reached, never the answer.
 bool KlondikeTableBlocked(const KlondikeTableView& t) {
-  bool left[64] = {}, home[64] = {};
+  uint64_t on_table = 0, face_up = 0, up = 0;  // up: cards that can be uncovered
   int clear[7];  // every card of the column from this place up has left
   bool empty_column = false;
+  int pending = 0;  // columns whose face-down cards are not all turnable yet
   for (int c = 0; c < 7; ++c) {
-    clear[c] = t.len[c];
-    if (t.len[c] == 0) empty_column = true;
-  }
-  for (int s = 0; s < 4; ++s)
-    for (int r = 1; r <= t.found[s]; ++r) home[Code(s, r)] = true;
-
-  // A stock or foundation card can lie on the table only once a parent for it (or, for a King, an
-  // empty column) has been at hand.
-  bool placed[64] = {};
-  const int sn = t.stock ? t.stock_len : 0;
-  bool shown[52] = {};
-  uint8_t place[64] = {};
-  for (int p = 0; p < sn; ++p) place[t.stock[p]] = uint8_t(p);
-  auto at_hand = [&](uint8_t code) { return t.where[code] != KlondikeTableView::kInStock || !t.stock || shown[place[code]]; };
-  auto gone = [&](int p) { return placed[t.stock[p]] || home[t.stock[p]]; };
-  auto show_stock = [&] {
-    bool changed = false;
-    int before = 0;  // cards before p that have left the stock
-    for (int p = 0; p < sn; ++p) {
-      if (!shown[p]) {
-        const int tap = t.draw - 1;
-        bool show = p == t.cur - 1 || (p >= t.cur && ((p - t.cur) % t.draw == tap || p == sn - 1)) ||
-                    (p + 1 < sn && gone(p + 1));
-        for (int d = 0; t.can_recycle && !show && d <= before; ++d) show = (p - d) % t.draw == tap;
-        if (show) shown[p] = changed = true;
-      }
-      if (gone(p)) ++before;
+    const int n = t.len[c];
+    clear[c] = n;
+    if (n == 0) {
+      empty_column = true;
+      continue;
     }
-    return changed;
-  };
-
-  // A column card is uncovered once the card lying on it moves off by a move of its own; cards
-  // that only ride along when it moves still cover it.
-  bool own[64] = {};
-  auto uncovered = [&](uint8_t code) {
-    uint8_t w = t.where[code];
-    if (w >= 7) return placed[code];
-    int p = t.pos[code];
-    return p + 1 == t.len[w] || own[t.col[w][p + 1]];
-  };
-  auto place_loose_cards = [&] {
-    bool changed = false;
-    for (int r = 13; r >= 1; --r)
-      for (int s = 0; s < 4; ++s) {
-        uint8_t code = Code(s, r);
-        if (t.where[code] < 7 || placed[code] || !at_hand(code)) continue;
-        int p1 = RedSuit(s) ? 0 : 1;
-        if (r == 13 ? empty_column : uncovered(Code(p1, r + 1)) || uncovered(Code(3 - p1, r + 1))) {
-          placed[code] = true;
-          changed = true;
-        }
-      }
-    return changed;
-  };
-  // Columns whose face-down cards are not all turnable yet; none left: the table is not blocked.
-  int pending = 0;
-  for (int c = 0; c < 7; ++c)
-    if (t.down[c] > 0 && clear[c] > 1) ++pending;
+    if (t.down[c] > 0 && n > 1) ++pending;
+    for (int j = 0; j < n; ++j) on_table |= Bit(t.col[c][j]);
+    for (int j = t.down[c]; j < n; ++j) face_up |= Bit(t.col[c][j]);
+    up |= Bit(t.col[c][n - 1]);
+  }
   if (pending == 0) return false;
 
+  uint64_t home = 0;
+  for (int s = 0; s < 4; ++s) home |= ((uint64_t(2) << t.found[s]) - 2) << (16 * s);
+  const uint64_t foundation = home, loose = kCards & ~on_table, stock_cards = loose & ~foundation;
+  int top[4] = {t.found[0], t.found[1], t.found[2], t.found[3]};
+
+  // Stock cards at hand; with no list, all of them. `shown` holds stock places.
+  const int sn = t.stock ? t.stock_len : 0;
+  uint64_t at_hand = t.stock ? 0 : stock_cards;
+  uint64_t shown = 0;
+  const int tap = t.draw - 1;
+  auto show = [&](int p) {
+    shown |= uint64_t(1) << p;
+    at_hand |= Bit(t.stock[p]);
+  };
+  if (t.stock) {
+    if (t.cur > 0) show(t.cur - 1);
+    for (int p = t.cur + tap; p < sn; p += t.draw) show(p);
+    if (sn > t.cur) show(sn - 1);
+  }
+  uint64_t stock_gone = ~uint64_t(0);  // stock cards placed or home when the stock was last swept
+  auto show_stock = [&](uint64_t gone) {
+    int before = 0;  // cards before p that have left the stock
+    for (int p = 0; p < sn; ++p) {
+      if (!(shown >> p & 1)) {
+        bool now = p + 1 < sn && (gone & Bit(t.stock[p + 1]));
+        if (!now && t.can_recycle) {
+          if (before >= tap) now = true;  // the places less 0..before cover every remainder
+          for (int d = 0; !now && d <= before; ++d) now = (p - d) % t.draw == tap;
+        }
+        if (now) show(p);
+      }
+      if (gone & Bit(t.stock[p])) ++before;
+    }
+  };
+
+  uint64_t own = 0, placed = 0;
+  auto exposed = [&](int c) { return clear[c] > 0 && clear[c] <= t.down[c] ? Bit(t.col[c][clear[c] - 1]) : 0; };
+  uint64_t scanned = face_up;
+  for (int c = 0; c < 7; ++c) scanned |= exposed(c);
   for (bool changed = true; changed;) {
-    changed = show_stock();
-    changed |= place_loose_cards();
-    for (int s = 0; s < 4; ++s) {
-      for (int r = t.found[s] + 1; r <= 13; ++r) {
-        uint8_t code = Code(s, r);
-        if (home[code]) continue;
-        if (!home[Code(s, r - 1)] && r > 1) break;
-        if (t.where[code] < 7 ? !uncovered(code) : !at_hand(code)) break;
-        home[code] = true;
-        changed = true;
+    changed = false;
+    if (sn > 0) {
+      uint64_t gone = (placed | home) & stock_cards;
+      if (gone != stock_gone) {
+        stock_gone = gone;
+        uint64_t had = at_hand;
+        show_stock(gone);
+        changed |= at_hand != had;
       }
     }
-    for (int c = 0; c < 7; ++c) {
-      for (int j = t.len[c] - 1; j >= 0; --j) {
-        bool face_up = j >= t.down[c];
-        bool on_top = clear[c] <= j + 1;
-        if (!face_up && !on_top) break;  // neither it nor any card below it can move yet
-        uint8_t code = t.col[c][j];
-        if (own[code]) continue;
-        int r = Rank(code), p1 = RedSuit(Suit(code)) ? 0 : 1;
-        bool moves = home[code] || (r == 13 ? empty_column : uncovered(Code(p1, r + 1)) || uncovered(Code(3 - p1, r + 1)));
-        if (moves) own[code] = changed = true;
-        bool rides = face_up && j > t.down[c] && left[t.col[c][j - 1]];
-        if (left[code] || !(moves || rides)) continue;
-        left[code] = true;
-        changed = true;
+    uint64_t parent = WithParent(up) | (empty_column ? kKings : 0);
+    // Stock and foundation cards laid on the table.
+    uint64_t lay = parent & loose & (at_hand | foundation) & ~placed;
+    if (lay) {
+      placed |= lay;
+      up |= lay;
+      changed = true;
+    }
+    // Foundations: each suit climbs while its next card is uncovered or at hand.
+    const uint64_t reach = (up & on_table) | at_hand;
+    for (int s = 0; s < 4; ++s) {
+      uint64_t next = ~(reach >> (16 * s)) >> (top[s] + 1);
+      int climb = __builtin_ctzll(next);
+      if (climb == 0) continue;
+      home |= ((uint64_t(1) << climb) - 1) << (16 * s + top[s] + 1);
+      top[s] += climb;
+      changed = true;
+    }
+    // Column cards that move by themselves: onto a parent, home, or a King into an empty column.
+    uint64_t moves = (parent | home) & scanned & ~own;
+    if (moves) {
+      own |= moves;
+      changed = true;
+      for (uint64_t m = moves; m; m &= m - 1) {
+        uint8_t code = uint8_t(__builtin_ctzll(m));
+        int c = t.where[code], p = t.pos[code];
+        if (p > 0) up |= Bit(t.col[c][p - 1]);
+        if (p >= clear[c]) continue;
         bool was_pending = t.down[c] > 0 && clear[c] > 1;
-        while (clear[c] > 0 && left[t.col[c][clear[c] - 1]]) --clear[c];
-        if (clear[c] == 0) empty_column = true;
-        if (was_pending && clear[c] <= 1 && --pending == 0) return false;
+        clear[c] = p;  // it and every card above it have left
+        if (p == 0) empty_column = true;
+        scanned |= exposed(c);
+        if (was_pending && p <= 1 && --pending == 0) return false;
       }
     }
   }

@@ -120,6 +120,9 @@ TEST(KlondikeBlockageTest, AStockCardIsAtHandOnlyWhereATapOrAPlayCanShowIt) {
       {"draw one, the Six after a recycle", Table({buried}).Stock(1, {S(6), D(5)}, -1, true), false},
       {"the Six first in the list: no tap lands on it", Table({buried}).Stock(3, {S(6), D(5)}, -1, true), true},
       {"the Six on a tap's place", Table({buried}).Stock(3, {D(5), D(3), S(6)}, 0, true), false},
+      // One card drawn: this pass's taps land on places 3, 6 and on, the next pass's on 2, 5 and on.
+      {"the Six on a tap's place after the recycle", Table({buried}).Stock(3, {D(5), D(2), S(6), D(3)}, 1, true), false},
+      {"the Six between this pass's taps, no recycle", Table({buried}).Stock(3, {D(5), D(2), S(6), D(3)}, 1, false), true},
       // The Ace on the tap's place goes home; after the recycle the Six is a tap's place.
       {"a card before it leaves", Table({buried}).Stock(3, {H(3), D(3), C(1), S(6), D(5)}, 0, true), false},
       {"a card before it leaves, but no recycle", Table({buried}).Stock(3, {H(3), D(3), C(1), S(6), D(5)}, 0, false), true},
