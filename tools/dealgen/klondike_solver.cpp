@@ -598,12 +598,9 @@ struct KlondikeSolver::Impl {
   void Enter(size_t mark) {
     ++nodes;
     if (!Visit()) return;
-    // A lost table: nothing below it can win. Leaving the test out never loses a win, so it runs
-    // only where nearly every blockage shows up (measured): after a card was laid on a column with
-    // face-down cards, and where the stock place matters after a stock play too (it changes which
-    // stock cards a tap can still show). That saves a fifth of the time at draw one for one
-    // verdict in the first thousand deals; at draw three the stock plays add verdicts at no cost.
-    if (MayNewlyBlock(mark) && Blocked()) return;
+    // A lost table: nothing below it can win. The test is cheap enough to run on every new table;
+    // any move, a stock play included, can be the one that leaves a face-down card no way out.
+    if (Blocked()) return;
     Move moves[160];
     int count = Generate(moves);
     // The move that undoes the one that entered leads back to the table one step up the line,
@@ -615,18 +612,6 @@ struct KlondikeSolver::Impl {
     Frame f{pool.size(), size_t(count), 0, ops.size()};
     pool.insert(pool.end(), moves, moves + count);
     frames.push_back(f);
-  }
-  bool MayNewlyBlock(size_t mark) const {
-    if (mark == ops.size()) return true;  // the first table of a search
-    for (size_t i = mark; i < ops.size(); ++i) {
-      auto kind = ops[i].kind;
-      if (cur_matters && (kind == KlondikeStep::StockToColumn || kind == KlondikeStep::StockToFoundation)) return true;
-      if ((kind == KlondikeStep::RunToColumn || kind == KlondikeStep::StockToColumn ||
-           kind == KlondikeStep::FoundationToColumn) &&
-          down[ops[i].b] > 0)
-        return true;
-    }
-    return false;
   }
   // Whether `m` puts back exactly what `op` (which turned no card) did.
   bool Reverses(const Move& m, const Op& op) const {
@@ -860,14 +845,16 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     out.result = SolveResult::Unwinnable;
     return out;
   }
-  // 1. Randomized dives find most wins at once (30 %).
+  // 1. Randomized dives find most wins at once (20 %). With the lost-table test as strong as it
+  // is, the complete search below decides more per state than these two finders, so it gets the
+  // larger share.
   s.nodes = 0;
-  const bool dived = s.Dives(1000, 12345, budget * 3 / 10);
+  const bool dived = s.Dives(1000, 12345, budget / 5);
   out.nodes += s.nodes;
   if (dived) return won_with_line();
-  // 2. A best-first search finds many of the wins that need a detour (40 %).
+  // 2. A best-first search finds many of the wins that need a detour (25 %).
   s.nodes = 0;
-  bool found = s.BestFirst(budget * 4 / 10);
+  bool found = s.BestFirst(budget / 4);
   out.nodes += s.nodes;
   if (found) {
     s.Load(deal);

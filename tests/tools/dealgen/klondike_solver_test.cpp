@@ -316,7 +316,8 @@ TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
     o.limit.nodes = 100000;
     KlondikeOutcome out = solver.Solve(deal, o);
     ASSERT_EQ(out.result, SolveResult::Winnable) << number;
-    EXPECT_GT(out.nodes, 60000u) << number << ": won before the complete search";
+    // The dives and the best-first search spend 45 % of the budget before the complete search.
+    EXPECT_GT(out.nodes, 45000u) << number << ": won before the complete search";
     EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
   }
 }
