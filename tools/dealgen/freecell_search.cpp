@@ -52,10 +52,11 @@ struct PackedPosition {
   std::array<uint8_t, 4> found;
 };
 static_assert(kColumnRoom >= 16 && 52 - 17 + kColumnRoom <= 52 + 16);
-PackedPosition Pack(const Position& p) {
+// Written straight into its pool slot: packing into a temporary and copying that out made the
+// copy's aligned loads wait on the packing's unaligned stores.
+void PackInto(const Position& p, PackedPosition& out) {
   // Left uninitialised: zeroing it first cost more than the copy, and the bytes past the last
   // column are never read as cards.
-  PackedPosition out;
   size_t at = 0;
   for (size_t c = 0; c < 8; ++c) {
     if (p.len[c] > 16) std::memcpy(&out.cards[at], p.col[c].data(), kColumnRoom);
@@ -63,7 +64,6 @@ PackedPosition Pack(const Position& p) {
     at += p.len[c];
   }
   out.len = p.len, out.locked = p.locked, out.run = p.run, out.cell = p.cell, out.found = p.found;
-  return out;
 }
 void Unpack(const PackedPosition& p, Position& out) {
   size_t at = 0;
@@ -688,6 +688,10 @@ struct FreecellSolver::Impl {
   // of them at once), each with its own queue and seen set; each search pauses at the end of its
   // turn and goes on from there at its next one.
   struct Node {
+    Node(const Position& p, uint64_t c, const ColumnsScore& sc, uint32_t from, FreecellStep st)
+        : columns(c), score(sc), parent(from), step(st) {
+      PackInto(p, pos);
+    }
     PackedPosition pos;
     uint64_t columns;  // the position's ColumnsKey
     ColumnsScore score;
@@ -720,7 +724,7 @@ struct FreecellSolver::Impl {
       uint64_t first_columns = ColumnsKey(first);
       s.seen.Insert(Hash(first, first_columns));
       ColumnsScore first_score = ScoreColumns(first);
-      pool.push_back({Pack(first), first_columns, first_score, UINT32_MAX, {}});
+      pool.emplace_back(first, first_columns, first_score, UINT32_MAX, FreecellStep{});
       uint32_t id = uint32_t(pool.size() - 1);
       if (Won(first)) {
         s.won = id;
@@ -759,7 +763,7 @@ struct FreecellSolver::Impl {
         if (known && (columns != shares.ChildKey(parent_columns, child, changed) || hash != Hash(child, columns))) std::abort();
 #endif
         ColumnsScore column_score = ChildColumnsScore(shares, parent_score, child, changed);
-        pool.push_back({Pack(child), columns, column_score, at, m.step});
+        pool.emplace_back(child, columns, column_score, at, m.step);
         uint32_t id = uint32_t(pool.size() - 1);
         bool child_won = false;
         int score = Score(child, column_score, child_won);
