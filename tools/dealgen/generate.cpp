@@ -172,8 +172,9 @@ void RefineKlondike(const GenerateOptions& o, bool master, const std::map<int, c
 }
 
 // A draw-three free-play table: the `count` highest rows at or below `max_rate` by the final
-// measure. Rows are measured again from the highest sorted rate down, in chunks, until `count` of
-// them come out at or below the ceiling (or the pool ends).
+// measure, leaving out rows the player never wins (they would carry no difficulty at all). Rows
+// are measured again from the highest sorted rate down, in chunks, until `count` of them come out
+// inside the window (or the pool ends).
 std::vector<Row> FreePlayThree(const GenerateOptions& o, bool master, const std::map<int, const StoredDeal*>& deals,
                                std::vector<Row> pool, int max_rate, size_t count) {
   std::stable_sort(pool.begin(), pool.end(), [](const Row& a, const Row& b) { return a.wr > b.wr; });
@@ -183,7 +184,7 @@ std::vector<Row> FreePlayThree(const GenerateOptions& o, bool master, const std:
     std::vector<Row> rows(pool.begin() + std::ptrdiff_t(next), pool.begin() + std::ptrdiff_t(next + chunk));
     RefineKlondike(o, master, deals, rows);
     for (const Row& r : rows)
-      if (r.wr <= max_rate) kept.push_back(r);
+      if (r.wr > 0 && r.wr <= max_rate) kept.push_back(r);
     next += chunk;
   }
   return SliceBelow(kept, max_rate, count);
