@@ -141,12 +141,14 @@ const Keys kKeys = [] {
   return k;
 }();
 const Keys& KeyTable() { return kKeys; }
+// A column's share of the key for its lock and length.
+uint64_t LockKey(int locked, int len) { return KeyTable().lock[size_t(locked)] + uint64_t(len); }
 // A column's share of the position key before its last mix: the lock's and the length's key,
 // then each card's key at its height. The key adds the mixed shares up, so the column order drops out.
 uint64_t RawColumnKey(const Position& p, int c) {
   const Keys& keys = KeyTable();
   int n = p.len[size_t(c)];
-  uint64_t x = keys.lock[p.locked[size_t(c)]] + uint64_t(n);
+  uint64_t x = LockKey(p.locked[size_t(c)], n);
   for (int i = 0; i < n; ++i) x ^= keys.card[size_t(i)][p.col[size_t(c)][size_t(i)]];
   return x;
 }
@@ -161,19 +163,23 @@ uint64_t ColumnsKey(const Position& p) {
 uint64_t ChildRawColumnKey(const Position& parent, uint64_t raw, const Position& child, int c) {
   const Keys& keys = KeyTable();
   int from = parent.len[size_t(c)], to = child.len[size_t(c)];
-  raw ^= (keys.lock[parent.locked[size_t(c)]] + uint64_t(from)) ^ (keys.lock[child.locked[size_t(c)]] + uint64_t(to));
+  raw ^= LockKey(parent.locked[size_t(c)], from) ^ LockKey(child.locked[size_t(c)], to);
   const auto& longer = from > to ? parent.col[size_t(c)] : child.col[size_t(c)];
   for (int i = std::min(from, to); i < std::max(from, to); ++i) raw ^= keys.card[size_t(i)][longer[size_t(i)]];
   return raw;
 }
 // Equal up to the order of the columns and of the free cells, given the columns' sum of shares.
 // The cells and the foundations add random keys read from a table, with no mix of their own.
-uint64_t Hash(const Position& p, uint64_t columns) {
+uint64_t CellsKey(const Position& p) {
   const Keys& keys = KeyTable();
-  uint64_t cells_sum = keys.cell[p.cell[0]] + keys.cell[p.cell[1]] + keys.cell[p.cell[2]] + keys.cell[p.cell[3]];
-  uint64_t found = keys.found[0][p.found[0]] ^ keys.found[1][p.found[1]] ^ keys.found[2][p.found[2]] ^ keys.found[3][p.found[3]];
-  return (columns + cells_sum) ^ found;
+  return keys.cell[p.cell[0]] + keys.cell[p.cell[1]] + keys.cell[p.cell[2]] + keys.cell[p.cell[3]];
 }
+uint64_t FoundKey(const Position& p) {
+  const Keys& keys = KeyTable();
+  return keys.found[0][p.found[0]] ^ keys.found[1][p.found[1]] ^ keys.found[2][p.found[2]] ^ keys.found[3][p.found[3]];
+}
+uint64_t Hash(uint64_t columns, uint64_t cells, uint64_t found) { return (columns + cells) ^ found; }
+uint64_t Hash(const Position& p, uint64_t columns) { return Hash(columns, CellsKey(p), FoundKey(p)); }
 uint64_t Hash(const Position& p) { return Hash(p, ColumnsKey(p)); }
 
 // What the children of one position reuse of its columns: their key shares and score shares,
@@ -636,7 +642,7 @@ struct FreecellSolver::Impl {
   bool ChildHashOf(const Position& p, ParentColumns& shares, const FreecellStep& s, uint64_t parent_columns, uint64_t& columns,
                    uint64_t& hash) const {
     const Keys& keys = KeyTable();
-    uint64_t cells_sum = keys.cell[p.cell[0]] + keys.cell[p.cell[1]] + keys.cell[p.cell[2]] + keys.cell[p.cell[3]];
+    uint64_t cells_sum = CellsKey(p);
     columns = parent_columns;
     // Column a gives up its k tail cards.
     auto leaves = [&](int a, int k) {
@@ -647,7 +653,7 @@ struct FreecellSolver::Impl {
         if (fc::IsAutoMoveCandidate(Number(u), Lowest(p)) && Homes(p, u)) return false;
       }
       int new_lock = left == 0 ? 0 : lock;
-      uint64_t raw = shares.Raw(a) ^ (keys.lock[size_t(lock)] + uint64_t(n)) ^ (keys.lock[size_t(new_lock)] + uint64_t(left));
+      uint64_t raw = shares.Raw(a) ^ LockKey(lock, n) ^ LockKey(new_lock, left);
       for (int i = left; i < n; ++i) raw ^= keys.card[size_t(i)][p.col[size_t(a)][size_t(i)]];
       columns += Mix64(raw) - shares.key[size_t(a)];
       return true;
@@ -655,8 +661,8 @@ struct FreecellSolver::Impl {
     // Column b takes k cards on its tail.
     auto takes = [&](int b, const uint8_t* cards, int k) {
       int m = p.len[size_t(b)];
-      uint64_t lock = keys.lock[p.locked[size_t(b)]];
-      uint64_t raw = shares.Raw(b) ^ (lock + uint64_t(m)) ^ (lock + uint64_t(m + k));
+      int lock = p.locked[size_t(b)];
+      uint64_t raw = shares.Raw(b) ^ LockKey(lock, m) ^ LockKey(lock, m + k);
       for (int j = 0; j < k; ++j) raw ^= keys.card[size_t(m + j)][cards[j]];
       columns += Mix64(raw) - shares.key[size_t(b)];
     };
@@ -678,8 +684,7 @@ struct FreecellSolver::Impl {
       default:
         return false;
     }
-    uint64_t found = keys.found[0][p.found[0]] ^ keys.found[1][p.found[1]] ^ keys.found[2][p.found[2]] ^ keys.found[3][p.found[3]];
-    hash = (columns + cells_sum) ^ found;
+    hash = Hash(columns, cells_sum, FoundKey(p));
     return true;
   }
 
@@ -759,7 +764,7 @@ struct FreecellSolver::Impl {
           columns = shares.ChildKey(parent_columns, child, changed);
           if (!s.seen.Insert(Hash(child, columns))) continue;
         }
-#ifdef FC_CHECK
+#ifdef DEALGEN_CHECK
         if (known && (columns != shares.ChildKey(parent_columns, child, changed) || hash != Hash(child, columns))) std::abort();
 #endif
         ColumnsScore column_score = ChildColumnsScore(shares, parent_score, child, changed);

@@ -166,14 +166,6 @@ struct KlondikeSolver::Impl {
     for (int s = 0; s < 4; ++s) h ^= z.found[s][found[s]];
     return h;
   }
-  // The state's hash as if the stock stood at place `at`.
-  uint64_t HashAt(uint64_t table, int at) const {
-    uint64_t st = mask;
-    if (opt.recycle_limit >= 0) st |= (uint64_t(at) << 32) | (uint64_t(recycles) << 40);
-    else if (cur_matters && !OnDrawCycle(at)) st |= uint64_t(at) << 32;
-    return table ^ Mix64(st ^ 0xABCDEF);
-  }
-  uint64_t Hash() const { return HashAt(TableHash(), cur); }
   // The stock places tapping alone passes through from a place (without a recycle, or with one
   // when recycles are free) fall in chains: each place reaches the later ones of its chain, and
   // every place reaches the chain's end, which is the last place or, with free recycles, the whole
@@ -183,6 +175,12 @@ struct KlondikeSolver::Impl {
     uint64_t st = mask | chain << 32;
     if (opt.recycle_limit >= 0) st |= uint64_t(recycles) << 40;
     return table ^ Mix64(st ^ 0xABCDEF);
+  }
+  // The state's own key (for the dives): its stock place counts where the stock place matters,
+  // except that with free recycles every place on the fresh-stock cycle is one.
+  uint64_t Hash() const {
+    bool placed = opt.recycle_limit >= 0 || (cur_matters && !OnDrawCycle(cur));
+    return ChainKey(TableHash(), placed ? uint64_t(cur) : 0);
   }
   // Marks the state seen; false when it was seen already, or at an earlier place of its chain:
   // each move of a state at a later place is also one of the earlier one's, leading to the same
@@ -198,6 +196,11 @@ struct KlondikeSolver::Impl {
     return true;
   }
 
+  // A recycle limit is searched as MASTER, free recycles as any level below it.
+  bool CanRecycle() const {
+    auto level = opt.recycle_limit >= 0 ? cardstead::GAME_LEVEL::MASTER : cardstead::GAME_LEVEL::HARD;
+    return kl::CanRecycle(level, recycles, opt.recycle_limit);
+  }
   Card FoundTop(int s) const { return found[s] ? C(Code(s, found[s])) : Card{}; }
   bool CanHome(uint8_t code) const { return kl::CanStackOnFoundation(C(code), FoundTop(Suit(code))); }
   // With free recycles, every stock place that tapping from a fresh stock passes through can be
@@ -465,8 +468,7 @@ struct KlondikeSolver::Impl {
     };
     add(cur - 1, false);
     for (int q = cur; q < n;) q = std::min(n, q + draw), add(q - 1, false);
-    bool can_recycle = opt.recycle_limit < 0 || recycles < opt.recycle_limit;
-    if (can_recycle)
+    if (CanRecycle())
       for (int q = 0; q < n;) q = std::min(n, q + draw), add(q - 1, true);
     return count;
   }
@@ -581,8 +583,7 @@ struct KlondikeSolver::Impl {
     KlondikeTableView v{col, len, down, found, where, pos};
     if (cur_matters) {
       v.stock = stock, v.stock_len = n, v.cur = cur, v.draw = kl::DrawCount(opt.draw_three);
-      auto level = opt.recycle_limit >= 0 ? cardstead::GAME_LEVEL::MASTER : cardstead::GAME_LEVEL::HARD;
-      v.can_recycle = kl::CanRecycle(level, recycles, opt.recycle_limit);
+      v.can_recycle = CanRecycle();
     }
     return KlondikeTableBlocked(v);
   }
@@ -766,20 +767,17 @@ struct KlondikeSolver::Impl {
     return false;
   }
 
-  // The complete search, resumable: Begin() starts it at the current table, Resume() goes on until
-  // it wins, ends without a win (the deal is lost), fills its table, or has counted `until` states.
-  enum class Run { Won, Lost, Paused, Full };
-  Run Begin() {
+  // The complete search from the current table: it wins, ends without a win (the deal is lost),
+  // fills its table, or runs out after `until` states.
+  enum class Run { Won, Lost, OutOfStates, Full };
+  Run Search(uint64_t until) {
     pool.clear();
     frames.clear();
     nodes = 0;
     if (Won()) return Run::Won;
     Enter(ops.size());
-    return Run::Paused;
-  }
-  Run Resume(uint64_t until) {
     while (!frames.empty()) {
-      if (nodes >= until) return Run::Paused;
+      if (nodes >= until) return Run::OutOfStates;
       if (seen.Full()) return Run::Full;
       Frame& f = frames.back();
       while (ops.size() > f.mark) Undo();
@@ -829,8 +827,7 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
   // The complete search under `rules` within `states`.
   auto complete = [&](const KlondikeOptions& rules, uint64_t states) {
     start(rules, states);
-    Run run = s.Begin();
-    if (run == Run::Paused) run = s.Resume(std::max<uint64_t>(states, 1));
+    Run run = s.Search(std::max<uint64_t>(states, 1));
     out.nodes += s.nodes;
     return run;
   };
