@@ -113,7 +113,9 @@ struct KlondikeSolver::Impl {
   bool cur_matters = false;
   uint8_t col[7][32];
   int len[7], down[7];
-  uint64_t col_hash[7];
+  // Each column's hash, kept up to date card by card, and the sum of their mixes: the table's
+  // hash costs no work per state.
+  uint64_t col_hash[7], col_mix[7], col_sum = 0;
   int found[4];
   uint8_t stock[24], stock_id[24];
   int n = 0, cur = 0, recycles = 0;
@@ -126,6 +128,8 @@ struct KlondikeSolver::Impl {
   void Load(const std::vector<Card>& deal) {
     kl::Layout layout = kl::LayOut(deal);
     total_down = 0;
+    col_sum = 0;
+    for (uint64_t& m : col_mix) m = 0;
     for (int c = 0; c < 7; ++c) {
       len[c] = int(layout.columns[size_t(c)].size());
       down[c] = len[c] - 1;
@@ -157,12 +161,23 @@ struct KlondikeSolver::Impl {
     uint64_t h = z.down[down[c]];
     for (int i = 0; i < len[c]; ++i) h ^= z.card[col[c][i]][i];
     col_hash[c] = h;
+    Remix(c);
+  }
+  void Remix(int c) {
+    uint64_t m = Mix64(col_hash[c]);
+    col_sum += m - col_mix[c];
+    col_mix[c] = m;
+  }
+  // Takes the cards from `at` on off column c.
+  void Cut(int c, int at) {
+    const Zobrist& z = Keys();
+    for (int i = at; i < len[c]; ++i) col_hash[c] ^= z.card[col[c][i]][i];
+    len[c] = at;
   }
 
   uint64_t TableHash() const {
     const Zobrist& z = Keys();
-    uint64_t h = 0;
-    for (int c = 0; c < 7; ++c) h += Mix64(col_hash[c]);  // column order does not matter
+    uint64_t h = col_sum;  // a sum: column order does not matter
     for (int s = 0; s < 4; ++s) h ^= z.found[s][found[s]];
     return h;
   }
@@ -284,13 +299,20 @@ struct KlondikeSolver::Impl {
   void Flip(int c, Op& op) {
     op.flipped = false;
     if (len[c] > 0 && len[c] == down[c]) {
+      col_hash[c] ^= Keys().down[down[c]] ^ Keys().down[down[c] - 1];
       --down[c];
       --total_down;
       op.flipped = true;
     }
   }
+  void Unflip(int c) {
+    col_hash[c] ^= Keys().down[down[c]] ^ Keys().down[down[c] + 1];
+    ++down[c];
+    ++total_down;
+  }
   void Push(int c, uint8_t code) {
     col[c][len[c]] = code;
+    col_hash[c] ^= Keys().card[code][len[c]];
     where[code] = uint8_t(c);
     pos[code] = uint8_t(len[c]);
     ++len[c];
@@ -331,20 +353,20 @@ struct KlondikeSolver::Impl {
       case KlondikeStep::ColumnToFoundation: {
         uint8_t code = col[m.a][len[m.a] - 1];
         op.card = code;
-        --len[m.a];
+        Cut(m.a, len[m.a] - 1);
         found[Suit(code)] = Rank(code);
         where[code] = kOnFoundation;
         Flip(m.a, op);
-        RehashColumn(m.a);
+        Remix(m.a);
         break;
       }
       case KlondikeStep::RunToColumn: {
         op.card = col[m.a][m.idx];
         for (int i = m.idx; i < len[m.a]; ++i) Push(m.b, col[m.a][i]);
-        len[m.a] = m.idx;
+        Cut(m.a, m.idx);
         Flip(m.a, op);
-        RehashColumn(m.a);
-        RehashColumn(m.b);
+        Remix(m.a);
+        Remix(m.b);
         break;
       }
       case KlondikeStep::StockToFoundation: {
@@ -358,7 +380,7 @@ struct KlondikeSolver::Impl {
         uint8_t code = TakeStock(m.idx, m.recycle, op);
         op.card = code;
         Push(m.b, code);
-        RehashColumn(m.b);
+        Remix(m.b);
         break;
       }
       case KlondikeStep::FoundationToColumn: {
@@ -366,7 +388,7 @@ struct KlondikeSolver::Impl {
         op.card = code;
         --found[m.a];
         Push(m.b, code);
-        RehashColumn(m.b);
+        Remix(m.b);
         break;
       }
     }
@@ -382,6 +404,14 @@ struct KlondikeSolver::Impl {
       for (int i = 0; i < len[c]; ++i)
         if (where[col[c][i]] != c || pos[col[c][i]] != i) { std::fprintf(stderr, "%s %d: col %d pos %d\n", what, kind, c, i); std::abort(); }
     }
+    uint64_t sum = 0;
+    for (int c = 0; c < 7; ++c) {
+      uint64_t h = Keys().down[down[c]];
+      for (int i = 0; i < len[c]; ++i) h ^= Keys().card[col[c][i]][i];
+      if (h != col_hash[c]) { std::fprintf(stderr, "%s %d: col %d hash\n", what, kind, c); std::abort(); }
+      sum += Mix64(h);
+    }
+    if (sum != col_sum) { std::fprintf(stderr, "%s %d: hash sum\n", what, kind); std::abort(); }
     for (int f : found) total += f;
     total += n;
     if (total != 52) { std::fprintf(stderr, "%s %d: total %d\n", what, kind, total); std::abort(); }
@@ -395,19 +425,18 @@ struct KlondikeSolver::Impl {
     ops.pop_back();
     switch (op.kind) {
       case KlondikeStep::ColumnToFoundation:
-        if (op.flipped) ++down[op.a], ++total_down;
+        if (op.flipped) Unflip(op.a);
         Push(op.a, op.card);
         found[Suit(op.card)] = Rank(op.card) - 1;
-        RehashColumn(op.a);
+        Remix(op.a);
         break;
       case KlondikeStep::RunToColumn: {
-        if (op.flipped) ++down[op.a], ++total_down;
-        int count = len[op.b] - pos[op.card];
-        int start = len[op.b] - count;
-        for (int i = 0; i < count; ++i) Push(op.a, col[op.b][start + i]);
-        len[op.b] = start;
-        RehashColumn(op.a);
-        RehashColumn(op.b);
+        if (op.flipped) Unflip(op.a);
+        int start = pos[op.card];
+        for (int i = start; i < len[op.b]; ++i) Push(op.a, col[op.b][i]);
+        Cut(op.b, start);
+        Remix(op.a);
+        Remix(op.b);
         break;
       }
       case KlondikeStep::StockToFoundation:
@@ -415,15 +444,15 @@ struct KlondikeSolver::Impl {
         PutStockBack(op);
         break;
       case KlondikeStep::StockToColumn:
-        --len[op.b];
+        Cut(op.b, len[op.b] - 1);
         PutStockBack(op);
-        RehashColumn(op.b);
+        Remix(op.b);
         break;
       case KlondikeStep::FoundationToColumn:
-        --len[op.b];
+        Cut(op.b, len[op.b] - 1);
         found[op.a] = Rank(op.card);
         where[op.card] = kOnFoundation;
-        RehashColumn(op.b);
+        Remix(op.b);
         break;
     }
     Check("undo", op.kind);
