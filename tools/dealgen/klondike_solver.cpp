@@ -619,15 +619,58 @@ struct KlondikeSolver::Impl {
 
   // Depth-first search with an explicit stack: lines can run to thousands of moves.
   struct Frame {
-    size_t first, count, next, mark;
+    size_t first, count, next, mark, done;
   };
   std::vector<Move> pool;
   std::vector<Frame> frames;
+  // Per frame (from its `done` on), the moves tried there whose child was new and expanded, each
+  // with the later moves of that frame that the child tries too and that commute with it.
+  struct Done {
+    Move move;
+    uint64_t later;  // bit j: the frame's move j
+  };
+  std::vector<Done> done;
+
+  // What a move reads and changes: its columns, its suit's foundation, the stock.
+  uint32_t Touches(const Move& m) const {
+    constexpr uint32_t kStock = 1u << 16;
+    auto suit = [](int s) { return 1u << (8 + s); };
+    switch (m.kind) {
+      case KlondikeStep::ColumnToFoundation: return 1u << m.a | suit(Suit(col[m.a][len[m.a] - 1]));
+      case KlondikeStep::RunToColumn: return 1u << m.a | 1u << m.b;
+      case KlondikeStep::StockToFoundation: return kStock | suit(Suit(stock[m.idx]));
+      case KlondikeStep::StockToColumn: return kStock | 1u << m.b;
+      case KlondikeStep::FoundationToColumn: return suit(m.a) | 1u << m.b;
+    }
+    return ~0u;
+  }
+  static bool SameMove(const Move& x, const Move& y) {
+    return x.kind == y.kind && x.a == y.a && x.b == y.b && x.idx == y.idx && x.recycle == y.recycle;
+  }
 
   // Expands the current state, entered by the ops from `mark` on, unless it is known already.
-  void Enter(size_t mark) {
+  //
+  // Sleeping moves: two moves on disjoint columns, foundations and stock, each leaving AutoHome
+  // nothing to do, reach one table in either order. When this state's move `b` follows such a
+  // move `a` of the parent that was tried before it, whose child was new and listed `b` itself,
+  // `a` is not tried here: that child tries `b` and reaches the very table `a` reaches from here.
+  // Lost is claimed only when no winnable table is reached; were one reachable, take a stored
+  // state with a winning line of fewest moves: its first move was tried (or slept, and then the
+  // same table was entered from the parent's other child), so a stored state has a shorter one.
+  void Enter(size_t mark, const Move* via = nullptr) {
     ++nodes;
     if (!Visit()) return;
+    const bool clean = via && opt.sleep_commuting && ops.size() == mark + 1;
+    Move asleep[64];
+    int sleeping = 0;
+    size_t via_index = 0;
+    if (clean) {
+      const Frame& parent = frames.back();
+      via_index = parent.next - 1;
+      if (via_index < 64)
+        for (size_t i = parent.done; i < done.size(); ++i)
+          if (done[i].later >> via_index & 1) asleep[sleeping++] = done[i].move;
+    }
     // A lost table: nothing below it can win. The test is cheap enough to run on every new table;
     // any move, a stock play included, can be the one that leaves a face-down card no way out.
     if (Blocked()) return;
@@ -639,9 +682,39 @@ struct KlondikeSolver::Impl {
       const Op& op = ops.back();
       count = int(std::remove_if(moves, moves + count, [&](const Move& m) { return Reverses(m, op); }) - moves);
     }
-    Frame f{pool.size(), size_t(count), 0, ops.size()};
+    if (sleeping)
+      count = int(std::remove_if(moves, moves + count, [&](const Move& m) {
+                    return std::any_of(asleep, asleep + sleeping, [&](const Move& z) { return SameMove(m, z); });
+                  }) - moves);
+    if (clean) {
+      // The parent's later moves this child tries too, on what `via` leaves untouched. The
+      // touches are read here, after `via`: it changed none of a disjoint move's own.
+      const Frame& parent = frames.back();
+      uint64_t later = 0;
+      uint32_t mine = TouchesDone(ops.back());
+      for (size_t j = via_index + 1; j < parent.count && j < 64; ++j) {
+        const Move& b = pool[parent.first + j];
+        if (Touches(b) & mine) continue;
+        if (std::any_of(moves, moves + count, [&](const Move& m) { return SameMove(m, b); })) later |= uint64_t(1) << j;
+      }
+      if (later) done.push_back({*via, later});
+    }
+    Frame f{pool.size(), size_t(count), 0, ops.size(), done.size()};
     pool.insert(pool.end(), moves, moves + count);
     frames.push_back(f);
+  }
+  // What the op just made read and changed (the Touches of its move, before it).
+  static uint32_t TouchesDone(const Op& op) {
+    constexpr uint32_t kStock = 1u << 16;
+    uint32_t suit = 1u << (8 + Suit(op.card));
+    switch (op.kind) {
+      case KlondikeStep::ColumnToFoundation: return 1u << op.a | suit;
+      case KlondikeStep::RunToColumn: return 1u << op.a | 1u << op.b;
+      case KlondikeStep::StockToFoundation: return kStock | suit;
+      case KlondikeStep::StockToColumn: return kStock | 1u << op.b;
+      case KlondikeStep::FoundationToColumn: return suit | 1u << op.b;
+    }
+    return ~0u;
   }
   // Whether `m` puts back exactly what `op` (which turned no card) did.
   bool Reverses(const Move& m, const Op& op) const {
@@ -802,6 +875,7 @@ struct KlondikeSolver::Impl {
   Run Search(uint64_t until) {
     pool.clear();
     frames.clear();
+    done.clear();
     nodes = 0;
     if (Won()) return Run::Won;
     Enter(ops.size());
@@ -812,6 +886,7 @@ struct KlondikeSolver::Impl {
       while (ops.size() > f.mark) Undo();
       if (f.next == f.count) {
         pool.resize(f.first);
+        done.resize(f.done);
         frames.pop_back();
         continue;
       }
@@ -820,7 +895,7 @@ struct KlondikeSolver::Impl {
       Apply(m);
       AutoHome();
       if (Won()) return Run::Won;
-      Enter(mark);
+      Enter(mark, &m);
     }
     return Run::Lost;
   }

@@ -28,6 +28,9 @@ struct KlondikeOptions {
   // Off only to check that the complete search's dropping the move that undoes the one before
   // changes nothing but the count of states.
   bool drop_reversals = true;
+  // Off only to check that the complete search's not trying again, after a move, the moves that
+  // commute with it and were tried before it changes nothing but the count of states.
+  bool sleep_commuting = true;
 };
 
 struct KlondikeOutcome {
