@@ -49,42 +49,51 @@ constexpr uint8_t kInStock = 7, kOnFoundation = 8;
 // place at most its own. Cleared per deal by forgetting only the slots used.
 class PlaceTable {
  public:
+  // As many slots as 2^bits plain ones would take in memory.
   explicit PlaceTable(int bits)
-      : max_bits_(bits), mask_((uint64_t(1) << bits) - 1), keys_(size_t(mask_ + 1), 0), places_(size_t(mask_ + 1), 0) {}
+      : max_buckets_(size_t(1) << std::max(bits - 3, 0)), mask_(max_buckets_ - 1), buckets_(max_buckets_) {}
   // True when the state was not seen (and is now stored). A full table answers true, storing nothing.
   bool Insert(uint64_t hash, uint8_t place) {
     if (hash == 0) hash = 1;
     if (Full()) return true;
-    for (uint64_t i = hash & mask_;; i = (i + 1) & mask_) {
-      if (keys_[i] == hash) {
-        if (places_[i] <= place) return false;
-        places_[i] = place;
-        return true;
-      }
-      if (keys_[i] == 0) {
-        keys_[i] = hash;
-        places_[i] = place;
-        used_.push_back(uint32_t(i));
-        return true;
+    for (uint64_t b = (hash >> 32) & mask_;; b = (b + 1) & mask_) {
+      Bucket& k = buckets_[b];
+      for (int i = 0; i < kSlots; ++i) {
+        if (k.key[i] == hash) {
+          if (k.place[i] <= place) return false;
+          k.place[i] = place;
+          return true;
+        }
+        if (k.key[i] == 0) {
+          k.key[i] = hash;
+          k.place[i] = place;
+          used_.push_back(uint32_t(b * kSlots + size_t(i)));
+          return true;
+        }
       }
     }
   }
-  // Forgets every state; the next search uses only the first slots, enough for `states` stored: a
-  // small table stays in the cache.
+  // Forgets every state; the next search uses only the first buckets, enough for `states` stored:
+  // a small table stays in the cache.
   void Clear(uint64_t states) {
-    for (uint32_t i : used_) keys_[i] = 0;
+    for (uint32_t i : used_) buckets_[i / kSlots].key[i % kSlots] = 0;
     used_.clear();
-    int bits = 12;
-    while (bits < max_bits_ && (uint64_t(3) << bits) < states * 4) ++bits;
-    mask_ = (uint64_t(1) << bits) - 1;
+    size_t n = 512;
+    while (n < max_buckets_ && n * kSlots * 7 < states * 8) n *= 2;
+    mask_ = n - 1;
   }
-  bool Full() const { return used_.size() * 4 > (mask_ + 1) * 3; }
+  bool Full() const { return used_.size() * 8 > (mask_ + 1) * kSlots * 7; }
 
  private:
-  int max_bits_;
+  // One cache line: a probe mostly reads one line, keys and places together.
+  static constexpr int kSlots = 7;
+  struct alignas(64) Bucket {
+    uint64_t key[kSlots] = {};
+    uint8_t place[kSlots] = {};
+  };
+  size_t max_buckets_;
   uint64_t mask_;
-  std::vector<uint64_t> keys_;
-  std::vector<uint8_t> places_;
+  std::vector<Bucket> buckets_;
   std::vector<uint32_t> used_;
 };
 
