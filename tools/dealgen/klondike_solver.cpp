@@ -489,6 +489,19 @@ struct KlondikeSolver::Impl {
     }
   }
 
+  // Whether AutoHome could home a card after `m`, played where it had none to home (every state
+  // the search holds): only a raised foundation or a column's new top can give it one. A card
+  // taken off a foundation is not safe to home (Generate takes none that is).
+  bool MayHome(const Move& m) const {
+    auto top_safe = [&](int c) { return len[c] > 0 && CanHome(col[c][len[c] - 1]) && SafeHome(col[c][len[c] - 1]); };
+    switch (m.kind) {
+      case KlondikeStep::RunToColumn: return top_safe(m.a);
+      case KlondikeStep::StockToColumn:
+      case KlondikeStep::FoundationToColumn: return top_safe(m.b);
+      default: return true;
+    }
+  }
+
   // Stock places that can become the waste's top card, each with whether a recycle is needed.
   int Reachable(uint8_t* places, bool* recycle) const {
     int count = 0;
@@ -902,7 +915,7 @@ struct KlondikeSolver::Impl {
       Move m = pool[f.first + f.next++];
       size_t mark = ops.size();
       Apply(m);
-      AutoHome();
+      if (MayHome(m)) AutoHome();
       if (Won()) return Run::Won;
       Enter(mark, &m);
     }
