@@ -31,15 +31,28 @@ struct Zobrist {
       for (auto& v : row) v = Mix64(s++);
   }
 };
-const Zobrist& Keys() {
-  static const Zobrist z;
-  return z;
-}
+// At namespace scope: a function's static would be checked on every card pushed.
+const Zobrist kKeys;
+inline const Zobrist& Keys() { return kKeys; }
 
 inline int Suit(uint8_t code) { return code >> 4; }
 inline int Rank(uint8_t code) { return code & 15; }
 inline Card C(uint8_t code) { return CardFromCode(code); }
 inline uint8_t Code(int suit, int rank) { return uint8_t(rank | (suit << 4)); }
+
+// The foundation rule's answers for every card and height of its suit's foundation, asked of the
+// rule once: the search asks this for nearly every card it looks at.
+struct HomeFits {
+  bool fits[14][64] = {};
+  HomeFits() {
+    for (int top = 0; top <= 13; ++top)
+      for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 1; rank <= 13; ++rank)
+          fits[top][Code(suit, rank)] = kl::CanStackOnFoundation(C(Code(suit, rank)), top ? C(Code(suit, top)) : Card{});
+  }
+};
+const HomeFits kHomeFits;
+inline const HomeFits& HomeTable() { return kHomeFits; }
 // The other suit of the same colour (CLOVER-SPADE, DIAMOND-HEART).
 inline int TwinSuit(int s) { return 3 - s; }
 
@@ -225,8 +238,7 @@ struct KlondikeSolver::Impl {
     auto level = opt.recycle_limit >= 0 ? cardstead::GAME_LEVEL::MASTER : cardstead::GAME_LEVEL::HARD;
     return kl::CanRecycle(level, recycles, opt.recycle_limit);
   }
-  Card FoundTop(int s) const { return found[s] ? C(Code(s, found[s])) : Card{}; }
-  bool CanHome(uint8_t code) const { return kl::CanStackOnFoundation(C(code), FoundTop(Suit(code))); }
+  bool CanHome(uint8_t code) const { return HomeTable().fits[found[Suit(code)]][code]; }
   // With free recycles, every stock place that tapping from a fresh stock passes through can be
   // reached again by tapping alone, so all of them make one state.
   bool OnDrawCycle(int at) const { return at == n || at % kl::DrawCount(opt.draw_three) == 0; }
