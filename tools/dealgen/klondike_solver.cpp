@@ -86,6 +86,17 @@ class PlaceTable {
       }
     }
   }
+  // Whether the state counts as seen, storing nothing.
+  bool Seen(uint64_t hash, uint8_t place) const {
+    if (hash == 0) hash = 1;
+    for (uint64_t b = (hash >> 32) & mask_;; b = (b + 1) & mask_) {
+      const Bucket& k = buckets_[b];
+      for (int i = 0; i < kSlots; ++i) {
+        if (k.key[i] == hash) return k.place[i] <= place;
+        if (k.key[i] == 0) return false;
+      }
+    }
+  }
   // Forgets every state; the next search uses only the first buckets, enough for `states` stored:
   // a small table stays in the cache.
   void Clear(uint64_t states) {
@@ -145,6 +156,7 @@ struct KlondikeSolver::Impl {
   int total_down = 0;
   uint8_t where[64], pos[64];
   uint64_t nodes = 0;
+  uint64_t stored = 0;  // new states the complete search entered
   std::vector<Op> ops;
 
   void Load(const std::vector<Card>& deal) {
@@ -501,6 +513,16 @@ struct KlondikeSolver::Impl {
     }
   }
 
+#ifdef DEALGEN_CHECK
+  // Whether Visit would answer "seen", storing nothing.
+  bool Seen() const {
+    uint64_t table = TableHash();
+    if (!cur_matters) return seen.Seen(ChainKey(table, 0), 0);
+    bool end = cur == n || (opt.recycle_limit < 0 && OnDrawCycle(cur));
+    if (end) return seen.Seen(ChainKey(table, kChainEnd), 0);
+    return seen.Seen(ChainKey(table, uint64_t(cur % kl::DrawCount(opt.draw_three))), uint8_t(cur));
+  }
+#endif
   // Whether AutoHome could home a card after `m`, played where it had none to home (every state
   // the search holds): only a raised foundation or a column's new top can give it one. A card
   // taken off a foundation is not safe to home (Generate takes none that is).
@@ -670,9 +692,10 @@ struct KlondikeSolver::Impl {
     constexpr uint32_t kStock = 1u << 16;
     auto suit = [](int s) { return 1u << (8 + s); };
     switch (m.kind) {
-      case KlondikeStep::ColumnToFoundation: return 1u << m.a | suit(Suit(col[m.a][len[m.a] - 1]));
+      case KlondikeStep::ColumnToFoundation:
+        return len[m.a] == 0 ? ~0u : 1u << m.a | suit(Suit(col[m.a][len[m.a] - 1]));  // emptied: by the move before
       case KlondikeStep::RunToColumn: return 1u << m.a | 1u << m.b;
-      case KlondikeStep::StockToFoundation: return kStock | suit(Suit(stock[m.idx]));
+      case KlondikeStep::StockToFoundation: return m.idx >= n ? ~0u : kStock | suit(Suit(stock[m.idx]));
       case KlondikeStep::StockToColumn: return kStock | 1u << m.b;
       case KlondikeStep::FoundationToColumn: return suit(m.a) | 1u << m.b;
     }
@@ -685,15 +708,16 @@ struct KlondikeSolver::Impl {
   // Expands the current state, entered by the ops from `mark` on, unless it is known already.
   //
   // Sleeping moves: two moves on disjoint columns, foundations and stock, each leaving AutoHome
-  // nothing to do, reach one table in either order. When this state's move `b` follows such a
+  // nothing to do, reach one state in either order. When this state's move `b` follows such a
   // move `a` of the parent that was tried before it, whose child was new and listed `b` itself,
-  // `a` is not tried here: that child tries `b` and reaches the very table `a` reaches from here.
-  // Lost is claimed only when no winnable table is reached; were one reachable, take a stored
-  // state with a winning line of fewest moves: its first move was tried (or slept, and then the
-  // same table was entered from the parent's other child), so a stored state has a shorter one.
+  // `a` is not tried here: that child has tried `b` already (its subtree ends before the parent's
+  // next move), so the state `a` reaches from here is in the seen table and would only be a hit.
+  // Dropping it changes nothing but the count of states: the same states are expanded in the
+  // same order.
   void Enter(size_t mark, const Move* via = nullptr) {
     ++nodes;
     if (!Visit()) return;
+    ++stored;
     const bool clean = via && opt.sleep_commuting && ops.size() == mark + 1;
     Move asleep[64];
     int sleeping = 0;
@@ -716,6 +740,16 @@ struct KlondikeSolver::Impl {
       const Op& op = ops.back();
       count = int(std::remove_if(moves, moves + count, [&](const Move& m) { return Reverses(m, op); }) - moves);
     }
+#ifdef DEALGEN_CHECK
+    for (int k = 0; k < count; ++k)
+      if (std::any_of(asleep, asleep + sleeping, [&](const Move& z) { return SameMove(moves[k], z); })) {
+        size_t at = ops.size();
+        Apply(moves[k]);
+        AutoHome();
+        if (!Seen()) { std::fprintf(stderr, "a sleeping move reaches a new state\n"); std::abort(); }
+        while (ops.size() > at) Undo();
+      }
+#endif
     if (sleeping)
       count = int(std::remove_if(moves, moves + count, [&](const Move& m) {
                     return std::any_of(asleep, asleep + sleeping, [&](const Move& z) { return SameMove(m, z); });
@@ -911,6 +945,7 @@ struct KlondikeSolver::Impl {
     frames.clear();
     done.clear();
     nodes = 0;
+    stored = 0;
     if (Won()) return Run::Won;
     Enter(ops.size());
     while (!frames.empty()) {
@@ -967,6 +1002,7 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     start(rules, states);
     Run run = s.Search(std::max<uint64_t>(states, 1));
     out.nodes += s.nodes;
+    out.stored += s.stored;
     return run;
   };
   auto won_with_line = [&] {

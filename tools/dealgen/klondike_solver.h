@@ -37,6 +37,7 @@ struct KlondikeOutcome {
   SolveResult result = SolveResult::Undecided;
   std::vector<KlondikeStep> line;
   uint64_t nodes = 0;
+  uint64_t stored = 0;  // of those, the new states the complete searches entered
 };
 
 // Decides whether a Klondike deal (52 cards in deal order) can be won with all cards known.

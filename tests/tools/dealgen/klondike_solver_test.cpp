@@ -352,6 +352,43 @@ TEST(KlondikeSolverTest, DroppingReversalsChangesNoVerdictOfTheCompleteSearch) {
   EXPECT_GT(saved, 1000u);
 }
 
+// The complete search does not try again, after a move, a commuting move tried before it whose
+// child tried this one: that table is in the seen table already. On deals its search decides, the
+// same new states are entered in the same order, so the verdict and the line are the very same, in
+// fewer states counted.
+TEST(KlondikeSolverTest, SleepingCommutingMovesChangesNothingButTheCount) {
+  KlondikeSolver solver(18);
+  struct Case {
+    bool draw_three;
+    int number;
+    SolveResult result;
+  } cases[] = {{false, 24, SolveResult::Unwinnable}, {true, 5, SolveResult::Unwinnable},
+               {true, 104, SolveResult::Unwinnable}, {true, 134, SolveResult::Unwinnable},
+               {true, 105, SolveResult::Winnable},   {true, 191, SolveResult::Winnable}};
+  auto same_line = [](const std::vector<KlondikeStep>& a, const std::vector<KlondikeStep>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const KlondikeStep& x, const KlondikeStep& y) {
+             return x.kind == y.kind && x.from == y.from && x.index == y.index && x.to == y.to && x.card == y.card;
+           });
+  };
+  uint64_t saved = 0;
+  for (const Case& c : cases) {
+    std::vector<Card> deal = cardrules::NumberedDeal(c.number);
+    KlondikeOptions o;
+    o.draw_three = c.draw_three;
+    o.limit.nodes = 200000;
+    KlondikeOutcome slept = solver.Solve(deal, o);
+    o.sleep_commuting = false;
+    KlondikeOutcome tried = solver.Solve(deal, o);
+    EXPECT_EQ(slept.result, c.result) << c.number;
+    EXPECT_EQ(tried.result, c.result) << c.number;
+    EXPECT_TRUE(same_line(slept.line, tried.line)) << c.number;
+    EXPECT_EQ(slept.stored, tried.stored) << c.number << ": a sleeping move reached a new state";
+    EXPECT_LE(slept.nodes, tried.nodes) << c.number;
+    saved += tried.nodes - slept.nodes;
+  }
+  EXPECT_GT(saved, 5000u);
+}
+
 // Deals whose draw-three trees outgrow the budget but whose draw-one tree is small and lost: the
 // draw-one verdict carries over to draw three, with or without a recycle limit, and the draw-three
 // player never wins them.
