@@ -102,7 +102,7 @@ class PlaceTable {
   void Clear(uint64_t states) {
     for (uint32_t i : used_) buckets_[i / kSlots].key[i % kSlots] = 0;
     used_.clear();
-    size_t n = 512;
+    size_t n = std::min<size_t>(512, max_buckets_);
     while (n < max_buckets_ && n * kSlots * 7 < states * 8) n *= 2;
     mask_ = n - 1;
   }
