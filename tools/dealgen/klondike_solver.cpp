@@ -561,8 +561,11 @@ struct KlondikeSolver::Impl {
   int Generate(Move* moves) const {
     int count = 0;
     int first_empty = -1;
-    for (int c = 0; c < 7; ++c)
-      if (len[c] == 0) { first_empty = c; break; }
+    int8_t top_of[64];  // the column a card tops, else -1
+    std::fill(top_of, top_of + 64, int8_t(-1));
+    for (int c = 6; c >= 0; --c)
+      if (len[c] == 0) first_empty = c;
+      else top_of[col[c][len[c] - 1]] = int8_t(c);
     // The columns a card may go onto, lowest first: the one empty column a King takes, else the
     // columns topped by one of its two parents.
     auto targets = [&](uint8_t code, int* out) {
@@ -572,9 +575,8 @@ struct KlondikeSolver::Impl {
       }
       int o1 = cardrules::IsRed(C(code)) ? 0 : 1, k = 0;
       for (int s : {o1, 3 - o1}) {
-        uint8_t parent = Code(s, Rank(code) + 1);
-        int w = where[parent];
-        if (w < 7 && pos[parent] == len[w] - 1) out[k++] = w;
+        int w = top_of[Code(s, Rank(code) + 1)];
+        if (w >= 0) out[k++] = w;
       }
       if (k == 2 && out[0] > out[1]) std::swap(out[0], out[1]);
       return k;
