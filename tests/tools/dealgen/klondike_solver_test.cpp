@@ -309,15 +309,15 @@ TEST(KlondikeSolverTest, WinsFoundAfterTheDivesReplay) {
 // stock places tapping reaches from it: the line must still replay.
 TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
   KlondikeSolver solver(18);
-  for (int number : {105, 191}) {
+  for (int number : {21, 41}) {
     std::vector<Card> deal = cardrules::NumberedDeal(number);
     KlondikeOptions o;
     o.draw_three = true;
     o.limit.nodes = 100000;
     KlondikeOutcome out = solver.Solve(deal, o);
     ASSERT_EQ(out.result, SolveResult::Winnable) << number;
-    // The dives and the best-first search spend 45 % of the budget before the complete search.
-    EXPECT_GT(out.nodes, 45000u) << number << ": won before the complete search";
+    // The dives and the best-first search spend 12 % of the budget before the complete search.
+    EXPECT_GT(out.nodes, 12000u) << number << ": won before the complete search";
     EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
   }
 }
@@ -333,7 +333,7 @@ TEST(KlondikeSolverTest, DroppingReversalsChangesNoVerdictOfTheCompleteSearch) {
     SolveResult result;
   } cases[] = {{false, 167, SolveResult::Unwinnable}, {false, 683, SolveResult::Unwinnable},
                {false, 929, SolveResult::Unwinnable}, {true, 167, SolveResult::Unwinnable},
-               {true, 105, SolveResult::Winnable},    {true, 191, SolveResult::Winnable}};
+               {true, 21, SolveResult::Winnable},     {true, 41, SolveResult::Winnable}};
   uint64_t saved = 0;
   for (const Case& c : cases) {
     std::vector<Card> deal = cardrules::NumberedDeal(c.number);
