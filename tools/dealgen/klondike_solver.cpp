@@ -851,14 +851,8 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
   }
   // Shares measured per phase on deals 1-1000 at both draws: the complete search decides the most
   // per state, so it gets the bulk; small finders first take the wins it would reach late.
-  // 1. Dives that skip lost tables (3 %) find most wins at once; plain dives (8 %) find others.
-  s.nodes = 0;
-  bool dived = s.Dives(12345, budget * 3 / 100, true);
-  if (!dived) dived = s.Dives(54321, budget * 11 / 100, false);
-  out.nodes += s.nodes;
-  if (dived) return won_with_line();
-  // 2. A short best-first search finds some wins that need a detour and settles some lost deals
-  // (1 %).
+  // 1. A short best-first search (1 %) settles the deals whose whole tree is small, lost ones too,
+  // before the dives spend their share on them, and finds some wins that need a detour.
   s.nodes = 0;
   Impl::Find found = s.BestFirst(budget / 100);
   out.nodes += s.nodes;
@@ -872,7 +866,14 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     for (const Impl::Move& m : s.best_line) s.Apply(m), s.AutoHome();
     return won_with_line();
   }
-  // 3. The complete search over the rest of the budget: its failure proves the deal lost.
+  // 2. Dives that skip lost tables (3 %) find most wins at once; plain dives (8 %) find others.
+  start(options);
+  s.nodes = 0;
+  bool dived = s.Dives(12345, budget * 3 / 100, true);
+  if (!dived) dived = s.Dives(54321, budget * 11 / 100, false);
+  out.nodes += s.nodes;
+  if (dived) return won_with_line();
+  // 3. The complete search over the rest of the budget (88 %): its failure proves the deal lost.
   Run run = complete(options, budget > out.nodes ? budget - out.nodes : 1);
   if (run == Run::Won) return won_with_line();
   if (run == Run::Lost) {
