@@ -627,11 +627,11 @@ struct KlondikeSolver::Impl {
   }
 
   // Quick randomized dives along the best few moves: they find many wins that the ordered
-  // search would reach only after a long detour. Each dive avoids repeating its own positions and,
-  // when `cut_lost` holds, the tables the lost-table test condemns: such a dive turns to its next
-  // move instead of spending itself below a table that cannot win. Dives run until the budget ends.
+  // search would reach only after a long detour. Each dive avoids repeating its own positions and
+  // the tables the lost-table test condemns: it turns to its next move instead of spending itself
+  // below a table that cannot win. Dives run until the budget ends.
   TranspositionSet dive_seen{16};
-  bool Dives(uint64_t seed, uint64_t budget, bool cut_lost) {
+  bool Dives(uint64_t seed, uint64_t budget) {
     uint64_t rng = seed;
     auto next = [&] { return rng = Mix64(rng); };
     size_t root = ops.size();
@@ -651,7 +651,7 @@ struct KlondikeSolver::Impl {
           size_t mark = ops.size();
           Apply(moves[i]);
           AutoHome();
-          if (dive_seen.Insert(Hash()) && !(cut_lost && Blocked())) moved = true;
+          if (dive_seen.Insert(Hash()) && !Blocked()) moved = true;
           else while (ops.size() > mark) Undo();
         }
         if (!moved) break;
@@ -866,14 +866,14 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     for (const Impl::Move& m : s.best_line) s.Apply(m), s.AutoHome();
     return won_with_line();
   }
-  // 2. Dives that skip lost tables (3 %) find most wins at once; plain dives (8 %) find others.
+  // 2. Dives that skip lost tables (10 %) find most of the other wins; per state they find more
+  // than plain dives, which add nothing beside them.
   start(options);
   s.nodes = 0;
-  bool dived = s.Dives(12345, budget * 3 / 100, true);
-  if (!dived) dived = s.Dives(54321, budget * 11 / 100, false);
+  const bool dived = s.Dives(12345, budget / 10);
   out.nodes += s.nodes;
   if (dived) return won_with_line();
-  // 3. The complete search over the rest of the budget (88 %): its failure proves the deal lost.
+  // 3. The complete search over the rest of the budget (89 %): its failure proves the deal lost.
   Run run = complete(options, budget > out.nodes ? budget - out.nodes : 1);
   if (run == Run::Won) return won_with_line();
   if (run == Run::Lost) {

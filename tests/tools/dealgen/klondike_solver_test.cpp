@@ -305,8 +305,8 @@ TEST(KlondikeSolverTest, WinsFoundAfterTheDivesReplay) {
   }
 }
 
-// The finders' use of the lost-table test. Dives that skip condemned tables win these deals within
-// their small share, where plain dives take tens of thousands of states; a best-first search whose
+// The finders' use of the lost-table test. Dives that skip condemned tables win these deals in a
+// few thousand states, where plain dives take tens of thousands; a best-first search whose
 // heap runs dry has searched the whole tree, so its lost verdict, reached before any dive, is the
 // one the complete search gives when the best-first share is too small to finish.
 TEST(KlondikeSolverTest, FindersCutLostTablesAndADryBestFirstSearchProvesLoss) {
@@ -351,8 +351,8 @@ TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
     o.limit.nodes = 100000;
     KlondikeOutcome out = solver.Solve(deal, o);
     ASSERT_EQ(out.result, SolveResult::Winnable) << number;
-    // The dives and the best-first search spend 12 % of the budget before the complete search.
-    EXPECT_GT(out.nodes, 12000u) << number << ": won before the complete search";
+    // The best-first search and the dives spend 11 % of the budget before the complete search.
+    EXPECT_GT(out.nodes, 11000u) << number << ": won before the complete search";
     EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
   }
 }
