@@ -799,13 +799,15 @@ struct KlondikeSolver::Impl {
   }
 
   // Quick randomized dives along the best few moves: they find many wins that the ordered
-  // search would reach only after a long detour. Each dive avoids repeating its own positions.
+  // search would reach only after a long detour. Each dive avoids repeating its own positions and
+  // the tables the lost-table test condemns: it turns to its next move instead of spending itself
+  // below a table that cannot win. Dives run until the budget ends.
   TranspositionSet dive_seen{16};
-  bool Dives(int count, uint64_t seed, uint64_t budget) {
+  bool Dives(uint64_t seed, uint64_t budget) {
     uint64_t rng = seed;
     auto next = [&] { return rng = Mix64(rng); };
     size_t root = ops.size();
-    for (int d = 0; d < count; ++d) {
+    while (nodes <= budget) {
       dive_seen.Clear();
       dive_seen.Insert(Hash());
       for (int step = 0; step < 500; ++step) {
@@ -821,13 +823,12 @@ struct KlondikeSolver::Impl {
           size_t mark = ops.size();
           Apply(moves[i]);
           AutoHome();
-          if (dive_seen.Insert(Hash())) moved = true;
+          if (dive_seen.Insert(Hash()) && !Blocked()) moved = true;
           else while (ops.size() > mark) Undo();
         }
         if (!moved) break;
       }
       while (ops.size() > root) Undo();
-      if (nodes > budget) break;
     }
     return false;
   }
@@ -891,12 +892,17 @@ struct KlondikeSolver::Impl {
   std::vector<BestNode> best_nodes;
   std::vector<Move> best_line;
   // Greedy best-first search: always expands the most promising table seen so far. Finds the
-  // wins that need a long detour the dives would not take.
-  bool BestFirst(uint64_t budget) {
+  // wins that need a long detour the dives would not take. It drops the tables the lost-table test
+  // condemns, so a heap that runs dry is a complete search's end: the moves, the seen test and the
+  // lost-table test are the complete search's own, and every table stored was expanded or proved
+  // lost (a later place of a chain is covered by the earlier one stored, as there). The deal is
+  // then lost.
+  enum class Find { Won, Lost, Open };
+  Find BestFirst(uint64_t budget) {
     best_nodes.clear();
     best_line.clear();
     seen.Clear(budget * (cur_matters ? 2 : 1));  // a state and its chain's end at most
-    if (Won()) return true;
+    if (Won()) return Find::Won;
     std::vector<std::pair<int64_t, int>> heap;
     auto push = [&](int index) {
       heap.push_back({int64_t(Evaluate()) * (1 << 24) + index, index});
@@ -919,7 +925,7 @@ struct KlondikeSolver::Impl {
         Apply(moves[k]);
         AutoHome();
         ++nodes;
-        if (Visit()) {
+        if (Visit() && !Blocked()) {
           int index = int(best_nodes.size());
           best_nodes.push_back({});
           Save(best_nodes.back().table);
@@ -929,14 +935,15 @@ struct KlondikeSolver::Impl {
             for (int i = index; best_nodes[size_t(i)].parent >= 0; i = best_nodes[size_t(i)].parent)
               best_line.push_back(best_nodes[size_t(i)].move);
             std::reverse(best_line.begin(), best_line.end());
-            return true;
+            return Find::Won;
           }
           push(index);
         }
         while (!ops.empty()) Undo();
       }
     }
-    return false;
+    // A full table stores nothing more, so only a dry heap with room left proves the end.
+    return heap.empty() && !seen.Full() ? Find::Lost : Find::Open;
   }
 
   // The complete search from the current table: it wins, ends without a win (the deal is lost),
@@ -1018,24 +1025,31 @@ KlondikeOutcome KlondikeSolver::Solve(const std::vector<Card>& deal, const Klond
     out.result = SolveResult::Unwinnable;
     return out;
   }
-  // 1. Randomized dives find most wins at once (20 %). With the lost-table test as strong as it
-  // is, the complete search below decides more per state than these two finders, so it gets the
-  // larger share.
+  // Shares measured per phase on deals 1-1000 at both draws: the complete search decides the most
+  // per state, so it gets the bulk; small finders first take the wins it would reach late.
+  // 1. A short best-first search (1 %) settles the deals whose whole tree is small, lost ones too,
+  // before the dives spend their share on them, and finds some wins that need a detour.
   s.nodes = 0;
-  const bool dived = s.Dives(1000, 12345, budget / 5);
+  Impl::Find found = s.BestFirst(budget / 100);
   out.nodes += s.nodes;
-  if (dived) return won_with_line();
-  // 2. A best-first search finds many of the wins that need a detour (25 %).
-  s.nodes = 0;
-  bool found = s.BestFirst(budget / 4);
-  out.nodes += s.nodes;
-  if (found) {
+  if (found == Impl::Find::Lost) {
+    out.result = SolveResult::Unwinnable;
+    return out;
+  }
+  if (found == Impl::Find::Won) {
     s.Load(deal);
     s.AutoHome();
     for (const Impl::Move& m : s.best_line) s.Apply(m), s.AutoHome();
     return won_with_line();
   }
-  // 3. The complete search over the rest of the budget: its failure proves the deal lost.
+  // 2. Dives that skip lost tables (10 %) find most of the other wins; per state they find more
+  // than plain dives, which add nothing beside them.
+  start(options);
+  s.nodes = 0;
+  const bool dived = s.Dives(12345, budget / 10);
+  out.nodes += s.nodes;
+  if (dived) return won_with_line();
+  // 3. The complete search over the rest of the budget (89 %): its failure proves the deal lost.
   Run run = complete(options, budget > out.nodes ? budget - out.nodes : 1);
   if (run == Run::Won) return won_with_line();
   if (run == Run::Lost) {

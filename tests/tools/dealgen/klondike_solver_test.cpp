@@ -305,19 +305,54 @@ TEST(KlondikeSolverTest, WinsFoundAfterTheDivesReplay) {
   }
 }
 
-// Deals won only by the last, complete search at draw three, where a state also stands for the
-// stock places tapping reaches from it: the line must still replay.
-TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
+// The finders' use of the lost-table test. Dives that skip condemned tables win these deals in a
+// few thousand states, where plain dives take tens of thousands; a best-first search whose
+// heap runs dry has searched the whole tree, so its lost verdict, reached before any dive, is the
+// one the complete search gives when the best-first share is too small to finish.
+TEST(KlondikeSolverTest, FindersCutLostTablesAndADryBestFirstSearchProvesLoss) {
   KlondikeSolver solver(18);
-  for (int number : {105, 191}) {
+  for (int number : {25, 308}) {
     std::vector<Card> deal = cardrules::NumberedDeal(number);
     KlondikeOptions o;
     o.draw_three = true;
     o.limit.nodes = 100000;
     KlondikeOutcome out = solver.Solve(deal, o);
     ASSERT_EQ(out.result, SolveResult::Winnable) << number;
-    // The dives and the best-first search spend 45 % of the budget before the complete search.
-    EXPECT_GT(out.nodes, 45000u) << number << ": won before the complete search";
+    EXPECT_LT(out.nodes, 4000u) << number << ": not won by the dives that cut lost tables";
+    EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
+  }
+  struct Case {
+    bool draw_three;
+    int number;
+  } lost[] = {{true, 36}, {true, 160}, {true, 300}, {false, 124}, {false, 300}, {false, 795}};
+  for (const Case& c : lost) {
+    std::vector<Card> deal = cardrules::NumberedDeal(c.number);
+    KlondikeOptions o;
+    o.draw_three = c.draw_three;
+    o.limit.nodes = 200000;  // a best-first share of 2,000 states
+    KlondikeOutcome dry = solver.Solve(deal, o);
+    EXPECT_EQ(dry.result, SolveResult::Unwinnable) << c.number;
+    EXPECT_LE(dry.nodes, 2000u) << c.number << ": not settled by the best-first search";
+    o.limit.nodes = 20000;  // 200: the complete search decides
+    KlondikeOutcome complete = solver.Solve(deal, o);
+    EXPECT_EQ(complete.result, SolveResult::Unwinnable) << c.number;
+    EXPECT_GT(complete.nodes, 2200u) << c.number << ": settled before the complete search";
+  }
+}
+
+// Deals won only by the last, complete search at draw three, where a state also stands for the
+// stock places tapping reaches from it: the line must still replay.
+TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
+  KlondikeSolver solver(18);
+  for (int number : {21, 41}) {
+    std::vector<Card> deal = cardrules::NumberedDeal(number);
+    KlondikeOptions o;
+    o.draw_three = true;
+    o.limit.nodes = 100000;
+    KlondikeOutcome out = solver.Solve(deal, o);
+    ASSERT_EQ(out.result, SolveResult::Winnable) << number;
+    // The best-first search and the dives spend 11 % of the budget before the complete search.
+    EXPECT_GT(out.nodes, 11000u) << number << ": won before the complete search";
     EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
   }
 }
@@ -333,7 +368,7 @@ TEST(KlondikeSolverTest, DroppingReversalsChangesNoVerdictOfTheCompleteSearch) {
     SolveResult result;
   } cases[] = {{false, 167, SolveResult::Unwinnable}, {false, 683, SolveResult::Unwinnable},
                {false, 929, SolveResult::Unwinnable}, {true, 167, SolveResult::Unwinnable},
-               {true, 105, SolveResult::Winnable},    {true, 191, SolveResult::Winnable}};
+               {true, 21, SolveResult::Winnable},     {true, 41, SolveResult::Winnable}};
   uint64_t saved = 0;
   for (const Case& c : cases) {
     std::vector<Card> deal = cardrules::NumberedDeal(c.number);
