@@ -159,28 +159,18 @@ struct Closure {
     }
     return false;
   }
-  int EmptiedColumns() const {
-    int k = 0;
-    for (int c = 0; c < 7; ++c) k += clear[c] == 0;
-    return k;
-  }
 };
 
-// Twins: two column cards of one colour and number, or two Kings. Once x has made a move of its
-// own it lies on one of the two parents they share (a King: in a column that was empty) until
-// it goes home: from a parent it can only ride along, go to the other parent or go home. So when
-// y's first move of its own comes after x's, by then x has moved, and y needs its foundation
-// ready, x home, or both parents uncovered (two columns emptied). The fixpoint with y held holds
-// every event before y's move, so that is where those are read.
-inline bool Twins(uint8_t x, uint8_t y) {
-  if ((x & 15) != (y & 15)) return false;
-  return (x & 15) == 13 || ((x >> 4) == 1 || (x >> 4) == 2) == ((y >> 4) == 1 || (y >> 4) == 2);
-}
+// Twins: two column cards of one colour and number, Queens or lower. Once x has made a move of its
+// own it lies on one of the two parents they share until it goes home: from a parent it can only
+// ride along, go to the other parent or go home. So when y's first move of its own comes after
+// x's, by then x has moved, and y needs its foundation ready, x home, or both parents uncovered.
+// The fixpoint with y held holds every event before y's move, so that is where those are read.
+// (Two Kings competing for emptied columns, the same argument with columns, decided no more deals.)
 bool MovesAfter(const Closure& g, uint8_t x, uint8_t y) {
   if (!(g.own & Bit(x))) return false;
   const int rx = x & 15, ry = y & 15;
   if (g.top[y >> 4] >= ry - 1 || g.top[x >> 4] >= rx) return true;
-  if (ry == 13) return g.EmptiedColumns() >= 2;
   const int o1 = (y >> 4) == 1 || (y >> 4) == 2 ? 0 : 1;
   const uint64_t both = Bit(uint8_t((ry + 1) | o1 << 4)) | Bit(uint8_t((ry + 1) | (3 - o1) << 4));
   return (g.up & both) == both;
@@ -202,22 +192,17 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
   Closure f = start;
   auto never = [](const Closure&) { return false; };
   if (!f.Run(0, never)) return true;
-  f.Run(0, never);  // on to the whole fixpoint: what follows reads it as a bound
-  // Two twins that both must move: one of them moves second. The held fixpoint is a subset of
-  // the free one, so a pair that fails there fails without a run of its own.
-  const uint64_t must = MustMove(t) & f.own;
+  // Two twins that both must move: one of them moves second, and neither can.
+  const uint64_t must = MustMove(t);
   for (uint64_t a = must; a; a &= a - 1) {
     const uint8_t y = uint8_t(__builtin_ctzll(a));
-    for (uint64_t b = a & (a - 1); b; b &= b - 1) {
-      const uint8_t x = uint8_t(__builtin_ctzll(b));
-      if (!Twins(x, y)) continue;
-      auto after = [&](uint8_t first, uint8_t second) {
-        if (!MovesAfter(f, first, second)) return false;
-        Closure g = start;
-        return g.Run(Bit(second), [&](const Closure& h) { return MovesAfter(h, first, second); });
-      };
-      if (!after(x, y) && !after(y, x)) return true;
-    }
+    const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);  // the same colour's other suit
+    if (x < y || (y & 15) == 13 || !(must & Bit(x))) continue;
+    auto after = [&](uint8_t first, uint8_t second) {
+      Closure g = start;
+      return g.Run(Bit(second), [&](const Closure& h) { return MovesAfter(h, first, second); });
+    };
+    if (!after(x, y) && !after(y, x)) return true;
   }
   return false;
 }
