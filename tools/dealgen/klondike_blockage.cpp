@@ -202,7 +202,10 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
       Closure g = start;
       return g.Run(Bit(second), [&](const Closure& h) { return MovesAfter(h, first, second); });
     };
-    if (!after(x, y) && !after(y, x)) return true;
+    // The deeper card held first: the other moves soon, the likelier order to pass.
+    const bool x_deeper = t.pos[x] < t.pos[y];
+    const uint8_t u = x_deeper ? y : x, v = x_deeper ? x : y;
+    if (!after(u, v) && !after(v, u)) return true;
   }
   return false;
 }
