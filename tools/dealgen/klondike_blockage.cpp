@@ -194,13 +194,37 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
   if (!f.Run(0, never)) return true;
   // Two twins that both must move: one of them moves second, and neither can.
   const uint64_t must = MustMove(t);
+  // Twins in one column: the lower can move only after the upper. Where it cannot then, it is
+  // held in the world before another card's move as well.
+  uint8_t upper[8], lower[8];
+  int stacked = 0;
+  for (uint64_t a = must; a; a &= a - 1) {
+    const uint8_t y = uint8_t(__builtin_ctzll(a));
+    const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);
+    if ((y & 15) == 13 || !(must & Bit(x)) || t.where[x] != t.where[y] || t.pos[x] < t.pos[y] || stacked == 8) continue;
+    upper[stacked] = x, lower[stacked++] = y;
+  }
   for (uint64_t a = must; a; a &= a - 1) {
     const uint8_t y = uint8_t(__builtin_ctzll(a));
     const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);  // the same colour's other suit
     if (x < y || (y & 15) == 13 || !(must & Bit(x))) continue;
     auto after = [&](uint8_t first, uint8_t second) {
-      Closure g = start;
-      return g.Run(Bit(second), [&](const Closure& h) { return MovesAfter(h, first, second); });
+      auto goal = [&](const Closure& h) { return MovesAfter(h, first, second); };
+      uint64_t held = Bit(second);
+      for (;;) {
+        Closure g = start;
+        if (!g.Run(held, goal)) return false;
+        bool more = false;
+        for (int i = 0; i < stacked && !more; ++i) {
+          const uint8_t u = upper[i], v = lower[i];
+          if ((held & (Bit(u) | Bit(v))) || u == first || v == first) continue;
+          Closure h = start;
+          if (h.Run(held | Bit(v), [&](const Closure& k) { return MovesAfter(k, u, v); })) continue;
+          held |= Bit(v);
+          more = true;
+        }
+        if (!more) return true;
+      }
     };
     // The deeper card held first: the other moves soon, the likelier order to pass.
     const bool x_deeper = t.pos[x] < t.pos[y];
