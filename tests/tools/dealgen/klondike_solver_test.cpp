@@ -192,6 +192,20 @@ struct GameView {
   }
 };
 
+// Deal 2 as dealt: the red Nines lie on face-down cards, the Ten of clubs under the Nine of
+// diamonds, the Ten of spades free once the Nine of spades moves. With the Nine of hearts held,
+// the Seven of clubs lies under its twin the Seven of spades in the same column and can leave only
+// after it, when the one red Eight it could take is held by that twin: so it is held too, the Ten
+// of clubs never comes free and neither Nine can move second.
+TEST(KlondikeBlockageTest, ATwinStuckUnderItsTwinIsHeldInTheOtherTwinsWorld) {
+  for (bool three : {false, true}) {
+    KlondikeGame g;
+    g.draw_three = three;
+    g.Deal(cardrules::NumberedDeal(2));
+    EXPECT_TRUE(KlondikeTableBlocked(GameView(g).view)) << three;
+  }
+}
+
 // Every table a winning line passes through, each stock tap included, is winnable, so the test
 // must never call one lost. The lines come from the solver and, unbiased by its search, from the
 // draw-three player's won games.
