@@ -194,8 +194,10 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
   if (!f.Run(0, never)) return true;
   // Two twins that both must move: one of them moves second, and neither can.
   const uint64_t must = MustMove(t);
-  // Twins in one column: the lower can move only after the upper. Where it cannot then, it is
-  // held in the world before another card's move as well.
+  // Twins in one column: the upper lies on a face-down card, so it leaves only by a move of its
+  // own, and the lower (a run never holds two cards of one number) moves only after that. A lower
+  // twin that cannot move after its upper in the world before some card's first move does not
+  // move in that world at all, so it is held there too.
   uint8_t upper[8], lower[8];
   int stacked = 0;
   for (uint64_t a = must; a; a &= a - 1) {
