@@ -16,7 +16,6 @@ inline uint64_t WithParent(uint64_t up) {
   return (red >> 1 | (black >> 1) << 16 | (black >> 1) << 32 | (red >> 1) << 48) & kCards;
 }
 
-}  // namespace
 
 // A least fixpoint over three kinds of events: a column card leaves the place it lies in now, a
 // card reaches its foundation, and a stock card shows on the waste's top. An event is derived only
@@ -36,46 +35,54 @@ inline uint64_t WithParent(uint64_t up) {
 //
 // The sets are bit masks over card codes; every rule is monotone, so the order the rules run in
 // changes only how soon the fixpoint is reached, never the answer.
-bool KlondikeTableBlocked(const KlondikeTableView& t) {
+//
+// A card can also be held in place: its own moves are left out. That fixpoint holds every event a
+// game has before the card's first move of its own, since none of those events needs that move.
+struct Closure {
+  const KlondikeTableView* view;
   uint64_t on_table = 0, face_up = 0, up = 0;  // up: cards that can be uncovered
   int clear[7];  // every card of the column from this place up has left
   bool empty_column = false;
   int pending = 0;  // columns whose face-down cards are not all turnable yet
-  for (int c = 0; c < 7; ++c) {
-    const int n = t.len[c];
-    clear[c] = n;
-    if (n == 0) {
-      empty_column = true;
-      continue;
+  uint64_t home = 0, foundation = 0, loose = 0, stock_cards = 0;
+  int top[4];
+  uint64_t at_hand = 0, shown = 0;  // shown holds stock places
+  uint64_t own = 0, placed = 0;
+
+  explicit Closure(const KlondikeTableView& table) : view(&table) {
+    const KlondikeTableView& t = *view;
+    for (int c = 0; c < 7; ++c) {
+      const int n = t.len[c];
+      clear[c] = n;
+      if (n == 0) {
+        empty_column = true;
+        continue;
+      }
+      if (t.down[c] > 0 && n > 1) ++pending;
+      for (int j = 0; j < n; ++j) on_table |= Bit(t.col[c][j]);
+      for (int j = t.down[c]; j < n; ++j) face_up |= Bit(t.col[c][j]);
+      up |= Bit(t.col[c][n - 1]);
     }
-    if (t.down[c] > 0 && n > 1) ++pending;
-    for (int j = 0; j < n; ++j) on_table |= Bit(t.col[c][j]);
-    for (int j = t.down[c]; j < n; ++j) face_up |= Bit(t.col[c][j]);
-    up |= Bit(t.col[c][n - 1]);
+    for (int s = 0; s < 4; ++s) home |= ((uint64_t(2) << t.found[s]) - 2) << (16 * s);
+    foundation = home, loose = kCards & ~on_table, stock_cards = loose & ~foundation;
+    for (int s = 0; s < 4; ++s) top[s] = t.found[s];
+    // Stock cards at hand; with no list, all of them.
+    at_hand = t.stock ? 0 : stock_cards;
+    if (t.stock) {
+      const int sn = t.stock_len;
+      if (t.cur > 0) Show(t.cur - 1);
+      for (int p = t.cur + t.draw - 1; p < sn; p += t.draw) Show(p);
+      if (sn > t.cur) Show(sn - 1);
+    }
   }
-  if (pending == 0) return false;
-
-  uint64_t home = 0;
-  for (int s = 0; s < 4; ++s) home |= ((uint64_t(2) << t.found[s]) - 2) << (16 * s);
-  const uint64_t foundation = home, loose = kCards & ~on_table, stock_cards = loose & ~foundation;
-  int top[4] = {t.found[0], t.found[1], t.found[2], t.found[3]};
-
-  // Stock cards at hand; with no list, all of them. `shown` holds stock places.
-  const int sn = t.stock ? t.stock_len : 0;
-  uint64_t at_hand = t.stock ? 0 : stock_cards;
-  uint64_t shown = 0;
-  const int tap = t.draw - 1;
-  auto show = [&](int p) {
+  void Show(int p) {
+    const KlondikeTableView& t = *view;
     shown |= uint64_t(1) << p;
     at_hand |= Bit(t.stock[p]);
-  };
-  if (t.stock) {
-    if (t.cur > 0) show(t.cur - 1);
-    for (int p = t.cur + tap; p < sn; p += t.draw) show(p);
-    if (sn > t.cur) show(sn - 1);
   }
-  uint64_t stock_gone = ~uint64_t(0);  // stock cards placed or home when the stock was last swept
-  auto show_stock = [&](uint64_t gone) {
+  void ShowStock(uint64_t gone) {
+    const KlondikeTableView& t = *view;
+    const int sn = t.stock_len, tap = t.draw - 1;
     int before = 0;  // cards before p that have left the stock
     for (int p = 0; p < sn; ++p) {
       if (!(shown >> p & 1)) {
@@ -84,64 +91,149 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
           if (before >= tap) now = true;  // the places less 0..before cover every remainder
           for (int d = 0; !now && d <= before; ++d) now = (p - d) % t.draw == tap;
         }
-        if (now) show(p);
+        if (now) Show(p);
       }
       if (gone & Bit(t.stock[p])) ++before;
     }
-  };
-
-  uint64_t own = 0, placed = 0;
-  auto exposed = [&](int c) { return clear[c] > 0 && clear[c] <= t.down[c] ? Bit(t.col[c][clear[c] - 1]) : 0; };
-  uint64_t scanned = face_up;
-  for (int c = 0; c < 7; ++c) scanned |= exposed(c);
-  for (bool changed = true; changed;) {
-    changed = false;
-    if (sn > 0) {
-      uint64_t gone = (placed | home) & stock_cards;
-      if (gone != stock_gone) {
-        stock_gone = gone;
-        uint64_t had = at_hand;
-        show_stock(gone);
-        changed |= at_hand != had;
-      }
-    }
-    uint64_t parent = WithParent(up) | (empty_column ? kKings : 0);
-    // Stock and foundation cards laid on the table.
-    uint64_t lay = parent & loose & (at_hand | foundation) & ~placed;
-    if (lay) {
-      placed |= lay;
-      up |= lay;
-      changed = true;
-    }
-    // Foundations: each suit climbs while its next card is uncovered or at hand.
-    const uint64_t reach = (up & on_table) | at_hand;
-    for (int s = 0; s < 4; ++s) {
-      uint64_t next = ~(reach >> (16 * s)) >> (top[s] + 1);
-      int climb = __builtin_ctzll(next);
-      if (climb == 0) continue;
-      home |= ((uint64_t(1) << climb) - 1) << (16 * s + top[s] + 1);
-      top[s] += climb;
-      changed = true;
-    }
-    // Column cards that move by themselves: onto a parent, home, or a King into an empty column.
-    uint64_t moves = (parent | home) & scanned & ~own;
-    if (moves) {
-      own |= moves;
-      changed = true;
-      for (uint64_t m = moves; m; m &= m - 1) {
-        uint8_t code = uint8_t(__builtin_ctzll(m));
-        int c = t.where[code], p = t.pos[code];
-        if (p > 0) up |= Bit(t.col[c][p - 1]);
-        if (p >= clear[c]) continue;
-        bool was_pending = t.down[c] > 0 && clear[c] > 1;
-        clear[c] = p;  // it and every card above it have left
-        if (p == 0) empty_column = true;
-        scanned |= exposed(c);
-        if (was_pending && p <= 1 && --pending == 0) return false;
-      }
-    }
   }
-  return true;
+  uint64_t Exposed(int c) const {
+    const KlondikeTableView& t = *view;
+    return clear[c] > 0 && clear[c] <= t.down[c] ? Bit(t.col[c][clear[c] - 1]) : 0;
+  }
+  // Runs to the fixpoint with the cards in `held` never moving by themselves. True when every
+  // face-down card can be turned or `done` holds: both only grow, so it stops there.
+  template <class Done>
+  bool Run(uint64_t held, Done done) {
+    const KlondikeTableView& t = *view;
+    const int sn = t.stock ? t.stock_len : 0;
+    uint64_t stock_gone = ~uint64_t(0);  // stock cards placed or home when the stock was last swept
+    uint64_t scanned = face_up;
+    for (int c = 0; c < 7; ++c) scanned |= Exposed(c);
+    for (bool changed = true; changed;) {
+      if (done(*this)) return true;
+      changed = false;
+      if (sn > 0) {
+        uint64_t gone = (placed | home) & stock_cards;
+        if (gone != stock_gone) {
+          stock_gone = gone;
+          uint64_t had = at_hand;
+          ShowStock(gone);
+          changed |= at_hand != had;
+        }
+      }
+      uint64_t parent = WithParent(up) | (empty_column ? kKings : 0);
+      // Stock and foundation cards laid on the table.
+      uint64_t lay = parent & loose & (at_hand | foundation) & ~placed;
+      if (lay) {
+        placed |= lay;
+        up |= lay;
+        changed = true;
+      }
+      // Foundations: each suit climbs while its next card is uncovered or at hand.
+      const uint64_t reach = (up & on_table) | at_hand;
+      for (int s = 0; s < 4; ++s) {
+        uint64_t next = ~(reach >> (16 * s)) >> (top[s] + 1);
+        int climb = __builtin_ctzll(next);
+        if (climb == 0) continue;
+        home |= ((uint64_t(1) << climb) - 1) << (16 * s + top[s] + 1);
+        top[s] += climb;
+        changed = true;
+      }
+      // Column cards that move by themselves: onto a parent, home, or a King into an empty column.
+      uint64_t moves = (parent | home) & scanned & ~own & ~held;
+      if (moves) {
+        own |= moves;
+        changed = true;
+        for (uint64_t m = moves; m; m &= m - 1) {
+          uint8_t code = uint8_t(__builtin_ctzll(m));
+          int c = t.where[code], p = t.pos[code];
+          if (p > 0) up |= Bit(t.col[c][p - 1]);
+          if (p >= clear[c]) continue;
+          bool was_pending = t.down[c] > 0 && clear[c] > 1;
+          clear[c] = p;  // it and every card above it have left
+          if (p == 0) empty_column = true;
+          scanned |= Exposed(c);
+          if (was_pending && p <= 1 && --pending == 0) return true;
+        }
+      }
+    }
+    return false;
+  }
+};
+
+// Twins: two column cards of one colour and number, Queens or lower. Once x has made a move of its
+// own it lies on one of the two parents they share until it goes home: from a parent it can only
+// ride along, go to the other parent or go home. So when y's first move of its own comes after
+// x's, by then x has moved, and y needs its foundation ready, x home, or both parents uncovered.
+// The fixpoint with y held holds every event before y's move, so that is where those are read.
+// (Two Kings competing for emptied columns, the same argument with columns, decided no more deals.)
+bool MovesAfter(const Closure& g, uint8_t x, uint8_t y) {
+  if (!(g.own & Bit(x))) return false;
+  const int rx = x & 15, ry = y & 15;
+  if (g.top[y >> 4] >= ry - 1 || g.top[x >> 4] >= rx) return true;
+  const int o1 = (y >> 4) == 1 || (y >> 4) == 2 ? 0 : 1;
+  const uint64_t both = Bit(uint8_t((ry + 1) | o1 << 4)) | Bit(uint8_t((ry + 1) | (3 - o1) << 4));
+  return (g.up & both) == both;
+}
+
+// The cards lying directly on a face-down card: each must make a move of its own in any win.
+uint64_t MustMove(const KlondikeTableView& t) {
+  uint64_t m = 0;
+  for (int c = 0; c < 7; ++c)
+    for (int p = 1; p <= t.down[c] && p < t.len[c]; ++p) m |= Bit(t.col[c][p]);
+  return m;
+}
+
+}  // namespace
+
+bool KlondikeTableBlocked(const KlondikeTableView& t) {
+  const Closure start(t);
+  if (start.pending == 0) return false;
+  Closure f = start;
+  auto never = [](const Closure&) { return false; };
+  if (!f.Run(0, never)) return true;
+  // Two twins that both must move: one of them moves second, and neither can.
+  const uint64_t must = MustMove(t);
+  // Twins in one column: the upper lies on a face-down card, so it leaves only by a move of its
+  // own, and the lower (a run never holds two cards of one number) moves only after that. A lower
+  // twin that cannot move after its upper in the world before some card's first move does not
+  // move in that world at all, so it is held there too.
+  uint8_t upper[8], lower[8];
+  int stacked = 0;
+  for (uint64_t a = must; a; a &= a - 1) {
+    const uint8_t y = uint8_t(__builtin_ctzll(a));
+    const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);
+    if ((y & 15) == 13 || !(must & Bit(x)) || t.where[x] != t.where[y] || t.pos[x] < t.pos[y] || stacked == 8) continue;
+    upper[stacked] = x, lower[stacked++] = y;
+  }
+  for (uint64_t a = must; a; a &= a - 1) {
+    const uint8_t y = uint8_t(__builtin_ctzll(a));
+    const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);  // the same colour's other suit
+    if (x < y || (y & 15) == 13 || !(must & Bit(x))) continue;
+    auto after = [&](uint8_t first, uint8_t second) {
+      auto goal = [&](const Closure& h) { return MovesAfter(h, first, second); };
+      uint64_t held = Bit(second);
+      for (;;) {
+        Closure g = start;
+        if (!g.Run(held, goal)) return false;
+        bool more = false;
+        for (int i = 0; i < stacked && !more; ++i) {
+          const uint8_t u = upper[i], v = lower[i];
+          if ((held & (Bit(u) | Bit(v))) || u == first || v == first) continue;
+          Closure h = start;
+          if (h.Run(held | Bit(v), [&](const Closure& k) { return MovesAfter(k, u, v); })) continue;
+          held |= Bit(v);
+          more = true;
+        }
+        if (!more) return true;
+      }
+    };
+    // The deeper card held first: the other moves soon, the likelier order to pass.
+    const bool x_deeper = t.pos[x] < t.pos[y];
+    const uint8_t u = x_deeper ? y : x, v = x_deeper ? x : y;
+    if (!after(u, v) && !after(v, u)) return true;
+  }
+  return false;
 }
 
 }  // namespace dealgen

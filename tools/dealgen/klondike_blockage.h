@@ -24,9 +24,10 @@ struct KlondikeTableView {
 };
 
 // True when some face-down card can provably never be turned up: the table is lost whatever is
-// played. The test relaxes the game (foundation cards count as always at hand, an emptied column
-// as free for every King, a stock card as at hand once some tap or play could show it), so it
-// never calls a winnable table lost.
+// played. That includes two twins (one colour and number) lying on face-down cards where neither
+// can make its first move after the other's. The test relaxes the game (foundation cards count as
+// always at hand, an emptied column as free for every King, a stock card as at hand once some tap
+// or play could show it), so it never calls a winnable table lost.
 bool KlondikeTableBlocked(const KlondikeTableView& t);
 
 }  // namespace dealgen

@@ -132,6 +132,35 @@ TEST(KlondikeBlockageTest, AStockCardIsAtHandOnlyWhereATapOrAPlayCanShowIt) {
   for (const Case& c : cases) EXPECT_EQ(c.table.Blocked(), c.blocked) << c.what;
 }
 
+// Two red Nines lie on face-down cards; their parents are the Ten of spades, free, and the Ten
+// of clubs, under the Two of hearts below the Nine of diamonds. The first Nine to move takes the
+// Ten of spades and can leave it only home; the second then needs the Ten of clubs, which the Two
+// of hearts uncovers only by going home, after the Ace under the Nine of hearts. The plain
+// fixpoint lets both Nines use the one Ten.
+TEST(KlondikeBlockageTest, TwinsThatEachNeedTheOtherMovedFirstLoseTheTable) {
+  const std::vector<uint8_t> diamonds = {D(1), C(3), C(10), H(2), D(9)}, hearts = {S(3), H(1), H(9)};
+  struct Case {
+    const char* what;
+    Table table;
+    bool blocked;
+  } cases[] = {
+      {"one Ten for both Nines", Table({diamonds, hearts, {S(10)}}), true},
+      // Diamonds one to eight come home from the stock, and the Nine of diamonds after them.
+      {"the first Nine can go home", Table({{C(3), C(10), H(2), D(9)}, hearts, {S(10)}}), false},
+      {"the other Ten free too", Table({{D(1), C(3), C(5), H(2), D(9)}, hearts, {S(10)}, {C(10)}}), false},
+      // Deal 2 after some play, a table its search kept coming back to: the Nines of hearts and
+      // diamonds need the Ten of spades, the Ten of clubs lies under the Nine of diamonds.
+      {"deal 2",
+       Table({{C(13), D(12), C(11)}, {H(10)}, {S(5), D(3), H(9), C(8), H(7)},
+              {S(13), H(12), S(11), D(10), S(9), H(8), S(7), H(6), C(5), H(4), C(3)}, {D(7), S(6), H(5), C(4), H(3)},
+              {H(13), C(12), H(11), S(10)}, {D(8), H(2), C(10), C(1), C(7), D(9), S(8)}},
+             {0, 2, 1, 3})
+           .Up(0, 3).Up(2, 3).Up(3, 11).Up(4, 5).Up(5, 4).Up(6, 2),
+       true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.table.Blocked(), c.blocked) << c.what;
+}
+
 // The rules table seen as the lost-table test sees the solver's, stock list and place included.
 struct GameView {
   uint8_t col[7][32] = {};
@@ -162,6 +191,20 @@ struct GameView {
                                                        g.recycles, g.recycle_limit);
   }
 };
+
+// Deal 2 as dealt: the red Nines lie on face-down cards, the Ten of clubs under the Nine of
+// diamonds, the Ten of spades free once the Nine of spades moves. With the Nine of hearts held,
+// the Seven of clubs lies under its twin the Seven of spades in the same column and can leave only
+// after it, when the one red Eight it could take is held by that twin: so it is held too, the Ten
+// of clubs never comes free and neither Nine can move second.
+TEST(KlondikeBlockageTest, ATwinStuckUnderItsTwinIsHeldInTheOtherTwinsWorld) {
+  for (bool three : {false, true}) {
+    KlondikeGame g;
+    g.draw_three = three;
+    g.Deal(cardrules::NumberedDeal(2));
+    EXPECT_TRUE(KlondikeTableBlocked(GameView(g).view)) << three;
+  }
+}
 
 // Every table a winning line passes through, each stock tap included, is winnable, so the test
 // must never call one lost. The lines come from the solver and, unbiased by its search, from the
