@@ -186,12 +186,13 @@ uint64_t MustMove(const KlondikeTableView& t) {
 
 }  // namespace
 
-bool KlondikeTableBlocked(const KlondikeTableView& t) {
+bool KlondikeTableBlocked(const KlondikeTableView& t, bool twins) {
   const Closure start(t);
   if (start.pending == 0) return false;
   Closure f = start;
   auto never = [](const Closure&) { return false; };
   if (!f.Run(0, never)) return true;
+  if (!twins) return false;
   // Two twins that both must move: one of them moves second, and neither can.
   const uint64_t must = MustMove(t);
   // Twins in one column: the upper lies on a face-down card, so it leaves only by a move of its

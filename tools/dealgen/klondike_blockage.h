@@ -28,6 +28,6 @@ struct KlondikeTableView {
 // can make its first move after the other's. The test relaxes the game (foundation cards count as
 // always at hand, an emptied column as free for every King, a stock card as at hand once some tap
 // or play could show it), so it never calls a winnable table lost.
-bool KlondikeTableBlocked(const KlondikeTableView& t);
+bool KlondikeTableBlocked(const KlondikeTableView& t, bool twins = true);
 
 }  // namespace dealgen

@@ -666,15 +666,37 @@ struct KlondikeSolver::Impl {
   }
 
   bool Won() const { return kl::IsTableWin(opt.draw_three, total_down, n); }
-  bool Blocked() const {
+  // The dives ask only the fixpoint: the twin rule costs more than the few dives it would cut.
+  bool Blocked(bool twins = true) const {
     KlondikeTableView v{col, len, down, found, where, pos};
     if (cur_matters) {
       v.stock = stock, v.stock_len = n, v.cur = cur, v.draw = kl::DrawCount(opt.draw_three);
       v.can_recycle = CanRecycle();
     }
-    return KlondikeTableBlocked(v);
+    return KlondikeTableBlocked(v, twins);
   }
 
+  // Whether the ops from `mark` on can make a table whose parent passed the lost-table test fail
+  // its fixpoint: only a stock play, a move that turns a card or one that empties a column commits
+  // to anything. After a home move, a card brought back from home or a run moved from one parent
+  // to the other, every event of the fixpoint is derivable as before (the moved card can go
+  // straight back), so the test is skipped there; the twin rule, which may still fire, runs on the
+  // next committing table. A table entered by no move (the search's start) is tested.
+  bool MayBlock(size_t mark) const {
+    if (mark == ops.size()) return true;
+    for (size_t i = mark; i < ops.size(); ++i) {
+      const Op& op = ops[i];
+      switch (op.kind) {
+        case KlondikeStep::ColumnToFoundation:
+        case KlondikeStep::FoundationToColumn: break;
+        case KlondikeStep::RunToColumn:
+          if (op.flipped || op.idx == 0) return true;
+          break;
+        default: return true;
+      }
+    }
+    return false;
+  }
   // Depth-first search with an explicit stack: lines can run to thousands of moves.
   struct Frame {
     size_t first, count, next, mark, done;
@@ -733,7 +755,7 @@ struct KlondikeSolver::Impl {
     }
     // A lost table: nothing below it can win. The test is cheap enough to run on every new table;
     // any move, a stock play included, can be the one that leaves a face-down card no way out.
-    if (Blocked()) return;
+    if (MayBlock(mark) && Blocked()) return;
     Move moves[160];
     int count = Generate(moves);
     // The move that undoes the one that entered leads back to the table one step up the line,
@@ -823,7 +845,7 @@ struct KlondikeSolver::Impl {
           size_t mark = ops.size();
           Apply(moves[i]);
           AutoHome();
-          if (dive_seen.Insert(Hash()) && !Blocked()) moved = true;
+          if (dive_seen.Insert(Hash()) && !(MayBlock(mark) && Blocked(false))) moved = true;
           else while (ops.size() > mark) Undo();
         }
         if (!moved) break;
@@ -925,7 +947,7 @@ struct KlondikeSolver::Impl {
         Apply(moves[k]);
         AutoHome();
         ++nodes;
-        if (Visit() && !Blocked()) {
+        if (Visit() && !(MayBlock(0) && Blocked())) {
           int index = int(best_nodes.size());
           best_nodes.push_back({});
           Save(best_nodes.back().table);

@@ -273,6 +273,50 @@ TEST(KlondikeBlockageTest, NoTableAlongAWinningLineIsCalledLost) {
   }
 }
 
+// The search skips the lost-table test after a move that commits to nothing (a home move, a card
+// brought back from home, a run moved from one parent to the other): on random games, each such
+// move from a table the fixpoint passes leaves one it passes too.
+TEST(KlondikeBlockageTest, AMoveThatCommitsToNothingLeavesATableThatPasses) {
+  uint64_t rng = 7;
+  auto next = [&] { return rng = rng * 6364136223846793005ull + 1442695040888963407ull, rng >> 33; };
+  int checked = 0;
+  for (bool three : {false, true})
+    for (int number = 1; number <= 30; ++number) {
+      KlondikeGame g;
+      g.draw_three = three;
+      g.Deal(cardrules::NumberedDeal(number));
+      auto passes = [](const KlondikeGame& t) { return !KlondikeTableBlocked(GameView(t).view, false); };
+      for (int step = 0; step < 150; ++step) {
+        std::vector<KlondikeGame> children, uncommitted;
+        auto add = [&](KlondikeGame child, bool ok, bool commits) {
+          if (!ok) return;
+          if (!commits) uncommitted.push_back(child);
+          children.push_back(std::move(child));
+        };
+        KlondikeGame t = g;
+        add(t, t.Tap(), true);
+        t = g, add(t, t.WasteToFoundation(), true);
+        for (int c = 0; c < 7; ++c) {
+          t = g, add(t, t.WasteToColumn(c), true);
+          t = g, add(t, t.ColumnToFoundation(c), false);
+          for (int s = 0; s < 4; ++s) t = g, add(t, t.FoundationToColumn(s, c), false);
+          const int size = int(g.columns[size_t(c)].size());
+          for (int i = g.face_down[size_t(c)]; i < size; ++i)
+            for (int to = 0; to < 7; ++to)
+              if (to != c) t = g, add(t, t.RunToColumn(c, i, to), i == 0 || i == g.face_down[size_t(c)]);
+        }
+        if (children.empty()) break;
+        if (passes(g))
+          for (const KlondikeGame& child : uncommitted) {
+            ASSERT_TRUE(passes(child)) << number << " draw three " << three << " step " << step;
+            ++checked;
+          }
+        g = children[next() % children.size()];
+      }
+    }
+  EXPECT_GT(checked, 1000);
+}
+
 // Not a check: prints each deal's verdict, to compare solvers on many deals. Run with
 // KLONDIKE_VERDICTS="FROM TO STATES" and --gtest_also_run_disabled_tests.
 TEST(KlondikeSolverTest, DISABLED_PrintVerdicts) {
@@ -367,7 +411,7 @@ TEST(KlondikeSolverTest, FindersCutLostTablesAndADryBestFirstSearchProvesLoss) {
   struct Case {
     bool draw_three;
     int number;
-  } lost[] = {{true, 36}, {true, 160}, {true, 300}, {false, 124}, {false, 300}, {false, 795}};
+  } lost[] = {{true, 36}, {true, 160}, {true, 167}, {false, 124}, {false, 160}, {false, 300}};
   for (const Case& c : lost) {
     std::vector<Card> deal = cardrules::NumberedDeal(c.number);
     KlondikeOptions o;
@@ -448,7 +492,7 @@ TEST(KlondikeSolverTest, SleepingCommutingMovesChangesNothingButTheCount) {
              return x.kind == y.kind && x.from == y.from && x.index == y.index && x.to == y.to && x.card == y.card;
            });
   };
-  uint64_t saved = 0;
+  uint64_t saved = 0, total = 0;
   for (const Case& c : cases) {
     std::vector<Card> deal = cardrules::NumberedDeal(c.number);
     KlondikeOptions o;
@@ -463,8 +507,9 @@ TEST(KlondikeSolverTest, SleepingCommutingMovesChangesNothingButTheCount) {
     EXPECT_EQ(slept.stored, tried.stored) << c.number << ": a sleeping move reached a new state";
     EXPECT_LE(slept.nodes, tried.nodes) << c.number;
     saved += tried.nodes - slept.nodes;
+    total += tried.nodes;
   }
-  EXPECT_GT(saved, 5000u);
+  EXPECT_GT(saved * 100, total) << saved << " of " << total;  // at least 1 %
 }
 
 // Deals whose draw-three trees outgrow the budget but whose draw-one tree is small and lost: the
