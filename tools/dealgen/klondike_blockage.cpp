@@ -1,5 +1,8 @@
 #include "klondike_blockage.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace dealgen {
 
 namespace {
@@ -104,6 +107,11 @@ struct Closure {
   // face-down card can be turned or `done` holds: both only grow, so it stops there.
   template <class Done>
   bool Run(uint64_t held, Done done) {
+    return Run(held, done, [](const Closure&, uint64_t) {});
+  }
+  // As above; `before` sees the state, then the cards about to make their first move of their own.
+  template <class Done, class Before>
+  bool Run(uint64_t held, Done done, Before before) {
     const KlondikeTableView& t = *view;
     const int sn = t.stock ? t.stock_len : 0;
     uint64_t stock_gone = ~uint64_t(0);  // stock cards placed or home when the stock was last swept
@@ -142,6 +150,7 @@ struct Closure {
       // Column cards that move by themselves: onto a parent, home, or a King into an empty column.
       uint64_t moves = (parent | home) & scanned & ~own & ~held;
       if (moves) {
+        before(*this, moves);
         own |= moves;
         changed = true;
         for (uint64_t m = moves; m; m &= m - 1) {
@@ -189,9 +198,6 @@ uint64_t MustMove(const KlondikeTableView& t) {
 bool KlondikeTableBlocked(const KlondikeTableView& t) {
   const Closure start(t);
   if (start.pending == 0) return false;
-  Closure f = start;
-  auto never = [](const Closure&) { return false; };
-  if (!f.Run(0, never)) return true;
   // Two twins that both must move: one of them moves second, and neither can.
   const uint64_t must = MustMove(t);
   // Twins in one column: the upper lies on a face-down card, so it leaves only by a move of its
@@ -200,28 +206,47 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
   // move in that world at all, so it is held there too.
   uint8_t upper[8], lower[8];
   int stacked = 0;
-  for (uint64_t a = must; a; a &= a - 1) {
-    const uint8_t y = uint8_t(__builtin_ctzll(a));
-    const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);
-    if ((y & 15) == 13 || !(must & Bit(x)) || t.where[x] != t.where[y] || t.pos[x] < t.pos[y] || stacked == 8) continue;
-    upper[stacked] = x, lower[stacked++] = y;
-  }
+  uint8_t pair_x[24], pair_y[24];
+  int pairs = 0;
+  uint64_t watch = 0;  // every card a held run may hold
   for (uint64_t a = must; a; a &= a - 1) {
     const uint8_t y = uint8_t(__builtin_ctzll(a));
     const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);  // the same colour's other suit
-    if (x < y || (y & 15) == 13 || !(must & Bit(x))) continue;
+    if ((y & 15) == 13 || !(must & Bit(x))) continue;
+    if (t.where[x] == t.where[y] && t.pos[x] > t.pos[y] && stacked < 8) upper[stacked] = x, lower[stacked++] = y, watch |= Bit(y);
+    if (x > y) pair_x[pairs] = x, pair_y[pairs++] = y, watch |= Bit(x) | Bit(y);
+  }
+  // The plain run's state just before a watched card's first move holds only events that need no
+  // held card's move, so a held run may start there instead of at the table.
+  static_assert(std::is_trivially_copyable_v<Closure>);
+  alignas(Closure) unsigned char snap_bytes[8][sizeof(Closure)];  // left unset: most tables need none
+  Closure* snaps = reinterpret_cast<Closure*>(snap_bytes);
+  int snapped = 0;
+  auto never = [](const Closure&) { return false; };
+  auto record = [&](const Closure& c, uint64_t moves) {
+    if ((moves & watch) && snapped < 8) std::memcpy(static_cast<void*>(&snaps[snapped++]), &c, sizeof(Closure));
+  };
+  Closure f = start;
+  if (!(pairs ? f.Run(0, never, record) : f.Run(0, never))) return true;
+  auto from = [&](uint64_t held) -> const Closure& {
+    for (int k = snapped; k-- > 0;)
+      if (!(snaps[k].own & held)) return snaps[k];
+    return start;
+  };
+  for (int i = 0; i < pairs; ++i) {
+    const uint8_t x = pair_x[i], y = pair_y[i];
     auto after = [&](uint8_t first, uint8_t second) {
       auto goal = [&](const Closure& h) { return MovesAfter(h, first, second); };
       uint64_t held = Bit(second);
       for (;;) {
-        Closure g = start;
+        Closure g = from(held);
         if (!g.Run(held, goal)) return false;
         bool more = false;
-        for (int i = 0; i < stacked && !more; ++i) {
-          const uint8_t u = upper[i], v = lower[i];
+        for (int k = 0; k < stacked && !more; ++k) {
+          const uint8_t u = upper[k], v = lower[k];
           if ((held & (Bit(u) | Bit(v))) || u == first || v == first) continue;
-          Closure h = start;
-          if (h.Run(held | Bit(v), [&](const Closure& k) { return MovesAfter(k, u, v); })) continue;
+          Closure h = from(held | Bit(v));
+          if (h.Run(held | Bit(v), [&](const Closure& c) { return MovesAfter(c, u, v); })) continue;
           held |= Bit(v);
           more = true;
         }
