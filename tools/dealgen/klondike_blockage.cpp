@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dealgen {
 
@@ -19,6 +22,22 @@ inline uint64_t WithParent(uint64_t up) {
   return (red >> 1 | (black >> 1) << 16 | (black >> 1) << 32 | (red >> 1) << 48) & kCards;
 }
 
+
+// The cards whose place is a column, read off `where` sixteen codes at a time.
+inline uint64_t OnTable(const uint8_t* where) {
+  uint64_t m = 0;
+#if defined(__SSE2__)
+  const __m128i six = _mm_set1_epi8(6);
+  for (int i = 0; i < 4; ++i) {
+    __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(where + 16 * i));
+    __m128i in_column = _mm_cmpeq_epi8(_mm_min_epu8(w, six), w);  // w <= 6, unsigned
+    m |= uint64_t(uint16_t(_mm_movemask_epi8(in_column))) << (16 * i);
+  }
+#else
+  for (int i = 0; i < 64; ++i) m |= uint64_t(where[i] < 7) << i;
+#endif
+  return m & kCards;
+}
 
 // A least fixpoint over three kinds of events: a column card leaves the place it lies in now, a
 // card reaches its foundation, and a stock card shows on the waste's top. An event is derived only
@@ -51,6 +70,7 @@ struct Closure {
   int top[4];
   uint64_t at_hand = 0, shown = 0;  // shown holds stock places
   uint64_t own = 0, placed = 0;
+  uint64_t bottoms = 0, firsts = 0, must = 0;
 
   explicit Closure(const KlondikeTableView& table) : view(&table) {
     const KlondikeTableView& t = *view;
@@ -62,10 +82,13 @@ struct Closure {
         continue;
       }
       if (t.down[c] > 0 && n > 1) ++pending;
-      for (int j = 0; j < n; ++j) on_table |= Bit(t.col[c][j]);
       for (int j = t.down[c]; j < n; ++j) face_up |= Bit(t.col[c][j]);
+      if (t.down[c] > 0) bottoms |= Bit(t.col[c][0]), firsts |= t.down[c] < n ? Bit(t.col[c][t.down[c]]) : 0;
       up |= Bit(t.col[c][n - 1]);
     }
+    on_table = OnTable(t.where);
+    // The cards lying directly on a face-down card: each must make a move of its own in any win.
+    must = (on_table & ~face_up & ~bottoms) | firsts;
     for (int s = 0; s < 4; ++s) home |= ((uint64_t(2) << t.found[s]) - 2) << (16 * s);
     foundation = home, loose = kCards & ~on_table, stock_cards = loose & ~foundation;
     for (int s = 0; s < 4; ++s) top[s] = t.found[s];
@@ -185,13 +208,6 @@ bool MovesAfter(const Closure& g, uint8_t x, uint8_t y) {
   return (g.up & both) == both;
 }
 
-// The cards lying directly on a face-down card: each must make a move of its own in any win.
-uint64_t MustMove(const KlondikeTableView& t) {
-  uint64_t m = 0;
-  for (int c = 0; c < 7; ++c)
-    for (int p = 1; p <= t.down[c] && p < t.len[c]; ++p) m |= Bit(t.col[c][p]);
-  return m;
-}
 
 }  // namespace
 
@@ -199,7 +215,7 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
   const Closure start(t);
   if (start.pending == 0) return false;
   // Two twins that both must move: one of them moves second, and neither can.
-  const uint64_t must = MustMove(t);
+  const uint64_t must = start.must;
   // Twins in one column: the upper lies on a face-down card, so it leaves only by a move of its
   // own, and the lower (a run never holds two cards of one number) moves only after that. A lower
   // twin that cannot move after its upper in the world before some card's first move does not
@@ -209,10 +225,11 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
   uint8_t pair_x[24], pair_y[24];
   int pairs = 0;
   uint64_t watch = 0;  // every card a held run may hold
-  for (uint64_t a = must; a; a &= a - 1) {
+  // The same colour's other suit: clubs with spades, diamonds with hearts.
+  const uint64_t twin = must << 48 | must >> 48 | (must >> 16 & 0xFFFF) << 32 | (must >> 32 & 0xFFFF) << 16;
+  for (uint64_t a = must & twin & ~kKings; a; a &= a - 1) {
     const uint8_t y = uint8_t(__builtin_ctzll(a));
-    const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);  // the same colour's other suit
-    if ((y & 15) == 13 || !(must & Bit(x))) continue;
+    const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);
     if (t.where[x] == t.where[y] && t.pos[x] > t.pos[y] && stacked < 8) upper[stacked] = x, lower[stacked++] = y, watch |= Bit(y);
     if (x > y) pair_x[pairs] = x, pair_y[pairs++] = y, watch |= Bit(x) | Bit(y);
   }
@@ -239,14 +256,19 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
       auto goal = [&](const Closure& h) { return MovesAfter(h, first, second); };
       uint64_t held = Bit(second);
       for (;;) {
-        Closure g = from(held);
-        if (!g.Run(held, goal)) return false;
+        if (const Closure& s0 = from(held); !goal(s0)) {
+          Closure g = s0;
+          if (!g.Run(held, goal)) return false;
+        }
         bool more = false;
         for (int k = 0; k < stacked && !more; ++k) {
           const uint8_t u = upper[k], v = lower[k];
           if ((held & (Bit(u) | Bit(v))) || u == first || v == first) continue;
-          Closure h = from(held | Bit(v));
-          if (h.Run(held | Bit(v), [&](const Closure& c) { return MovesAfter(c, u, v); })) continue;
+          auto goal_v = [&](const Closure& c) { return MovesAfter(c, u, v); };
+          const Closure& s0 = from(held | Bit(v));
+          if (goal_v(s0)) continue;
+          Closure h = s0;
+          if (h.Run(held | Bit(v), goal_v)) continue;
           held |= Bit(v);
           more = true;
         }
