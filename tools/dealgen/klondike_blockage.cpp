@@ -109,17 +109,17 @@ struct Closure {
   void ShowStock(uint64_t gone) {
     const KlondikeTableView& t = *view;
     const int sn = t.stock_len, tap = t.draw - 1;
-    int before = 0;  // cards before p that have left the stock
-    for (int p = 0; p < sn; ++p) {
-      if (!(shown >> p & 1)) {
-        bool now = p + 1 < sn && (gone & Bit(t.stock[p + 1]));
-        if (!now && t.can_recycle) {
-          if (before >= tap) now = true;  // the places less 0..before cover every remainder
-          for (int d = 0; !now && d <= before; ++d) now = (p - d) % t.draw == tap;
-        }
-        if (now) Show(p);
+    uint64_t left = 0;  // stock places whose card has left
+    for (int p = 0; p < sn; ++p) left |= (gone >> t.stock[p] & 1) << p;
+    for (uint64_t todo = ~shown & ((uint64_t(1) << sn) - 1); todo; todo &= todo - 1) {
+      const int p = __builtin_ctzll(todo);
+      bool now = left >> (p + 1) & 1;  // the card after it played off the waste's top
+      if (!now && t.can_recycle) {
+        const int before = __builtin_popcountll(left & ((uint64_t(1) << p) - 1));
+        if (before >= tap) now = true;  // the places less 0..before cover every remainder
+        for (int d = 0; !now && d <= before; ++d) now = (p - d) % t.draw == tap;
       }
-      if (gone & Bit(t.stock[p])) ++before;
+      if (now) Show(p);
     }
   }
   uint64_t Exposed(int c) const {
