@@ -22,7 +22,6 @@ inline uint64_t WithParent(uint64_t up) {
   return (red >> 1 | (black >> 1) << 16 | (black >> 1) << 32 | (red >> 1) << 48) & kCards;
 }
 
-
 // The cards whose place is a column, read off `where` sixteen codes at a time.
 inline uint64_t OnTable(const uint8_t* where) {
   uint64_t m = 0;
@@ -207,7 +206,6 @@ bool MovesAfter(const Closure& g, uint8_t x, uint8_t y) {
   const uint64_t both = Bit(uint8_t((ry + 1) | o1 << 4)) | Bit(uint8_t((ry + 1) | (3 - o1) << 4));
   return (g.up & both) == both;
 }
-
 
 }  // namespace
 
