@@ -273,9 +273,9 @@ bool KlondikeTableBlocked(const KlondikeTableView& t) {
         if (!more) return true;
       }
     };
-    // The deeper card held first: the other moves soon, the likelier order to pass.
-    const bool x_deeper = t.pos[x] < t.pos[y];
-    const uint8_t u = x_deeper ? y : x, v = x_deeper ? x : y;
+    // First the order the plain run shows: the card that moved there first is first.
+    const bool x_first = from(Bit(y)).own & Bit(x);
+    const uint8_t u = x_first ? x : y, v = x_first ? y : x;
     if (!after(u, v) && !after(v, u)) return true;
   }
   return false;
