@@ -1,5 +1,11 @@
 #include "klondike_blockage.h"
 
+#include <cstring>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dealgen {
 
 namespace {
@@ -16,6 +22,21 @@ inline uint64_t WithParent(uint64_t up) {
   return (red >> 1 | (black >> 1) << 16 | (black >> 1) << 32 | (red >> 1) << 48) & kCards;
 }
 
+// The cards whose place is a column, read off `where` sixteen codes at a time.
+inline uint64_t OnTable(const uint8_t* where) {
+  uint64_t m = 0;
+#if defined(__SSE2__)
+  const __m128i six = _mm_set1_epi8(6);
+  for (int i = 0; i < 4; ++i) {
+    __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(where + 16 * i));
+    __m128i in_column = _mm_cmpeq_epi8(_mm_min_epu8(w, six), w);  // w <= 6, unsigned
+    m |= uint64_t(uint16_t(_mm_movemask_epi8(in_column))) << (16 * i);
+  }
+#else
+  for (int i = 0; i < 64; ++i) m |= uint64_t(where[i] < 7) << i;
+#endif
+  return m & kCards;
+}
 
 // A least fixpoint over three kinds of events: a column card leaves the place it lies in now, a
 // card reaches its foundation, and a stock card shows on the waste's top. An event is derived only
@@ -48,6 +69,7 @@ struct Closure {
   int top[4];
   uint64_t at_hand = 0, shown = 0;  // shown holds stock places
   uint64_t own = 0, placed = 0;
+  uint64_t bottoms = 0, firsts = 0, must = 0;
 
   explicit Closure(const KlondikeTableView& table) : view(&table) {
     const KlondikeTableView& t = *view;
@@ -59,10 +81,13 @@ struct Closure {
         continue;
       }
       if (t.down[c] > 0 && n > 1) ++pending;
-      for (int j = 0; j < n; ++j) on_table |= Bit(t.col[c][j]);
       for (int j = t.down[c]; j < n; ++j) face_up |= Bit(t.col[c][j]);
+      if (t.down[c] > 0) bottoms |= Bit(t.col[c][0]), firsts |= t.down[c] < n ? Bit(t.col[c][t.down[c]]) : 0;
       up |= Bit(t.col[c][n - 1]);
     }
+    on_table = OnTable(t.where);
+    // The cards lying directly on a face-down card: each must make a move of its own in any win.
+    must = (on_table & ~face_up & ~bottoms) | firsts;
     for (int s = 0; s < 4; ++s) home |= ((uint64_t(2) << t.found[s]) - 2) << (16 * s);
     foundation = home, loose = kCards & ~on_table, stock_cards = loose & ~foundation;
     for (int s = 0; s < 4; ++s) top[s] = t.found[s];
@@ -83,17 +108,17 @@ struct Closure {
   void ShowStock(uint64_t gone) {
     const KlondikeTableView& t = *view;
     const int sn = t.stock_len, tap = t.draw - 1;
-    int before = 0;  // cards before p that have left the stock
-    for (int p = 0; p < sn; ++p) {
-      if (!(shown >> p & 1)) {
-        bool now = p + 1 < sn && (gone & Bit(t.stock[p + 1]));
-        if (!now && t.can_recycle) {
-          if (before >= tap) now = true;  // the places less 0..before cover every remainder
-          for (int d = 0; !now && d <= before; ++d) now = (p - d) % t.draw == tap;
-        }
-        if (now) Show(p);
+    uint64_t left = 0;  // stock places whose card has left
+    for (int p = 0; p < sn; ++p) left |= (gone >> t.stock[p] & 1) << p;
+    for (uint64_t todo = ~shown & ((uint64_t(1) << sn) - 1); todo; todo &= todo - 1) {
+      const int p = __builtin_ctzll(todo);
+      bool now = left >> (p + 1) & 1;  // the card after it played off the waste's top
+      if (!now && t.can_recycle) {
+        const int before = __builtin_popcountll(left & ((uint64_t(1) << p) - 1));
+        if (before >= tap) now = true;  // the places less 0..before cover every remainder
+        for (int d = 0; !now && d <= before; ++d) now = (p - d) % t.draw == tap;
       }
-      if (gone & Bit(t.stock[p])) ++before;
+      if (now) Show(p);
     }
   }
   uint64_t Exposed(int c) const {
@@ -104,6 +129,11 @@ struct Closure {
   // face-down card can be turned or `done` holds: both only grow, so it stops there.
   template <class Done>
   bool Run(uint64_t held, Done done) {
+    return Run(held, done, [](const Closure&, uint64_t) {});
+  }
+  // As above; `before` sees the state, then the cards about to make their first move of their own.
+  template <class Done, class Before>
+  bool Run(uint64_t held, Done done, Before before) {
     const KlondikeTableView& t = *view;
     const int sn = t.stock ? t.stock_len : 0;
     uint64_t stock_gone = ~uint64_t(0);  // stock cards placed or home when the stock was last swept
@@ -142,6 +172,7 @@ struct Closure {
       // Column cards that move by themselves: onto a parent, home, or a King into an empty column.
       uint64_t moves = (parent | home) & scanned & ~own & ~held;
       if (moves) {
+        before(*this, moves);
         own |= moves;
         changed = true;
         for (uint64_t m = moves; m; m &= m - 1) {
@@ -176,62 +207,79 @@ bool MovesAfter(const Closure& g, uint8_t x, uint8_t y) {
   return (g.up & both) == both;
 }
 
-// The cards lying directly on a face-down card: each must make a move of its own in any win.
-uint64_t MustMove(const KlondikeTableView& t) {
-  uint64_t m = 0;
-  for (int c = 0; c < 7; ++c)
-    for (int p = 1; p <= t.down[c] && p < t.len[c]; ++p) m |= Bit(t.col[c][p]);
-  return m;
-}
-
 }  // namespace
 
 bool KlondikeTableBlocked(const KlondikeTableView& t, bool twins) {
   const Closure start(t);
   if (start.pending == 0) return false;
-  Closure f = start;
-  auto never = [](const Closure&) { return false; };
-  if (!f.Run(0, never)) return true;
-  if (!twins) return false;
+  if (!twins) {
+    Closure f = start;
+    return !f.Run(0, [](const Closure&) { return false; });
+  }
   // Two twins that both must move: one of them moves second, and neither can.
-  const uint64_t must = MustMove(t);
+  const uint64_t must = start.must;
   // Twins in one column: the upper lies on a face-down card, so it leaves only by a move of its
   // own, and the lower (a run never holds two cards of one number) moves only after that. A lower
   // twin that cannot move after its upper in the world before some card's first move does not
   // move in that world at all, so it is held there too.
   uint8_t upper[8], lower[8];
   int stacked = 0;
-  for (uint64_t a = must; a; a &= a - 1) {
+  uint8_t pair_x[24], pair_y[24];
+  int pairs = 0;
+  uint64_t watch = 0;  // every card a held run may hold
+  // The same colour's other suit: clubs with spades, diamonds with hearts.
+  const uint64_t twin = must << 48 | must >> 48 | (must >> 16 & 0xFFFF) << 32 | (must >> 32 & 0xFFFF) << 16;
+  for (uint64_t a = must & twin & ~kKings; a; a &= a - 1) {
     const uint8_t y = uint8_t(__builtin_ctzll(a));
     const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);
-    if ((y & 15) == 13 || !(must & Bit(x)) || t.where[x] != t.where[y] || t.pos[x] < t.pos[y] || stacked == 8) continue;
-    upper[stacked] = x, lower[stacked++] = y;
+    if (t.where[x] == t.where[y] && t.pos[x] > t.pos[y] && stacked < 8) upper[stacked] = x, lower[stacked++] = y, watch |= Bit(y);
+    if (x > y) pair_x[pairs] = x, pair_y[pairs++] = y, watch |= Bit(x) | Bit(y);
   }
-  for (uint64_t a = must; a; a &= a - 1) {
-    const uint8_t y = uint8_t(__builtin_ctzll(a));
-    const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);  // the same colour's other suit
-    if (x < y || (y & 15) == 13 || !(must & Bit(x))) continue;
+  // The plain run's state just before a watched card's first move holds only events that need no
+  // held card's move, so a held run may start there instead of at the table.
+  static_assert(std::is_trivially_copyable_v<Closure>);
+  alignas(Closure) unsigned char snap_bytes[8][sizeof(Closure)];  // left unset: most tables need none
+  Closure* snaps = reinterpret_cast<Closure*>(snap_bytes);
+  int snapped = 0;
+  auto never = [](const Closure&) { return false; };
+  auto record = [&](const Closure& c, uint64_t moves) {
+    if ((moves & watch) && snapped < 8) std::memcpy(static_cast<void*>(&snaps[snapped++]), &c, sizeof(Closure));
+  };
+  Closure f = start;
+  if (!(pairs ? f.Run(0, never, record) : f.Run(0, never))) return true;
+  auto from = [&](uint64_t held) -> const Closure& {
+    for (int k = snapped; k-- > 0;)
+      if (!(snaps[k].own & held)) return snaps[k];
+    return start;
+  };
+  for (int i = 0; i < pairs; ++i) {
+    const uint8_t x = pair_x[i], y = pair_y[i];
     auto after = [&](uint8_t first, uint8_t second) {
       auto goal = [&](const Closure& h) { return MovesAfter(h, first, second); };
       uint64_t held = Bit(second);
       for (;;) {
-        Closure g = start;
-        if (!g.Run(held, goal)) return false;
+        if (const Closure& s0 = from(held); !goal(s0)) {
+          Closure g = s0;
+          if (!g.Run(held, goal)) return false;
+        }
         bool more = false;
-        for (int i = 0; i < stacked && !more; ++i) {
-          const uint8_t u = upper[i], v = lower[i];
+        for (int k = 0; k < stacked && !more; ++k) {
+          const uint8_t u = upper[k], v = lower[k];
           if ((held & (Bit(u) | Bit(v))) || u == first || v == first) continue;
-          Closure h = start;
-          if (h.Run(held | Bit(v), [&](const Closure& k) { return MovesAfter(k, u, v); })) continue;
+          auto goal_v = [&](const Closure& c) { return MovesAfter(c, u, v); };
+          const Closure& s0 = from(held | Bit(v));
+          if (goal_v(s0)) continue;
+          Closure h = s0;
+          if (h.Run(held | Bit(v), goal_v)) continue;
           held |= Bit(v);
           more = true;
         }
         if (!more) return true;
       }
     };
-    // The deeper card held first: the other moves soon, the likelier order to pass.
-    const bool x_deeper = t.pos[x] < t.pos[y];
-    const uint8_t u = x_deeper ? y : x, v = x_deeper ? x : y;
+    // First the order the plain run shows: the card that moved there first is first.
+    const bool x_first = from(Bit(y)).own & Bit(x);
+    const uint8_t u = x_first ? x : y, v = x_first ? y : x;
     if (!after(u, v) && !after(v, u)) return true;
   }
   return false;

@@ -27,7 +27,8 @@ struct KlondikeTableView {
 // played. That includes two twins (one colour and number) lying on face-down cards where neither
 // can make its first move after the other's. The test relaxes the game (foundation cards count as
 // always at hand, an emptied column as free for every King, a stock card as at hand once some tap
-// or play could show it), so it never calls a winnable table lost.
+// or play could show it), so it never calls a winnable table lost. `twins` false asks only the
+// plain relaxation, which costs less.
 bool KlondikeTableBlocked(const KlondikeTableView& t, bool twins = true);
 
 }  // namespace dealgen
