@@ -280,6 +280,20 @@ bool Read(const Json& j, T& out) {
 
 }  // namespace json_detail
 
+// A large record read and written from many files is instantiated once, in its own source file:
+// CARDSTEAD_JSON_EXTERN(T) after its definition, CARDSTEAD_JSON_INSTANTIATE(T) in its .cpp (both
+// inside namespace cardstead).
+#define CARDSTEAD_JSON_EXTERN(T)                           \
+  namespace json_detail {                                  \
+  extern template Json Write<T>(const T&);                 \
+  extern template bool Read<T>(const Json&, T&);           \
+  }
+#define CARDSTEAD_JSON_INSTANTIATE(T)                      \
+  namespace json_detail {                                  \
+  template Json Write<T>(const T&);                        \
+  template bool Read<T>(const Json&, T&);                  \
+  }
+
 // JSON text to record and record to JSON text: compact, nulls written, enumerations as numbers,
 // enumeration dictionary keys as names, dates as ISO 8601 text.
 class JsonHelper {

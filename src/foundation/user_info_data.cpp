@@ -7,6 +7,8 @@
 
 namespace cardstead {
 
+CARDSTEAD_JSON_INSTANTIATE(UserInfoData)
+
 std::string UserInfoData::CreateUserID() {
   const CivilTime t = TicksToCivil(Clock::UtcNowTicks());
   char buf[32];

@@ -95,4 +95,6 @@ struct UserInfoData {
   }
 };
 
+CARDSTEAD_JSON_EXTERN(UserInfoData)
+
 }  // namespace cardstead

@@ -16,7 +16,7 @@ namespace {
 
 const std::string kScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/FreeCell/scripts/";
 
-std::string Script(const testing_support::TempDir& dir, const std::string& name) {
+std::string FreecellScript(const testing_support::TempDir& dir, const std::string& name) {
   return testing_support::ScriptIn(dir, kScripts + name);
 }
 
@@ -28,19 +28,19 @@ testing_support::ProgramRun RunGame(const testing_support::TempDir& dir, std::ve
 }
 
 // Each pile's cards in tree order, by name.
-using Piles = std::map<std::string, std::vector<std::string>>;
-void Collect(const nlohmann::json& node, const std::string& pile, Piles& out) {
+using FreecellPiles = std::map<std::string, std::vector<std::string>>;
+void CollectFreecellPiles(const nlohmann::json& node, const std::string& pile, FreecellPiles& out) {
   const std::string name = node.value("name", "");
   std::string in = pile;
   if (name.rfind("Tree", 0) == 0 || name.rfind("Free", 0) == 0 || name.rfind("Base", 0) == 0) in = name;
   else if (!pile.empty() && name.rfind("Card", 0) == 0) out[pile].push_back(name);
-  for (const auto& child : node.value("children", nlohmann::json::array())) Collect(child, in, out);
+  for (const auto& child : node.value("children", nlohmann::json::array())) CollectFreecellPiles(child, in, out);
 }
-Piles PilesOf(const std::filesystem::path& dump) {
+FreecellPiles FreecellPilesOf(const std::filesystem::path& dump) {
   std::ifstream in(dump);
   const auto tree = nlohmann::json::parse(in);
-  Piles piles;
-  for (const auto& root : tree["objects"]) Collect(root, "", piles);
+  FreecellPiles piles;
+  for (const auto& root : tree["objects"]) CollectFreecellPiles(root, "", piles);
   return piles;
 }
 
@@ -49,9 +49,9 @@ bool IsFace(const engine::Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b >
 
 TEST(FreeCellEndToEnd, AMasterDealPlayedByTapsResumesAsItWasLeft) {
   testing_support::TempDir dir;
-  const auto played = RunGame(dir, {"--script", Script(dir, "play.script")});
+  const auto played = RunGame(dir, {"--script", FreecellScript(dir, "play.script")});
   ASSERT_EQ(played.exitCode, 0) << played.output;
-  const Piles before = PilesOf(dir.path() / "played.json");
+  const FreecellPiles before = FreecellPilesOf(dir.path() / "played.json");
   // The aces went home by themselves after the 5 of spades went to a free cell.
   EXPECT_EQ(before.at("Free0"), (std::vector<std::string>{"Card3_5_SPADE"}));
   EXPECT_EQ(before.at("Base3"), (std::vector<std::string>{"Card4_1_SPADE"}));
@@ -73,11 +73,11 @@ TEST(FreeCellEndToEnd, AMasterDealPlayedByTapsResumesAsItWasLeft) {
     EXPECT_TRUE(IsFace(face)) << shot << " face " << face.r << " " << face.g << " " << face.b;
   }
 
-  const auto resumed = RunGame(dir, {"--resume", "--script", Script(dir, "resumed.script")});
+  const auto resumed = RunGame(dir, {"--resume", "--script", FreecellScript(dir, "resumed.script")});
   ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
-  EXPECT_EQ(PilesOf(dir.path() / "resumed.json"), before);
+  EXPECT_EQ(FreecellPilesOf(dir.path() / "resumed.json"), before);
   // Three undos after the resume: the route, the 8's move, then the ace of diamonds' trip home.
-  const Piles undone = PilesOf(dir.path() / "undone.json");
+  const FreecellPiles undone = FreecellPilesOf(dir.path() / "undone.json");
   EXPECT_EQ(undone.count("Base2") ? undone.at("Base2").size() : 0u, 0u);
   EXPECT_EQ(undone.at("Base3"), (std::vector<std::string>{"Card4_1_SPADE"}));
   EXPECT_EQ(undone.at("Free0"), (std::vector<std::string>{"Card3_5_SPADE"}));

@@ -25,18 +25,18 @@ nlohmann::json Load(const std::filesystem::path& dump) {
 }
 
 // The first object named `name` whose parent is named `parent`, anywhere in the dump.
-const nlohmann::json* Find(const nlohmann::json& node, const std::string& parent, const std::string& name) {
+const nlohmann::json* HudFind(const nlohmann::json& node, const std::string& parent, const std::string& name) {
   const auto kids = node.find("children");
   if (kids == node.end()) return nullptr;
   for (const auto& c : *kids) {
     if (node.value("name", "") == parent && c.value("name", "") == name) return &c;
-    if (const auto* hit = Find(c, parent, name)) return hit;
+    if (const auto* hit = HudFind(c, parent, name)) return hit;
   }
   return nullptr;
 }
-const nlohmann::json* FindIn(const nlohmann::json& dump, const std::string& parent, const std::string& name) {
+const nlohmann::json* HudFindIn(const nlohmann::json& dump, const std::string& parent, const std::string& name) {
   for (const auto& root : dump["objects"])
-    if (const auto* hit = Find(root, parent, name)) return hit;
+    if (const auto* hit = HudFind(root, parent, name)) return hit;
   return nullptr;
 }
 bool Shown(const nlohmann::json* node) { return node && node->value("activeInHierarchy", false); }
@@ -62,22 +62,22 @@ TEST(HudEndToEnd, BronzeSpiderChoosesOneSuitAfterTheGradeNoticeAndPlaysUnderTheH
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   const auto notice = Load(dir.path() / "notice.json");
-  EXPECT_TRUE(Shown(FindIn(notice, "Taptostart", "Other"))) << "still choosing";
-  EXPECT_FALSE(Shown(FindIn(notice, "Anchor", "BotButtons")));
-  const auto* message = FindIn(notice, "Message", "Label");
+  EXPECT_TRUE(Shown(HudFindIn(notice, "Taptostart", "Other"))) << "still choosing";
+  EXPECT_FALSE(Shown(HudFindIn(notice, "Anchor", "BotButtons")));
+  const auto* message = HudFindIn(notice, "Message", "Label");
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(Shown(message));
   EXPECT_EQ(message->value("text", ""), "Opens at Silver grade in Spider.");
-  EXPECT_TRUE(Shown(FindIn(notice, "Three", "Lock")));
-  EXPECT_TRUE(Shown(FindIn(notice, "Master", "Lock")));
+  EXPECT_TRUE(Shown(HudFindIn(notice, "Three", "Lock")));
+  EXPECT_TRUE(Shown(HudFindIn(notice, "Master", "Lock")));
 
   const auto flying = Load(dir.path() / "flying.json");
-  EXPECT_FALSE(Shown(FindIn(flying, "Taptostart", "Other")));
-  EXPECT_TRUE(Shown(FindIn(flying, "Anchor", "BotButtons")));
-  EXPECT_TRUE(Shown(FindIn(flying, "TopButtons", "NormalObj")));
+  EXPECT_FALSE(Shown(HudFindIn(flying, "Taptostart", "Other")));
+  EXPECT_TRUE(Shown(HudFindIn(flying, "Anchor", "BotButtons")));
+  EXPECT_TRUE(Shown(HudFindIn(flying, "TopButtons", "NormalObj")));
   // One suit: the undo and hint buttons stand beside magic; the one-draw support button shows.
-  EXPECT_TRUE(Shown(FindIn(flying, "ItemGrid", "HintObj")));
-  EXPECT_TRUE(Shown(FindIn(flying, "BotButtons", "AlphabetSupport")));
+  EXPECT_TRUE(Shown(HudFindIn(flying, "ItemGrid", "HintObj")));
+  EXPECT_TRUE(Shown(HudFindIn(flying, "BotButtons", "AlphabetSupport")));
   int scoresFlying = 0;
   std::function<void(const nlohmann::json&)> count = [&](const nlohmann::json& n) {
     if (n.value("name", "") == "CFlyingScorePlus" && n.value("activeInHierarchy", false)) ++scoresFlying;
@@ -89,9 +89,9 @@ TEST(HudEndToEnd, BronzeSpiderChoosesOneSuitAfterTheGradeNoticeAndPlaysUnderTheH
 
   // The menu, then New game: another deal of the same game, and one more game in the record.
   const auto menu = Load(dir.path() / "menu.json");
-  EXPECT_TRUE(Shown(FindIn(menu, "Btns", "NewGame")));
+  EXPECT_TRUE(Shown(HudFindIn(menu, "Btns", "NewGame")));
   const auto next = Load(dir.path() / "newgame.json");
-  EXPECT_FALSE(Shown(FindIn(next, "Btns", "NewGame"))) << "the menu closed";
+  EXPECT_FALSE(Shown(HudFindIn(next, "Btns", "NewGame"))) << "the menu closed";
   EXPECT_NE(Columns(next), "");
   EXPECT_NE(Columns(next), Columns(flying)) << "a new deal is on the table";
   const auto player = testing_support::ReadPlayer(dir.path() / "data");
@@ -136,8 +136,8 @@ TEST(HudEndToEnd, AMoveAfterFortySecondsOfPlayBringsTheTreasureBox) {
                                              "--script", testing_support::ScriptIn(dir, kScripts + "treasure.script")});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto dump = Load(dir.path() / "treasure.json");
-  EXPECT_TRUE(Shown(FindIn(dump, "TopButtons", "ui_treasurebox")));
-  const auto* time = FindIn(dump, "TreasureBox", "time");
+  EXPECT_TRUE(Shown(HudFindIn(dump, "TopButtons", "ui_treasurebox")));
+  const auto* time = HudFindIn(dump, "TreasureBox", "time");
   ASSERT_NE(time, nullptr);
   EXPECT_TRUE(Shown(time));
   EXPECT_EQ(time->value("text", ""), "15") << "the player's first box is the guided one: no countdown";

@@ -14,10 +14,10 @@
 
 namespace {
 
-const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Klondike";
+const std::string kKlondikeFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Klondike";
 
 std::string Script(const testing_support::TempDir& dir, const std::string& name) {
-  return testing_support::ScriptIn(dir, kFixture + "/" + name);
+  return testing_support::ScriptIn(dir, kKlondikeFixture + "/" + name);
 }
 
 testing_support::ProgramRun RunKlondike(const testing_support::TempDir& dir, std::vector<std::string> extra) {

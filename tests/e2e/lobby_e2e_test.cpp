@@ -26,7 +26,7 @@ using testing_support::Named;
 using testing_support::RunGame;
 namespace fs = std::filesystem;
 
-const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Lobby";
+const std::string kLobbyFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Lobby";
 
 // A player with every first deal and the start tour done, 1,234 coins, and what `more` changes.
 void SeasonedPlayer(const fs::path& data, const std::function<void(cardstead::UserInfoData&)>& more = {}) {
@@ -105,7 +105,7 @@ TEST(LobbyE2E, TheLobbyShowsItsCountersAndCardsAndAGameCardStartsItsDeal) {
   testing_support::TempDir dir;
   const fs::path data = dir.path() / "data";
   SeasonedPlayer(data);
-  const std::string script = testing_support::ScriptIn(dir, kFixture + "/pyramid_and_back.txt");
+  const std::string script = testing_support::ScriptIn(dir, kLobbyFixture + "/pyramid_and_back.txt");
   const auto run = RunGame({"--headless", "--data-dir", data.string(), "--script", script});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -140,7 +140,7 @@ TEST(LobbyE2E, TheSettingsButtonOpensTheSettingsAndKeepsTheirChoices) {
   testing_support::TempDir dir;
   const fs::path data = dir.path() / "data";
   SeasonedPlayer(data);
-  const std::string script = testing_support::ScriptIn(dir, kFixture + "/settings.txt");
+  const std::string script = testing_support::ScriptIn(dir, kLobbyFixture + "/settings.txt");
   const auto run = RunGame({"--headless", "--data-dir", data.string(), "--script", script});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -192,7 +192,7 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
                                             {"NetworkAlwaysReachable", true},
                                             {"FixedUtcNow", "2026-12-29T03:00:00Z"}}
                                  .dump();
-  const std::string script = testing_support::ScriptIn(dir, kFixture + "/challenge.txt");
+  const std::string script = testing_support::ScriptIn(dir, kLobbyFixture + "/challenge.txt");
   const std::vector<std::string> args = {"--headless", "--data-dir", data.string(), "--settings", settings,
                                          "--script", script};
   const auto run = RunGame(args);
@@ -237,7 +237,7 @@ TEST(LobbyE2E, TheSettingsLinkTheAccountAndItsDeletionStartsANewPlayer) {
                                  .dump();
   auto run = [&](const char* script, const fs::path& folder) {
     return RunGame({"--headless", "--data-dir", folder.string(), "--settings", settings, "--script",
-                    testing_support::ScriptIn(dir, kFixture + "/" + script)});
+                    testing_support::ScriptIn(dir, kLobbyFixture + "/" + script)});
   };
 
   const auto linking = run("link.txt", data);
@@ -338,7 +338,7 @@ TEST(LobbyE2E, OnANarrowScreenTheLobbyShrinksToTheWidthInEveryLanguage) {
     const char* windows[2] = {"1080x1920", "1080x2400"};
     for (int i = 0; i < 2; ++i) {
       SCOPED_TRACE(windows[i]);
-      const std::string script = testing_support::ScriptIn(dir, kFixture + "/narrow.txt");
+      const std::string script = testing_support::ScriptIn(dir, kLobbyFixture + "/narrow.txt");
       const auto run = RunGame({"--headless", "--window", windows[i], "--data-dir", data.string(), "--script", script});
       ASSERT_EQ(run.exitCode, 0) << run.output;
       // Kept side by side for a look (CARDSTEAD_KEEP_TEST_DIRS).

@@ -22,11 +22,11 @@ using testing_support::Named;
 using testing_support::RunGame;
 namespace fs = std::filesystem;
 
-const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/MainRoad";
+const std::string kMainRoadFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/MainRoad";
 // Screenshots are kept in the build folder to look at.
 const fs::path kShots = fs::current_path() / "e2e-shots" / "main_road";
 
-std::string Flow(const nlohmann::json& dump) {
+std::string MainRoadFlow(const nlohmann::json& dump) {
   const nlohmann::json* scene = Named(dump, "MainScene");
   return scene ? scene->value("mainFlow", "") : "";
 }
@@ -42,7 +42,7 @@ void Returning(cardstead::UserInfoData& player) {
 struct Folder {
   testing_support::TempDir dir;
   fs::path data = dir.path() / "data";
-  std::string Script(const std::string& name) { return testing_support::ScriptIn(dir, kFixture + "/" + name); }
+  std::string Script(const std::string& name) { return testing_support::ScriptIn(dir, kMainRoadFixture + "/" + name); }
 };
 
 void KeepShots(const fs::path& from, const std::vector<std::string>& shots, const std::string& prefix) {
@@ -57,10 +57,10 @@ TEST(MainRoadE2E, ANewPlayerMeetsTheFirstStartTourAndTheKlondikeCardStartsTheFir
   ASSERT_EQ(run.exitCode, 0) << run.output;
   KeepShots(r.dir.path(), {"tour.png", "first_deal.png"}, "1_");
   const nlohmann::json tour = Dump(r.dir.path() / "tour.json");
-  EXPECT_EQ(Flow(tour), "Lobby");
+  EXPECT_EQ(MainRoadFlow(tour), "Lobby");
   EXPECT_NE(Named(tour, "ui_popup_helpstart"), nullptr) << "the tour is open over the lobby";
   const nlohmann::json deal = Dump(r.dir.path() / "first_deal.json");
-  EXPECT_EQ(Flow(deal), "PlayGame");
+  EXPECT_EQ(MainRoadFlow(deal), "PlayGame");
   EXPECT_NE(Named(deal, "GameKlondike"), nullptr);
   EXPECT_EQ(Named(deal, "ui_popup_helpstart"), nullptr) << "the tour ended with the first deal";
   EXPECT_NE(Named(deal, "ui_popup_tutorial_ask"), nullptr) << "the first deal asks how much help is wanted";
@@ -128,12 +128,12 @@ TEST(MainRoadE2E, AReturningPlayerReachesTheLobbyAndThePyramidDealTheSameHeadles
   ASSERT_EQ(run.exitCode, 0) << run.output;
   KeepShots(headless.dir.path(), {"lobby.png", "pyramid.png"}, "2_");
   const nlohmann::json lobby = Dump(headless.dir.path() / "lobby.json");
-  EXPECT_EQ(Flow(lobby), "Lobby");
+  EXPECT_EQ(MainRoadFlow(lobby), "Lobby");
   const nlohmann::json* coins = Named(*Named(lobby, "CoinObj"), "Label");
   ASSERT_NE(coins, nullptr);
   EXPECT_NE(coins->dump().find("1,000"), std::string::npos) << coins->dump();
   const nlohmann::json pyramid = Dump(headless.dir.path() / "pyramid.json");
-  EXPECT_EQ(Flow(pyramid), "PlayGame");
+  EXPECT_EQ(MainRoadFlow(pyramid), "PlayGame");
   EXPECT_NE(Named(pyramid, "GamePyramid"), nullptr);
 
   // The window path: the same run in a 1080 x 1920 window on a virtual screen of that size.

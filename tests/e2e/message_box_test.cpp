@@ -18,7 +18,7 @@ const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& na
   return nullptr;
 }
 
-const nlohmann::json* FindIn(const nlohmann::json& tree, const std::string& name) {
+const nlohmann::json* MessageBoxFindIn(const nlohmann::json& tree, const std::string& name) {
   for (auto& root : tree["objects"])
     if (auto* found = FindNode(root, name)) return found;
   return nullptr;
@@ -51,18 +51,18 @@ TEST(MessageBoxE2E, TheOkButtonTakesATapAndTheOpenerHearsOk) {
   std::ifstream openIn(openDump), afterIn(afterDump);
   const auto openTree = nlohmann::json::parse(openIn);
   const auto afterTree = nlohmann::json::parse(afterIn);
-  const auto* result = FindIn(openTree, "result");
+  const auto* result = MessageBoxFindIn(openTree, "result");
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->value("text", ""), "waiting");
-  const auto* frame = FindIn(openTree, "ui_popup_base");
+  const auto* frame = MessageBoxFindIn(openTree, "ui_popup_base");
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ((*frame)["panel"]["depth"], 999);
-  ASSERT_NE(FindIn(openTree, "btn_cancel"), nullptr);
+  ASSERT_NE(MessageBoxFindIn(openTree, "btn_cancel"), nullptr);
 
-  result = FindIn(afterTree, "result");
+  result = MessageBoxFindIn(afterTree, "result");
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->value("text", ""), "Ok");
-  EXPECT_EQ(FindIn(afterTree, "ui_popup_base"), nullptr);
+  EXPECT_EQ(MessageBoxFindIn(afterTree, "ui_popup_base"), nullptr);
 
   // 1080 x 1920: 1920 / 1136 pixels per UI unit around the centre (540, 960); the buttons sit
   // at (+-118, -140). Probe beside their captions, which are white.

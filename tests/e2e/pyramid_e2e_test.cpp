@@ -15,10 +15,10 @@
 
 namespace {
 
-const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Pyramid";
+const std::string kPyramidFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Pyramid";
 
 std::string Script(const testing_support::TempDir& dir, const std::string& name) {
-  return testing_support::ScriptIn(dir, kFixture + "/scripts/" + name);
+  return testing_support::ScriptIn(dir, kPyramidFixture + "/scripts/" + name);
 }
 
 testing_support::ProgramRun RunGame(const testing_support::TempDir& dir, std::vector<std::string> extra) {

@@ -16,17 +16,17 @@
 
 namespace {
 
-const nlohmann::json* Find(const nlohmann::json& node, const std::string& name) {
+const nlohmann::json* ResultFind(const nlohmann::json& node, const std::string& name) {
   if (node.value("name", "") == name) return &node;
   if (auto children = node.find("children"); children != node.end())
     for (auto& child : *children)
-      if (const nlohmann::json* hit = Find(child, name)) return hit;
+      if (const nlohmann::json* hit = ResultFind(child, name)) return hit;
   return nullptr;
 }
 
 const nlohmann::json* InTree(const nlohmann::json& tree, const std::string& name) {
   for (auto& root : tree["objects"])
-    if (const nlohmann::json* hit = Find(root, name)) return hit;
+    if (const nlohmann::json* hit = ResultFind(root, name)) return hit;
   return nullptr;
 }
 

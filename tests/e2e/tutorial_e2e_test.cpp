@@ -17,7 +17,7 @@ namespace {
 using testing_support::RunGame;
 namespace fs = std::filesystem;
 
-const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Tutorial";
+const std::string kTutorialFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Tutorial";
 using testing_support::Dump;
 using testing_support::Named;
 
@@ -45,7 +45,7 @@ TEST(TutorialE2E, TheFirstKlondikeDealIsGuidedAndSkippedToItsTutorialReward) {
   testing_support::TempDir dir;
   const fs::path data = dir.path() / "data";
   NewPlayer(data, [](cardstead::UserInfoData& p) { p.item.coins = 0; });
-  const std::string script = testing_support::ScriptIn(dir, kFixture + "/first_deal.script");
+  const std::string script = testing_support::ScriptIn(dir, kTutorialFixture + "/first_deal.script");
   const auto run = RunGame({"--headless", "--seed", "3", "--data-dir", data.string(), "--script", script});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -81,7 +81,7 @@ TEST(TutorialE2E, TheFirstPageSpeaksThePlayersLanguage) {
     testing_support::TempDir dir;
     const fs::path data = dir.path() / "data";
     NewPlayer(data, [&c](cardstead::UserInfoData& p) { p.option.language = c.language; });
-    const std::string script = testing_support::ScriptIn(dir, kFixture + "/first_page.script");
+    const std::string script = testing_support::ScriptIn(dir, kTutorialFixture + "/first_page.script");
     const auto run = RunGame({"--headless", "--data-dir", data.string(), "--script", script});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string page = SpeakerText(Dump(dir.path() / "page.json"));
@@ -105,7 +105,7 @@ TEST(TutorialE2E, ASpiderStreakIsKeptForItsPriceInStars) {
       p.item.star = 40;
       p.item.isADWinstreakKeep = false;
     });
-    const std::string script = testing_support::ScriptIn(dir, kFixture + "/streak_keep.script");
+    const std::string script = testing_support::ScriptIn(dir, kTutorialFixture + "/streak_keep.script");
     const auto run = RunGame({"--headless", "--seed", "5", "--data-dir", data.string(), "--script", script});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json keep = Dump(dir.path() / "keep.json");

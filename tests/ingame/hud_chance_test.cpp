@@ -20,7 +20,7 @@ using testing_control::ControlScene;
 
 namespace {
 
-std::string Text(const std::string& key) { return DataManager::Instance()->GetGameText(key).value_or(key); }
+std::string ChanceText(const std::string& key) { return DataManager::Instance()->GetGameText(key).value_or(key); }
 
 struct RewardingAds : platform::FakeAds {
   void ShowRewarded(const std::string& id) override {
@@ -69,12 +69,12 @@ TEST(HudChance, EachGameShowsItsTitleTextAndPictureWithThePrice) {
   for (const auto& c : cases) {
     ChanceScene h(c.mode, 1234);
     ASSERT_NE(h.popup, nullptr);
-    EXPECT_EQ(h.popup->_title->text(), Text(c.title));
-    EXPECT_EQ(h.popup->_contents->text(), Text(c.text));
+    EXPECT_EQ(h.popup->_title->text(), ChanceText(c.title));
+    EXPECT_EQ(h.popup->_contents->text(), ChanceText(c.text));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(h.popup->_pictures[size_t(i)]->activeSelf(), i == c.picture) << c.title << i;
     EXPECT_EQ(h.popup->_priceLabel->text(), "5");
     EXPECT_EQ(h.popup->_myStarLabel->text(), "1,234");
-    EXPECT_EQ(h.popup->_okBtnLabel->text(), Text("getchance"));
+    EXPECT_EQ(h.popup->_okBtnLabel->text(), ChanceText("getchance"));
   }
 }
 
@@ -85,7 +85,7 @@ TEST(HudChance, StarsBuyTheChanceOnlyWhenThereAreEnough) {
     h.popup->OnClickStar();
     EXPECT_EQ(h.s.app().UserItem().star, 4);
     EXPECT_EQ(UIPopupBase::PopupCount(), 2) << "the lack-of-stars notice";
-    EXPECT_EQ(UIPopupBase::CurrentPopup()->PopupText().value_or(""), Text("lackofstars"));
+    EXPECT_EQ(UIPopupBase::CurrentPopup()->PopupText().value_or(""), ChanceText("lackofstars"));
     EXPECT_EQ(h.answers, 0) << "the offer stays open";
   }
   ChanceScene h(GAME_MODE::PYRAMID, 5);

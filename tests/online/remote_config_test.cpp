@@ -19,7 +19,7 @@ using platform::FakeRealtimeDatabase;
 
 namespace {
 
-Json FixtureTree() {
+Json ConfigFixtureTree() {
   std::ifstream in(std::string(CARDSTEAD_TEST_FIXTURES) + "/remote_config/Config.json");
   std::stringstream s;
   s << in.rdbuf();
@@ -61,7 +61,7 @@ TEST(RemoteConfig, EveryGroupOfTheFixtureApplies) {
   f.remote().FirebaseDataInit();
   ASSERT_EQ(f.db->ReadPaths(), std::vector<std::string>{"Config"});
   EXPECT_FALSE(f.remote()._getConfigData);
-  f.AnswerTree(FixtureTree());
+  f.AnswerTree(ConfigFixtureTree());
   FirebaseDatabaseManager& r = f.remote();
   EXPECT_TRUE(r._getConfigData);
   EXPECT_TRUE(r._successGetFirebaseData);
@@ -193,7 +193,7 @@ TEST(RemoteConfig, EdgeCasesOfTheRead) {
     SCOPED_TRACE(c.name);
     RemoteFixture f;
     f.remote().FirebaseDataInit();
-    Json tree = FixtureTree();
+    Json tree = ConfigFixtureTree();
     c.edit(tree);
     f.AnswerTree(tree);
     EXPECT_EQ(f.completions, 1);
@@ -210,7 +210,7 @@ TEST(RemoteConfig, LimitFaultAndMissingDatabaseKeepTheDefaults) {
     EXPECT_FALSE(f.remote()._getConfigData);
     f.engine.Step(65);
     EXPECT_TRUE(f.remote()._getConfigData);
-    f.AnswerTree(FixtureTree());
+    f.AnswerTree(ConfigFixtureTree());
     EXPECT_FALSE(f.remote().AppVersion());
     EXPECT_FALSE(f.remote()._successGetFirebaseData);
     EXPECT_EQ(f.remote().WinExp(), 100);
@@ -245,7 +245,7 @@ TEST(RemoteConfig, LimitFaultAndMissingDatabaseKeepTheDefaults) {
 TEST(RemoteConfig, ListenerChangesApplyOnTheMainThread) {
   RemoteFixture f;
   f.remote().FirebaseDataInit();
-  Json tree = FixtureTree();
+  Json tree = ConfigFixtureTree();
   tree["SEASONEVENT_CONFIG"]["VERSION_COUNT"] = 50;
   f.AnswerTree(tree);
   FirebaseDatabaseManager& r = f.remote();

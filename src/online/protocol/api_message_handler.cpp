@@ -181,6 +181,14 @@ void ApiMessageHandler::FinishRequest(const std::string&, ApiResult& result, con
     LogDebug(std::string(TagName) + " Error : " + std::to_string(result.code) + " - " + result.message.value_or(""));
 }
 
+#define CARDSTEAD_API_DEFINE_OP(Name)                                                                    \
+  void ApiMessageHandler::Api##Name(const Api##Name##Request& req,                                       \
+                                    ApiCallback<Api##Name##Request::Notify> onComplete) {                \
+    ApiMessageRequest(req, std::move(onComplete));                                                      \
+  }
+CARDSTEAD_API_COMMANDS(CARDSTEAD_API_DEFINE_OP)
+#undef CARDSTEAD_API_DEFINE_OP
+
 void ApiMessageHandler::ApiMailBoxReward(const std::string& game_id, ApiCallback<ApiMailBoxRewardNotify> onComplete) {
   ApiMailBoxRewardRequest req;
   req.StoreType = StoreType;

@@ -15,6 +15,17 @@
 
 namespace cardstead {
 
+// The commands with one operation each, ApiNameRequest to ApiNameRequest::Notify.
+#define CARDSTEAD_API_COMMANDS(X) X(UserAnalytics) X(DataPush) X(DataPull) X(UserDataUpload) \
+  X(UserDataDownload) X(UserDataUpdate) X(UserDataDelete) X(CouponReward) X(SolitaireRecord) \
+  X(SolitaireBatch) X(BoardMyRank) X(BoardMyRankPage) X(BoardScoreRankPage) X(BoardMyFriendRank) \
+  X(BoardScoreUpdate) X(BoardSetUserInfo) X(BoardRankComplete) X(BoardRankTopList) X(BoardRankCount) \
+  X(AccountCreate) X(AccountLogin) X(AccountDelete) X(AccountPlatformSync) X(AccountPlatformReset) \
+  X(AccountPlatformDataList) X(AccountDataUpdate) X(AccountDataListUpdate) X(AccountPostBox) \
+  X(AccountPostBoxReward) X(RankBoardInfo) X(RankBoardGroup) X(RankBoardSetUser) X(RankBoardSetPoint) \
+  X(RankBoardSetPointList) X(RankBoardSetState) X(RankBoardSetLeave) X(AppNotice) X(AppBoard) X(GoodsOrder) \
+  X(AppConfig) X(AppTokenGenerate) X(PushToken)
+
 template <class Notify>
 using ApiCallback = std::function<void(const ApiResult&, const std::optional<Notify>&)>;
 
@@ -115,27 +126,12 @@ class ApiMessageHandler : public engine::Component {
     StartRoutine(RequestRoutine<Notify>(cmd, std::move(body), std::move(onComplete)));
   }
 
-  // One operation per command.
-#define CARDSTEAD_API_OP(Name) \
-  void Api##Name(const Api##Name##Request& req, ApiCallback<Api##Name##Request::Notify> onComplete) { \
-    ApiMessageRequest(req, std::move(onComplete));                                                   \
-  }
-  CARDSTEAD_API_OP(UserAnalytics) CARDSTEAD_API_OP(DataPush) CARDSTEAD_API_OP(DataPull)
-  CARDSTEAD_API_OP(UserDataUpload) CARDSTEAD_API_OP(UserDataDownload) CARDSTEAD_API_OP(UserDataUpdate)
-  CARDSTEAD_API_OP(UserDataDelete) CARDSTEAD_API_OP(CouponReward) CARDSTEAD_API_OP(SolitaireRecord)
-  CARDSTEAD_API_OP(SolitaireBatch) CARDSTEAD_API_OP(BoardMyRank) CARDSTEAD_API_OP(BoardMyRankPage)
-  CARDSTEAD_API_OP(BoardScoreRankPage) CARDSTEAD_API_OP(BoardMyFriendRank) CARDSTEAD_API_OP(BoardScoreUpdate)
-  CARDSTEAD_API_OP(BoardSetUserInfo) CARDSTEAD_API_OP(BoardRankComplete) CARDSTEAD_API_OP(BoardRankTopList)
-  CARDSTEAD_API_OP(BoardRankCount) CARDSTEAD_API_OP(AccountCreate) CARDSTEAD_API_OP(AccountLogin)
-  CARDSTEAD_API_OP(AccountDelete) CARDSTEAD_API_OP(AccountPlatformSync) CARDSTEAD_API_OP(AccountPlatformReset)
-  CARDSTEAD_API_OP(AccountPlatformDataList) CARDSTEAD_API_OP(AccountDataUpdate)
-  CARDSTEAD_API_OP(AccountDataListUpdate) CARDSTEAD_API_OP(AccountPostBox) CARDSTEAD_API_OP(AccountPostBoxReward)
-  CARDSTEAD_API_OP(RankBoardInfo) CARDSTEAD_API_OP(RankBoardGroup) CARDSTEAD_API_OP(RankBoardSetUser)
-  CARDSTEAD_API_OP(RankBoardSetPoint) CARDSTEAD_API_OP(RankBoardSetPointList) CARDSTEAD_API_OP(RankBoardSetState)
-  CARDSTEAD_API_OP(RankBoardSetLeave) CARDSTEAD_API_OP(AppNotice) CARDSTEAD_API_OP(AppBoard)
-  CARDSTEAD_API_OP(GoodsOrder) CARDSTEAD_API_OP(AppConfig) CARDSTEAD_API_OP(AppTokenGenerate)
-  CARDSTEAD_API_OP(PushToken)
-#undef CARDSTEAD_API_OP
+  // One operation per command, defined out of line: each sends a request record and decodes its
+  // reply in a coroutine, which every including file would otherwise instantiate again.
+#define CARDSTEAD_API_DECLARE_OP(Name) \
+  void Api##Name(const Api##Name##Request& req, ApiCallback<Api##Name##Request::Notify> onComplete);
+  CARDSTEAD_API_COMMANDS(CARDSTEAD_API_DECLARE_OP)
+#undef CARDSTEAD_API_DECLARE_OP
   void ApiMailBoxReward(const std::string& game_id, ApiCallback<ApiMailBoxRewardNotify> onComplete);
   // Keeps the larger MID of a successful reply before `onComplete` runs.
   void ApiUserMailBoxList(const std::string& user_id, ApiCallback<ApiUserMailBoxListNotify> onComplete);

@@ -28,7 +28,7 @@ Wallet WalletOf(AppManager& app) {
   return {w.star, w.hint, w.undo, w.magic};
 }
 
-UIPopupLevelupReward* Open(AppPopupScene& s) {
+UIPopupLevelupReward* OpenLevelupReward(AppPopupScene& s) {
   auto* popup = PushAppPopup<UIPopupLevelupReward>("ui_popup_levelupreward");
   if (popup) s.Listen(popup);
   return popup;
@@ -89,7 +89,7 @@ TEST(LevelupReward, EachKindGrantsShowsAndLaysOutItsReward) {
     FirebaseAnalyticsManager::Instance()->SetAnalytics(reports);
     const Wallet before = WalletOf(s.app());
     const int sidBefore = s.app().UserInfo().sid;
-    UIPopupLevelupReward* popup = Open(s);
+    UIPopupLevelupReward* popup = OpenLevelupReward(s);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->title && popup->starIcon && popup->itemSet && popup->card && popup->effObj && popup->decoTop);
     popup->Init(c.type, GAME_MODE::SPIDER, c.info);
@@ -117,7 +117,7 @@ TEST(LevelupReward, EachKindGrantsShowsAndLaysOutItsReward) {
 
 TEST(LevelupReward, TextsNameTheGradeTheLevelAndTheAmounts) {
   AppPopupScene s;
-  UIPopupLevelupReward* popup = Open(s);
+  UIPopupLevelupReward* popup = OpenLevelupReward(s);
   ASSERT_NE(popup, nullptr);
   popup->Init(Type::GRADE, GAME_MODE::KLONDIKE, GradeInfo(GradeReward{5, 1000}, Grade::GOLD));
   std::string title = AppPopupScene::Text("gradeupreward");
@@ -131,7 +131,7 @@ TEST(LevelupReward, TextsNameTheGradeTheLevelAndTheAmounts) {
 
 TEST(LevelupReward, LevelUpIconsStartAtTheirOwnIconsAndTheCountersShowTheWalletAfterTheGrant) {
   AppPopupScene s;
-  UIPopupLevelupReward* popup = Open(s);
+  UIPopupLevelupReward* popup = OpenLevelupReward(s);
   ASSERT_NE(popup, nullptr);
   GradeLevelupRewardPopupInfo info;
   info.itemCount = 2;
@@ -160,7 +160,7 @@ TEST(LevelupReward, LevelUpIconsStartAtTheirOwnIconsAndTheCountersShowTheWalletA
 TEST(LevelupReward, NothingToGrantClosesAfterReceiveAndAMismatchedRewardClosesAtOnce) {
   {
     AppPopupScene s;
-    UIPopupLevelupReward* popup = Open(s);
+    UIPopupLevelupReward* popup = OpenLevelupReward(s);
     ASSERT_NE(popup, nullptr);
     popup->Init(Type::GRADE, GAME_MODE::KLONDIKE, GradeInfo(std::nullopt, Grade::SILVER));
     s.Run(1);
@@ -185,7 +185,7 @@ TEST(LevelupReward, NothingToGrantClosesAfterReceiveAndAMismatchedRewardClosesAt
     AppPopupScene s;
     testing_support::LogCapture log;
     const Wallet before = WalletOf(s.app());
-    UIPopupLevelupReward* popup = Open(s);
+    UIPopupLevelupReward* popup = OpenLevelupReward(s);
     ASSERT_NE(popup, nullptr);
     popup->Init(c.type, GAME_MODE::KLONDIKE, c.info);
     s.Run(1);
@@ -199,7 +199,7 @@ TEST(LevelupReward, NothingToGrantClosesAfterReceiveAndAMismatchedRewardClosesAt
 
 TEST(LevelupReward, ClosingMidFlightKeepsTheGrant) {
   AppPopupScene s;
-  UIPopupLevelupReward* popup = Open(s);
+  UIPopupLevelupReward* popup = OpenLevelupReward(s);
   ASSERT_NE(popup, nullptr);
   popup->Init(Type::GRADE, GAME_MODE::KLONDIKE, GradeInfo(GradeReward{1, 20}, Grade::SILVER));
   const int stars = s.app().UserItem().star;

@@ -5,7 +5,7 @@
 namespace cardstead::testing_pyramid {
 namespace {
 
-const std::vector<std::string> kBottom{"S13", "H12", "D1", "C7", "S6", "H6", "C6"};
+const std::vector<std::string> kPlayBottom{"S13", "H12", "D1", "C7", "S6", "H6", "C6"};
 
 bool Removed(PyramidScene& s, const std::string& f) { return s.Card(f)->parent() == s.game->clearCardPanel.get(); }
 
@@ -13,7 +13,7 @@ TEST(PyramidRemoval, KingsAlonePairsOfThirteenAndNothingElse) {
   PyramidScene s;
   s.Start(GAME_LEVEL::HARD);
   s.game->pyramidTable.clearNumberScore = 10;
-  s.Deal(OrderFor(BottomRow(kBottom), {}));
+  s.Deal(OrderFor(BottomRow(kPlayBottom), {}));
   // A King clears alone, even with another card selected.
   s.Tap("H12");
   EXPECT_EQ(s.game->selectCard.get(), s.Card("H12"));
@@ -59,7 +59,7 @@ TEST(PyramidRemoval, KingsAlonePairsOfThirteenAndNothingElse) {
 TEST(PyramidStock, HardDrawsFanThreeAndOnlyTheTopIsPlayable) {
   PyramidScene s;
   s.Start(GAME_LEVEL::HARD);
-  s.Deal(OrderFor(BottomRow(kBottom), {"D12", "C1", "H2", "S11", "S2", "D3"}));
+  s.Deal(OrderFor(BottomRow(kPlayBottom), {"D12", "C1", "H2", "S11", "S2", "D3"}));
   CGPanelBase* waste = s.game->nextCardPanel.get();
   s.TapStock();
   s.Settle(1);
@@ -169,7 +169,7 @@ TEST(PyramidStock, AnEmptyStockAndWasteAtHardDoNothing) {
 TEST(PyramidStock, EveryOpenPileTopIsPlayableAtEasy) {
   PyramidScene s;
   s.Start(GAME_LEVEL::EASY);
-  s.Deal(OrderFor(BottomRow(kBottom), {"D12", "C1", "H2", "S11", "S2", "D3"}));
+  s.Deal(OrderFor(BottomRow(kPlayBottom), {"D12", "C1", "H2", "S11", "S2", "D3"}));
   s.TapStock();
   s.Settle(1);
   s.TapStock();
@@ -189,7 +189,7 @@ TEST(PyramidStock, EveryOpenPileTopIsPlayableAtEasy) {
 TEST(PyramidFreeCell, ADropFillsTheEmptyCellAFullCellSendsTheCardBackAndAPairReFansTheWaste) {
   PyramidScene s;
   s.Start(GAME_LEVEL::HARD);
-  s.Deal(OrderFor(BottomRow(kBottom), {"D12", "C1", "H2", "S11", "S8", "H9", "H5", "C3", "H10"}));
+  s.Deal(OrderFor(BottomRow(kPlayBottom), {"D12", "C1", "H2", "S11", "S8", "H9", "H5", "C3", "H10"}));
   for (int i = 0; i < 3; ++i) {
     s.TapStock();
     s.Settle(1);
@@ -226,7 +226,7 @@ TEST(PyramidReset, TwoResetsADealEachLayingTheSameDealWithoutPayingTwice) {
   s.Start(GAME_LEVEL::HARD);
   s.game->pyramidTable.clearNumberScore = 10;
   s.game->pyramidTable.remainCardScore = 1;
-  s.Deal(OrderFor(BottomRow(kBottom), {}));
+  s.Deal(OrderFor(BottomRow(kPlayBottom), {}));
   const std::vector<CGCardData> order = s.game->CardOrder();
   s.Tap("S13");
   s.Tap("H12");

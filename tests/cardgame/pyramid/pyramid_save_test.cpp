@@ -7,7 +7,7 @@
 namespace cardstead::testing_pyramid {
 namespace {
 
-const std::vector<std::string> kBottom{"S13", "H12", "D1", "C7", "S6", "H6", "C6"};
+const std::vector<std::string> kSaveBottom{"S13", "H12", "D1", "C7", "S6", "H6", "C6"};
 
 // Every card's pile or row identifier, place and fan slot.
 std::vector<std::tuple<int, int, int>> Places(PyramidScene& s) {
@@ -27,7 +27,7 @@ std::vector<std::tuple<int, int, int>> Places(PyramidScene& s) {
 void PlayAFew(PyramidScene& s) {
   s.Start(GAME_LEVEL::HARD);
   s.game->pyramidTable.clearNumberScore = 10;
-  s.Deal(OrderFor(BottomRow(kBottom), {"D12", "C1", "H2", "S11", "S8", "H9", "H5", "C3", "H10"}));
+  s.Deal(OrderFor(BottomRow(kSaveBottom), {"D12", "C1", "H2", "S11", "S8", "H9", "H5", "C3", "H10"}));
   for (int i = 0; i < 3; ++i) {
     s.TapStock();
     s.Settle(1);

@@ -5,7 +5,7 @@
 namespace cardstead::testing_pyramid {
 namespace {
 
-const std::vector<std::string> kBottom{"S13", "H12", "D1", "C7", "S6", "H6", "C6"};
+const std::vector<std::string> kScoreBottom{"S13", "H12", "D1", "C7", "S6", "H6", "C6"};
 
 void Scores(CGGamePyramid* g) {
   g->pyramidTable.clearNumberScore = 10;
@@ -18,7 +18,7 @@ void Scores(CGGamePyramid* g) {
 TEST(PyramidScore, AComboCardThenThePairThenTheRowItEmptiedEachScoreInThatOrder) {
   PyramidScene s;
   s.Start(GAME_LEVEL::HARD);
-  s.Deal(OrderFor(BottomRow(kBottom), {}));
+  s.Deal(OrderFor(BottomRow(kScoreBottom), {}));
   Scores(s.game);
   s.game->SetState(CONTROL_STATE::PLAY);
   for (const char* f : {"S13", "C7", "S6", "H6", "C6"}) s.Clear(f);
@@ -35,7 +35,7 @@ TEST(PyramidScore, AComboCardThenThePairThenTheRowItEmptiedEachScoreInThatOrder)
 TEST(PyramidScore, APairEmptyingTwoRowsScoresBothRowsAndMarksItsCardsAtTheFirst) {
   PyramidScene s;
   s.Start(GAME_LEVEL::HARD);
-  s.Deal(OrderFor(BottomRow(kBottom), {}));
+  s.Deal(OrderFor(BottomRow(kScoreBottom), {}));
   Scores(s.game);
   s.game->SetState(CONTROL_STATE::PLAY);
   // Row 7 keeps only H12 (slot 1); row 6 keeps only its slot 5, uncovered by row 7's slots 5 and 6.
@@ -61,7 +61,7 @@ TEST(PyramidScore, APairEmptyingTwoRowsScoresBothRowsAndMarksItsCardsAtTheFirst)
 TEST(PyramidScore, TheComboCardComesAtTheMaximumAndTheSurplusStays) {
   PyramidScene s;
   s.Start(GAME_LEVEL::HARD);
-  s.Deal(OrderFor(BottomRow(kBottom), {}));
+  s.Deal(OrderFor(BottomRow(kScoreBottom), {}));
   Scores(s.game);
   s.game->pyramidTable.comboCountMax = 2;
   for (const char* f : {"C7", "S6", "H6", "C6"}) s.Clear(f);

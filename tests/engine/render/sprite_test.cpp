@@ -17,7 +17,7 @@ using testing_support::TestEngine;
 
 namespace {
 
-void ExpectColor(Color actual, Color expected) {
+void ExpectSpriteColor(Color actual, Color expected) {
   EXPECT_NEAR(actual.r, expected.r, 0.02f);
   EXPECT_NEAR(actual.g, expected.g, 0.02f);
   EXPECT_NEAR(actual.b, expected.b, 0.02f);
@@ -58,52 +58,52 @@ TEST_F(SpriteTest, DrawsAtItsTransformThroughTheCameraAndMirrors) {
   SpriteRenderer* sprite = Sprite("card", {1, 2, 0});  // centre at (420, 368)
   EXPECT_NEAR(sprite->nativeSize().x, 0.04f, 1e-6f);
   engine.Step();
-  ExpectColor(device->ReadPixel(420, 368), {1, 0, 0});
-  ExpectColor(device->ReadPixel(332, 280), {0, 1, 0});  // top-left texel
-  ExpectColor(device->ReadPixel(508, 280), {1, 0, 0});
-  ExpectColor(device->ReadPixel(310, 368), {0, 0, 0});
-  ExpectColor(device->ReadPixel(420, 480), {0, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(420, 368), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(332, 280), {0, 1, 0});  // top-left texel
+  ExpectSpriteColor(device->ReadPixel(508, 280), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(310, 368), {0, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(420, 480), {0, 0, 0});
 
   sprite->SetFlipX(true);
   engine.Step();
-  ExpectColor(device->ReadPixel(332, 280), {1, 0, 0});
-  ExpectColor(device->ReadPixel(508, 280), {0, 1, 0});
+  ExpectSpriteColor(device->ReadPixel(332, 280), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(508, 280), {0, 1, 0});
   sprite->SetFlipY(true);
   engine.Step();
-  ExpectColor(device->ReadPixel(508, 456), {0, 1, 0});
+  ExpectSpriteColor(device->ReadPixel(508, 456), {0, 1, 0});
 
   // Turned a quarter about the screen axis: the green corner goes to the bottom left.
   sprite->SetFlipX(false);
   sprite->SetFlipY(false);
   sprite->transform().SetLocalEulerAngles({0, 0, 90});
   engine.Step();
-  ExpectColor(device->ReadPixel(332, 456), {0, 1, 0});
+  ExpectSpriteColor(device->ReadPixel(332, 456), {0, 1, 0});
   // At 45 degrees it is a diamond: the centre is drawn, the box's corners are not.
   sprite->transform().SetLocalEulerAngles({0, 0, 45});
   engine.Step();
-  ExpectColor(device->ReadPixel(420, 368), {1, 0, 0});
-  ExpectColor(device->ReadPixel(420, 240), {1, 0, 0});
-  ExpectColor(device->ReadPixel(330, 278), {0, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(420, 368), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(420, 240), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(330, 278), {0, 0, 0});
 
   sprite->SetColor({0, 0, 1, 1});
   sprite->transform().SetLocalEulerAngles({0, 0, 0});
   engine.Step();
-  ExpectColor(device->ReadPixel(420, 368), {0, 0, 0});  // red texels tinted blue are black
-  ExpectColor(device->ReadPixel(332, 280), {0, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(420, 368), {0, 0, 0});  // red texels tinted blue are black
+  ExpectSpriteColor(device->ReadPixel(332, 280), {0, 0, 0});
   sprite->SetColor({1, 1, 1, 0.5f});
   engine.Step();
-  ExpectColor(device->ReadPixel(420, 368), {0.5f, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(420, 368), {0.5f, 0, 0});
 
   // Fade tweens drive the colour.
   Tweens::DOFade(*sprite, 0, 0.5f);
   engine.Step(40);
   EXPECT_FLOAT_EQ(sprite->color().a, 0);
-  ExpectColor(device->ReadPixel(420, 368), {0, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(420, 368), {0, 0, 0});
   sprite->SetColor(Color::white());
 
   sprite->gameObject()->SetActive(false);
   engine.Step();
-  ExpectColor(device->ReadPixel(420, 368), {0, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(420, 368), {0, 0, 0});
   EXPECT_TRUE(system->lastFrame().commands.empty());
 }
 
@@ -112,15 +112,15 @@ TEST_F(SpriteTest, SortingOrderThenCameraDepthDecideWhatCovers) {
   SpriteRenderer* blue = Sprite("blue", {0, 0, 0}, "panel");  // blue at half alpha
   red->SetSortingOrder(1);
   engine.Step();
-  ExpectColor(device->ReadPixel(320, 568), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {1, 0, 0});
   blue->SetSortingOrder(2);
   engine.Step();
-  ExpectColor(device->ReadPixel(320, 568), {0.5f, 0, 0.5f});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {0.5f, 0, 0.5f});
   // Equal orders: the nearer one (smaller z) covers.
   blue->SetSortingOrder(1);
   blue->transform().SetPosition({0, 0, 1});
   engine.Step();
-  ExpectColor(device->ReadPixel(320, 568), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {1, 0, 0});
 
   // A later camera draws over everything the earlier one drew, whatever the sorting orders.
   blue->gameObject()->SetLayer(5);
@@ -131,10 +131,10 @@ TEST_F(SpriteTest, SortingOrderThenCameraDepthDecideWhatCovers) {
   uiCamera->SetCullingMask(1 << 5);
   blue->SetSortingOrder(-100);
   engine.Step();
-  ExpectColor(device->ReadPixel(320, 568), {0.5f, 0, 0.5f});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {0.5f, 0, 0.5f});
   uiCamera->SetEnabled(false);
   engine.Step();
-  ExpectColor(device->ReadPixel(320, 568), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {1, 0, 0});
 }
 
 TEST_F(SpriteTest, SlicedKeepsBordersAndTiledRepeats) {
@@ -184,11 +184,11 @@ TEST_F(SpriteTest, LayerProducersDrawAfterTheWorldAndInputIsFed) {
   });
   engine.Step();
   EXPECT_EQ(seenWidth, 640);
-  ExpectColor(device->ReadPixel(320, 568), {0, 1, 0});
-  ExpectColor(device->ReadPixel(380, 568), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {0, 1, 0});
+  ExpectSpriteColor(device->ReadPixel(380, 568), {1, 0, 0});
   RenderSystem::RemoveLayerProducer(id);
   engine.Step();
-  ExpectColor(device->ReadPixel(320, 568), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {1, 0, 0});
 
   // The frame's input phase starts Input's frame.
   Input::PressTouch(0, {5, 6});
@@ -205,14 +205,14 @@ TEST_F(SpriteTest, LayerProducersDrawAfterTheWorldAndInputIsFed) {
 TEST_F(SpriteTest, FramesCanBeDrawnOnlyWhenAPictureIsWanted) {
   SpriteRenderer* sprite = Sprite("card", {0, 0, 0});
   engine.Step();
-  ExpectColor(device->ReadPixel(320, 568), {1, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {1, 0, 0});
   system->SetPresentEveryFrame(false);
   sprite->SetColor({0, 0, 0, 1});
   engine.Step(3);
-  ExpectColor(device->ReadPixel(320, 568), {1, 0, 0});  // not drawn since
+  ExpectSpriteColor(device->ReadPixel(320, 568), {1, 0, 0});  // not drawn since
   testing_support::TempDir dir;
   ASSERT_TRUE(system->SaveScreenshot((dir.path() / "shot.png").string()));
-  ExpectColor(device->ReadPixel(320, 568), {0, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {0, 0, 0});
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "shot.png"));
 }
 
@@ -225,11 +225,11 @@ TEST_F(SpriteTest, AnUnchangedFrameIsNotDrawnAgain) {
   sprite->SetColor({0, 0, 1, 1});
   engine.Step();
   EXPECT_EQ(system->skippedPresents(), skipped + 3);
-  ExpectColor(device->ReadPixel(320, 568), {0, 0, 0});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {0, 0, 0});
   camera->SetBackgroundColor(Color::white());
   sprite->gameObject()->SetActive(false);
   engine.Step();
-  ExpectColor(device->ReadPixel(320, 568), {1, 1, 1});
+  ExpectSpriteColor(device->ReadPixel(320, 568), {1, 1, 1});
   engine.Step();
   EXPECT_EQ(system->skippedPresents(), skipped + 4);
 }
@@ -243,7 +243,7 @@ TEST_F(SpriteTest, TemplatesNameCamerasAndSprites) {
   ASSERT_TRUE(eye);
   EXPECT_FLOAT_EQ(eye->depth(), -1);
   EXPECT_EQ(eye->cullingMask(), 1);
-  ExpectColor(eye->backgroundColor(), {0x20 / 255.0f, 0x40 / 255.0f, 0x20 / 255.0f});
+  ExpectSpriteColor(eye->backgroundColor(), {0x20 / 255.0f, 0x40 / 255.0f, 0x20 / 255.0f});
   auto* panel = table->transform().Find("panel")->gameObject()->GetComponent<SpriteRenderer>();
   ASSERT_TRUE(panel);
   ASSERT_TRUE(panel->sprite());
@@ -254,7 +254,7 @@ TEST_F(SpriteTest, TemplatesNameCamerasAndSprites) {
   EXPECT_EQ(panel->size(), (Vector2{2, 3}));
   EXPECT_FLOAT_EQ(panel->color().a, 0.5f);
   engine.Step();
-  ExpectColor(device->ReadPixel(5, 5), {0x20 / 255.0f, 0x40 / 255.0f, 0x20 / 255.0f});
+  ExpectSpriteColor(device->ReadPixel(5, 5), {0x20 / 255.0f, 0x40 / 255.0f, 0x20 / 255.0f});
   EXPECT_EQ(system->lastFrame().commands.size(), 1u);
 }
 

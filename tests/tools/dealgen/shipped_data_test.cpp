@@ -54,12 +54,12 @@ std::vector<Card> StoredDeal(const std::string& draw, int number) {
   return cardrules::ParseKlondikeDeckEntry(entries[line]).value_or(std::vector<Card>{});
 }
 
-struct Table {
+struct ShippedTable {
   std::string name;
   nlohmann::json rows;
 };
 
-Table Load(const std::string& name) {
+ShippedTable Load(const std::string& name) {
   std::string text = Read("JsonData/" + name + ".json");
   return {name, nlohmann::json::parse(text, nullptr, false)};
 }
@@ -140,7 +140,7 @@ TEST(ShippedTablesTest, EveryTableIsAListOfRowsNamingRealDeals) {
   std::vector<std::string> all = kOddsTables;
   for (const auto& n : ChallengeTables()) all.push_back(n);
   for (const std::string& name : all) {
-    Table t = Load(name);
+    ShippedTable t = Load(name);
     ASSERT_TRUE(t.rows.is_array()) << name;
     ASSERT_FALSE(t.rows.empty()) << name;
     bool master = name.find("Master") != std::string::npos;
@@ -166,7 +166,7 @@ TEST(ShippedTablesTest, EveryTableIsAListOfRowsNamingRealDeals) {
 
 TEST(ShippedTablesTest, ChallengeTablesFillEveryBucketAndEasyRunsHigher) {
   for (const std::string& name : ChallengeTables()) {
-    Table t = Load(name);
+    ShippedTable t = Load(name);
     ASSERT_TRUE(t.rows.is_array()) << name;
     std::set<int> buckets;
     for (const auto& row : t.rows) buckets.insert(cardrules::WinRateBucket(row["wr"].get<int>()));
@@ -180,7 +180,7 @@ TEST(ShippedTablesTest, ChallengeTablesFillEveryBucketAndEasyRunsHigher) {
     EXPECT_EQ(buckets.size(), 10u) << name;
   }
   auto mean = [](const std::string& name) {
-    Table t = Load(name);
+    ShippedTable t = Load(name);
     double sum = 0;
     for (const auto& row : t.rows) sum += row["wr"].get<int>();
     return t.rows.empty() ? 0.0 : sum / double(t.rows.size());
@@ -201,7 +201,7 @@ TEST(ShippedTablesTest, DrawThreeFreePlayTablesSpreadBelowTheirCeiling) {
     size_t rows;
   } cases[] = {{"ExportGameOddsKlondikeHard", 60, 600}, {"ExportGameOddsKlondikeMaster", 75, 400}};
   for (auto c : cases) {
-    Table t = Load(c.table);
+    ShippedTable t = Load(c.table);
     ASSERT_EQ(t.rows.size(), c.rows) << c.table;
     std::set<int> buckets;
     size_t won = 0;
@@ -232,7 +232,7 @@ TEST(ShippedTablesTest, SampleOfNumberedRowsIsWonByTheSolvers) {
                {"ExportGameOddsPyramidEasy", Variant::PyramidHard},
                {"ExportGameOddsPyramidHard", Variant::PyramidEasy}};
   for (auto c : cases) {
-    Table t = Load(c.table);
+    ShippedTable t = Load(c.table);
     ASSERT_FALSE(t.rows.empty()) << c.table;
     const auto& row = t.rows[0];
     int no = row["no"], dv = row["dv"];
@@ -245,7 +245,7 @@ TEST(ShippedTablesTest, SampleOfNumberedRowsIsWonByTheSolvers) {
 
 // The easiest two-suit challenge row is won again by the simulated player with other seeds.
 TEST(ShippedTablesTest, TopTwoSuitChallengeRateRepeats) {
-  Table t = Load("ExportChallengeSpiderMaster");
+  ShippedTable t = Load("ExportChallengeSpiderMaster");
   ASSERT_FALSE(t.rows.empty());
   auto top = std::max_element(t.rows.begin(), t.rows.end(), [](const auto& a, const auto& b) { return a["wr"] < b["wr"]; });
   int no = (*top)["no"], wr = (*top)["wr"];
