@@ -392,22 +392,27 @@ TEST(KlondikeSolverTest, WinsFoundAfterTheDivesReplay) {
   }
 }
 
+// A numbered deal solved at draw three within 100,000 states: it must be won, by a line that
+// replays on the rules table.
+KlondikeOutcome WonAtDrawThree(KlondikeSolver& solver, int number) {
+  std::vector<Card> deal = cardrules::NumberedDeal(number);
+  KlondikeOptions o;
+  o.draw_three = true;
+  o.limit.nodes = 100000;
+  KlondikeOutcome out = solver.Solve(deal, o);
+  EXPECT_EQ(out.result, SolveResult::Winnable) << number;
+  EXPECT_TRUE(out.result != SolveResult::Winnable || VerifyKlondikeLine(deal, o, out.line)) << number;
+  return out;
+}
+
 // The finders' use of the lost-table test. Dives that skip condemned tables win these deals in a
 // few thousand states, where plain dives take tens of thousands; a best-first search whose
 // heap runs dry has searched the whole tree, so its lost verdict, reached before any dive, is the
 // one the complete search gives when the best-first share is too small to finish.
 TEST(KlondikeSolverTest, FindersCutLostTablesAndADryBestFirstSearchProvesLoss) {
   KlondikeSolver solver(18);
-  for (int number : {25, 308}) {
-    std::vector<Card> deal = cardrules::NumberedDeal(number);
-    KlondikeOptions o;
-    o.draw_three = true;
-    o.limit.nodes = 100000;
-    KlondikeOutcome out = solver.Solve(deal, o);
-    ASSERT_EQ(out.result, SolveResult::Winnable) << number;
-    EXPECT_LT(out.nodes, 4000u) << number << ": not won by the dives that cut lost tables";
-    EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
-  }
+  for (int number : {25, 308})
+    EXPECT_LT(WonAtDrawThree(solver, number).nodes, 4000u) << number << ": not won by the dives that cut lost tables";
   struct Case {
     bool draw_three;
     int number;
@@ -431,17 +436,9 @@ TEST(KlondikeSolverTest, FindersCutLostTablesAndADryBestFirstSearchProvesLoss) {
 // stock places tapping reaches from it: the line must still replay.
 TEST(KlondikeSolverTest, DrawThreeWinsOfTheCompleteSearchReplay) {
   KlondikeSolver solver(18);
-  for (int number : {21, 41}) {
-    std::vector<Card> deal = cardrules::NumberedDeal(number);
-    KlondikeOptions o;
-    o.draw_three = true;
-    o.limit.nodes = 100000;
-    KlondikeOutcome out = solver.Solve(deal, o);
-    ASSERT_EQ(out.result, SolveResult::Winnable) << number;
-    // The best-first search and the dives spend 11 % of the budget before the complete search.
-    EXPECT_GT(out.nodes, 11000u) << number << ": won before the complete search";
-    EXPECT_TRUE(VerifyKlondikeLine(deal, o, out.line)) << number;
-  }
+  // The best-first search and the dives spend 11 % of the budget before the complete search.
+  for (int number : {21, 41})
+    EXPECT_GT(WonAtDrawThree(solver, number).nodes, 11000u) << number << ": won before the complete search";
 }
 
 // The complete search drops the move that undoes the one before (it leads back to a table being
