@@ -237,12 +237,22 @@ struct KlondikeSolver::Impl {
   // chain's end is marked too.
   bool Visit() {
     uint64_t table = TableHash();
-    if (!cur_matters) return seen.Insert(ChainKey(table, 0), 0);
-    bool end = cur == n || (opt.recycle_limit < 0 && OnDrawCycle(cur));
-    if (end) return seen.Insert(ChainKey(table, kChainEnd), 0);
-    if (!seen.Insert(ChainKey(table, uint64_t(cur % kl::DrawCount(opt.draw_three))), uint8_t(cur))) return false;
-    seen.Insert(ChainKey(table, kChainEnd), 0);
+    SeenEntry e = Entry(table);
+    if (!seen.Insert(e.key, e.place)) return false;
+    if (e.marks_end) seen.Insert(ChainKey(table, kChainEnd), 0);
     return true;
+  }
+  // The state's entry in the seen table: its chain's key and place, and whether the chain's end is
+  // to be marked too.
+  struct SeenEntry {
+    uint64_t key;
+    uint8_t place;
+    bool marks_end;
+  };
+  SeenEntry Entry(uint64_t table) const {
+    if (!cur_matters) return {ChainKey(table, 0), 0, false};
+    if (cur == n || (opt.recycle_limit < 0 && OnDrawCycle(cur))) return {ChainKey(table, kChainEnd), 0, false};
+    return {ChainKey(table, uint64_t(cur % kl::DrawCount(opt.draw_three))), uint8_t(cur), true};
   }
 
   // A recycle limit is searched as MASTER, free recycles as any level below it.
@@ -516,11 +526,8 @@ struct KlondikeSolver::Impl {
 #ifdef DEALGEN_CHECK
   // Whether Visit would answer "seen", storing nothing.
   bool Seen() const {
-    uint64_t table = TableHash();
-    if (!cur_matters) return seen.Seen(ChainKey(table, 0), 0);
-    bool end = cur == n || (opt.recycle_limit < 0 && OnDrawCycle(cur));
-    if (end) return seen.Seen(ChainKey(table, kChainEnd), 0);
-    return seen.Seen(ChainKey(table, uint64_t(cur % kl::DrawCount(opt.draw_three))), uint8_t(cur));
+    SeenEntry e = Entry(TableHash());
+    return seen.Seen(e.key, e.place);
   }
 #endif
   // Whether AutoHome could home a card after `m`, played where it had none to home (every state
@@ -711,19 +718,29 @@ struct KlondikeSolver::Impl {
   };
   std::vector<Done> done;
 
-  // What a move reads and changes: its columns, its suit's foundation, the stock.
-  uint32_t Touches(const Move& m) const {
+  // What a move of `kind` reads and changes: its columns, its suit's foundation, the stock.
+  static uint32_t TouchMask(KlondikeStep::Kind kind, int a, int b, int suit) {
     constexpr uint32_t kStock = 1u << 16;
-    auto suit = [](int s) { return 1u << (8 + s); };
-    switch (m.kind) {
-      case KlondikeStep::ColumnToFoundation:
-        return len[m.a] == 0 ? ~0u : 1u << m.a | suit(Suit(col[m.a][len[m.a] - 1]));  // emptied: by the move before
-      case KlondikeStep::RunToColumn: return 1u << m.a | 1u << m.b;
-      case KlondikeStep::StockToFoundation: return m.idx >= n ? ~0u : kStock | suit(Suit(stock[m.idx]));
-      case KlondikeStep::StockToColumn: return kStock | 1u << m.b;
-      case KlondikeStep::FoundationToColumn: return suit(m.a) | 1u << m.b;
+    const uint32_t home = 1u << (8 + suit);
+    switch (kind) {
+      case KlondikeStep::ColumnToFoundation: return 1u << a | home;
+      case KlondikeStep::RunToColumn: return 1u << a | 1u << b;
+      case KlondikeStep::StockToFoundation: return kStock | home;
+      case KlondikeStep::StockToColumn: return kStock | 1u << b;
+      case KlondikeStep::FoundationToColumn: return home | 1u << b;
     }
     return ~0u;
+  }
+  // A move's touches before it is played; a home move from a column or stock place the move
+  // before emptied touches everything.
+  uint32_t Touches(const Move& m) const {
+    switch (m.kind) {
+      case KlondikeStep::ColumnToFoundation:
+        return len[m.a] == 0 ? ~0u : TouchMask(m.kind, m.a, m.b, Suit(col[m.a][len[m.a] - 1]));
+      case KlondikeStep::StockToFoundation:
+        return m.idx >= n ? ~0u : TouchMask(m.kind, m.a, m.b, Suit(stock[m.idx]));
+      default: return TouchMask(m.kind, m.a, m.b, m.kind == KlondikeStep::FoundationToColumn ? m.a : 0);
+    }
   }
   static bool SameMove(const Move& x, const Move& y) {
     return x.kind == y.kind && x.a == y.a && x.b == y.b && x.idx == y.idx && x.recycle == y.recycle;
@@ -753,8 +770,8 @@ struct KlondikeSolver::Impl {
         for (size_t i = parent.done; i < done.size(); ++i)
           if (done[i].later >> via_index & 1) asleep[sleeping++] = done[i].move;
     }
-    // A lost table: nothing below it can win. The test is cheap enough to run on every new table;
-    // any move, a stock play included, can be the one that leaves a face-down card no way out.
+    // A lost table: nothing below it can win. The test runs wherever the move can have made the
+    // table fail it.
     if (MayBlock(mark) && Blocked()) return;
     Move moves[160];
     int count = Generate(moves);
@@ -796,18 +813,7 @@ struct KlondikeSolver::Impl {
     frames.push_back(f);
   }
   // What the op just made read and changed (the Touches of its move, before it).
-  static uint32_t TouchesDone(const Op& op) {
-    constexpr uint32_t kStock = 1u << 16;
-    uint32_t suit = 1u << (8 + Suit(op.card));
-    switch (op.kind) {
-      case KlondikeStep::ColumnToFoundation: return 1u << op.a | suit;
-      case KlondikeStep::RunToColumn: return 1u << op.a | 1u << op.b;
-      case KlondikeStep::StockToFoundation: return kStock | suit;
-      case KlondikeStep::StockToColumn: return kStock | 1u << op.b;
-      case KlondikeStep::FoundationToColumn: return suit | 1u << op.b;
-    }
-    return ~0u;
-  }
+  static uint32_t TouchesDone(const Op& op) { return TouchMask(op.kind, op.a, op.b, Suit(op.card)); }
   // Whether `m` puts back exactly what `op` (which turned no card) did.
   bool Reverses(const Move& m, const Op& op) const {
     switch (op.kind) {
