@@ -212,10 +212,6 @@ bool MovesAfter(const Closure& g, uint8_t x, uint8_t y) {
 bool KlondikeTableBlocked(const KlondikeTableView& t, bool twins) {
   const Closure start(t);
   if (start.pending == 0) return false;
-  if (!twins) {
-    Closure f = start;
-    return !f.Run(0, [](const Closure&) { return false; });
-  }
   // Two twins that both must move: one of them moves second, and neither can.
   const uint64_t must = start.must;
   // Twins in one column: the upper lies on a face-down card, so it leaves only by a move of its
@@ -229,7 +225,7 @@ bool KlondikeTableBlocked(const KlondikeTableView& t, bool twins) {
   uint64_t watch = 0;  // every card a held run may hold
   // The same colour's other suit: clubs with spades, diamonds with hearts.
   const uint64_t twin = must << 48 | must >> 48 | (must >> 16 & 0xFFFF) << 32 | (must >> 32 & 0xFFFF) << 16;
-  for (uint64_t a = must & twin & ~kKings; a; a &= a - 1) {
+  for (uint64_t a = twins ? must & twin & ~kKings : 0; a; a &= a - 1) {  // none asked: the plain run alone
     const uint8_t y = uint8_t(__builtin_ctzll(a));
     const uint8_t x = uint8_t((y & 15) | (3 - (y >> 4)) << 4);
     if (t.where[x] == t.where[y] && t.pos[x] > t.pos[y] && stacked < 8) upper[stacked] = x, lower[stacked++] = y, watch |= Bit(y);
