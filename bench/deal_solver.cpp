@@ -43,7 +43,7 @@ void SolveFirstDeals(benchmark::State& state) {
   state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024;
 }
 
-BENCHMARK(SolveFirstDeals)->Args({1, 350000})->Args({3, 220000})->Iterations(kDeals)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveFirstDeals)->Args({1, 350000})->Args({3, 200000})->Iterations(kDeals)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
