@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "challenge/c_challenge_reward_data.h"
+#include "foundation/c_challenge_reward_data.h"
 #include "engine/core/log.h"
 #include "foundation/singleton.h"
 

@@ -3,14 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "cardgame/rules/deal.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
 #include "foundation/shop_table_rows.h"
 
 namespace cardstead {
 
-// Win-rate bucket of the odds pickers: (winRate - 1) / 10 truncated toward zero.
-constexpr int WinRateBucket(int win_rate) { return (win_rate - 1) / 10; }
+using cardrules::WinRateBucket;
 
 
 // The deal picker of one game over its odds lists (a list may be missing). `playCount` counts the

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cardgame/rules/card_enums.h"
 #include "foundation/json_helper.h"
 
 namespace cardstead {
@@ -19,7 +20,6 @@ CARDSTEAD_ENUM_NAMES(GAME_MODE, {GAME_MODE::NONE, "NONE"}, {GAME_MODE::KLONDIKE,
 
 // Card engine types shared by the card tree, the deal data and the four games.
 // Suits in the deck's sort order; MAX also means "any suit" in target-card lists.
-enum class CGCARD_SHAPE : int32_t { CLOVER = 0, DIAMOND = 1, HEART = 2, SPADE = 3, MAX = 4 };
 enum class CGCARD_COLOR : int32_t { BLACK = 0, RED = 1 };
 enum class GAME_TYPE : int32_t { GENERAL = 0, CHALLENGE = 1 };
 enum class CARD_DRAW : int32_t { THREE = 0, ONE = 1 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "cardgame/rules/card_enums.h"
+
 // Enumerations that the saved records of later features hold. They are stored as numbers; the
 // features that own them add the rest of their values here.
 namespace cardstead {
@@ -33,7 +35,6 @@ enum class CHALLENGE_GROUP : int32_t { CLASSIC = 0, SPECIAL = 1, ROTATION = 2, M
 enum class CHALLENGE_GROUP_STATE : int32_t { LOCK = 0, UNLOCK = 1, JOIN = 2, COMPLETE = 3, NONE = 4 };
 enum class CHALLENGE_GAME_STATE : int32_t { LOCK = 0, UNLOCK = 1, COMPLETE = 2 };
 enum class CHALLENGE_GAME_LEVEL : int32_t { EASY = 0, NORMAL = 1, HARD = 2 };
-enum class GAME_LEVEL : int32_t { NONE = 0, EASY = 1, HARD = 2, MASTER = 3 };
 // A player's grade in one game, five level ids each.
 enum class Grade : int32_t { BRONZE = 0, SILVER = 1, GOLD = 2, PLATINUM = 3, DIAMOND = 4, KINGOFCARD = 5, ACE = 6 };
 enum class CHALLENGE_MISSION_TYPE : int32_t { NONE = 0, GAME_WIN_COUNT = 1, GET_POINT_COUNT = 2, CHALLENGE1_CLEAR = 3 };

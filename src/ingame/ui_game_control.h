@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "engine/core/animation.h"
 #include "engine/core/component.h"

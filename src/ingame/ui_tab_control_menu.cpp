@@ -7,7 +7,7 @@
 #include "app/app_manager.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_label.h"

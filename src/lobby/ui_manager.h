@@ -8,8 +8,8 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/game_object.h"
-#include "challenge/c_challenge_base_data.h"
-#include "challenge/c_challenge_reward_data.h"
+#include "foundation/c_challenge_base_data.h"
+#include "foundation/c_challenge_reward_data.h"
 #include "engine/core/routine.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/game_enums.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "cardgame/data/cg_record_data.h"
-#include "challenge/c_challenge_base_data.h"
+#include "foundation/cg_record_data.h"
+#include "foundation/c_challenge_base_data.h"
 #include "engine/core/routine.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"

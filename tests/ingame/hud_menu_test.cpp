@@ -7,7 +7,7 @@
 
 #include "app/app_manager.h"
 #include "app/popup/ui_popup_returnitem.h"
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_sprite.h"
 #include "foundation/data_manager.h"

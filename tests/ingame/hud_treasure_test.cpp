@@ -6,7 +6,7 @@
 #include "foundation/data_manager.h"
 #include "hud_tree.h"
 #include "online/firebase_database_manager.h"
-#include "rewards/c_treasure_box.h"
+#include "foundation/c_treasure_box.h"
 #include "ui/ui_popup_base.h"
 
 using namespace cardstead;

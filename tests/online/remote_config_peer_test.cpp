@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/app_manager.h"
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 #include "net_fixture.h"
 #include "online/firebase_database_manager.h"
 #include "online/network_manager.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cardgame/data/cg_play_record.h"
-#include "cardgame/data/cg_record_data.h"
-#include "challenge/challenge_game_no_info.h"
+#include "foundation/cg_record_data.h"
+#include "foundation/challenge_game_no_info.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
 

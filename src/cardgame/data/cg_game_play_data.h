@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cardgame/data/cg_play_record.h"
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"
 #include "foundation/record_enums.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
 

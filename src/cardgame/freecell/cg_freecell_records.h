@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "events/weekend_event.h"
+#include "foundation/weekend_event.h"
 #include "foundation/json_helper.h"
 #include "foundation/result.h"
 

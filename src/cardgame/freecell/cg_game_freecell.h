@@ -9,7 +9,7 @@
 #include "cardgame/data/cg_deal_source.h"
 #include "cardgame/freecell/cg_freecell_records.h"
 #include "cardgame/freecell/cg_panel_freecell.h"
-#include "events/weekend_event.h"
+#include "foundation/weekend_event.h"
 
 namespace engine {
 class UISprite;

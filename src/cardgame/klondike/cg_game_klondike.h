@@ -10,7 +10,7 @@
 #include "cardgame/klondike/cg_card_klondike.h"
 #include "cardgame/klondike/klondike_undo_info.h"
 #include "engine/core/routine.h"
-#include "events/weekend_event.h"
+#include "foundation/weekend_event.h"
 
 namespace engine {
 class UILabel;

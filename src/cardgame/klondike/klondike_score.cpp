@@ -9,7 +9,7 @@
 #include "cardgame/rules/klondike_rules.h"
 #include "cardgame/table/cg_hint_card.h"
 #include "engine/core/time.h"
-#include "events/weekend_event.h"
+#include "foundation/weekend_event.h"
 #include "foundation/event_broadcast.h"
 
 namespace cardstead {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 #include "cardgame/klondike/cg_card_klondike.h"
 #include "foundation/json_helper.h"
 

@@ -10,7 +10,7 @@
 #include "cardgame/data/cg_deal_source.h"
 #include "cardgame/pyramid/cg_panel_pyramid.h"
 #include "cardgame/pyramid/pyramid_data.h"
-#include "events/weekend_event.h"
+#include "foundation/weekend_event.h"
 
 namespace engine {
 class UILabel;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cardgame/pyramid/pyramid_data.h"
-#include "events/weekend_event.h"
+#include "foundation/weekend_event.h"
 
 namespace cardstead {
 

@@ -2,8 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "foundation/game_enums.h"
-#include "foundation/record_enums.h"
+#include "cardgame/rules/card_enums.h"
 
 // Plain card values shared by the four games' rules, the solvers and the stored deal formats.
 namespace cardrules {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cardgame/rules/card.h"
-#include "foundation/card_game_no_odds.h"
 
 // How a deal number becomes an order of the card list.
 namespace cardrules {
@@ -89,8 +88,9 @@ void ApplyEasyDeckOrder(std::vector<T>& list, const std::vector<Card>& line, boo
 }
 void ApplyEasyDeckOrder(std::vector<Card>& list, const std::vector<Card>& line, bool number_only);
 
-// The odds pickers' win-rate bucket, shared with the table store.
-using cardstead::WinRateBucket;
+// Win-rate bucket of the odds pickers, shared with the table store: (winRate - 1) / 10 truncated
+// toward zero.
+constexpr int WinRateBucket(int win_rate) { return (win_rate - 1) / 10; }
 
 // Stored Klondike deal number: file x 10000 + line.
 constexpr int StoredDealNumber(int file, int line) { return file * 10000 + line; }

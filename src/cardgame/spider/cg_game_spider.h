@@ -12,7 +12,7 @@
 #include "cardgame/spider/cg_card_spider.h"
 #include "cardgame/spider/cg_spider_panel.h"
 #include "cardgame/spider/cg_spider_types.h"
-#include "events/weekend_event.h"
+#include "foundation/weekend_event.h"
 
 namespace engine {
 class ParticleSystem;

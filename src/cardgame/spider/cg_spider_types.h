@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 #include "engine/core/object.h"
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cardgame/spider/cg_spider_types.h"
-#include "events/weekend_event.h"
+#include "foundation/weekend_event.h"
 #include "foundation/game_enums.h"
 #include "foundation/result.h"
 

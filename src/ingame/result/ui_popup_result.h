@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 #include "engine/core/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"

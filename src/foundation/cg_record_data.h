@@ -6,7 +6,7 @@
 
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"
-#include "rewards/c_treasure_box.h"
+#include "foundation/c_treasure_box.h"
 
 namespace cardstead {
 

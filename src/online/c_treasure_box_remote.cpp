@@ -1,4 +1,6 @@
-#include "rewards/c_treasure_box.h"
+#include "foundation/c_treasure_box.h"
+// The timing rule of the record in foundation/c_treasure_box.h: it reads the remote settings, so it is
+// defined beside them.
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "cardgame/data/cg_record_data.h"
+#include "foundation/cg_record_data.h"
 
 #include <cstdio>
 
