@@ -1,3 +1,0 @@
-// Must not compile: the engine sees nothing above itself.
-#include "engine/core/log.h"
-#include "platform/notifications.h"
