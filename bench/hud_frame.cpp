@@ -34,7 +34,7 @@ void Busy(UIGameControl& hud, int& score) {
 void BM_HudFrame(benchmark::State& state) {
   testing_support::TestEngine engine;
   engine::Instantiate("CardGame/CGGameManager");
-  UIGameControl* hud = CGGameManager::Instance()->_uiGameControl.get();
+  UIGameControl* hud = CGGameManager::Instance()->_uiGameControl.As<UIGameControl>().get();
   hud->gameObject()->SetActive(true);
   int score = 0;
   Busy(*hud, score);

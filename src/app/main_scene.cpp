@@ -38,6 +38,7 @@ std::string_view MainFlowName(MainFlow flow) {
 void MainScene::Awake() {
   if (!instance_) {
     instance_ = this;
+    EventBroadcast::RegisterEvent<IMainSceneEventHandler>(this);
   } else if (instance_.get() != this) {
     engine::Destroy(gameObject());
     return;
@@ -69,7 +70,13 @@ void MainScene::Start() {
 }
 
 void MainScene::OnDestroy() {
-  if (instance_.get() == this) instance_ = nullptr;
+  if (instance_.get() != this) return;
+  instance_ = nullptr;
+  EventBroadcast::UnregisterEvent<IMainSceneEventHandler>(this);
+}
+
+void MainScene::SetTouchEffect(int tableId) {
+  if (UITouchEffect* effect = touchEffect.get()) effect->SetTouchEffect(tableId);
 }
 
 void MainScene::SetMainFlow(MainFlow _flow) {

@@ -5,19 +5,18 @@
 #include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/card/cg_card_base.h"
+#include "cardgame/album_piece_handler.h"
+#include "cardgame/cg_game_hud.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/cg_popup.h"
 #include "cardgame/game_ui_event_handler.h"
+#include "cardgame/popup/ui_popup_ingame_help.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_widget.h"
-#include "events/quinn_album_manager.h"
-#include "ingame/hud_text.h"
-#include "ingame/ui_game_control.h"
-#include "ingame/ui_popup_ingame_help.h"
 #include "online/ads_manager.h"
 #include "online/firebase_database_manager.h"
 #include "ui/ui_popup_base.h"
@@ -32,7 +31,7 @@ void StateBroadcast() {
   EventBroadcast::Execute<IGameEventHandler>([](IGameEventHandler& h) { h.OnGmaeStateChange(); });
 }
 
-UIGameControl* Hud() {
+CGGameHud* Hud() {
   CGGameManager* manager = CGGameManager::Instance();
   return manager ? manager->_uiGameControl.get() : nullptr;
 }
@@ -133,7 +132,7 @@ void CGGameControl::RunStateWork(CONTROL_STATE state) {
     case CONTROL_STATE::PLAY:
       if (_gameMode == GAME_MODE::SPIDER) {
         StartRoutine(WaitShowSkipButton());
-      } else if (UIGameControl* hud = Hud()) {
+      } else if (CGGameHud* hud = Hud()) {
         hud->ShowSkipButton();
       }
       if (state == CONTROL_STATE::READY) {
@@ -265,7 +264,7 @@ void CGGameControl::EnterPreview() {
   comboCardList.clear();
   _isGameRestartOrNewGameOrExit = false;
   StartRoutine(ShowFullBanner([this](bool shown) { PreviewCallback(shown); }));
-  if (QuinnAlbumManager* album = QuinnAlbumManager::Instance()) album->CanRewardPiece();
+  EventBroadcast::Execute<IAlbumPieceHandler>([](IAlbumPieceHandler& h) { h.RollRewardPiece(); });
 }
 
 void CGGameControl::TapToPlayCallback(bool shown) {
@@ -516,7 +515,7 @@ engine::Routine CGGameControl::DealyComboTutorialPopup() {
     co_return;
   }
   popup->popupParam.param = (mode == GAME_MODE::KLONDIKE || mode == GAME_MODE::PYRAMID) ? 6 : 5;
-  UIPopupIngameHelp::InitPushed(popup, mode, HudText("howtocombo"), false, {popup->popupParam.param});
+  UIPopupIngameHelp::InitPushed(popup, mode, CardText("howtocombo"), false, {popup->popupParam.param});
   popup->onPopupMessage = [done](UIPopupBase* p) {
     UIPopupBase::Pop(p);
     done();
@@ -534,7 +533,7 @@ engine::Routine CGGameControl::SkipTutorialComplete() {
 
 engine::Routine CGGameControl::WaitShowSkipButton() {
   co_await engine::Seconds(1.5f);
-  if (UIGameControl* hud = Hud()) hud->ShowSkipButton();
+  if (CGGameHud* hud = Hud()) hud->ShowSkipButton();
 }
 
 }  // namespace cardstead

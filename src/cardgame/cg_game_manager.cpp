@@ -1,12 +1,18 @@
 #include "cardgame/cg_game_manager.h"
 
 #include "app/app_manager.h"
-#include "app/main_scene.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/card/cg_card_sprite.h"
 #include "cardgame/cg_game_control.h"
+#include "cardgame/cg_game_guide.h"
+#include "cardgame/cg_game_hud.h"
 #include "cardgame/cg_popup.h"
+#include "cardgame/game_ui_event_handler.h"
+#include "cardgame/lobby_event_handler.h"
+#include "cardgame/main_scene_event_handler.h"
+#include "cardgame/popup/ui_popup_ingame_help.h"
+#include "cardgame/popup/ui_popup_tutorial_ask.h"
 #include "engine/core/registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -17,20 +23,18 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/secure_int_prefs.h"
-#include "ingame/cg_game_tutorial.h"
-#include "ingame/hud_text.h"
-#include "ingame/ui_game_control.h"
-#include "ingame/ui_popup_ingame_help.h"
-#include "ingame/ui_popup_tutorial_ask.h"
-#include "lobby/ui_manager.h"
 #include "online/ads_manager.h"
 #include "online/firebase_database_manager.h"
 #include "ui/ui_button_event.h"
-#include "ui/ui_touch_effect.h"
 
 namespace cardstead {
 
 namespace {
+
+void ShowLobby() {
+  EventBroadcast::Execute<ILobbyEventHandler>(
+      [](ILobbyEventHandler& h) { h.SwitchUI(true, false, CGGameManager::kSlideDuration); });
+}
 
 const char* TemplateOf(GAME_MODE mode) {
   switch (mode) {
@@ -71,7 +75,7 @@ void CGGameManager::OnInit() {
   CGGameControl::cardObjectClear();
   tableLook.Find(transform());
   if (engine::Transform* hud = transform().Find("UIGameControl")) {
-    _uiGameControl = hud->gameObject()->GetComponent<UIGameControl>();
+    _uiGameControl = hud->gameObject()->GetComponent<CGGameHud>();
     _gameUIPanel = hud->gameObject()->GetComponent<engine::UIPanel>();
     hud->gameObject()->SetActive(false);
   }
@@ -98,12 +102,12 @@ void CGGameManager::OnClickItemUseBG() {
 }
 
 engine::GameObject* CGGameManager::HudObject() const {
-  UIGameControl* hud = _uiGameControl.get();
+  CGGameHud* hud = _uiGameControl.get();
   return hud ? hud->gameObject() : nullptr;
 }
 
 void CGGameManager::SetHudTouch(bool on) {
-  if (UIGameControl* hud = _uiGameControl.get()) hud->IsCanTouch = on;
+  if (CGGameHud* hud = _uiGameControl.get()) hud->IsCanTouch = on;
 }
 
 GAME_TYPE CGGameManager::gameType() const {
@@ -186,8 +190,7 @@ bool CGGameManager::PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state
   }
   int tableId = app ? app->UserItem().currentTable : 0;
   (void)isResourceTest;  // the developer table pick comes with the developer test component
-  if (MainScene* scene = MainScene::Instance())
-    if (UITouchEffect* effect = scene->touchEffect.get()) effect->SetTouchEffect(tableId);
+  EventBroadcast::Execute<IMainSceneEventHandler>([tableId](IMainSceneEventHandler& h) { h.SetTouchEffect(tableId); });
 
   game->SetGameType(type);
   game->SetGameMode(mode);
@@ -203,7 +206,7 @@ bool CGGameManager::PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state
   if (tableLook.tableObjs) tableLook.tableObjs->SetActive(true);
   if (engine::GameObject* hud = HudObject()) hud->SetActive(true);
   SetTableLook(tableId, game, mode);
-  if (UIGameControl* hud = _uiGameControl.get()) {
+  if (CGGameHud* hud = _uiGameControl.get()) {
     hud->OnWinningStreak();
     // A HUD already shown does not lay out again by itself; the new game's root needs the band.
     hud->RefreshAnchor();
@@ -218,7 +221,7 @@ bool CGGameManager::PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state
       game->SetTutorialPlay(true);
       game->IsTutorialReward = true;
       // The badge was shown for a free-play deal; a first deal is a tutorial and shows none.
-      if (UIGameControl* hud = _uiGameControl.get()) hud->OnWinningStreak();
+      if (CGGameHud* hud = _uiGameControl.get()) hud->OnWinningStreak();
     }
   }
   if (game->IsTutorialPlay()) StartRoutine(ShowTutorialAskPopup(0.5f));
@@ -242,7 +245,7 @@ bool CGGameManager::PlayLoadGame() {
   if (!PlayGame(data->type, data->mode, CONTROL_STATE::NONE, false, false)) return false;
   CGGameControl* game = currentGame.get();
   if (!game->LoadUserGamePlayData(std::move(data))) return false;
-  UIGameControl* hud = _uiGameControl.get();
+  CGGameHud* hud = _uiGameControl.get();
   if (hud) hud->SetSupportBtnActive(level == GAME_LEVEL::EASY);
   SetPanelOrder(false);
   SwitchLogo(true);
@@ -266,7 +269,7 @@ void CGGameManager::OnChageStateControl(CGGameControl* game, CONTROL_STATE state
       CheckChallengeTimeOver();
       break;
     case CONTROL_STATE::COMPLETE:
-      if (UIGameControl* hud = _uiGameControl.get()) hud->OffWinningStreakObj();
+      if (CGGameHud* hud = _uiGameControl.get()) hud->OffWinningStreakObj();
       break;
     case CONTROL_STATE::FINISH:
       OnFinish(game);
@@ -275,7 +278,7 @@ void CGGameManager::OnChageStateControl(CGGameControl* game, CONTROL_STATE state
       OnExit(game);
       break;
     case CONTROL_STATE::FAIL:
-      if (UIGameControl* hud = _uiGameControl.get()) {
+      if (CGGameHud* hud = _uiGameControl.get()) {
         hud->OffWinningStreakObj();
         hud->StartFailResult();
       }
@@ -291,7 +294,7 @@ void CGGameManager::OnFinish(CGGameControl* game) {
     if (FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance())
       remote->SetDeckData(gameMode, game->gameLevel(), record);
   }
-  UIGameControl* hud = _uiGameControl.get();
+  CGGameHud* hud = _uiGameControl.get();
   if (game->IsTutorialPlay() && record.isGameClear) {
     if (game->IsTutorialReward) record.score = 500;
     if (hud) hud->StartResult(record, game->IsTutorialReward);
@@ -317,14 +320,14 @@ void CGGameManager::OnExit(CGGameControl* game) {
     gameMode = GAME_MODE::NONE;
   }
   RemoveGuide();
-  if (UIManager* ui = UIManager::Instance()) ui->SwitchUI(true, false, kSlideDuration);
+  ShowLobby();
   SwitchGame(false, false, kSlideDuration);
   if (type != GAME_TYPE::CHALLENGE)
-    if (MainScene* scene = MainScene::Instance()) scene->SetMainFlow(MainFlow::Lobby);
+    EventBroadcast::Execute<IMainSceneEventHandler>([](IMainSceneEventHandler& h) { h.SetMainFlow(MainFlow::Lobby); });
 }
 
 void CGGameManager::RemoveGuide() {
-  CGGameTutorial* guide = gameTutorialGuide.get();
+  CGGameGuide* guide = gameTutorialGuide.get();
   if (!guide) return;
   guide->ResetSkipBtn();
   engine::Destroy(guide->gameObject());
@@ -381,7 +384,7 @@ void CGGameManager::SwitchGame(bool show, bool instant, float duration) {
       panel->alpha = 0;
       seq.Insert(0, engine::Tweens::DOFade(*panel, 1, duration));
     }
-    UIGameControl* hud = _uiGameControl.get();
+    CGGameHud* hud = _uiGameControl.get();
     if (engine::UIWidget* anchor = hud ? hud->_anchorWidget.get() : nullptr) {
       anchor->SetAlpha(0);
       seq.Append(engine::Tweens::DOFade(*anchor, 1, duration * 0.5f));
@@ -428,7 +431,7 @@ bool CGGameManager::OnKeyBack() {
   CGGameControl* game = currentGame.get();
   if (!game) return false;
   if (game->currentState() == CONTROL_STATE::TAPTOPLAY) {
-    if (UIGameControl* hud = _uiGameControl.get()) hud->OnClickReturnLobby();
+    if (CGGameHud* hud = _uiGameControl.get()) hud->OnClickReturnLobby();
   } else {
     game->OnKeyBack();
   }
@@ -485,7 +488,7 @@ USE_ITEM_RESULT CGGameManager::UseItemUndo() {
 void CGGameManager::ExitGame() {
   if (CGGameControl* game = currentGame.get()) game->gameObject()->SetActive(false);
   if (engine::GameObject* hud = HudObject()) hud->SetActive(false);
-  if (UIManager* ui = UIManager::Instance()) ui->SwitchUI(true, false, kSlideDuration);
+  ShowLobby();
 }
 
 // --- tutorial paths ---
@@ -542,7 +545,7 @@ engine::Routine CGGameManager::ShowGameHelpPopup(float delay) {
   popup->popupParam.param = (mode == GAME_MODE::KLONDIKE || mode == GAME_MODE::PYRAMID) ? 5 : 4;
   std::vector<int> pages;
   for (int page = 1; page <= popup->popupParam.param; ++page) pages.push_back(page);
-  UIPopupIngameHelp::InitPushed(popup, mode, HudText("howtogame"), true, std::move(pages));
+  UIPopupIngameHelp::InitPushed(popup, mode, CardText("howtogame"), true, std::move(pages));
   popup->onPopupMessage = [done, mode](UIPopupBase* p) {
     UIPopupBase::Pop(p);
     // Klondike's first rules help hands on to the guide that shows where the rules live.
@@ -564,7 +567,7 @@ engine::Routine CGGameManager::ShowTutorialGame(bool guide, float delay) {
   if (CGGameControl* game = currentGame.get()) game->SetTutorialPlay(true);
   if (delay > 0) co_await engine::Seconds(delay);
   SetHudTouch(true);
-  UIGameControl* hud = _uiGameControl.get();
+  CGGameHud* hud = _uiGameControl.get();
   if (hud) hud->OneDrawBtnTr();
   // A first deal starts at the draw-one level: the guide blocks the HUD's level choice.
   if (CGGameControl* game = currentGame.get(); game && game->currentState() == CONTROL_STATE::TAPTOPLAY) {
@@ -578,7 +581,7 @@ engine::Routine CGGameManager::ShowTutorialGame(bool guide, float delay) {
   if (!guide) co_return;
   if (!gameTutorialGuide) {
     engine::GameObject* go = engine::Instantiate("CardGame/GameTutorial", gameObject());
-    CGGameTutorial* tutorial = go ? go->GetComponent<CGGameTutorial>() : nullptr;
+    CGGameGuide* tutorial = go ? go->GetComponent<CGGameGuide>() : nullptr;
     if (!tutorial) {
       // A missing guide leaves a plain tutorial deal.
       engine::Log::Warning("template CardGame/GameTutorial is missing; the deal runs without its guide");
@@ -589,12 +592,12 @@ engine::Routine CGGameManager::ShowTutorialGame(bool guide, float delay) {
     gameTutorialGuide = tutorial;
     if (hud) hud->ChangeSkipBtnParent(tutorial);
   }
-  CGGameTutorial* tutorial = gameTutorialGuide.get();
+  CGGameGuide* tutorial = gameTutorialGuide.get();
   tutorial->gameObject()->SetActive(true);
   tutorial->SetGameManager(this);
   tutorial->EndTutoEvent.push_back([ref = engine::Ref<CGGameManager>(this)] {
     CGGameManager* me = ref.get();
-    if (UIGameControl* h = me ? me->_uiGameControl.get() : nullptr) {
+    if (CGGameHud* h = me ? me->_uiGameControl.get() : nullptr) {
       h->OnClickSupportHelpButton();
       h->SetSupportBtnActive(true);
     }
@@ -611,7 +614,7 @@ engine::Routine CGGameManager::ShowSupportModeTutoCoro() {
     while (ref && engine::Time::unscaledTime() < until) co_await engine::NextFrame();
     if (UIPopupBase* left = ref.get()) engine::Destroy(left->gameObject());
   }
-  if (UIGameControl* hud = _uiGameControl.get()) hud->SetSupportBtnActive(true);
+  if (CGGameHud* hud = _uiGameControl.get()) hud->SetSupportBtnActive(true);
 }
 
 CARDSTEAD_REGISTER(engine::Register<CGGameManager>("CGGameManager"));

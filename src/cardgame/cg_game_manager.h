@@ -19,12 +19,14 @@ class UIWidget;
 namespace cardstead {
 
 class CGGameControl;
-class CGGameTutorial;
-class UIGameControl;
+class CGGameGuide;
+class CGGameHud;
 
 // The scene service through which the lobby, the challenge screen and the resume path reach a
 // deal: starts and resumes deals, reacts to their control states, slides the card screen in and
 // out, asks the first-deal tutorial question and counts won deals for the end-of-game advert.
+// It drives the HUD and the first-deal guide through CGGameHud and CGGameGuide, and tells the lobby
+// and the main scene through ILobbyEventHandler and IMainSceneEventHandler.
 class CGGameManager : public SingletonBase<CGGameManager> {
  public:
   static constexpr int FINISH_GAME_ADS_MAX = 5;
@@ -92,9 +94,9 @@ class CGGameManager : public SingletonBase<CGGameManager> {
 
   // --- fields ---
   engine::Ref<CGGameControl> gameKlondike, gamePyramid, gameSpider, gameFreeCell;
-  engine::Ref<CGGameTutorial> gameTutorialGuide;
+  engine::Ref<CGGameGuide> gameTutorialGuide;
   engine::Ref<CGGameControl> currentGame;
-  engine::Ref<UIGameControl> _uiGameControl;
+  engine::Ref<CGGameHud> _uiGameControl;
   engine::Ref<engine::UIPanel> _gamePanel, _gameUIPanel;
   engine::Ref<engine::GameObject> _itemUseBgObj;
   engine::Ref<engine::UIWidget> _itemUseBgSpr;
@@ -120,7 +122,12 @@ class CGGameManager : public SingletonBase<CGGameManager> {
   void RemoveGuide();
   void OnClickItemUseBG();
   void SetHudTouch(bool on);
+
+ public:
+  // The HUD's object, null without a HUD.
   engine::GameObject* HudObject() const;
+
+ private:
 
   engine::Transform* _transform = nullptr;
   int _finishGameAdsCount = 0;

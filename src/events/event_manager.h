@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/weekend_gold_card_handler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/ui_label.h"
@@ -13,8 +14,11 @@ namespace cardstead {
 
 // The timed events' scene service; the coin-buff event will fill it. Until then no coin-buff
 // window is ever on.
-class EventManager : public SingletonBase<EventManager> {
+class EventManager : public SingletonBase<EventManager>, public IWeekendGoldCardHandler {
  public:
+  // least body until the weekend event is built (its roll): no gold card appears.
+  int CheckAppearGoldCard(WeekendEvent& /*weekendEvent*/, GAME_MODE /*mode*/) override { return -1; }
+
   void StartCheckCoinBuffEvent() { ++coinBuffChecks; }
   bool IsEventTime() const { return coinBuffWindowOpen; }
   void OpenFirstCoinBuffUI() {}
@@ -62,6 +66,11 @@ class EventManager : public SingletonBase<EventManager> {
 
  protected:
   void OnInit() override {}
+  void Awake() override {
+    SingletonBase<EventManager>::Awake();
+    EventBroadcast::RegisterEvent<IWeekendGoldCardHandler>(this);
+  }
+  void OnDestroy() override { EventBroadcast::UnregisterEvent<IWeekendGoldCardHandler>(this); }
 };
 
 }  // namespace cardstead

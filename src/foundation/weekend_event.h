@@ -12,9 +12,6 @@ struct WeekendEvent {
   int32_t upToFoundationCount = 0;  // the deal's foundation arrivals that Klondike and FreeCell roll on
 
   void Reset() { upToFoundationCount = 0; }
-  // The number of the gold card won, or -1. The weekend-event feature fills the roll; until then
-  // no gold card appears.
-  int CheckAppearGoldCard(GAME_MODE) { return -1; }
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("upToFoundationCount", &WeekendEvent::upToFoundationCount));

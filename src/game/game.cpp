@@ -1,9 +1,15 @@
 #include "game/game.h"
 
 #include "app/app_manager.h"
+#include <array>
+#include <nlohmann/json.hpp>
+
 #include "app/main_scene.h"
+#include "cardgame/cg_game_control.h"
 #include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/driver/cg_script_commands.h"
+#include "ingame/ui_game_control.h"
+#include "lobby/ui_manager.h"
 #include "online/network_manager.h"
 #include "ui/popup_blur_source.h"
 #include "ui/ui_font_locale.h"
@@ -92,3 +98,26 @@ void DescribeObject(engine::GameObject& object, nlohmann::json& entry) {
 }
 
 }  // namespace game
+
+namespace cardstead {
+
+// The driver's view of a deal reads the HUD and resumes through the lobby, so it stands here.
+void DescribeCardGame(engine::GameObject& object, nlohmann::json& entry) {
+  if (auto* game = object.GetComponent<CGGameControl>()) {
+    entry["state"] = std::string(ControlStateName(game->currentState()));
+    entry["gameClear"] = game->playRecordData().isGameClear;
+  }
+  if (const auto* hud = object.GetComponent<UIGameControl>()) {
+    static constexpr std::array<const char*, 6> kKinds{"ANI", "BUTTERFLY", "JUMP_DISAPPEAR", "RAIN_SHOWER", "COUNT", "FAIL_DROP"};
+    const auto kind = static_cast<size_t>(hud->_directionKind);
+    entry["winKind"] = kind < kKinds.size() ? kKinds[kind] : "?";
+    entry["winShows"] = hud->resultsStarted + hud->failResultsStarted;
+  }
+}
+
+bool ResumeSavedDeal() {
+  UIManager* lobby = UIManager::Instance();
+  return CardScreen() && lobby && lobby->LoadPlayGame();
+}
+
+}  // namespace cardstead

@@ -38,3 +38,14 @@ bool MainSceneSettled();
 void DescribeObject(engine::GameObject& object, nlohmann::json& entry);
 
 }  // namespace game
+
+namespace cardstead {
+
+// What a driver dump shows of a deal: the table's control state and whether the deal was
+// cleared, and on the HUD the kind of the last win or fail show and how many have started.
+void DescribeCardGame(engine::GameObject& object, nlohmann::json& entry);
+
+// Resumes the saved deal as the lobby does; false when there is none (or it is refused).
+bool ResumeSavedDeal();
+
+}  // namespace cardstead

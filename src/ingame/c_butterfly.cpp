@@ -11,7 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
-#include "ingame/card_dir_eff.h"
+#include "cardgame/fx/card_dir_eff.h"
 
 namespace cardstead {
 

@@ -132,7 +132,7 @@ engine::Routine CFlyingGoldCard::CardFlyProc() {
   transform().SetPosition(landing);
   _isMove = false;
   CGGameManager* manager = CGGameManager::Existing();
-  UIGameControl* hud = manager ? manager->_uiGameControl.get() : nullptr;
+  UIGameControl* hud = manager ? manager->_uiGameControl.As<UIGameControl>().get() : nullptr;
   if (hud && hud->_goldCardBgTr) transform().SetParent(hud->_goldCardBgTr, true);
   Play(_fxGet);
   if (_onComplete) _onComplete(this);

@@ -50,7 +50,7 @@ BentLeg BentLeg::Between(engine::Vector3 start, engine::Vector3 end) {
 void PlayStarBurst(engine::Vector3 at) {
   ObjectPoolManager* pools = ObjectPoolManager::Instance();
   CGGameManager* manager = CGGameManager::Instance();
-  UIGameControl* hud = manager ? manager->_uiGameControl.get() : nullptr;
+  UIGameControl* hud = manager ? manager->_uiGameControl.As<UIGameControl>().get() : nullptr;
   if (!pools || !hud) return;
   if (auto* fx = pools->GetObject<CGFlyingStarFx>(&hud->transform())) fx->Play(at);
 }

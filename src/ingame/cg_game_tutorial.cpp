@@ -136,7 +136,7 @@ void CGGameTutorial::SetGameManager(CGGameManager* game_manager, std::vector<Exp
 void CGGameTutorial::Bind(CGGameManager* game_manager) {
   gameManager = game_manager;
   gameControl = game_manager ? game_manager->currentGame.get() : nullptr;
-  uiGameControl = game_manager ? game_manager->_uiGameControl.get() : nullptr;
+  uiGameControl = game_manager ? game_manager->_uiGameControl.As<UIGameControl>().get() : nullptr;
   if (CGGameControl* game = gameControl.get(); game && game->gameMode() == GAME_MODE::PYRAMID) {
     if (faceTexutre) faceTexutre->gameObject()->SetActive(false);
     if (nameLabel) nameLabel->gameObject()->SetActive(false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/cg_game_guide.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -47,25 +48,25 @@ class TutorialTyping {
 // The guided tutorial of a first deal: plays the game mode's script of speaker pages, taps,
 // drags and waits over the running deal, letting through only the touches the running command
 // asks for.
-class CGGameTutorial : public engine::Component {
+class CGGameTutorial : public CGGameGuide {
  public:
   static constexpr float kSpiderSkipDelay = 1.5f;
   static constexpr float kCommandRest = 0.5f;
 
   void Init();
-  void SetGameManager(CGGameManager* game_manager);
+  void SetGameManager(CGGameManager* game_manager) override;
   // The same with a script of the caller's instead of the mode's table.
   void SetGameManager(CGGameManager* game_manager, std::vector<ExportTutorialScript> script);
-  void ChangeSkipBtnParent(engine::Transform* btn);
-  void ResetSkipBtn();
+  void ChangeSkipBtnParent(engine::Transform* btn) override;
+  void ResetSkipBtn() override;
   void ScreenOutTextBox();
 
   bool IsTouchBlock() const;
   bool ShowBlackOut() const;
   bool ShowFinger() const;
 
-  // Called once when the script ends, then cleared; the card-game manager adds its follow-up.
-  std::vector<std::function<void()>> EndTutoEvent;
+  // EndTutoEvent (of the base) is called once when the script ends, then cleared; the card-game
+  // manager adds its follow-up.
 
   // Children, bound once.
   engine::Transform* descriptTrans = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/cg_record_data.h"
+#include "cardgame/cg_game_hud.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "engine/core/animation.h"
 #include "engine/core/component.h"
@@ -39,7 +40,7 @@ class CGFlyingElement;
 // ticker) and the top bar's score, star, combo and time displays follow the card engine's
 // broadcasts; the parts still to come answer with the least bodies below (each call kept so the
 // flows can be followed).
-class UIGameControl : public engine::Component, public IGameUIEventHandler, public IGameEventHandler {
+class UIGameControl : public CGGameHud, public IGameUIEventHandler, public IGameEventHandler {
  public:
   struct ScoreInfo {
     int _value = 0;
@@ -55,18 +56,15 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   // Binds the children once (each time it is shown until that succeeds); a missing required one
   // is named in the log and leaves the HUD unbound.
   void OnInit();
-  bool componentInit = false;
   // The per-deal reset: run each time the HUD is shown and when a deal enters PREVIEW.
   void Init();
   void OnReset() override { Init(); }
   void OnGmaeStateChange() override;
 
   // Alpha of the top and bottom backgrounds (binding first).
-  void SetBgAlpha(float value);
+  void SetBgAlpha(float value) override;
   float bgAlpha = 1;
 
-  bool IsCanTouch = true;
-  engine::Ref<engine::UIWidget> _anchorWidget;
 
   // Bars against the screen edges: the top bar's bottom edge 114 + the top margin below the top,
   // the bottom bar's top edge 118 + the bottom margin above the bottom.
@@ -82,11 +80,11 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   void ChangePauseParent(Transform* tr) override;
   void TopBtnParentChange(Transform* parent) override;
   // The tutorial skip button.
-  void ShowSkipButton();
+  void ShowSkipButton() override;
   void OnClickSkipTutorial();
-  void ChangeSkipBtnParent(CGGameTutorial* tutorial);
+  void ChangeSkipBtnParent(CGGameGuide* tutorial) override;
   // Main flow Lobby and the deal EXIT; the back key in TAPTOPLAY lands here too.
-  void OnClickReturnLobby();
+  void OnClickReturnLobby() override;
   bool tickerRunning() const { return _tickerProc.running(); }
   int tickerSeconds = 0;
   int _masterCount = -1;
@@ -114,7 +112,7 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   void OnClickTapToThreeDraw();
   void OnClickTapToMaster();
   // What every level button does once its gate passed; the script driver's deals start here.
-  void StartAtLevel(GAME_LEVEL level);
+  void StartAtLevel(GAME_LEVEL level) override;
   void SwitchTopObj(bool value);
   // Free play only: the player's magic, undo and hint counts.
   void RefreshItemCount() override;
@@ -128,7 +126,7 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   engine::Transform* lastPopupParent = nullptr;
 
   // The draw-one start button: sets EASY and starts the deal (the HUD's own click).
-  void OneDrawBtnTr() { ++oneDrawClicks; }
+  void OneDrawBtnTr() override { ++oneDrawClicks; }
 
   int resultsStarted = 0;
   int lastResultScore = 0;
@@ -139,7 +137,7 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   int oneDrawClicks = 0;
   bool supportBtnShown = false;
   // The rank-number support button group (optional in the template).
-  void SetSupportBtnActive(bool active);
+  void SetSupportBtnActive(bool active) override;
 
   // Bound children of the top bar.
   engine::Ref<engine::UILabel> _scoreLabel, _clgScoreLabel, _starLabel, _timeLabel, _eventCoinLabel;
@@ -199,7 +197,7 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   void InitMessageObj() override;
   void SetMasterWarringMsg(const std::string& str) override;
   void OnChangeRefreshCount(int count) override;
-  void SwtichMasterMode(bool active);
+  void SwtichMasterMode(bool active) override;
   void RefreshMasterCount();
   void ShowWinStreakHelp() override;
   void ShowItemHelp() override;
@@ -210,7 +208,7 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
   void OnClickMasterHelpTap();
   void OnClickMasterHelpGame();
   void OnClickSupportButton();
-  void OnClickSupportHelpButton();
+  void OnClickSupportHelpButton() override;
   void OnClickAlbumHelpBtn();
   // "{0} : {1}", or "{0} :   " while no count is known.
   static std::string MasterCountText(const std::string& master, int count);
@@ -231,9 +229,9 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
 
   // --- win and fail hand-off (ui_game_control_win.cpp) ---
   // Starts the win show of a cleared deal; the result popup follows when `show_result`.
-  void StartResult(const CGRecordData& record, bool show_result);
+  void StartResult(const CGRecordData& record, bool show_result) override;
   // Starts the lost-challenge show and its popup.
-  void StartFailResult();
+  void StartFailResult() override;
   WIN_DIRECTION_KIND GetDirectionKind() const;
   void SwitchWinAni(bool value);
   engine::Routine OffWinAni();
@@ -295,8 +293,8 @@ class UIGameControl : public engine::Component, public IGameUIEventHandler, publ
 
   // --- streak badge, lucky-bonus label, event coins, daily-mission show (ui_game_control_event.cpp) ---
   void BindEventWidgets(HudBinder& bind);
-  void OnWinningStreak();
-  void OffWinningStreakObj();
+  void OnWinningStreak() override;
+  void OffWinningStreakObj() override;
   void OnClickWinningStreak();
   void ShowLuckyBonusLabel(bool is_show, bool is_ani);
   void RefreshEventCoinCount() override;

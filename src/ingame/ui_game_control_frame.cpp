@@ -310,7 +310,7 @@ void UIGameControl::OnClickSkipTutorial() {
   if (CGGameManager* manager = GameManager()) manager->SkipTutorial();
 }
 
-void UIGameControl::ChangeSkipBtnParent(CGGameTutorial* tutorial) {
+void UIGameControl::ChangeSkipBtnParent(CGGameGuide* tutorial) {
   // The button stays pressable above the tutorial's touch block.
   if (tutorial && _tutorialSkip) tutorial->ChangeSkipBtnParent(&_tutorialSkip->transform());
 }

@@ -15,7 +15,7 @@
 #include "ingame/hud_binder.h"
 #include "ingame/hud_text.h"
 #include "ingame/ui_game_control.h"
-#include "ingame/ui_popup_ingame_help.h"
+#include "cardgame/popup/ui_popup_ingame_help.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_flying_object.h"

@@ -70,7 +70,7 @@ void UIPopupHelpGuide::OnClickOk() {
     return;
   }
   CGGameManager* manager = CGGameManager::Existing();
-  UIGameControl* hud = manager ? manager->_uiGameControl.get() : nullptr;
+  UIGameControl* hud = manager ? manager->_uiGameControl.As<UIGameControl>().get() : nullptr;
   engine::GameObject* icon = hud ? hud->_pauseIcon.get() : nullptr;
   if (!icon) {
     engine::Log::Warning("help guide: no pause button to point at; the guide closes");

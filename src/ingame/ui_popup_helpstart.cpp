@@ -375,7 +375,7 @@ engine::Routine UIPopupHelpStart::GameStartSteps() {
   co_await engine::Seconds(1.0f);
 
   CGGameManager* cards = engine::FindObjectOfType<CGGameManager>();
-  const engine::Ref<UIGameControl> hud(cards ? cards->_uiGameControl.get() : nullptr);
+  const engine::Ref<UIGameControl> hud(cards ? cards->_uiGameControl.As<UIGameControl>().get() : nullptr);
   engine::GameObject* oneDraw = hud ? Node(hud->transform(), "Taptostart/Other/Only_Klondike/One") : nullptr;
   FocusByChangeParent lift(oneDraw, &transform());
   if (oneDraw) {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "cardgame/card/cg_card_base.h"
 #include "foundation/game_enums.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ class Transform;
 
 namespace cardstead {
 
-class CGCardBase;
 class CButterFly;
 class WinAnimator;
 
@@ -29,17 +29,10 @@ class WinDirection : public engine::Component {
   static constexpr int kInSlots = 24;
   static constexpr int kOutSlots = 25;
 
-  // Rain-shower depths by layer, refilled before each show.
-  static inline std::array<int, 20> _depth_2 = [] {
-    std::array<int, 20> d{};
-    for (int i = 0; i < 20; ++i) d[static_cast<size_t>(i)] = 150 + 20 * i;
-    return d;
-  }();
-  static constexpr std::array<float, 10> _alpha_2{0.70f, 0.74f, 0.77f, 0.80f, 0.84f, 0.87f, 0.90f, 0.94f, 0.97f, 1.00f};
-
-  static void ResetDepths() {
-    for (int i = 0; i < 20; ++i) _depth_2[static_cast<size_t>(i)] = 150 + 20 * i;
-  }
+  // Rain-shower depths by layer, refilled before each show: the cards' own table.
+  static inline std::array<int, 20>& _depth_2 = CGCardBase::_depth_2;
+  static constexpr const std::array<float, 10>& _alpha_2 = CGCardBase::_alpha_2;
+  static void ResetDepths() { CGCardBase::ResetDepths(); }
   // Seconds between two cards' starts.
   static float ShowerDelay(GAME_MODE mode) { return mode == GAME_MODE::SPIDER ? 0.025f : 0.05f; }
   static float FailDropDelay(GAME_MODE mode);

@@ -46,6 +46,11 @@ const std::array<const char*, 12> UIManager::kTopMenuPaths = {
 UIManager::CPanelControl::CPanelControl(engine::UIWidget* p, int order, int value)
     : panel(p), showOrder(order), itemValue(value) {}
 
+void UIManager::Awake() {
+  SingletonBase<UIManager>::Awake();
+  EventBroadcast::RegisterEvent<ILobbyEventHandler>(this);
+}
+
 void UIManager::OnInit() {
   counters_ = {{{&UIManager::_preCoin, &UIManager::_coinLabel, {}},
                 {&UIManager::_preStar, &UIManager::_starLabel, {}},
@@ -261,6 +266,8 @@ void UIManager::OnDisable() {
   if (registered_) EventBroadcast::UnregisterEvent<IUIEventHandler>(this);
   registered_ = false;
 }
+
+void UIManager::OnDestroy() { EventBroadcast::UnregisterEvent<ILobbyEventHandler>(this); }
 
 void UIManager::SwitchUI(bool value, bool is_instant, float duration) {
   ++switchUICount;

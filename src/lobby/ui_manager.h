@@ -8,6 +8,7 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/game_object.h"
+#include "cardgame/lobby_event_handler.h"
 #include "foundation/c_challenge_base_data.h"
 #include "foundation/c_challenge_reward_data.h"
 #include "engine/core/routine.h"
@@ -44,7 +45,7 @@ class UIPopupBase;
 
 // The lobby controller over the farm: the top bar's counters and buttons, the bottom bar's menu
 // icons and game cards, the side feature buttons. Lives on the lobby root of the main scene.
-class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
+class UIManager : public SingletonBase<UIManager>, public IUIEventHandler, public ILobbyEventHandler {
  public:
   static constexpr int32_t NEW_YEAR_FARM_ID = 20004;
   static constexpr float kSwitchDuration = 0.35f;
@@ -128,7 +129,7 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   static const std::array<const char*, 12> kTopMenuPaths;
 
   // ---- frame
-  void SwitchUI(bool value, bool is_instant, float duration);
+  void SwitchUI(bool value, bool is_instant, float duration) override;
   // Resumes the saved deal through the card-game manager; false when there is none to resume.
   bool LoadPlayGame();
   void SwitchTopUI(bool value);
@@ -531,11 +532,13 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler {
   int albumFirstOpens = 0;
 
  protected:
+  void Awake() override;
   void OnInit() override;
   void Start() override;
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   // The screen size the lobby was last fitted to: a resized window is fitted again.

@@ -30,7 +30,7 @@ TEST(HudFrame, ShippedCardScreenCarriesAHudThatBindsEveryChild) {
   LogCapture log;
   ASSERT_NE(engine::Instantiate("CardGame/CGGameManager"), nullptr);
   CGGameManager* manager = CGGameManager::Instance();
-  UIGameControl* hud = manager->_uiGameControl.get();
+  UIGameControl* hud = manager->_uiGameControl.As<UIGameControl>().get();
   ASSERT_NE(hud, nullptr);
   EXPECT_FALSE(hud->gameObject()->activeSelf()) << "hidden until a deal's view is switched on";
   hud->gameObject()->SetActive(true);

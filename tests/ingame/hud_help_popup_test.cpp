@@ -6,7 +6,7 @@
 
 #include "foundation/data_manager.h"
 #include "hud_tree.h"
-#include "ingame/ui_popup_ingame_help.h"
+#include "cardgame/popup/ui_popup_ingame_help.h"
 #include "ui/ui_button_event.h"
 
 using namespace cardstead;

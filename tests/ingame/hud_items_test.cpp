@@ -8,7 +8,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
 #include "hud_tree.h"
-#include "ingame/ui_popup_ingame_help.h"
+#include "cardgame/popup/ui_popup_ingame_help.h"
 #include "online/firebase_analytics_manager.h"
 #include "platform/analytics.h"
 #include "ui/ui_button_event.h"

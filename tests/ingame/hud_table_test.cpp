@@ -66,7 +66,7 @@ struct TableScene {
   }
 
   Band BarBand() const {
-    UIGameControl* hud = manager->_uiGameControl.get();
+    UIGameControl* hud = manager->_uiGameControl.As<UIGameControl>().get();
     auto edge = [hud](const char* path, bool lower) {
       auto* w = hud->transform().Find(path)->gameObject()->GetComponent<engine::UIWidget>();
       const auto c = w->worldCorners();

@@ -12,8 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
-#include "ingame/card_dir_eff.h"
-#include "ingame/win_direction.h"
+#include "cardgame/fx/card_dir_eff.h"
 
 namespace cardstead {
 
@@ -305,7 +304,7 @@ void CGCardBase::StartRainShower(Callback onComplete) {
 engine::Routine CGCardBase::RainShower() {
   const float s = 1 + 0.1f * static_cast<float>(engine::Random::Range(-5, 6));
   const int k = std::clamp(static_cast<int>(s * 10) - 5, 0, 9);
-  auto& depths = WinDirection::_depth_2;
+  auto& depths = _depth_2;
   const int depth1 = depths[static_cast<size_t>(k)];
   depths[static_cast<size_t>(k)] -= 5;
   const int depth2 = depths[static_cast<size_t>(k + 10)];
@@ -326,7 +325,7 @@ engine::Routine CGCardBase::RainShower() {
   }
   SetOrderDepth(depth2, false);
   const float speed = 1 + 0.1f * static_cast<float>(engine::Random::Range(0, 5));
-  const float v = WinDirection::_alpha_2[static_cast<size_t>(k)];
+  const float v = _alpha_2[static_cast<size_t>(k)];
   if (CGCardSprite* sprite = cardSprite_.get()) {
     sprite->SetCardColor4Direction({v, v, v, 1});
     sprite->SetAlphaValue(1);

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "cardgame/card/cg_card_sprite.h"
@@ -121,6 +122,17 @@ class CGCardBase : public CGGameObject {
   void StartFailDrop(Callback onComplete);
   void StopFailDrop();
   void StartRainShower(Callback onComplete);
+  // The rain shower's depths by layer, taken by each falling card and refilled by the win show
+  // before each show; and its shades by size.
+  static inline std::array<int, 20> _depth_2 = [] {
+    std::array<int, 20> d{};
+    for (int i = 0; i < 20; ++i) d[static_cast<size_t>(i)] = 150 + 20 * i;
+    return d;
+  }();
+  static constexpr std::array<float, 10> _alpha_2{0.70f, 0.74f, 0.77f, 0.80f, 0.84f, 0.87f, 0.90f, 0.94f, 0.97f, 1.00f};
+  static void ResetDepths() {
+    for (int i = 0; i < 20; ++i) _depth_2[static_cast<size_t>(i)] = 150 + 20 * i;
+  }
   void StopRainShower();
   void StartJumpDisappear(Callback onComplete);
   void StopJumpDisappear();

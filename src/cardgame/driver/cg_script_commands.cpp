@@ -1,11 +1,10 @@
 #include "cardgame/driver/cg_script_commands.h"
 
-#include <array>
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "app/app_manager.h"
 #include "cardgame/cg_game_control.h"
+#include "cardgame/cg_game_hud.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/data/cg_deal_source.h"
 #include "engine/core/log.h"
@@ -13,8 +12,6 @@
 #include "engine/core/world.h"
 #include "engine/driver/script.h"
 #include "foundation/json_helper.h"
-#include "ingame/ui_game_control.h"
-#include "lobby/ui_manager.h"
 
 namespace cardstead {
 namespace {
@@ -84,7 +81,7 @@ std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
   if (number > 0) CGDealSource::forcedDealNumber = number;
   // `choose` leaves the deal in TAPTOPLAY with the HUD's level choice shown.
   if (choose) return std::nullopt;
-  if (UIGameControl* hud = manager->_uiGameControl.get(); hud && hud->componentInit) {
+  if (CGGameHud* hud = manager->_uiGameControl.get(); hud && hud->componentInit) {
     hud->StartAtLevel(*level);
   } else {
     game->SetGameLevel(*level);
@@ -104,24 +101,6 @@ std::optional<std::string> ItemCommand(const std::vector<std::string>& args) {
   else return "no item '" + args[0] + "' (hint, undo or magic)";
   if (result != USE_ITEM_RESULT::SUCCESS) return "the " + args[0] + " item was refused";
   return std::nullopt;
-}
-
-void DescribeCardGame(engine::GameObject& object, nlohmann::json& entry) {
-  if (auto* game = object.GetComponent<CGGameControl>()) {
-    entry["state"] = std::string(ControlStateName(game->currentState()));
-    entry["gameClear"] = game->playRecordData().isGameClear;
-  }
-  if (const auto* hud = object.GetComponent<UIGameControl>()) {
-    static constexpr std::array<const char*, 6> kKinds{"ANI", "BUTTERFLY", "JUMP_DISAPPEAR", "RAIN_SHOWER", "COUNT", "FAIL_DROP"};
-    const auto kind = static_cast<size_t>(hud->_directionKind);
-    entry["winKind"] = kind < kKinds.size() ? kKinds[kind] : "?";
-    entry["winShows"] = hud->resultsStarted + hud->failResultsStarted;
-  }
-}
-
-bool ResumeSavedDeal() {
-  UIManager* lobby = UIManager::Instance();
-  return CardScreen() && lobby && lobby->LoadPlayGame();
 }
 
 void RegisterCardScriptCommands() {

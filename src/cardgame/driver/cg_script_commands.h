@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,12 +47,5 @@ void DragTo(CGGameControl& game, CGGameObject* card, engine::Vector3 to);
 
 // The card screen with its manager, made from its template on first use; null without it.
 CGGameManager* CardScreen();
-
-// What a driver dump shows of a deal: the table's control state and whether the deal was
-// cleared, and on the HUD the kind of the last win or fail show and how many have started.
-void DescribeCardGame(engine::GameObject& object, nlohmann::json& entry);
-
-// Resumes the saved deal as the lobby does; false when there is none (or it is refused).
-bool ResumeSavedDeal();
 
 }  // namespace cardstead

@@ -11,6 +11,7 @@
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/rules/freecell_rules.h"
 #include "cardgame/table/cg_hint_card.h"
+#include "cardgame/weekend_gold_card_handler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 
@@ -158,7 +159,7 @@ bool CGGameFreeCell::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* /*
       _currentState != CONTROL_STATE::PLAY)
     return false;
   card->SetGoldCardGain(true);
-  const int number = weekendEvent.CheckAppearGoldCard(_gameMode);
+  const int number = CheckAppearGoldCard(weekendEvent, _gameMode);
   if (number < 0) return false;
   _playRecord.AddGetGoldCardCount(1);
   Hud([number, pos](IGameUIEventHandler& h) { h.FlyingGoldCard(number, pos, false); });

@@ -6,10 +6,9 @@
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/klondike/cg_game_klondike.h"
 #include "cardgame/klondike/klondike_fx.h"
+#include "cardgame/popup/ui_popup_ingame_help.h"
 #include "engine/core/time.h"
 #include "foundation/event_broadcast.h"
-#include "ingame/hud_text.h"
-#include "ingame/ui_popup_ingame_help.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
@@ -39,7 +38,7 @@ USE_ITEM_RESULT CGGameKlondike::UseItemMagic() {
     const CONTROL_STATE before = _currentState;
     SetState(CONTROL_STATE::POPUP);
     popup->popupParam.param = kMagicHelpPage;
-    UIPopupIngameHelp::InitPushed(popup, GAME_MODE::KLONDIKE, HudText("howtomagic"), false, {kMagicHelpPage});
+    UIPopupIngameHelp::InitPushed(popup, GAME_MODE::KLONDIKE, CardText("howtomagic"), false, {kMagicHelpPage});
     popup->onPopupMessage = [ref = engine::Ref<CGGameKlondike>(this), before](UIPopupBase* p) {
       UIPopupBase::Pop(p);
       if (AppManager* a = AppManager::Instance()) {

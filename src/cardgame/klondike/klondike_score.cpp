@@ -8,6 +8,7 @@
 #include "cardgame/klondike/klondike_fx.h"
 #include "cardgame/rules/klondike_rules.h"
 #include "cardgame/table/cg_hint_card.h"
+#include "cardgame/weekend_gold_card_handler.h"
 #include "engine/core/time.h"
 #include "foundation/weekend_event.h"
 #include "foundation/event_broadcast.h"
@@ -191,7 +192,7 @@ bool CGGameKlondike::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* /*
   if (_currentState < CONTROL_STATE::PREVIEW || _currentState > CONTROL_STATE::PLAY) return false;
   if (card->IsGoldCardGin()) return false;
   card->SetGoldCardGain(true);
-  const int value = weekendEvent.CheckAppearGoldCard(_gameMode);
+  const int value = CheckAppearGoldCard(weekendEvent, _gameMode);
   if (value < 0) return false;
   _playRecord.AddGetGoldCardCount(1);
   _flyingGoldCard = true;

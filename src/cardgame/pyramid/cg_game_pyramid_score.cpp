@@ -8,6 +8,7 @@
 #include "cardgame/pyramid/cg_game_pyramid.h"
 #include "cardgame/rules/pyramid_rules.h"
 #include "cardgame/table/cg_hint_card.h"
+#include "cardgame/weekend_gold_card_handler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "foundation/list_extension.h"
@@ -110,7 +111,7 @@ bool CGGamePyramid::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* car
     return false;
   card->SetGoldCardGain(true);
   if (card2) card2->SetGoldCardGain(true);
-  const int gold = _weekendEvent.CheckAppearGoldCard(_gameMode);
+  const int gold = CheckAppearGoldCard(_weekendEvent, _gameMode);
   if (gold < 0) return false;
   _playRecord.AddGetGoldCardCount(1);
   IsFlyingGoldCardPlay = true;

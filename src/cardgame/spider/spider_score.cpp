@@ -7,6 +7,7 @@
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/spider/cg_game_spider.h"
 #include "cardgame/table/cg_hint_card.h"
+#include "cardgame/weekend_gold_card_handler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -319,7 +320,7 @@ bool CGGameSpider::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* /*ca
   if (!card || _isTutorialPlay || _gameType != GAME_TYPE::GENERAL || !live || card->IsGoldCardGin()) return false;
   for (CGGameObject* node = card; node; node = node->GetChildFirst())
     if (auto* c = dynamic_cast<CGCardBase*>(node)) c->SetGoldCardGain(true);
-  const int gold = _weekendEvent.CheckAppearGoldCard(_gameMode);
+  const int gold = CheckAppearGoldCard(_weekendEvent, _gameMode);
   if (gold < 0) return false;
   _playRecord.AddGetGoldCardCount(1);
   Hud([gold, pos](IGameUIEventHandler& h) { h.FlyingGoldCard(gold, pos, false); });

@@ -2,7 +2,7 @@
 
 #include "app/objectpool/object_pool_manager.h"
 #include "cardgame/card/cg_card_base.h"
-#include "ingame/cfx_winconfetti.h"
+#include "cardgame/fx/cfx_winconfetti.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"

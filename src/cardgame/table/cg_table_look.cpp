@@ -10,7 +10,7 @@
 #include "engine/ui/ui_root.h"
 #include "foundation/data_manager.h"
 #include "foundation/resource_helper.h"
-#include "ingame/ui_game_control.h"
+#include "cardgame/cg_game_hud.h"
 
 namespace cardstead {
 
@@ -139,7 +139,7 @@ void CGTableLook::SwitchLogo(bool show) {
   l->gameObject()->SetActive(show && data && data->GetTableShowLogo(currentTable));
 }
 
-void CGTableLook::SetDeco(UIGameControl* hud, bool active) {
+void CGTableLook::SetDeco(CGGameHud* hud, bool active) {
   if (hud) hud->SetBgAlpha(kDecoBgAlpha);
   const int tableId = PlayerTable();
   DataManager* data = DataManager::Instance();

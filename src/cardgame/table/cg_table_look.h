@@ -13,7 +13,7 @@
 namespace cardstead {
 
 class CGGameControl;
-class UIGameControl;
+class CGGameHud;
 
 // The table dressing of the card screen: the table design's atlas, background colour, pattern
 // and its draw kind, the game logo and the decoration over the HUD. The manager owns one and
@@ -30,7 +30,7 @@ class CGTableLook {
   void ApplyPatternSize(int tableId);
   static std::string GetLogoSprite(GAME_MODE mode);
   void SwitchLogo(bool show);
-  void SetDeco(UIGameControl* hud, bool active);
+  void SetDeco(CGGameHud* hud, bool active);
   void CleanDecoPool();
 
   static engine::UISprite::Type PatternType(int tableId);

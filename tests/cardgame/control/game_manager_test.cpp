@@ -7,7 +7,7 @@
 #include "control_scene.h"
 #include "engine/ui/ui_panel.h"
 #include "foundation/secure_int_prefs.h"
-#include "ingame/ui_popup_tutorial_ask.h"
+#include "cardgame/popup/ui_popup_tutorial_ask.h"
 #include "lobby/ui_manager.h"
 
 namespace cardstead::testing_control {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cardgame/table/cg_hint_card.h"
-#include "ingame/ui_popup_ingame_help.h"
+#include "cardgame/popup/ui_popup_ingame_help.h"
 #include "klondike_scene.h"
 #include "support/cg_recorders.h"
 #include "ui/ui_popup_base.h"

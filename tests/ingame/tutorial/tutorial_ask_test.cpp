@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cardgame/klondike/klondike_scene.h"
-#include "ingame/ui_popup_ingame_help.h"
-#include "ingame/ui_popup_tutorial_ask.h"
+#include "cardgame/popup/ui_popup_ingame_help.h"
+#include "cardgame/popup/ui_popup_tutorial_ask.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead::testing_tutorial {

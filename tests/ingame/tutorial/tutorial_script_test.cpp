@@ -10,7 +10,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/data_manager.h"
 #include "ingame/cg_game_tutorial.h"
-#include "ingame/ui_popup_tutorial_ask.h"
+#include "cardgame/popup/ui_popup_tutorial_ask.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead::testing_tutorial {
@@ -295,7 +295,7 @@ TEST(TutorialScript, TheKlondikeTutorialPlaysToItsEnd) {
   ASSERT_NE(ask, nullptr);
   ask->OnClickBtnDetail();
   s.Run(1.0f);
-  s.guide = s.manager->gameTutorialGuide.get();
+  s.guide = s.manager->gameTutorialGuide.As<CGGameTutorial>().get();
   ASSERT_NE(s.guide, nullptr) << "DETAIL starts the guide";
   s.guide->EndTutoEvent.push_back([&s] { ++s.ended; });
   EXPECT_FALSE(s.hud->IsCanTouch) << "the HUD waits for the script";
@@ -356,7 +356,7 @@ TEST(TutorialScript, TheOtherShippedTutorialsFindEveryCardTheyPointAt) {
     ASSERT_NE(ask, nullptr);
     ask->OnClickBtnDetail();
     s.Run(1.0f);
-    CGGameTutorial* guide = s.manager->gameTutorialGuide.get();
+    CGGameTutorial* guide = s.manager->gameTutorialGuide.As<CGGameTutorial>().get();
     ASSERT_NE(guide, nullptr);
     s.guide = guide;
     int clicks = 0, drags = 0;

@@ -1,4 +1,4 @@
-#include "ingame/card_dir_eff.h"
+#include "cardgame/fx/card_dir_eff.h"
 
 #include "app/objectpool/object_pool_manager.h"
 #include "engine/core/game_object.h"
@@ -8,7 +8,6 @@
 #include "engine/render/particles.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/ui/ui_widget.h"
-#include "ingame/ui_game_control.h"
 #include "ui/ui_popup_base.h"
 #include "ui/ui_widget_render_order.h"
 
@@ -25,7 +24,7 @@ engine::Ref<engine::UIWidget> CardDirEff::_targetTex;
 namespace {
 engine::UIWidget* HudTarget() {
   CGGameManager* manager = CGGameManager::Existing();
-  UIGameControl* hud = manager ? manager->gameObject()->GetComponentInChildren<UIGameControl>(true) : nullptr;
+  engine::GameObject* hud = manager ? manager->HudObject() : nullptr;
   engine::Transform* t = hud ? hud->transform().Find("Win/root/target") : nullptr;
   return t ? t->gameObject()->GetComponent<engine::UIWidget>() : nullptr;
 }

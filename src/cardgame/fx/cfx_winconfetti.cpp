@@ -1,4 +1,4 @@
-#include "ingame/cfx_winconfetti.h"
+#include "cardgame/fx/cfx_winconfetti.h"
 
 #include "app/objectpool/object_pool_manager.h"
 #include "cardgame/cg_game_manager.h"
@@ -6,10 +6,14 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/render/particles.h"
-#include "ingame/cg_flying_element.h"
-#include "ingame/ui_game_control.h"
+#include "engine/ui/ui_root.h"
 
 namespace cardstead {
+
+namespace {
+// The centred screen unit the in-game flights use too: half the design height.
+constexpr float kFlyUnit = engine::UIRoot::kDesignHeight / 2.0f;
+}  // namespace
 
 void Cfx_Winconfetti::Init(bool isPosRandom) {
   if (!_particle) _particle = gameObject()->GetComponent<engine::ParticleSystem>();
@@ -33,7 +37,7 @@ engine::Routine Cfx_Winconfetti::WaitEnd() {
 
 Cfx_Winconfetti* Cfx_Winconfetti::ShotAutocompleteEffect() {
   CGGameManager* manager = CGGameManager::Existing();
-  UIGameControl* hud = manager ? manager->gameObject()->GetComponentInChildren<UIGameControl>(true) : nullptr;
+  engine::GameObject* hud = manager ? manager->HudObject() : nullptr;
   ObjectPoolManager* pools = ObjectPoolManager::Instance();
   if (!hud || !pools) return nullptr;
   Cfx_Winconfetti* confetti = pools->GetObject<Cfx_Winconfetti>(&hud->transform());

@@ -1,11 +1,11 @@
-#include "ingame/ui_popup_ingame_help.h"
+#include "cardgame/popup/ui_popup_ingame_help.h"
 
 #include <utility>
 
+#include "cardgame/cg_popup.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_scroll_view.h"
-#include "ingame/hud_text.h"
 #include "ui/ui_button_event.h"
 
 namespace cardstead {
@@ -72,7 +72,7 @@ void UIPopupIngameHelp::OnAwake() {
   bind(_okBtn.get(), &UIPopupIngameHelp::OnClickOk);
   bind(_left.get(), &UIPopupIngameHelp::OnClickLeft);
   bind(_right.get(), &UIPopupIngameHelp::OnClickRight);
-  if (engine::UILabel* l = _btnLabel.get()) l->SetText(HudText("next"));
+  if (engine::UILabel* l = _btnLabel.get()) l->SetText(CardText("next"));
 }
 
 void UIPopupIngameHelp::Init(GAME_MODE mode, const std::string& Title, bool OnText, std::vector<int> args) {
@@ -105,7 +105,7 @@ void UIPopupIngameHelp::Init(GAME_MODE mode, const std::string& Title, bool OnTe
   if (_maxIndex <= 1) {
     for (auto* go : {indexSpr.get(), _left.get(), _right.get()})
       if (go) go->SetActive(false);
-    if (engine::UILabel* l = _btnLabel.get()) l->SetText(HudText("btn_confirm"));
+    if (engine::UILabel* l = _btnLabel.get()) l->SetText(CardText("btn_confirm"));
     _canClickOk = true;
   }
 }
@@ -117,7 +117,7 @@ void UIPopupIngameHelp::InitPushed(UIPopupBase* popup, GAME_MODE mode, const std
 
 void UIPopupIngameHelp::ShowPageText() {
   if (_currentIndex < 0 || _currentIndex >= _maxIndex) return;
-  if (engine::UILabel* l = _contents.get()) l->SetText(HudText(PageTextKey(_gameMode, _args[size_t(_currentIndex)])));
+  if (engine::UILabel* l = _contents.get()) l->SetText(CardText(PageTextKey(_gameMode, _args[size_t(_currentIndex)])));
 }
 
 void UIPopupIngameHelp::Turn(int index) {
@@ -133,7 +133,7 @@ void UIPopupIngameHelp::OnClickRight() {
   if (_maxIndex <= 0) return;
   const int next = _currentIndex + 1 >= _maxIndex ? 0 : _currentIndex + 1;
   if (next == _maxIndex - 1) {
-    if (engine::UILabel* l = _btnLabel.get()) l->SetText(HudText("btn_confirm"));
+    if (engine::UILabel* l = _btnLabel.get()) l->SetText(CardText("btn_confirm"));
     _canClickOk = true;
   }
   Turn(next);
