@@ -10,7 +10,10 @@ namespace cardstead {
 
 void FarmManager::OnInit() {
   if (AppManager* app = AppManager::Instance()) lastBuildID = app->UserFarm().lastBuildID;
+  EventBroadcast::RegisterEvent<IResultBuildSteps>(this);
 }
+
+void FarmManager::OnDestroy() { EventBroadcast::UnregisterEvent<IResultBuildSteps>(this); }
 
 engine::Routine FarmManager::IntroRoutine() {
   ++introRoutineCount;

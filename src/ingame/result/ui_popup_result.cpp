@@ -12,6 +12,7 @@
 #include "events/event_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/secure_int_prefs.h"
+#include "ingame/result/result_build_steps.h"
 #include "ingame/result/result_widgets.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
@@ -214,7 +215,7 @@ ResultContext UIPopupResult::MakeContext() const {
 void UIPopupResult::Init(CGRecordData playData, bool isChanceMode, bool isTutorial) {
   AppManager* app = AppManager::Instance();
   // 1.
-  if (FarmManager* farm = FarmManager::Instance()) _currentObj = farm->NextBuildStep();
+  _currentObj = NextFarmBuildStep();
   isChance = isChanceMode;
   isTutorialPlay = isTutorial;
   _RecordData = playData;

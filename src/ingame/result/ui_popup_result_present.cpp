@@ -14,6 +14,7 @@
 #include "foundation/foundation_tables.h"
 #include "foundation/secure_int_prefs.h"
 #include "lobby/ui_manager.h"
+#include "ingame/result/result_build_steps.h"
 #include "ingame/result/result_tally.h"
 #include "ingame/result/result_widgets.h"
 #include "ingame/result/ui_popup_result.h"
@@ -165,7 +166,7 @@ void UIPopupResult::ValueInit() {
   engine::GameObject* coinLabel = _mainCoin ? _mainCoin->gameObject() : nullptr;
   engine::GameObject* starLabel = _mainStar ? _mainStar->gameObject() : nullptr;
   engine::GameObject* seasonLabel = _mainSeasonCoin ? _mainSeasonCoin->gameObject() : nullptr;
-  const bool finished = !(FarmManager::Instance() && FarmManager::Instance()->NextBuildStep());
+  const bool finished = !NextFarmBuildStep();
   const bool money = EventMoney();
   if (finished && !isTutorialPlay) {
     Show(_mainCoinTr.get(), false);
