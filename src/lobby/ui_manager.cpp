@@ -47,6 +47,9 @@ UIManager::CPanelControl::CPanelControl(engine::UIWidget* p, int order, int valu
     : panel(p), showOrder(order), itemValue(value) {}
 
 void UIManager::OnInit() {
+  // The farm and the result ask the lobby for as long as it lives, shown or not.
+  EventBroadcast::RegisterEvent<IFarmIntroLobby>(this);
+  EventBroadcast::RegisterEvent<IResultLobbyCoins>(this);
   counters_ = {{{&UIManager::_preCoin, &UIManager::_coinLabel, {}},
                 {&UIManager::_preStar, &UIManager::_starLabel, {}},
                 {&UIManager::_preEventCoin, &UIManager::_eventCoinLabel, {}},
@@ -260,6 +263,11 @@ std::vector<UIManager::EventSwitch> UIManager::EventSwitches(AppManager& app) {
 void UIManager::OnDisable() {
   if (registered_) EventBroadcast::UnregisterEvent<IUIEventHandler>(this);
   registered_ = false;
+}
+
+void UIManager::OnDestroy() {
+  EventBroadcast::UnregisterEvent<IFarmIntroLobby>(this);
+  EventBroadcast::UnregisterEvent<IResultLobbyCoins>(this);
 }
 
 void UIManager::SwitchUI(bool value, bool is_instant, float duration) {
