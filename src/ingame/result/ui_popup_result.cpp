@@ -9,8 +9,8 @@
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "events/event_manager.h"
 #include "foundation/data_manager.h"
+#include "ingame/coin_buff.h"
 #include "foundation/secure_int_prefs.h"
 #include "ingame/result/result_build_steps.h"
 #include "ingame/result/result_widgets.h"
@@ -200,7 +200,7 @@ ResultContext UIPopupResult::MakeContext() const {
     c.collectBonus = data->GetCurrentCollectBonus().currentBonus;
     c.collectionBonus = data->GetCardCollectionBonus();
   }
-  if (EventManager* events = EventManager::Instance()) {
+  if (ICoinBuffWindow* events = CoinBuffWindow()) {
     c.coinBuffOpen = events->IsEventTime();
     c.coinBuffFactor = events->GetCoinBuffBonusValue(gameLevel);
   }

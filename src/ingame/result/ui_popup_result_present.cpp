@@ -9,8 +9,8 @@
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/time.h"
-#include "events/event_manager.h"
 #include "foundation/data_manager.h"
+#include "ingame/coin_buff.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/secure_int_prefs.h"
 #include "ingame/result/result_build_steps.h"
@@ -98,7 +98,7 @@ bool EventMoney() {
   return app && app->IsGetEventMoney();
 }
 bool CoinBuffNow() {
-  EventManager* events = EventManager::Instance();
+  ICoinBuffWindow* events = CoinBuffWindow();
   return events && events->IsEventTime();
 }
 
