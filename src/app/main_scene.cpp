@@ -39,6 +39,7 @@ std::string_view MainFlowName(MainFlow flow) {
 void MainScene::Awake() {
   if (!instance_) {
     instance_ = this;
+    EventBroadcast::RegisterEvent<IMainSceneEventHandler>(this);
   } else if (instance_.get() != this) {
     engine::Destroy(gameObject());
     return;
@@ -58,6 +59,7 @@ void MainScene::Awake() {
   // there for a deal resumed at start too.
   UIChallenge::Instance();
   EventManager::Instance();
+  EventBroadcast::RegisterEvent<IResultEventHandler>(this);
 }
 
 void MainScene::Start() {
@@ -74,7 +76,14 @@ void MainScene::Start() {
 }
 
 void MainScene::OnDestroy() {
-  if (instance_.get() == this) instance_ = nullptr;
+  if (instance_.get() != this) return;
+  instance_ = nullptr;
+  EventBroadcast::UnregisterEvent<IMainSceneEventHandler>(this);
+  EventBroadcast::UnregisterEvent<IResultEventHandler>(this);
+}
+
+void MainScene::SetTouchEffect(int tableId) {
+  if (UITouchEffect* effect = touchEffect.get()) effect->SetTouchEffect(tableId);
 }
 
 void MainScene::SetMainFlow(MainFlow _flow) {

@@ -7,6 +7,9 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "cardgame/main_scene_event_handler.h"
+#include "foundation/main_flow.h"
+#include "ingame/result/result_event_handler.h"
 
 namespace cardstead {
 
@@ -16,13 +19,12 @@ class FarmManager;
 class UIPopupBase;
 class UITouchEffect;
 
-enum class MainFlow : int32_t { None = 0, Intro = 1, Lobby = 2, PlayGame = 3, GameResult = 4, Challenge = 5, SeasonEvent = 6 };
 std::string_view MainFlowName(MainFlow flow);
 
 // The main scene's controller: keeps the flow state and starts each state's routine, picks the
 // frame rate for the lobby and for play, hands the back key on every frame and asks the exit
 // question. Every other part of the app reaches it through Instance().
-class MainScene : public engine::Component {
+class MainScene : public engine::Component, public IMainSceneEventHandler, public IResultEventHandler {
  public:
   // Preference keys of the pending reward popups.
   static constexpr const char* GRADE = "GRADE";
@@ -32,7 +34,9 @@ class MainScene : public engine::Component {
   // The live controller, or null outside the main scene.
   static MainScene* Instance() { return instance_.get(); }
 
-  void SetMainFlow(MainFlow _flow);
+  void SetMainFlow(MainFlow _flow) override;
+  // The touch effect of the table the player dressed the deal with.
+  void SetTouchEffect(int tableId) override;
   // The frame rate for play (true) or the lobby (false) on a screen of the engine's size.
   void SetTargetFrameMax(bool is_high);
   static int TargetFrameFor(bool is_high, int width, int height);
@@ -52,6 +56,7 @@ class MainScene : public engine::Component {
   engine::Ref<AppManager> _appManager;
   engine::Ref<UITouchEffect> touchEffect;
   bool afterPlayGame = false;
+  void OnResultOpened() override { afterPlayGame = true; }
   engine::Ref<engine::GameObject> editorModeObj;
   int32_t playGameCount = 0;
   int32_t test_drag_count = 0;

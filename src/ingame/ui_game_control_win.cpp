@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/app_manager.h"
-#include "app/main_scene.h"
 #include "app/popup/app_popups.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/card/cg_card_base.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
+#include "cardgame/main_scene_event_handler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -136,7 +136,7 @@ engine::Routine UIGameControl::WaitWinAni(CGRecordData playData, bool show_resul
   co_await OffWinAni();
   if (show_result) {
     if (type == GAME_TYPE::CHALLENGE) co_return;
-    if (MainScene* scene = MainScene::Instance()) scene->SetMainFlow(MainFlow::GameResult);
+    EventBroadcast::Execute<IMainSceneEventHandler>([](IMainSceneEventHandler& h) { h.SetMainFlow(MainFlow::GameResult); });
     PushResultPopup(playData, game && game->IsChanceMode(), isTutorial);
   } else {
     StopJingle();
@@ -326,7 +326,7 @@ void UIGameControl::OnChallengeFailAnswer(int param) {
   if (param != 1) {
     if (game) game->SetState(CONTROL_STATE::EXIT);
     if (manager && !manager->_challengeData) {
-      if (MainScene* scene = MainScene::Instance()) scene->SetMainFlow(MainFlow::GameResult);
+      EventBroadcast::Execute<IMainSceneEventHandler>([](IMainSceneEventHandler& h) { h.SetMainFlow(MainFlow::GameResult); });
     }
     return;
   }

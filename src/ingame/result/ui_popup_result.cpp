@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "app/app_manager.h"
-#include "app/main_scene.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/log.h"
@@ -13,6 +12,7 @@
 #include "ingame/coin_buff.h"
 #include "foundation/secure_int_prefs.h"
 #include "ingame/result/result_build_steps.h"
+#include "ingame/result/result_event_handler.h"
 #include "ingame/result/result_widgets.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
@@ -255,7 +255,7 @@ void UIPopupResult::Init(CGRecordData playData, bool isChanceMode, bool isTutori
   if (!missingPaths.empty()) StartRoutine(EndWithoutPresentation());
   else StartRoutine(ResultProc());
   // 10.
-  if (MainScene* main = MainScene::Instance()) main->afterPlayGame = true;
+  EventBroadcast::Execute<IResultEventHandler>([](IResultEventHandler& h) { h.OnResultOpened(); });
 }
 
 void UIPopupResult::CheckWinningStreak() { cardstead::CheckWinningStreak(gameMode); }

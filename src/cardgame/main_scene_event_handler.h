@@ -1,0 +1,15 @@
+#pragma once
+#include "foundation/event_broadcast.h"
+#include "foundation/main_flow.h"
+
+namespace cardstead {
+
+// What the card screen and the screens over it ask of the main scene. The main scene registers
+// itself while it is the live one (Awake to OnDestroy); with none, nothing happens.
+class IMainSceneEventHandler : public IEventHandler {
+ public:
+  virtual void SetMainFlow(MainFlow /*flow*/) {}
+  virtual void SetTouchEffect(int /*tableId*/) {}
+};
+
+}  // namespace cardstead
