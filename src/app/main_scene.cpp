@@ -5,6 +5,7 @@
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_manager.h"
 #include "challenge/ui_challenge.h"
+#include "events/event_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
@@ -54,6 +55,11 @@ void MainScene::Awake() {
   SocialManager::Instance();
   if (SoundManager* sound = SoundManager::Instance()) sound->UserSoundSetting();
   if (AdsManager* ads = AdsManager::Instance()) ads->InitAds();
+  // The features the in-game screen asks register as they are made: made with the scene, they are
+  // there for a deal resumed at start too.
+  UIChallenge::Instance();
+  EventManager::Instance();
+  EventBroadcast::RegisterEvent<IResultEventHandler>(this);
 }
 
 void MainScene::Start() {
@@ -73,6 +79,7 @@ void MainScene::OnDestroy() {
   if (instance_.get() != this) return;
   instance_ = nullptr;
   EventBroadcast::UnregisterEvent<IMainSceneEventHandler>(this);
+  EventBroadcast::UnregisterEvent<IResultEventHandler>(this);
 }
 
 void MainScene::SetTouchEffect(int tableId) {

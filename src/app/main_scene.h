@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "cardgame/main_scene_event_handler.h"
 #include "foundation/main_flow.h"
+#include "ingame/result/result_event_handler.h"
 
 namespace cardstead {
 
@@ -23,7 +24,7 @@ std::string_view MainFlowName(MainFlow flow);
 // The main scene's controller: keeps the flow state and starts each state's routine, picks the
 // frame rate for the lobby and for play, hands the back key on every frame and asks the exit
 // question. Every other part of the app reaches it through Instance().
-class MainScene : public engine::Component, public IMainSceneEventHandler {
+class MainScene : public engine::Component, public IMainSceneEventHandler, public IResultEventHandler {
  public:
   // Preference keys of the pending reward popups.
   static constexpr const char* GRADE = "GRADE";
@@ -55,6 +56,7 @@ class MainScene : public engine::Component, public IMainSceneEventHandler {
   engine::Ref<AppManager> _appManager;
   engine::Ref<UITouchEffect> touchEffect;
   bool afterPlayGame = false;
+  void OnResultOpened() override { afterPlayGame = true; }
   engine::Ref<engine::GameObject> editorModeObj;
   int32_t playGameCount = 0;
   int32_t test_drag_count = 0;

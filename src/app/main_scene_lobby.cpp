@@ -16,7 +16,7 @@
 #include "engine/core/log.h"
 #include "farm/farm_manager.h"
 #include "foundation/secure_int_prefs.h"
-#include "ingame/ui_popup_helpstart.h"
+#include "lobby/ui_popup_helpstart.h"
 #include "lobby/ui_manager.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"

@@ -5,12 +5,14 @@
 #include "foundation/c_challenge_reward_data.h"
 #include "engine/core/log.h"
 #include "foundation/singleton.h"
+#include "ingame/challenge_deal_host.h"
 
 namespace cardstead {
 
 // The challenge screen. Only what the main scene's back key asks of it is here until the
-// challenge mode is built: the screen is never open.
-class UIChallenge : public SingletonBase<UIChallenge> {
+// challenge mode is built: the screen is never open. It answers the in-game screen's questions
+// about a challenge deal while it lives.
+class UIChallenge : public SingletonBase<UIChallenge>, public IChallengeDealHost {
  public:
   bool _isOnChallenge = false;
   bool IsCanTouch = true;
@@ -22,11 +24,11 @@ class UIChallenge : public SingletonBase<UIChallenge> {
 
   // least body until the challenge mode is built: opening the screen and leaving it for the lobby
   // are counted.
-  void OpenChallenge(bool /*is_tutorial*/, bool /*is_instant*/) {
+  void OpenChallenge(bool /*is_tutorial*/, bool /*is_instant*/) override {
     ++openChallengeCount;
     _isOnChallenge = true;
   }
-  void CloseChallengeToLobby() {
+  void CloseChallengeToLobby() override {
     ++closeToLobbyCount;
     CloseChallenge(true, false);
   }
@@ -46,8 +48,14 @@ class UIChallenge : public SingletonBase<UIChallenge> {
   void RefreshStar(bool /*is_lerp*/) { ++refreshStarCount; }
   int refreshStarCount = 0;
 
+  // The deal's outcome popups, by template name.
+  UIPopupBase* OpenChallengeResult(const std::optional<CChallengeGameData>& stage,
+                                   const std::string& missionText) override;
+  UIPopupBase* OpenChallengeFail(const std::optional<CChallengeGameData>& stage) override;
+
  protected:
-  void OnInit() override {}
+  void OnInit() override { EventBroadcast::RegisterEvent<IChallengeDealHost>(this); }
+  void OnDestroy() override { EventBroadcast::UnregisterEvent<IChallengeDealHost>(this); }
 };
 
 }  // namespace cardstead

@@ -15,6 +15,7 @@ void EventManager::OpenCoinBuffWindow(double seconds) {
   coinBuffWindowOpen = true;
   coinBuffWindowEnd = engine::Time::realtimeAsDouble() + seconds;
   StartCoinBuffEvent.Raise();
+  EventBroadcast::Execute<ICoinBuffEventHandler>([](ICoinBuffEventHandler& h) { h.OnStartCoinBuffEvent(); });
 }
 
 void EventManager::CloseCoinBuffWindow() {
@@ -23,6 +24,7 @@ void EventManager::CloseCoinBuffWindow() {
     if (engine::GameObject* go = obj.get()) engine::Destroy(go);
   coinBuffObjects.clear();
   EndCoinBuffEvent.Raise();
+  EventBroadcast::Execute<ICoinBuffEventHandler>([](ICoinBuffEventHandler& h) { h.OnEndCoinBuffEvent(); });
 }
 
 void EventManager::SetLevelButtonCoinBuffUI(engine::GameObject* levelBtn, int level) {

@@ -4,30 +4,42 @@
 
 #include "app/app_manager.h"
 #include "engine/core/world.h"
-#include "lobby/ui_manager.h"
+#include "farm/farm_intro_lobby.h"
 
 namespace cardstead {
 
 void FarmManager::OnInit() {
   if (AppManager* app = AppManager::Instance()) lastBuildID = app->UserFarm().lastBuildID;
+  EventBroadcast::RegisterEvent<IResultBuildSteps>(this);
 }
+
+void FarmManager::OnDestroy() { EventBroadcast::UnregisterEvent<IResultBuildSteps>(this); }
+
+namespace {
+// The registered lobby, or null: it may go away between frames.
+IFarmIntroLobby* Lobby() {
+  IFarmIntroLobby* found = nullptr;
+  EventBroadcast::Execute<IFarmIntroLobby>([&found](IFarmIntroLobby& lobby) { found = &lobby; });
+  return found;
+}
+}  // namespace
 
 engine::Routine FarmManager::IntroRoutine() {
   ++introRoutineCount;
   // The lobby stays out of sight while the flight plays.
-  const engine::Ref<UIManager> lobby(engine::FindObjectOfType<UIManager>());
-  const bool shown = lobby && lobby->gameObject()->activeSelf();
-  if (shown) lobby->gameObject()->SetActive(false);
+  IFarmIntroLobby* lobby = Lobby();
+  const bool shown = lobby && lobby->IsLobbyShown();
+  if (shown) lobby->ShowLobby(false);
   while (holdIntro) co_await engine::NextFrame();
+  lobby = Lobby();
   if (!lobby || !shown) co_return;
-  lobby->gameObject()->SetActive(true);
+  lobby->ShowLobby(true);
   // A player who has seen the first-start help gets the lobby's own intro; a new player's help
   // lifts the game cards out of the lobby as it stands.
   AppManager* app = AppManager::Instance();
   if (!app || !app->Usertutorial()._start) co_return;
-  // Run on the lobby, so a lobby that goes away takes its intro with it.
-  const engine::RoutineHandle intro = lobby->StartRoutine(lobby->IntroAnimationProc(0));
-  while (lobby && intro.running()) co_await engine::NextFrame();
+  const engine::RoutineHandle intro = lobby->StartLobbyIntro();
+  while (Lobby() && intro.running()) co_await engine::NextFrame();
 }
 
 float FarmManager::GetBuildProgress() const {

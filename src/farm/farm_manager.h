@@ -7,13 +7,16 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "foundation/farm_build_step.h"
 #include "foundation/record_enums.h"
 #include "foundation/singleton.h"
+#include "ingame/result/result_build_steps.h"
 
 namespace cardstead {
 
 // The farm scene controller. Only what the app hub reads of it is here until the farm is built.
-class FarmManager : public SingletonBase<FarmManager> {
+// It answers the result's questions about the next build while it lives.
+class FarmManager : public SingletonBase<FarmManager>, public IResultBuildSteps {
  public:
   int32_t lastBuildID = 0;                      // the quest number
   engine::Ref<engine::GameObject> nextBuildObject;  // none when every quest is built
@@ -40,16 +43,9 @@ class FarmManager : public SingletonBase<FarmManager> {
 
   // least body until the farm's quest table is built: the next construction is one stand-in quest
   // row (its cost, texts and art) until `questLineFinished` says every quest is built.
-  struct FarmStepData {
-    int32_t cost = 3000;
-    std::string Title = "farm_standin_build_title";
-    std::string Descript = "farm_standin_build_desc";
-    std::string res_plant = "res_plant_standin";
-  };
-  struct AgObject {
-    FarmStepData farmStepData;
-  };
-  std::optional<AgObject> NextBuildStep() const {
+  using FarmStepData = cardstead::FarmStepData;
+  using AgObject = cardstead::AgObject;
+  std::optional<AgObject> NextBuildStep() const override {
     if (questLineFinished) return std::nullopt;
     return AgObject{standInStep};
   }
@@ -136,6 +132,7 @@ class FarmManager : public SingletonBase<FarmManager> {
 
  protected:
   void OnInit() override;
+  void OnDestroy() override;
 
  public:
   // least body until the farm's builds are built (arrival): the build check completes the quest

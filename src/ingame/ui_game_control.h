@@ -22,6 +22,7 @@
 #include "foundation/records_game.h"
 #include "foundation/records_missions.h"
 #include "app/sound/sound_enums.h"
+#include "ingame/coin_buff.h"
 #include "ingame/win_animator.h"
 #include "ingame/win_direction.h"
 #include "ui/ui_locale_text.h"
@@ -40,7 +41,10 @@ class CGFlyingElement;
 // ticker) and the top bar's score, star, combo and time displays follow the card engine's
 // broadcasts; the parts still to come answer with the least bodies below (each call kept so the
 // flows can be followed).
-class UIGameControl : public CGGameHud, public IGameUIEventHandler, public IGameEventHandler {
+class UIGameControl : public CGGameHud,
+                      public IGameUIEventHandler,
+                      public IGameEventHandler,
+                      public ICoinBuffEventHandler {
  public:
   struct ScoreInfo {
     int _value = 0;
@@ -349,6 +353,8 @@ class UIGameControl : public CGGameHud, public IGameUIEventHandler, public IGame
   // --- coin buff (ui_game_control_coinbuff.cpp) ---
   // The level buttons' marks and the notice of an open coin-buff window.
   void SetCoinBuffUI();
+  void OnStartCoinBuffEvent() override;
+  void OnEndCoinBuffEvent() override;
   void InitCoinBuffTimer();
   void StartInGameTimer();
   void HideInGameTimer();
@@ -411,6 +417,7 @@ class UIGameControl : public CGGameHud, public IGameUIEventHandler, public IGame
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   // The screen size the table and bars were last fitted to: a resized window is fitted again.
@@ -504,11 +511,10 @@ class UIGameControl : public CGGameHud, public IGameUIEventHandler, public IGame
   // The timer follows the window's start and end while the HUD is shown.
   void SubscribeCoinBuffTimer(bool on);
   engine::RoutineHandle _coinBuffTimerProc;
-  bool coinBuffHooked_ = false;
+  bool coinBuffHooked_ = false, coinBuffTimerSubscribed_ = false;
   // Each game's own root scale, before the fit.
   std::vector<std::pair<engine::Ref<CGGameControl>, engine::Vector3>> tableScales_;
   void FitTable(CGGameControl& game);
-  int timerStartId_ = 0, timerEndId_ = 0;
 };
 
 }  // namespace cardstead

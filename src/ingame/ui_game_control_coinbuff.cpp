@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_widget.h"
-#include "events/event_manager.h"
+#include "ingame/coin_buff.h"
 #include "ingame/ui_game_control.h"
 
 namespace cardstead {
@@ -17,21 +17,28 @@ constexpr const char* kLevelButtons[] = {"Taptostart/Other/Only_Klondike/One", "
 }  // namespace
 
 void UIGameControl::HookCoinBuff() {
-  EventManager* events = EventManager::Instance();
-  if (!events) return;
   if (!coinBuffHooked_) {
     // The marks follow every window start for the HUD's whole life.
-    events->StartCoinBuffEvent.Add([ref = engine::Ref<UIGameControl>(this)] {
-      if (UIGameControl* h = ref.get()) h->SetCoinBuffUI();
-    });
+    EventBroadcast::RegisterEvent<ICoinBuffEventHandler>(this);
     coinBuffHooked_ = true;
   }
-  if (events->IsEventTime()) SetCoinBuffUI();
+  if (ICoinBuffWindow* window = CoinBuffWindow(); window && window->IsEventTime()) SetCoinBuffUI();
   InitCoinBuffTimer();
 }
 
+void UIGameControl::OnStartCoinBuffEvent() {
+  SetCoinBuffUI();
+  if (coinBuffTimerSubscribed_) StartInGameTimer();
+}
+
+void UIGameControl::OnEndCoinBuffEvent() {
+  if (coinBuffTimerSubscribed_) HideInGameTimer();
+}
+
+void UIGameControl::OnDestroy() { EventBroadcast::UnregisterEvent<ICoinBuffEventHandler>(this); }
+
 void UIGameControl::SetCoinBuffUI() {
-  EventManager* events = EventManager::Instance();
+  ICoinBuffWindow* events = CoinBuffWindow();
   if (!events) return;
   for (int level = 0; level < 3; ++level)
     if (engine::Transform* btn = transform().Find(kLevelButtons[level]))
@@ -60,7 +67,8 @@ void UIGameControl::StartInGameTimer() {
   if (!timer) return;
   timer->SetActive(true);
   if (_coinBuffTimerProc.running()) StopRoutine(_coinBuffTimerProc);
-  _coinBuffTimerProc = StartRoutine(EventManager::CoinBuffTimerCoro(false, ingameTimerText, nullptr));
+  if (ICoinBuffWindow* window = CoinBuffWindow())
+    _coinBuffTimerProc = StartRoutine(window->CoinBuffTimer(false, ingameTimerText, nullptr));
 }
 
 void UIGameControl::HideInGameTimer() {
@@ -69,22 +77,11 @@ void UIGameControl::HideInGameTimer() {
 }
 
 void UIGameControl::SubscribeCoinBuffTimer(bool on) {
-  // Hiding makes no service: at scene teardown there may be none left.
-  EventManager* events = on ? EventManager::Instance() : engine::FindObjectOfType<EventManager>();
-  if (!events) return;
-  events->StartCoinBuffEvent.Remove(timerStartId_);
-  events->EndCoinBuffEvent.Remove(timerEndId_);
-  timerStartId_ = timerEndId_ = 0;
+  coinBuffTimerSubscribed_ = on;
   if (!on) return;
-  if (events->IsEventTime()) StartInGameTimer();
+  // With no events service there is no window: the timer stays hidden.
+  if (ICoinBuffWindow* window = CoinBuffWindow(); window && window->IsEventTime()) StartInGameTimer();
   else HideInGameTimer();
-  engine::Ref<UIGameControl> ref(this);
-  timerStartId_ = events->StartCoinBuffEvent.Add([ref] {
-    if (UIGameControl* h = ref.get()) h->StartInGameTimer();
-  });
-  timerEndId_ = events->EndCoinBuffEvent.Add([ref] {
-    if (UIGameControl* h = ref.get()) h->HideInGameTimer();
-  });
 }
 
 }  // namespace cardstead

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/app_manager.h"
-#include "app/main_scene.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
+#include "cardgame/main_scene_event_handler.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -317,7 +317,7 @@ void UIGameControl::ChangeSkipBtnParent(CGGameGuide* tutorial) {
 
 void UIGameControl::OnClickReturnLobby() {
   if (!IsCanTouch) return;
-  if (MainScene* scene = MainScene::Instance()) scene->SetMainFlow(MainFlow::Lobby);
+  EventBroadcast::Execute<IMainSceneEventHandler>([](IMainSceneEventHandler& h) { h.SetMainFlow(MainFlow::Lobby); });
   if (CGGameControl* game = CurrentGame()) game->SetState(CONTROL_STATE::EXIT);
 }
 

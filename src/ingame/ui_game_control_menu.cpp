@@ -7,9 +7,9 @@
 #include "cardgame/cg_popup.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "challenge/ui_challenge.h"
 #include "engine/core/transform.h"
 #include "foundation/data_manager.h"
+#include "ingame/challenge_deal_host.h"
 #include "ingame/ui_game_control.h"
 #include "ingame/ui_popup_help_guide.h"
 #include "ingame/ui_popup_menu.h"
@@ -243,7 +243,7 @@ void UIGameControl::MenuQuit() {
     if (!app->IsOpenChallengeTimeOver()) {
       GameEndReport();
       game->OnClickNewGamePopup(PAUSE_KIND::EXIT);
-      if (UIChallenge* challenge = UIChallenge::Instance()) challenge->OpenChallenge(false, false);
+      if (IChallengeDealHost* challenge = ChallengeDealHost()) challenge->OpenChallenge(false, false);
       return;
     }
     engine::Ref<UIGameControl> self(this);
@@ -296,7 +296,7 @@ void UIGameControl::OpenTimeOver(std::function<void()> after) {
     if (after) after();
     UIGameControl* h = self.get();
     if (CGGameControl* g = h ? h->CurrentGame() : nullptr) g->SetState(CONTROL_STATE::EXIT);
-    if (UIChallenge* challenge = UIChallenge::Instance()) challenge->CloseChallengeToLobby();
+    if (IChallengeDealHost* challenge = ChallengeDealHost()) challenge->CloseChallengeToLobby();
   };
   UIPopupBase* popup = PushCardPopup("ui_popup_challenge_timeover");
   if (!popup) {

@@ -4,20 +4,19 @@
 #include <vector>
 
 #include "app/app_manager.h"
-#include "app/main_scene.h"
 #include "app/popup/app_popups.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/card/cg_card_base.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
-#include "challenge/ui_challenge.h"
-#include "challenge/ui_popup_challenge_result.h"
+#include "cardgame/main_scene_event_handler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_panel.h"
+#include "ingame/challenge_deal_host.h"
 #include "ingame/result/ui_popup_result.h"
 #include "ingame/ui_game_control.h"
 #include "app/popup/ui_popup_returnitem.h"
@@ -137,7 +136,7 @@ engine::Routine UIGameControl::WaitWinAni(CGRecordData playData, bool show_resul
   co_await OffWinAni();
   if (show_result) {
     if (type == GAME_TYPE::CHALLENGE) co_return;
-    if (MainScene* scene = MainScene::Instance()) scene->SetMainFlow(MainFlow::GameResult);
+    EventBroadcast::Execute<IMainSceneEventHandler>([](IMainSceneEventHandler& h) { h.SetMainFlow(MainFlow::GameResult); });
     PushResultPopup(playData, game && game->IsChanceMode(), isTutorial);
   } else {
     StopJingle();
@@ -278,7 +277,7 @@ void UIGameControl::OpenChallengeResult(bool gameWin) {
       StopJingle();
       if (CGGameControl* game = self->CurrentGame()) {
         game->SetState(CONTROL_STATE::EXIT);
-        if (UIChallenge* challenge = UIChallenge::Instance()) challenge->CloseChallengeToLobby();
+        if (IChallengeDealHost* challenge = ChallengeDealHost()) challenge->CloseChallengeToLobby();
       }
     };
     return;
@@ -286,10 +285,12 @@ void UIGameControl::OpenChallengeResult(bool gameWin) {
   const std::optional<CChallengeGameData> stage = manager ? manager->_challengeData : std::nullopt;
   if (gameWin) {
     if (app) app->UserSeasonEvent().UpdateGiftMission(SEASON_GIFT_MISSION_TYPE::CHALLENGE);
-    auto* popup = PushAppPopup<UIPopupChallengeResult>("ui_popup_challenge_result");
+    IChallengeDealHost* challenge = ChallengeDealHost();
+    UIPopupBase* popup = challenge ? challenge->OpenChallengeResult(
+                                         stage, _clgTitleMissionLabel ? _clgTitleMissionLabel->text() : std::string())
+                                   : nullptr;
     if (!popup) return;
     popup->isKeyBackUsed = false;
-    popup->Init(stage, _clgTitleMissionLabel ? _clgTitleMissionLabel->text() : std::string());
     popup->onPopupMessage = [self](UIPopupBase* p) {
       const int param = p->popupParam.param;
       if (self) self->ForceOffWinAni();
@@ -297,14 +298,14 @@ void UIGameControl::OpenChallengeResult(bool gameWin) {
       StopJingle();
       if (param != -1 || !self) return;
       if (CGGameControl* game = self->CurrentGame()) game->SetState(CONTROL_STATE::EXIT);
-      if (UIChallenge* challenge = UIChallenge::Instance()) challenge->CloseChallengeToLobby();
+      if (IChallengeDealHost* challenge = ChallengeDealHost()) challenge->CloseChallengeToLobby();
     };
     return;
   }
-  auto* popup = PushAppPopup<UIPopupChallengeFail>("ui_popup_challenge_fail");
+  IChallengeDealHost* challenge = ChallengeDealHost();
+  UIPopupBase* popup = challenge ? challenge->OpenChallengeFail(stage) : nullptr;
   if (!popup) return;
   popup->isKeyBackUsed = false;
-  popup->stageData = stage;
   popup->onPopupMessage = [self](UIPopupBase* p) {
     const int param = p->popupParam.param;
     if (self) self->ForceOffWinAni();
@@ -319,13 +320,13 @@ void UIGameControl::OnChallengeFailAnswer(int param) {
   CGGameManager* manager = GameManager();
   if (param == -1) {
     if (game) game->SetState(CONTROL_STATE::EXIT);
-    if (UIChallenge* challenge = UIChallenge::Instance()) challenge->CloseChallengeToLobby();
+    if (IChallengeDealHost* challenge = ChallengeDealHost()) challenge->CloseChallengeToLobby();
     return;
   }
   if (param != 1) {
     if (game) game->SetState(CONTROL_STATE::EXIT);
     if (manager && !manager->_challengeData) {
-      if (MainScene* scene = MainScene::Instance()) scene->SetMainFlow(MainFlow::GameResult);
+      EventBroadcast::Execute<IMainSceneEventHandler>([](IMainSceneEventHandler& h) { h.SetMainFlow(MainFlow::GameResult); });
     }
     return;
   }

@@ -11,7 +11,6 @@
 #include "ingame/child_find.h"
 #include "ingame/hud_text.h"
 #include "ingame/ui_game_control.h"
-#include "lobby/setting/ui_popup_setting.h"
 
 namespace cardstead {
 
@@ -96,8 +95,9 @@ void UIPopupHelpGuide::OnClickPauseIcon() {
   pauseLifted_ = false;
   if (engine::GameObject* icon = pauseIcon_.get()) UIButtonEvent::Get(icon)->RemoveClickEvent(pauseClick_);
   pauseClick_ = {};
-  ui_popup_setting = dynamic_cast<UIPopupSetting*>(UIPopupBase::CurrentPopup());
-  UIPopupSetting* setting = ui_popup_setting.get();
+  UIPopupBase* top = UIPopupBase::CurrentPopup();
+  ui_popup_setting = dynamic_cast<IHelpGuideSetting*>(top) ? top : nullptr;
+  UIPopupBase* setting = ui_popup_setting.get();
   if (!setting) {
     engine::Log::Warning("help guide: the settings popup is not on top; the guide closes");
     GiveUp();
@@ -106,6 +106,10 @@ void UIPopupHelpGuide::OnClickPauseIcon() {
   setting->isKeyBackUsed = false;
   LiftPanels(kLiftDepth);
   waitProc_ = StartRoutine(WaitSettingOpen());
+}
+
+IHelpGuideSetting* UIPopupHelpGuide::Setting() const {
+  return dynamic_cast<IHelpGuideSetting*>(ui_popup_setting.get());
 }
 
 void UIPopupHelpGuide::LiftPanels(int by) {
@@ -118,19 +122,18 @@ void UIPopupHelpGuide::LiftPanels(int by) {
 
 engine::Routine UIPopupHelpGuide::WaitSettingOpen() {
   while (true) {
-    UIPopupSetting* setting = ui_popup_setting.get();
+    IHelpGuideSetting* setting = Setting();
     if (!setting) {
       GiveUp();
       co_return;
     }
-    if (setting->_isOpenComplete) break;
+    if (setting->IsOpenComplete()) break;
     co_await engine::NextFrame();
   }
-  UIPopupSetting* setting = ui_popup_setting.get();
-  engine::GameObject* tab = setting->_btn_helpObj.get();
+  engine::GameObject* tab = Setting()->HelpTab();
   if (!tab) {
     engine::Log::Warning("help guide: the settings popup has no Help tab; the guide closes");
-    setting->isKeyBackUsed = true;
+    ui_popup_setting->isKeyBackUsed = true;
     GiveUp();
     co_return;
   }
@@ -157,7 +160,7 @@ void UIPopupHelpGuide::PutHelpTabBack() {
 }
 
 void UIPopupHelpGuide::OnClickHelpTab() {
-  if (UIPopupSetting* setting = ui_popup_setting.get()) setting->isKeyBackUsed = true;
+  if (UIPopupBase* setting = ui_popup_setting.get()) setting->isKeyBackUsed = true;
   if (engine::GameObject* f = _fingerObj.get()) f->SetActive(false);
   PutHelpTabBack();
   SetText("helpguid2");

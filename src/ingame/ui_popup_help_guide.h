@@ -4,12 +4,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/ui_label.h"
+#include "ingame/help_guide_setting.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
-
-class UIPopupSetting;
 
 // The first-game guide ("ui_popup_helpguide"): a speech panel, then a finger that walks the player
 // from the pause button to the settings' Help tab, then a last page. It never holds the deal: when
@@ -30,7 +29,7 @@ class UIPopupHelpGuide : public UIPopupBase {
   engine::Ref<engine::UILabel> _contents;
   engine::Transform* _fingerSprTr = nullptr;
   int _tutorialIndex = 0;
-  engine::Ref<UIPopupSetting> ui_popup_setting;
+  engine::Ref<UIPopupBase> ui_popup_setting;
   engine::Transform* preHelpTabParent = nullptr;
   bool waitingForSetting() const { return waitProc_.running(); }
   bool helpTabLifted() const { return helpTabLifted_; }
@@ -41,6 +40,8 @@ class UIPopupHelpGuide : public UIPopupBase {
   void OnDisable() override;
 
  private:
+  // The settings popup while it is alive, as the guide asks it.
+  IHelpGuideSetting* Setting() const;
   void OnClickPauseIcon();
   void OnClickHelpTab();
   engine::Routine WaitSettingOpen();

@@ -10,10 +10,10 @@
 #include "foundation/event_broadcast.h"
 #include "foundation/foundation_tables.h"
 #include "ingame/child_find.h"
+#include "ingame/shop_opener.h"
 #include "online/ads_manager.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
-#include "shop/ui_popup_shop.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
 
@@ -176,9 +176,9 @@ void UIPopupWinsinarow::OnClickStar() {
     const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
     UIPopupBase::Pop(closed);
     if (!ok) return;
-    UIPopupShop* shop = PushAppPopup<UIPopupShop>("ui_popup_shop");
+    UIPopupBase* shop = nullptr;
+    EventBroadcast::Execute<IShopOpener>([&shop](IShopOpener& opener) { shop = opener.OpenShopOnStars(); });
     if (!shop) return;
-    shop->focusItem = UIPopupShop::FocusItem::Stars;
     shop->onPopupMessage = [self](UIPopupBase* s) {
       UIPopupBase::Pop(s);
       EventBroadcast::Execute<IUIEventHandler>([](IUIEventHandler& h) { h.RefreshItemCount(); });

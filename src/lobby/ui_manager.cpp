@@ -46,12 +46,11 @@ const std::array<const char*, 12> UIManager::kTopMenuPaths = {
 UIManager::CPanelControl::CPanelControl(engine::UIWidget* p, int order, int value)
     : panel(p), showOrder(order), itemValue(value) {}
 
-void UIManager::Awake() {
-  SingletonBase<UIManager>::Awake();
-  EventBroadcast::RegisterEvent<ILobbyEventHandler>(this);
-}
-
 void UIManager::OnInit() {
+  // The card screen, the farm and the result ask the lobby for as long as it lives, shown or not.
+  EventBroadcast::RegisterEvent<ILobbyEventHandler>(this);
+  EventBroadcast::RegisterEvent<IFarmIntroLobby>(this);
+  EventBroadcast::RegisterEvent<IResultLobbyCoins>(this);
   counters_ = {{{&UIManager::_preCoin, &UIManager::_coinLabel, {}},
                 {&UIManager::_preStar, &UIManager::_starLabel, {}},
                 {&UIManager::_preEventCoin, &UIManager::_eventCoinLabel, {}},
@@ -267,7 +266,11 @@ void UIManager::OnDisable() {
   registered_ = false;
 }
 
-void UIManager::OnDestroy() { EventBroadcast::UnregisterEvent<ILobbyEventHandler>(this); }
+void UIManager::OnDestroy() {
+  EventBroadcast::UnregisterEvent<ILobbyEventHandler>(this);
+  EventBroadcast::UnregisterEvent<IFarmIntroLobby>(this);
+  EventBroadcast::UnregisterEvent<IResultLobbyCoins>(this);
+}
 
 void UIManager::SwitchUI(bool value, bool is_instant, float duration) {
   ++switchUICount;

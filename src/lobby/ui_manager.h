@@ -18,10 +18,12 @@
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
 #include "online/protocol/api_message_handler.h"
+#include "farm/farm_intro_lobby.h"
 #include "farm/feature_popups.h"
 #include "foundation/records_rewards.h"
 #include "foundation/shop_table_rows.h"
 #include "foundation/user_item_data.h"
+#include "ingame/result/result_lobby_coins.h"
 #include "shop/unlock_item_info.h"
 #include "ui/ui_popup_base.h"
 
@@ -45,7 +47,11 @@ class UIPopupBase;
 
 // The lobby controller over the farm: the top bar's counters and buttons, the bottom bar's menu
 // icons and game cards, the side feature buttons. Lives on the lobby root of the main scene.
-class UIManager : public SingletonBase<UIManager>, public IUIEventHandler, public ILobbyEventHandler {
+class UIManager : public SingletonBase<UIManager>,
+                  public IUIEventHandler,
+                  public ILobbyEventHandler,
+                  public IFarmIntroLobby,
+                  public IResultLobbyCoins {
  public:
   static constexpr int32_t NEW_YEAR_FARM_ID = 20004;
   static constexpr float kSwitchDuration = 0.35f;
@@ -214,7 +220,7 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler, publi
   void OnChangeUndoCount(int finalUndo, bool is_event) { SetCounter(Counter::Undo, finalUndo, is_event); }
   void OnChangeHintCount(int finalHint, bool is_event) { SetCounter(Counter::Hint, finalHint, is_event); }
   void OnChangeCpCount(int finalCp, bool is_event) { SetCounter(Counter::Cp, finalCp, is_event); }
-  void CustomChangeCoin(int finalCoin);
+  void CustomChangeCoin(int finalCoin) override;
   void SetPreChallengePoint();
   void PlayEffectCoin() { PlayIconAni(_coinAni); }
   void PlayEffectEventCoin() { PlayIconAni(_eventCoinAni); }
@@ -531,8 +537,12 @@ class UIManager : public SingletonBase<UIManager>, public IUIEventHandler, publi
   void FirstOpenQuinnAlubum() { ++albumFirstOpens; }
   int albumFirstOpens = 0;
 
+ // The farm's opening flight hides the lobby and starts its intro.
+  bool IsLobbyShown() const override { return gameObject()->activeInHierarchy(); }
+  void ShowLobby(bool shown) override { gameObject()->SetActive(shown); }
+  engine::RoutineHandle StartLobbyIntro() override { return StartRoutine(IntroAnimationProc(0)); }
+
  protected:
-  void Awake() override;
   void OnInit() override;
   void Start() override;
   void OnEnable() override;

@@ -4,14 +4,15 @@
 #include <ctime>
 
 #include "app/app_manager.h"
-#include "app/main_scene.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "events/event_manager.h"
 #include "foundation/data_manager.h"
+#include "ingame/coin_buff.h"
 #include "foundation/secure_int_prefs.h"
+#include "ingame/result/result_build_steps.h"
+#include "ingame/result/result_event_handler.h"
 #include "ingame/result/result_widgets.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
@@ -199,7 +200,7 @@ ResultContext UIPopupResult::MakeContext() const {
     c.collectBonus = data->GetCurrentCollectBonus().currentBonus;
     c.collectionBonus = data->GetCardCollectionBonus();
   }
-  if (EventManager* events = EventManager::Instance()) {
+  if (ICoinBuffWindow* events = CoinBuffWindow()) {
     c.coinBuffOpen = events->IsEventTime();
     c.coinBuffFactor = events->GetCoinBuffBonusValue(gameLevel);
   }
@@ -214,7 +215,7 @@ ResultContext UIPopupResult::MakeContext() const {
 void UIPopupResult::Init(CGRecordData playData, bool isChanceMode, bool isTutorial) {
   AppManager* app = AppManager::Instance();
   // 1.
-  if (FarmManager* farm = FarmManager::Instance()) _currentObj = farm->NextBuildStep();
+  _currentObj = NextFarmBuildStep();
   isChance = isChanceMode;
   isTutorialPlay = isTutorial;
   _RecordData = playData;
@@ -254,7 +255,7 @@ void UIPopupResult::Init(CGRecordData playData, bool isChanceMode, bool isTutori
   if (!missingPaths.empty()) StartRoutine(EndWithoutPresentation());
   else StartRoutine(ResultProc());
   // 10.
-  if (MainScene* main = MainScene::Instance()) main->afterPlayGame = true;
+  EventBroadcast::Execute<IResultEventHandler>([](IResultEventHandler& h) { h.OnResultOpened(); });
 }
 
 void UIPopupResult::CheckWinningStreak() { cardstead::CheckWinningStreak(gameMode); }

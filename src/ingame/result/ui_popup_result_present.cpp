@@ -9,11 +9,12 @@
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/time.h"
-#include "events/event_manager.h"
 #include "foundation/data_manager.h"
+#include "ingame/coin_buff.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/secure_int_prefs.h"
-#include "lobby/ui_manager.h"
+#include "ingame/result/result_build_steps.h"
+#include "ingame/result/result_lobby_coins.h"
 #include "ingame/result/result_tally.h"
 #include "ingame/result/result_widgets.h"
 #include "ingame/result/ui_popup_result.h"
@@ -97,7 +98,7 @@ bool EventMoney() {
   return app && app->IsGetEventMoney();
 }
 bool CoinBuffNow() {
-  EventManager* events = EventManager::Instance();
+  ICoinBuffWindow* events = CoinBuffWindow();
   return events && events->IsEventTime();
 }
 
@@ -165,7 +166,7 @@ void UIPopupResult::ValueInit() {
   engine::GameObject* coinLabel = _mainCoin ? _mainCoin->gameObject() : nullptr;
   engine::GameObject* starLabel = _mainStar ? _mainStar->gameObject() : nullptr;
   engine::GameObject* seasonLabel = _mainSeasonCoin ? _mainSeasonCoin->gameObject() : nullptr;
-  const bool finished = !(FarmManager::Instance() && FarmManager::Instance()->NextBuildStep());
+  const bool finished = !NextFarmBuildStep();
   const bool money = EventMoney();
   if (finished && !isTutorialPlay) {
     Show(_mainCoinTr.get(), false);
@@ -608,8 +609,8 @@ engine::Routine UIPopupResult::MssionObjProc(int count, int preUserCoin, int fin
     SetText(_mainCoin.get(), FormatN0(static_cast<int64_t>(std::ceil(s._totalCoinValue * (1.0f - k)))));
     progress(start + static_cast<int64_t>((end - start) * k));
     // The lobby's label only (found, never made here): its shown value stays for its own count-up.
-    if (UIManager* ui = engine::FindObjectOfType<UIManager>(true))
-      ui->CustomChangeCoin(static_cast<int>(start + static_cast<int64_t>((int64_t{finalCoin} - start) * k)));
+    const int shownCoin = static_cast<int>(start + static_cast<int64_t>((int64_t{finalCoin} - start) * k));
+    EventBroadcast::Execute<IResultLobbyCoins>([shownCoin](IResultLobbyCoins& lobby) { lobby.CustomChangeCoin(shownCoin); });
     co_await engine::NextFrame();
   }
   SetText(_mainCoin.get(), "0");

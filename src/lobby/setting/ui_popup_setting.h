@@ -11,6 +11,7 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "foundation/game_enums.h"
+#include "ingame/help_guide_setting.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
@@ -19,7 +20,8 @@ class AppManager;
 
 // The settings popup: four tabs side by side in one horizontal scroll view (Home, Statistics,
 // Setting, Help). Every option change is saved at once, so closing never loses anything.
-class UIPopupSetting : public UIPopupBase {
+// The first-game guide walks the player to its Help tab.
+class UIPopupSetting : public UIPopupBase, public IHelpGuideSetting {
  public:
   enum class TabMenu : int32_t { None = 0, Home = 1, Statistics = 2, Setting = 3, Help = 4 };
   static constexpr int kTabCount = 4;
@@ -40,6 +42,8 @@ class UIPopupSetting : public UIPopupBase {
   GAME_MODE gameMode = GAME_MODE::NONE;
   bool tutorialPlay = false;
   bool _isOpenComplete = false;
+  bool IsOpenComplete() const override { return _isOpenComplete; }
+  engine::GameObject* HelpTab() const override { return _btn_helpObj.get(); }
   bool _statsTutorialPlay = false;
 
   // Setting it, to either value, saves the whole user record.

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_widget.h"
-#include "ingame/ui_popup_helpstart.h"
+#include "lobby/ui_popup_helpstart.h"
 #include "support/test_engine.h"
 #include "ui/ui_popup_base.h"
 

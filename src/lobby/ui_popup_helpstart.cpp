@@ -1,4 +1,4 @@
-#include "ingame/ui_popup_helpstart.h"
+#include "lobby/ui_popup_helpstart.h"
 
 #include <memory>
 #include <string_view>

@@ -1,5 +1,6 @@
 // The script driver's `result MODE LEVEL SCORE STARS SECONDS [finished] [LANGUAGE]`: opens the result
 // of a won deal with that record, as the win hand-off does, so the popup can be driven and looked at.
+// It also sets the farm's quest line, so it stands above both the result and the farm.
 #include <array>
 #include <string>
 #include <vector>
