@@ -1,12 +1,15 @@
 #pragma once
+#include "app/hub/hub_event_handlers.h"
 #include "foundation/singleton.h"
 
 namespace cardstead {
 
 // The puzzle album's scene service. The album feature fills the piece rolls; until then no deal
 // drops a piece.
-class QuinnAlbumManager : public SingletonBase<QuinnAlbumManager> {
+class QuinnAlbumManager : public SingletonBase<QuinnAlbumManager>, public IAlbumEventHandler {
  public:
+  // least body until the album is built: no season is started.
+  bool AlbumSeasonInit(UserAlbumData&) override { return false; }
   bool CanRewardPiece() { return false; }
   void CheckDropAlbumPiece() {}
   // least body until the album is built (arrival): no won piece waits to be shown.
@@ -14,7 +17,8 @@ class QuinnAlbumManager : public SingletonBase<QuinnAlbumManager> {
   void ShowGetPieceUI() {}
 
  protected:
-  void OnInit() override {}
+  void OnInit() override { EventBroadcast::RegisterEvent<IAlbumEventHandler>(this); }
+  void OnDestroy() override { EventBroadcast::UnregisterEvent<IAlbumEventHandler>(this); }
 };
 
 }  // namespace cardstead

@@ -9,6 +9,7 @@
 namespace cardstead {
 
 void FarmManager::OnInit() {
+  EventBroadcast::RegisterEvent<IFarmEventHandler>(this);
   if (AppManager* app = AppManager::Instance()) lastBuildID = app->UserFarm().lastBuildID;
 }
 

@@ -47,6 +47,7 @@ UIManager::CPanelControl::CPanelControl(engine::UIWidget* p, int order, int valu
     : panel(p), showOrder(order), itemValue(value) {}
 
 void UIManager::OnInit() {
+  EventBroadcast::RegisterEvent<ILobbyBarsHandler>(this);
   counters_ = {{{&UIManager::_preCoin, &UIManager::_coinLabel, {}},
                 {&UIManager::_preStar, &UIManager::_starLabel, {}},
                 {&UIManager::_preEventCoin, &UIManager::_eventCoinLabel, {}},
@@ -223,7 +224,11 @@ void UIManager::BindGameCards(HudBinder& bind) {
 void UIManager::Start() { RefreshAnchor(); }
 
 void UIManager::OnEnable() {
-  if (!registered_) EventBroadcast::RegisterEvent<IUIEventHandler>(this);
+  if (!registered_) {
+    EventBroadcast::RegisterEvent<IUIEventHandler>(this);
+    EventBroadcast::RegisterEvent<ILobbyEventHandler>(this);
+    EventBroadcast::RegisterEvent<INoBannerEventHandler>(this);
+  }
   registered_ = true;
   if (!is_init) return;
   // A new record reads FINISH too until its first-start help ends: its buttons wait for that.
@@ -258,9 +263,16 @@ std::vector<UIManager::EventSwitch> UIManager::EventSwitches(AppManager& app) {
 }
 
 void UIManager::OnDisable() {
-  if (registered_) EventBroadcast::UnregisterEvent<IUIEventHandler>(this);
+  if (registered_) {
+    EventBroadcast::UnregisterEvent<IUIEventHandler>(this);
+    EventBroadcast::UnregisterEvent<ILobbyEventHandler>(this);
+    EventBroadcast::UnregisterEvent<INoBannerEventHandler>(this);
+  }
   registered_ = false;
 }
+
+// The popups borrow the bars of a lobby that is hidden too.
+void UIManager::OnDestroy() { EventBroadcast::UnregisterEvent<ILobbyBarsHandler>(this); }
 
 void UIManager::SwitchUI(bool value, bool is_instant, float duration) {
   ++switchUICount;
