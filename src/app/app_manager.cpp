@@ -10,6 +10,7 @@
 
 #include "app/device/local_notification_schedule.h"
 #include "app/device/native_manager.h"
+#include "app/sound/sound_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
@@ -41,12 +42,21 @@ void AppManager::LogMessageHandle(engine::LogLevel level, const std::string& mes
 }
 
 void AppManager::OnDestroy() {
+  HandRecordsDown(false);
   engine::Log::SetHook({});
   platform::EventsLog::Shared().Flush();
 }
 
+// The services below the hub read the player's options and wallet from the hub's own record.
+void AppManager::HandRecordsDown(bool on) {
+  SoundManager::UseOptions(on ? &userInfo.option : nullptr);
+  NativeManager::UseOptions(on ? &userInfo.option : nullptr);
+  UITouchEffect::UseItems(on ? &userInfo.item : nullptr);
+}
+
 void AppManager::Init() {
   initSteps.clear();
+  HandRecordsDown(true);
   if (DataManager* data = DataManager::Instance())
     data->playerGrade = [](GAME_MODE mode) {
       AppManager* app = AppManager::Instance();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/hub/hub_seams.h"
-#include "app/popup/ui_popup_noads.h"
+#include "ui/ui_popup_noads.h"
 #include "app/hub/play_records.h"
 #include "app/hub/season_event_system_data.h"
 #include "engine/core/action_queue.h"
@@ -285,6 +285,7 @@ class AppManager : public ComponentSingleton<AppManager> {
 
  private:
   void Step(const char* name);
+  void HandRecordsDown(bool on);
   void OnSyncReply(const NetReply& reply, SyncComplete onComplete);
   void FinishSync(bool is_change, const SyncComplete& onComplete);
   void InstallItemServices();

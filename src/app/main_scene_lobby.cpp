@@ -7,7 +7,7 @@
 #include "app/hub/hub_checks.h"
 #include "app/main_scene.h"
 #include "app/main_scene_lobby_steps.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/ui_popup_app_update.h"
 #include "app/popup/ui_popup_levelupreward.h"
 #include "app/popup/ui_popup_reward_item.h"

@@ -1,6 +1,7 @@
 #include "cardgame/cg_game_manager.h"
 
 #include "app/app_manager.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/card/cg_card_sprite.h"
@@ -9,7 +10,6 @@
 #include "cardgame/cg_game_hud.h"
 #include "cardgame/cg_popup.h"
 #include "cardgame/game_ui_event_handler.h"
-#include "cardgame/lobby_event_handler.h"
 #include "cardgame/main_scene_event_handler.h"
 #include "cardgame/popup/ui_popup_ingame_help.h"
 #include "cardgame/popup/ui_popup_tutorial_ask.h"
@@ -32,8 +32,8 @@ namespace cardstead {
 namespace {
 
 void ShowLobby() {
-  EventBroadcast::Execute<ILobbyEventHandler>(
-      [](ILobbyEventHandler& h) { h.SwitchUI(true, false, CGGameManager::kSlideDuration); });
+  EventBroadcast::Execute<ILobbyBarsHandler>(
+      [](ILobbyBarsHandler& h) { h.SwitchUI(true, false, CGGameManager::kSlideDuration); });
 }
 
 const char* TemplateOf(GAME_MODE mode) {

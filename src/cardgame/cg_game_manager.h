@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/hub/hub_event_handlers.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "cardgame/table/cg_table_look.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -10,6 +12,7 @@
 #include "foundation/record_enums.h"
 #include "foundation/records_game.h"
 #include "foundation/singleton.h"
+#include "online/game_report_source.h"
 
 namespace engine {
 class UIPanel;
@@ -26,9 +29,23 @@ class CGGameHud;
 // deal: starts and resumes deals, reacts to their control states, slides the card screen in and
 // out, asks the first-deal tutorial question and counts won deals for the end-of-game advert.
 // It drives the HUD and the first-deal guide through CGGameHud and CGGameGuide, and tells the lobby
-// and the main scene through ILobbyEventHandler and IMainSceneEventHandler.
-class CGGameManager : public SingletonBase<CGGameManager> {
+// and the main scene through ILobbyBarsHandler and IMainSceneEventHandler.
+class CGGameManager : public SingletonBase<CGGameManager>,
+                      public INoBannerEventHandler,
+                      public IReturnItemEventHandler,
+                      public IGameReportSource {
  public:
+  // What the hub, its popups and the reports ask of the card screen while it is enabled
+  // (cg_game_manager_hub.cpp): the banner follows the no-banner item and the HUD re-anchors, the
+  // HUD shows returned items, the reports read the deal on the table.
+  void OnChangeNoBanner(bool hasNoBanner) override;
+  void OnReturnItem(ITEM_TYPE type, int count, engine::Vector3 from) override;
+  const CGRecordData* ReportedRecord() override;
+  GAME_MODE ReportedGameMode() const override;
+  GAME_TYPE ReportedGameType() const override;
+  GAME_LEVEL ReportedGameLevel() const override;
+  const CChallengeGroup* ReportedChallengeGroup() const override;
+
   static constexpr int FINISH_GAME_ADS_MAX = 5;
   static constexpr const char* kFinishGameAdsCountKey = "FinishGameAdsCount";
   static constexpr float kSlideDuration = 0.35f;
@@ -109,6 +126,8 @@ class CGGameManager : public SingletonBase<CGGameManager> {
   void OnInit() override;
   void Awake() override;
   void OnApplicationFocus(bool focus) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   engine::Routine ShowTutorialAskPopup(float delay);
   engine::Routine ShowGameHelpPopup(float delay);

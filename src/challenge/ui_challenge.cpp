@@ -1,6 +1,6 @@
 #include "challenge/ui_challenge.h"
 
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "challenge/ui_popup_challenge_result.h"
 
 namespace cardstead {

@@ -9,11 +9,15 @@
 namespace cardstead {
 
 void FarmManager::OnInit() {
+  EventBroadcast::RegisterEvent<IFarmEventHandler>(this);
   if (AppManager* app = AppManager::Instance()) lastBuildID = app->UserFarm().lastBuildID;
   EventBroadcast::RegisterEvent<IResultBuildSteps>(this);
 }
 
-void FarmManager::OnDestroy() { EventBroadcast::UnregisterEvent<IResultBuildSteps>(this); }
+void FarmManager::OnDestroy() {
+  EventBroadcast::UnregisterEvent<IFarmEventHandler>(this);
+  EventBroadcast::UnregisterEvent<IResultBuildSteps>(this);
+}
 
 namespace {
 // The registered lobby, or null: it may go away between frames.

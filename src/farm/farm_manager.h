@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hub/hub_event_handlers.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "foundation/farm_build_step.h"
@@ -15,12 +16,15 @@
 namespace cardstead {
 
 // The farm scene controller. Only what the app hub reads of it is here until the farm is built.
-// It answers the result's questions about the next build while it lives.
-class FarmManager : public SingletonBase<FarmManager>, public IResultBuildSteps {
+// It answers the hub's, its popups' and the result's questions about the quests while it lives.
+class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler, public IResultBuildSteps {
  public:
   int32_t lastBuildID = 0;                      // the quest number
   engine::Ref<engine::GameObject> nextBuildObject;  // none when every quest is built
   int32_t NextBuildID() const { return lastBuildID + 1; }
+  // What the hub and its popups ask: registered from OnInit until the farm goes.
+  int32_t FarmLastBuildID() const override { return lastBuildID; }
+  bool HasNextBuild() const override { return static_cast<bool>(nextBuildObject); }
 
   // least body until the farm is built: the intro object, the delivery icon and the opening
   // flight are counted; the flight ends at once unless `holdIntro` keeps it playing.
@@ -34,7 +38,7 @@ class FarmManager : public SingletonBase<FarmManager>, public IResultBuildSteps 
   int destroyIntroObjectCount = 0, deliveryIconCheckCount = 0, introRoutineCount = 0;
   bool lastDeliveryUiShow = true;
   // least body until the farm's harvest is built: harvests nothing and answers `harvestAnswer`.
-  bool ExecuteHarvestAll(int32_t rate_reward, bool /*ui_event*/) {
+  bool ExecuteHarvestAll(int32_t rate_reward, bool /*ui_event*/) override {
     lastHarvestRate = rate_reward;
     return harvestAnswer;
   }

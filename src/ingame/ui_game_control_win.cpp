@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/card/cg_card_base.h"
 #include "cardgame/cg_game_control.h"

@@ -1,7 +1,7 @@
 #include "ingame/ui_popup_chance.h"
 
 #include "app/app_manager.h"
-#include "app/popup/ui_popup_noads.h"
+#include "ui/ui_popup_noads.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/cg_popup.h"
 #include "engine/core/registry.h"

@@ -1,9 +1,9 @@
 #include "ingame/ui_popup_winsinarow.h"
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/counter_flight.h"
-#include "app/popup/ui_popup_noads.h"
+#include "ui/ui_popup_noads.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/registry.h"

@@ -47,8 +47,9 @@ UIManager::CPanelControl::CPanelControl(engine::UIWidget* p, int order, int valu
     : panel(p), showOrder(order), itemValue(value) {}
 
 void UIManager::OnInit() {
-  // The card screen, the farm and the result ask the lobby for as long as it lives, shown or not.
-  EventBroadcast::RegisterEvent<ILobbyEventHandler>(this);
+  // The card screen, the popups, the farm and the result ask the lobby for as long as it lives,
+  // shown or not.
+  EventBroadcast::RegisterEvent<ILobbyBarsHandler>(this);
   EventBroadcast::RegisterEvent<IFarmIntroLobby>(this);
   EventBroadcast::RegisterEvent<IResultLobbyCoins>(this);
   counters_ = {{{&UIManager::_preCoin, &UIManager::_coinLabel, {}},
@@ -227,7 +228,11 @@ void UIManager::BindGameCards(HudBinder& bind) {
 void UIManager::Start() { RefreshAnchor(); }
 
 void UIManager::OnEnable() {
-  if (!registered_) EventBroadcast::RegisterEvent<IUIEventHandler>(this);
+  if (!registered_) {
+    EventBroadcast::RegisterEvent<IUIEventHandler>(this);
+    EventBroadcast::RegisterEvent<ILobbyEventHandler>(this);
+    EventBroadcast::RegisterEvent<INoBannerEventHandler>(this);
+  }
   registered_ = true;
   if (!is_init) return;
   // A new record reads FINISH too until its first-start help ends: its buttons wait for that.
@@ -262,12 +267,16 @@ std::vector<UIManager::EventSwitch> UIManager::EventSwitches(AppManager& app) {
 }
 
 void UIManager::OnDisable() {
-  if (registered_) EventBroadcast::UnregisterEvent<IUIEventHandler>(this);
+  if (registered_) {
+    EventBroadcast::UnregisterEvent<IUIEventHandler>(this);
+    EventBroadcast::UnregisterEvent<ILobbyEventHandler>(this);
+    EventBroadcast::UnregisterEvent<INoBannerEventHandler>(this);
+  }
   registered_ = false;
 }
 
 void UIManager::OnDestroy() {
-  EventBroadcast::UnregisterEvent<ILobbyEventHandler>(this);
+  EventBroadcast::UnregisterEvent<ILobbyBarsHandler>(this);
   EventBroadcast::UnregisterEvent<IFarmIntroLobby>(this);
   EventBroadcast::UnregisterEvent<IResultLobbyCoins>(this);
 }

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/hub/hub_event_handlers.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "engine/core/animation.h"
 #include "engine/core/game_object.h"
-#include "cardgame/lobby_event_handler.h"
 #include "foundation/c_challenge_base_data.h"
 #include "foundation/c_challenge_reward_data.h"
 #include "engine/core/routine.h"
@@ -51,8 +52,18 @@ class UIManager : public SingletonBase<UIManager>,
                   public IUIEventHandler,
                   public ILobbyEventHandler,
                   public IFarmIntroLobby,
-                  public IResultLobbyCoins {
+                  public IResultLobbyCoins,
+                  public INoBannerEventHandler,
+                  public ILobbyBarsHandler {
  public:
+  // What the hub and the app popups ask of the lobby (ui_manager_hub.cpp).
+  void PlaySuperLuckyEffect() override;
+  void OnChangeNoBanner(bool hasNoBanner) override;
+  engine::GameObject* CounterIcon(ITEM_TYPE type) const override;
+  void LandCounter(ITEM_TYPE type, int32_t count) override;
+  engine::GameObject* SummaryMenuButton(int page) const override;
+  void ShowChallenge() override { OnClickChallenge(); }
+
   static constexpr int32_t NEW_YEAR_FARM_ID = 20004;
   static constexpr float kSwitchDuration = 0.35f;
   static constexpr size_t kGameCount = 4;  // Klondike, Spider, Pyramid, FreeCell
@@ -163,7 +174,7 @@ class UIManager : public SingletonBase<UIManager>,
   bool IsOnChallengeCard() const;
   bool IsGradeAllSilver() const;
   // Whether the weekly challenge settlement runs now (UTC+9 clock); false without the tuning.
-  bool IsChallengeCalcTime() const;
+  bool IsChallengeCalcTime() const override;
   static bool IsCalcTime(const CChallengeBaseData& tuning, int64_t kstTicks);
   // The bubble's "{0:00}{1} {2:00}{3}": hours and minutes left until 05:59:59 of that UTC+9 day.
   static std::string CalcCountdownText(int64_t kstTicks);
@@ -263,9 +274,9 @@ class UIManager : public SingletonBase<UIManager>,
   std::vector<engine::Ref<CFlyingCropsObject>> flyingCropsList;
 
   // ---- bars
-  void TopBtnParentChange(engine::Transform* parent, bool withEventCoin);
-  void ItemObjParentChange(engine::Transform* parent);
-  void SwitchItemObj(bool value, bool lerp, float delay, bool isTopUI, engine::Transform* parent);
+  void TopBtnParentChange(engine::Transform* parent, bool withEventCoin) override;
+  void ItemObjParentChange(engine::Transform* parent) override;
+  void SwitchItemObj(bool value, bool lerp, float delay, bool isTopUI, engine::Transform* parent) override;
   bool IsItemObjectNULL() const { return !_itemObj; }
   void SwitchMoneyObj(bool value, bool lerp, float delay, bool isTopUI);
   void SwitchChallengePointObj(bool value, bool lerp, float delay, bool isTopUI);
@@ -298,17 +309,17 @@ class UIManager : public SingletonBase<UIManager>,
 
   // least body until the lobby's feature buttons, shops and challenge entry are built: each
   // request is counted.
-  void OpenItemShop() { ++itemShopOpens; }
-  void OpenCardShop() { ++cardShopOpens; }
-  void OpenChallengeShopPetTab() { ++petShopOpens; }
-  void ReturnMenuButtons() {}
+  void OpenItemShop() override { ++itemShopOpens; }
+  void OpenCardShop() override { ++cardShopOpens; }
+  void OpenChallengeShopPetTab() override { ++petShopOpens; }
+  void ReturnMenuButtons() override {}
   int itemShopOpens = 0, cardShopOpens = 0, petShopOpens = 0, featureClicks = 0;
   // The settings popup on its Home tab; one copy at a time.
   void OnClickConfig();
   // Pops the settings; starts the tutorial deal its Help tab chose.
   void OnConfigClose(UIPopupBase* closed);
   // The lobby's touch gate, as the summary popup holds it while it is up.
-  void SetLobbyTouch(bool on) { isCanTouch = on; }
+  void SetLobbyTouch(bool on) override { isCanTouch = on; }
 
   // ---- start flows, feature buttons and their switches (ui_manager_flows.cpp,
   // ui_manager_features.cpp, ui_manager_switches.cpp)

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/counter_flight.h"
 #include "challenge/ui_challenge.h"
 #include "engine/core/log.h"

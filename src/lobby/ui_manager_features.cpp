@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/sound/sound_manager.h"
 #include "app/main_scene.h"
 #include "engine/core/world.h"

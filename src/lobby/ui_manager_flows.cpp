@@ -1,7 +1,7 @@
 // The unlock steps a new player's lobby goes through, the design notice and the lobby's guided
 // introductions of single features.
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/tween.h"
 #include "events/event_manager.h"

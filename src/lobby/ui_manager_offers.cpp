@@ -1,7 +1,7 @@
 // The offer buttons of the top menu: three standing offers, five limited ones, the hidden
 // cross-promotion slot, and the no-ads and star-bank buttons.
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/counter_flight.h"
 #include "app/sound/sound_manager.h"
 #include "challenge/ui_challenge.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/app_manager.h"
-#include "cardgame/cg_game_control.h"
-#include "cardgame/cg_game_manager.h"
+#include "app/hub/hub_event_handlers.h"
 #include "engine/core/world.h"
+#include "online/game_report_source.h"
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
 #include "foundation/string_extension.h"
@@ -33,19 +33,17 @@ const char* LevelText(GAME_MODE mode, GAME_LEVEL level) {
   return kTexts[m][l];
 }
 
-// The card screen's manager when one is loaded; reporting never makes one.
-CGGameManager* Manager() { return engine::FindObjectOfType<CGGameManager>(); }
-
-// The deal on the table, if any.
-CGGameControl* CurrentGame() {
-  CGGameManager* manager = Manager();
-  return manager ? manager->currentGame.get() : nullptr;
+// The card screen when one is loaded, while a deal is on its table.
+IGameReportSource* CurrentGame() {
+  IGameReportSource* screen = FirstHandler<IGameReportSource>();
+  return screen && screen->ReportedRecord() ? screen : nullptr;
 }
 
 std::string ChallengeMode() {
-  CGGameManager* manager = Manager();
-  if (!manager || !manager->challengeGroup) return kNull;
-  const CChallengeGroup& group = *manager->challengeGroup;
+  const IGameReportSource* screen = FirstHandler<IGameReportSource>();
+  const CChallengeGroup* held = screen ? screen->ReportedChallengeGroup() : nullptr;
+  if (!held) return kNull;
+  const CChallengeGroup& group = *held;
   switch (group.group) {
     case CHALLENGE_GROUP::CLASSIC: return "classic" + std::to_string(group.idx + 1);
     case CHALLENGE_GROUP::SPECIAL: return "random";
@@ -221,22 +219,22 @@ void FirebaseAnalyticsManager::SendSignup() {
 }
 
 void FirebaseAnalyticsManager::AddGameKind(Params& params) const {
-  CGGameControl* game = CurrentGame();
-  const GAME_MODE mode = game ? game->gameMode() : GAME_MODE::NONE;
-  const bool challenge = game && game->gameType() == GAME_TYPE::CHALLENGE;
+  IGameReportSource* game = CurrentGame();
+  const GAME_MODE mode = game ? game->ReportedGameMode() : GAME_MODE::NONE;
+  const bool challenge = game && game->ReportedGameType() == GAME_TYPE::CHALLENGE;
   const char* letter = GameLetter(mode);
   params.emplace_back("game_type", challenge ? "c" : letter ? letter : "");
   static constexpr const char* kModeKeys[] = {"klondike_mode", "spider_mode", "pyramid_mode", "freecell_mode"};
   for (int m = 0; m < 4; ++m)
-    params.emplace_back(kModeKeys[m], static_cast<int>(mode) == m ? LevelText(mode, game->gameLevel()) : kNull);
+    params.emplace_back(kModeKeys[m], static_cast<int>(mode) == m ? LevelText(mode, game->ReportedGameLevel()) : kNull);
   params.emplace_back("challenge_mode", challenge ? ChallengeMode() : kNull);
 }
 
 void FirebaseAnalyticsManager::SendGameStart() {
   AppManager* app = AppManager::Instance();
-  CGGameControl* game = CurrentGame();
-  const GAME_MODE mode = game ? game->gameMode() : GAME_MODE::NONE;
-  const CGRecordData* record = game ? &game->playRecordData() : nullptr;
+  IGameReportSource* game = CurrentGame();
+  const GAME_MODE mode = game ? game->ReportedGameMode() : GAME_MODE::NONE;
+  const CGRecordData* record = game ? game->ReportedRecord() : nullptr;
   Params params{{"user_id", GetUserID()},
                 {"start_dt", FormatTime(AppManager::NowUTC())},
                 {"play_key", record ? record->gameKey.value_or("") : ""},
@@ -253,10 +251,10 @@ void FirebaseAnalyticsManager::SendGameStart() {
 
 void FirebaseAnalyticsManager::SendGameEnd(bool clear, int originCoin, int getCoin, int comboStar, bool adDoublecoin) {
   AppManager* app = AppManager::Instance();
-  CGGameControl* game = CurrentGame();
-  const GAME_MODE mode = game ? game->gameMode() : GAME_MODE::NONE;
+  IGameReportSource* game = CurrentGame();
+  const GAME_MODE mode = game ? game->ReportedGameMode() : GAME_MODE::NONE;
   const CGRecordData empty{};
-  const CGRecordData& record = game ? game->playRecordData() : empty;
+  const CGRecordData& record = game ? *game->ReportedRecord() : empty;
   const int coins = app ? app->UserItem().GetCoin() : 0;
   Params params{{"user_id", GetUserID()},
                 {"end_dt", FormatTime(AppManager::NowUTC())},

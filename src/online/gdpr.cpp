@@ -1,6 +1,6 @@
 #include "online/gdpr.h"
 
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/game_settings.h"

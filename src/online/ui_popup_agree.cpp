@@ -1,7 +1,7 @@
 #include "online/ui_popup_agree.h"
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "foundation/resource_helper.h"

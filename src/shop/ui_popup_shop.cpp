@@ -1,6 +1,6 @@
 #include "shop/ui_popup_shop.h"
 
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "engine/core/registry.h"
 #include "ingame/shop_opener.h"
 

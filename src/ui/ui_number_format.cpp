@@ -1,9 +1,14 @@
 #include "ui/ui_number_format.h"
 
-#include "app/app_manager.h"
 
 namespace cardstead {
 namespace {
+// The hub starts in Korean.
+std::string& NumberCulture() {
+  static std::string culture = "ko";
+  return culture;
+}
+
 std::string GroupSeparator(const std::string& culture) {
   const std::string lang = culture.substr(0, 2);
   if (lang == "de" || lang == "es" || lang == "id" || lang == "pt" || lang == "vi") return ".";
@@ -25,6 +30,8 @@ std::string FormatN0(int64_t value, const std::string& culture) {
   return out;
 }
 
-std::string FormatN0(int64_t value) { return FormatN0(value, AppManager::CurrentCulture()); }
+std::string FormatN0(int64_t value) { return FormatN0(value, NumberCulture()); }
+
+void SetNumberCulture(std::string culture) { NumberCulture() = std::move(culture); }
 
 }  // namespace cardstead

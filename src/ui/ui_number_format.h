@@ -9,5 +9,7 @@ namespace cardstead {
 std::string FormatN0(int64_t value, const std::string& culture);
 // The same in the culture of the current language.
 std::string FormatN0(int64_t value);
+// The culture of the current language; the hub sets it with the language.
+void SetNumberCulture(std::string culture);
 
 }  // namespace cardstead

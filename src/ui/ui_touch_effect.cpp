@@ -1,6 +1,5 @@
 #include "ui/ui_touch_effect.h"
 
-#include "app/app_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/template.h"
@@ -18,8 +17,7 @@ bool Playing(engine::GameObject* go) {
 
 void UITouchEffect::Start() {
   cameraCache = engine::Camera::main();
-  AppManager* app = AppManager::Instance();
-  SetTouchEffect(app ? app->UserInfo().item.currentTable : 0);
+  SetTouchEffect(playerItems ? playerItems->currentTable : 0);
 }
 
 std::shared_ptr<const engine::Template> UITouchEffect::LoadEffect(int tableId) {

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/render/camera.h"
+#include "foundation/user_item_data.h"
 
 namespace engine {
 class Template;
@@ -32,6 +33,9 @@ class UITouchEffect : public engine::Component {
 
   // The touch particle's template name of a table design; unset or empty: the design has none.
   static inline std::function<std::string(int tableId)> effectNameOf;
+  // The player's wallet (its table in use), owned by the hub, which hands it over at its start
+  // and takes it back when it goes; without it a new player's table (0) applies.
+  static void UseItems(const UserItemData* items) { playerItems = items; }
 
   void SetTouchEffect(int tableId);
   // `interval` has no effect.
@@ -51,6 +55,7 @@ class UITouchEffect : public engine::Component {
   engine::Routine PlayProc(engine::Ref<engine::GameObject> instance);
   engine::Routine PreviewProc(engine::Vector3 position);
   std::optional<engine::RoutineHandle> _previewProc;
+  static inline const UserItemData* playerItems = nullptr;
 };
 
 }  // namespace cardstead

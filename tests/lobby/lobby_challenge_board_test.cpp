@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/popup/ui_popup_progress.h"
+#include "ui/ui_popup_progress.h"
 #include "challenge/ui_challenge.h"
 #include "engine/core/log.h"
 #include "farm/farm_manager.h"

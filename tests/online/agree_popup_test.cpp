@@ -6,7 +6,7 @@
 
 #include "app/app_manager.h"
 #include "app/device/native_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/game_settings.h"
 #include "foundation/resource_helper.h"

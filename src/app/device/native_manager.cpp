@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "app/app_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -33,14 +32,14 @@ void NativeManager::Init() {
 
 void NativeManager::Update() {
   // Desktops have no system scheduler: due notifications are shown while the app runs.
-  devices.notifications->DeliverDue(AppManager::Now());
+  devices.notifications->DeliverDue(Clock::LocalNowTicks());
 }
 
 void NativeManager::SetLocalNotification(int32_t noti_id, const std::string& title, const std::string& message,
                                          int64_t after_sec) {
   platform::LocalNotification n;
   n.id = noti_id;
-  n.fireTime = AppManager::Now() + after_sec * kTicksPerSecond;
+  n.fireTime = Clock::LocalNowTicks() + after_sec * kTicksPerSecond;
   n.title = title;
   n.text = message;
   devices.notifications->Schedule(n);
@@ -49,8 +48,7 @@ void NativeManager::SetLocalNotification(int32_t noti_id, const std::string& tit
 void NativeManager::LocalNotificationCancelAll() { devices.notifications->CancelAll(); }
 
 void NativeManager::HapticVibrate(HapticType haptic_type) {
-  AppManager* app = AppManager::Instance();
-  if (!app || !app->UserOption().vibrate) return;
+  if (!Options().vibrate) return;
   devices.haptics->Play(static_cast<int>(haptic_type));
 }
 

@@ -7,6 +7,7 @@
 
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
+#include "foundation/user_system_data.h"
 #include "platform/device_platform.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ class NativeManager : public ComponentSingleton<NativeManager> {
   // The facilities to use from the next first use on; the desktop set when none was given.
   static void UsePlatform(std::optional<platform::DevicePlatform> devices);
   const platform::DevicePlatform& devicePlatform() const { return devices; }
+  // The player's options (the vibration switch), owned by the hub, which hands them over at its
+  // start and takes them back when it goes; without them a new player's options apply.
+  static void UseOptions(const UserOptionData* options) { playerOptions = options; }
 
   void SetLocalNotification(int32_t noti_id, const std::string& title, const std::string& message,
                             int64_t after_sec);
@@ -83,6 +87,11 @@ class NativeManager : public ComponentSingleton<NativeManager> {
   std::string device_id;
   std::string push_token;
   static inline std::optional<platform::DevicePlatform> installed;
+  static inline const UserOptionData* playerOptions = nullptr;
+  static const UserOptionData& Options() {
+    static const UserOptionData fresh;
+    return playerOptions ? *playerOptions : fresh;
+  }
 };
 
 }  // namespace cardstead

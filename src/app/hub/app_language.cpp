@@ -6,6 +6,7 @@
 #include "foundation/foundation_tables.h"
 #include "ui/ui_font_locale.h"
 #include "ui/ui_locale_text.h"
+#include "ui/ui_number_format.h"
 
 namespace cardstead {
 namespace {
@@ -32,6 +33,7 @@ void AppManager::SetCurrentCulture(AppLanguage language) {
   // Thai keeps the culture the device has; only its calendar is prepared.
   if (language == AppLanguage::THA) return InitThaiCalendarCrashFix();
   currentCulture = CultureOf(language);
+  SetNumberCulture(currentCulture);
 }
 
 void AppManager::SetLanguage(AppLanguage value) {

@@ -8,13 +8,10 @@
 #include "foundation/data_manager.h"
 #include "app/device/native_manager.h"
 #include "app/hub/hub_checks.h"
-#include "app/popup/app_popups.h"
-#include "cardgame/cg_game_manager.h"
-#include "cardgame/game_ui_event_handler.h"
+#include "app/hub/hub_event_handlers.h"
 #include "engine/core/world.h"
-#include "farm/farm_manager.h"
 #include "foundation/foundation_tables.h"
-#include "lobby/ui_manager.h"
+#include "ui/ui_popup_push.h"
 #include "online/firebase_database_manager.h"
 
 namespace cardstead {
@@ -36,9 +33,9 @@ bool InWindow(int64_t now, int64_t start, int64_t end) { return now >= start && 
 bool AppManager::CheckOpenReview() {
   UserPlayData& play = UserPlay();
   if (play.isReviewComplete || UserFarm().lastBuildID == 16) return false;
-  auto* farm = engine::FindObjectOfType<FarmManager>();
-  if (!farm || !farm->nextBuildObject) return false;
-  if (farm->lastBuildID < play.nextReviewOpenQuest) return false;
+  const IFarmEventHandler* farm = FirstHandler<IFarmEventHandler>();
+  if (!farm || !farm->HasNextBuild()) return false;
+  if (farm->FarmLastBuildID() < play.nextReviewOpenQuest) return false;
   play.nextReviewOpenQuest += 4;
   return true;
 }
@@ -90,7 +87,7 @@ std::string AppManager::GetSeasonEventCoinName() {
 }
 
 bool AppManager::IsOpenChallengeTimeOver() const {
-  if (const auto* lobby = engine::FindObjectOfType<UIManager>(); lobby && lobby->IsChallengeCalcTime()) return true;
+  if (const auto* lobby = FirstHandler<ILobbyEventHandler>(); lobby && lobby->IsChallengeCalcTime()) return true;
   return userInfo.userChallenge.isExistRewardFxTime < NowUTCtoKorea();
 }
 
@@ -145,9 +142,10 @@ UIPopupNoads* AppManager::OpenWarringMsg(NOADS_CALL_FROM where, NOADS_MSG_TYPE t
 }
 
 void AppManager::RefreshNobannerItem() {
-  if (auto* lobby = engine::FindObjectOfType<UIManager>()) lobby->RefreshAnchor();
-  EventBroadcast::Execute<IGameUIEventHandler>([](IGameUIEventHandler& hud) { hud.RefreshAnchor(); });
-  if (CGGameManager* games = CGGameManager::Existing()) games->SwitchBanner(!HasNoBannerItem());
+  const bool hasNoBanner = HasNoBannerItem();
+  EventBroadcast::Execute<INoBannerEventHandler>([hasNoBanner](INoBannerEventHandler& screen) {
+    screen.OnChangeNoBanner(hasNoBanner);
+  });
 }
 
 bool AppManager::CheckDailyMissionDifferentDeck() { return HubChecks::CheckDailyMissionDifferentDeck(userInfo); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_manager.h"
+#include "app/hub/hub_event_handlers.h"
 #include "foundation/data_manager.h"
 
 namespace cardstead {
@@ -96,8 +97,7 @@ void AppManager::AddCoin(int coin, bool is_event, bool is_lerp) {
 
 void AppManager::AddStar(int star, bool is_event, bool is_lerp) {
   if (star > 0) {
-    if (Seams().zooAddStar) Seams().zooAddStar(star);
-    if (Seams().starBankAdd) Seams().starBankAdd(star);
+    EventBroadcast::Execute<IStarEventHandler>([star](IStarEventHandler& counter) { counter.AddStar(star); });
   }
   userInfo.item.AddStar(star);
   if (is_event) Broadcast([&](IUIEventHandler& h) { h.OnChangeStarCount(userInfo.item.star, is_lerp); });
@@ -123,7 +123,8 @@ void AppManager::AddItemSuperLuckyTicket(int count) {
   if (count < 1 || userInfo.luckyBonus._isSuperLucky) return;
   // The remote rule answers yes whenever the wallet holds a ticket.
   userInfo.luckyBonus._isSuperLucky = ExistSuperLuckyTicket();
-  if (userInfo.luckyBonus._isSuperLucky && Seams().playSuperLuckyEffect) Seams().playSuperLuckyEffect();
+  if (userInfo.luckyBonus._isSuperLucky)
+    EventBroadcast::Execute<ILobbyEventHandler>([](ILobbyEventHandler& lobby) { lobby.PlaySuperLuckyEffect(); });
 }
 
 void AppManager::AddChallengePoint(int challengePoint, CHALLENGE_POINT_EARN, bool) {

@@ -1,6 +1,8 @@
 // Loading, saving and deleting the player's stored records.
 #include "app/app_manager.h"
+#include "app/device/native_manager.h"
 #include "app/hub/hub_checks.h"
+#include "app/hub/hub_event_handlers.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene_manager.h"
@@ -47,8 +49,9 @@ bool Store(const char* name, const T& record) {
 UserInfoData AppManager::UserInfoDefault() {
   NewPlayerInfo device;
   device.version = AppBuildVersion();
-  device.model = Seams().deviceModel ? Seams().deviceModel() : "";
-  device.os = Seams().operatingSystem ? Seams().operatingSystem() : "";
+  const NativeManager* native = NativeManager::Instance();
+  device.model = native ? native->GetDeviceModel() : "";
+  device.os = native ? native->GetOSVersion() : "";
   device.systemLanguage = GetSystemLanguage();
   return UserInfoData::NewPlayer(device);
 }
@@ -117,7 +120,8 @@ void AppManager::UserAlbumDataLoad() {
   const UserTutorialInfo& t = Usertutorial();
   const bool firstGamesDone = t._kGamePlay && t._sGamePlay && t._pGamePlay && t._fGamePlay;
   if (engine::Prefs::GetInt(OpenQuinnAlbumKey) == 1 && !firstGamesDone) engine::Prefs::SetInt(OpenQuinnAlbumKey, 0);
-  if (Seams().albumSeasonInit && Seams().albumSeasonInit(userInfo.userAlbum)) UserInfoSave();
+  IAlbumEventHandler* album = FirstHandler<IAlbumEventHandler>();
+  if (album && album->AlbumSeasonInit(userInfo.userAlbum)) UserInfoSave();
 }
 
 void AppManager::UserDataDelete(bool is_restart) {

@@ -1,5 +1,6 @@
 // Cloud sync of the root record: upload when enough saves have piled up, offer the server's copy.
 #include "app/app_manager.h"
+#include "app/device/native_manager.h"
 #include "engine/core/log.h"
 #include "foundation/crypt_util.h"
 #include "foundation/foundation_tables.h"
@@ -82,8 +83,9 @@ void AppManager::UserDataSyncExecute(SyncComplete onComplete) {
   is_syncing = true;
   userInfo.pid = userSystem.syncID;
   userInfo.version = AppBuildVersion();
-  userInfo.model = Seams().deviceModel ? Seams().deviceModel() : "";
-  userInfo.os = Seams().operatingSystem ? Seams().operatingSystem() : "";
+  const NativeManager* native = NativeManager::Instance();
+  userInfo.model = native ? native->GetDeviceModel() : "";
+  userInfo.os = native ? native->GetOSVersion() : "";
   Seams().userInfoUpdate(*userSystem.syncID, userInfo, [onComplete](NetReply reply) {
     if (AppManager* app = AppManager::Instance()) app->OnSyncReply(reply, onComplete);
   });

@@ -1,7 +1,6 @@
 #include "app/hub/hub_seams.h"
 
 #include "app/app_manager.h"
-#include "app/device/native_manager.h"
 #include "online/network_manager.h"
 #include "engine/core/log.h"
 #include "foundation/date_time.h"
@@ -58,19 +57,6 @@ void HubSeams::Reset() {
       if (ok) ok();
     });
   };
-  deviceModel = [] {
-    const NativeManager* native = NativeManager::Instance();
-    return native ? native->GetDeviceModel() : std::string();
-  };
-  operatingSystem = [] {
-    const NativeManager* native = NativeManager::Instance();
-    return native ? native->GetOSVersion() : std::string();
-  };
-  zooAddStar = [](int) {};
-  starBankAdd = [](int) {};
-  playSuperLuckyEffect = [] {};
-  // No album feature yet: no season is started.
-  albumSeasonInit = [](UserAlbumData&) { return false; };
 }
 
 HubSeams& AppManager::Seams() {

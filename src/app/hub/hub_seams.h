@@ -10,7 +10,6 @@
 namespace cardstead {
 
 struct UserInfoData;
-struct UserAlbumData;
 
 // Where the challenge points of a grant were earned.
 enum class CHALLENGE_POINT_EARN : int32_t {
@@ -25,9 +24,9 @@ struct NetReply {
   std::optional<std::string> base64;  // the server's copy, enciphered like the local entry
 };
 
-// What the hub asks of its neighbours. The network and device hooks default to the real calls
-// (reachability, the network manager's upload, the device bridge); the others behave like a
-// desktop with no popups. Tests replace them.
+// What the hub asks of its neighbours. The network hooks default to the real calls
+// (reachability, the network manager's upload); the message boxes open the kit's box. Tests
+// replace them.
 struct HubSeams {
   // Network manager: reachability and the record upload.
   std::function<bool()> isNetworkReachable;
@@ -37,16 +36,6 @@ struct HubSeams {
   // an OK-only message. By default both open the message box on the popup stack.
   std::function<void(const std::string& text, std::function<void(bool ok)>)> askOkCancel;
   std::function<void(const std::string& text, std::function<void()>)> showOk;
-  // Device facts stamped on the record.
-  std::function<std::string()> deviceModel;
-  std::function<std::string()> operatingSystem;
-  // Star hooks of the animal farm and the star bank.
-  std::function<void(int star)> zooAddStar;
-  std::function<void(int star)> starBankAdd;
-  // Lobby's super-lucky effect, when the main flow is in the lobby.
-  std::function<void()> playSuperLuckyEffect;
-  // The album record's season start; answers whether a season was started.
-  std::function<bool(UserAlbumData&)> albumSeasonInit;
 
   // Every hook back to its default.
   void Reset();

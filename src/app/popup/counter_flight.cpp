@@ -3,25 +3,16 @@
 #include <vector>
 
 #include "app/objectpool/object_pool_manager.h"
-#include "lobby/ui_manager.h"
+#include "app/hub/hub_event_handlers.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "ui/ui_flying_object.h"
 
 namespace cardstead {
 
 engine::Vector3 CounterTarget(ITEM_TYPE type) {
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return {};
-  const engine::Ref<engine::GameObject>* icon = nullptr;
-  switch (type) {
-    case ITEM_TYPE::STAR: icon = &ui->_starIconTr; break;
-    case ITEM_TYPE::COIN: icon = &ui->_coinIconTr; break;
-    case ITEM_TYPE::HINT: icon = &ui->_hintIconTr; break;
-    case ITEM_TYPE::UNDO: icon = &ui->_undoIconTr; break;
-    case ITEM_TYPE::MAGIC: icon = &ui->_magicIconTr; break;
-    case ITEM_TYPE::EVENTCOIN: icon = &ui->_eventCoinIconTr; break;
-    default: return {};
-  }
-  return *icon ? (*icon)->transform().position() : engine::Vector3{};
+  const ILobbyBarsHandler* lobby = FirstHandler<ILobbyBarsHandler>();
+  engine::GameObject* icon = lobby ? lobby->CounterIcon(type) : nullptr;
+  return icon ? icon->transform().position() : engine::Vector3{};
 }
 
 std::string CounterSprite(ITEM_TYPE type) {
@@ -36,18 +27,7 @@ std::string CounterSprite(ITEM_TYPE type) {
 }
 
 void ShowCounter(ITEM_TYPE type, int32_t count) {
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  switch (type) {
-    case ITEM_TYPE::STAR: ui->OnChangeStarCount(count, true); break;
-    case ITEM_TYPE::COIN: ui->OnChangeCoinCount(count, true); break;
-    case ITEM_TYPE::HINT: ui->OnChangeHintCount(count, true); break;
-    case ITEM_TYPE::UNDO: ui->OnChangeUndoCount(count, true); break;
-    case ITEM_TYPE::MAGIC: ui->OnChangeMagicCount(count, true); break;
-    case ITEM_TYPE::EVENTCOIN: ui->OnChangeEventCoinCount(count, true); break;
-    default: return;
-  }
-  ui->PlayEffectCounter(type);
+  if (ILobbyBarsHandler* lobby = FirstHandler<ILobbyBarsHandler>()) lobby->LandCounter(type, count);
 }
 
 void FlyToCounter(engine::Transform* parent, ITEM_TYPE type, const std::string& sprite, engine::Vector3 start,

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/ui_popup_app_summary.h"
 #include "app/popup/ui_popup_jukebox.h"
 #include "app/popup/ui_popup_levelupreward.h"
-#include "app/popup/ui_popup_noads.h"
+#include "ui/ui_popup_noads.h"
 #include "app/popup/ui_popup_returnitem.h"
 #include "app/popup/ui_popup_reward_item.h"
 #include "app/popup/ui_popup_tier.h"

@@ -11,7 +11,8 @@
 #include "engine/core/tween.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_scroll_view.h"
-#include "lobby/ui_manager.h"
+#include "app/hub/hub_event_handlers.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "ui/ui_button_event.h"
 
 namespace cardstead {
@@ -78,7 +79,7 @@ void UIPopupAppSummary::OnClickShop(int32_t param) {
 void UIPopupAppSummary::OnCloseComplete() {
   UIPopupBase::OnCloseComplete();
   if (popupParam.msg != UIPopupMsg::Custom) return;
-  UIManager* ui = UIManager::Instance();
+  ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>();
   if (!ui) return;
   if (popupParam.param == 1 || popupParam.param == 2) ui->OpenItemShop();
   else if (popupParam.param == 3) ui->OpenCardShop();
@@ -87,13 +88,13 @@ void UIPopupAppSummary::OnCloseComplete() {
 void UIPopupAppSummary::OnClickChallenge() {
   PlaySoundBtnClick();
   OnPopupCancel();
-  if (UIManager* ui = UIManager::Instance()) ui->OnClickChallenge();
+  if (ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>()) ui->ShowChallenge();
 }
 
 void UIPopupAppSummary::OnClickGo() {
   PlaySoundBtnClick();
   OnPopupCancel();
-  if (UIManager* ui = UIManager::Instance()) ui->OpenChallengeShopPetTab();
+  if (ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>()) ui->OpenChallengeShopPetTab();
 }
 
 void UIPopupAppSummary::OnClickCollection() {
@@ -104,7 +105,7 @@ void UIPopupAppSummary::OnClickCollection() {
 
 engine::Routine UIPopupAppSummary::CollectionProc() {
   engine::Transform* frame = popupRoot ? &popupRoot->transform() : &transform();
-  UIManager* ui = UIManager::Instance();
+  ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>();
   if (ui) ui->TopBtnParentChange(frame, false);
   engine::GameObject* icon = Child(transform(), "ui_anchor/content1/btn_go/icon");
   const engine::Vector3 from = icon ? icon->transform().position() : transform().position();
@@ -166,7 +167,7 @@ void UIPopupAppSummaryMission::OnAwake() {
   Recolour();
   Bind(this, "ui_anchor/btn_next", &UIPopupAppSummaryMission::OnClickNext);
   Bind(this, "ui_anchor/btn_direct", &UIPopupAppSummaryMission::OnClickDirect);
-  if (UIManager* ui = UIManager::Instance()) ui->SetLobbyTouch(false);
+  if (ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>()) ui->SetLobbyTouch(false);
 }
 
 void UIPopupAppSummaryMission::Recolour() {
@@ -183,10 +184,10 @@ void UIPopupAppSummaryMission::OnOpenComplete() {
 
 void UIPopupAppSummaryMission::PointAtPage() {
   if (finger) finger->SetActive(curPage < 2);
-  UIManager* ui = UIManager::Instance();
+  ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>();
   if (!ui) return;
   ui->ReturnMenuButtons();
-  engine::GameObject* target = curPage == 0 ? ui->_achievementBtn.get() : curPage == 1 ? ui->_farmManageBtn.get() : nullptr;
+  engine::GameObject* target = curPage < 2 ? ui->SummaryMenuButton(curPage) : nullptr;
   if (target && finger) {
     target->transform().SetParent(&transform(), true);
     const engine::Vector3 at = target->transform().position();
@@ -218,7 +219,7 @@ void UIPopupAppSummaryMission::OnClickNext() {
 void UIPopupAppSummaryMission::OnClickDirect() {
   if (rewarded) return;
   rewarded = true;
-  if (UIManager* ui = UIManager::Instance()) ui->SetLobbyTouch(true);
+  if (ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>()) ui->SetLobbyTouch(true);
   PlaySoundBtnClick();
   StartRoutine(CloseProc());
 }
@@ -228,7 +229,7 @@ engine::Routine UIPopupAppSummaryMission::CloseProc() {
   AppManager* app = AppManager::Instance();
   const int shownBefore = app ? app->UserItem().star : 0;
   if (app) app->AddItem(ITEM_TYPE::STAR, kRewardStars, false);
-  UIManager* ui = UIManager::Instance();
+  ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>();
   engine::Transform* frame = popupRoot ? &popupRoot->transform() : &transform();
   if (ui) ui->TopBtnParentChange(frame, false);
   engine::GameObject* icon = Child(transform(), "ui_anchor/btn_direct/Sprite");

@@ -9,7 +9,8 @@
 #include "engine/core/registry.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/secure_int_prefs.h"
-#include "lobby/ui_manager.h"
+#include "app/hub/hub_event_handlers.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/grade_reward_info.h"
 #include "ui/ui_button_event.h"
@@ -66,7 +67,7 @@ void UIPopupLevelupReward::OnAwake() {
 
 void UIPopupLevelupReward::Init(LEVELUP_REWARD_TYPE type, GAME_MODE /*mode*/, const std::any& obj) {
   engine::Transform* frame = popupRoot ? &popupRoot->transform() : &transform();
-  if (UIManager* ui = UIManager::Instance()) {
+  if (ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>()) {
     ui->TopBtnParentChange(frame, false);
     ui->ItemObjParentChange(frame);
     ui->SwitchItemObj(true, false, 2, false, nullptr);
@@ -202,7 +203,7 @@ engine::Routine UIPopupLevelupReward::FlyingProc() {
     });
   co_await engine::Until([this] { return flyComplete_ >= static_cast<int32_t>(itemInfo.size()); });
   for (const LEVELUP_ITEM_INFO& entry : itemInfo) ShowCounter(entry.type, entry.count);
-  if (UIManager* ui = UIManager::Instance()) {
+  if (ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>()) {
     ui->SwitchItemObj(false, true, 2, false, nullptr);
     ui->ItemObjParentChange(nullptr);
     ui->TopBtnParentChange(nullptr, false);

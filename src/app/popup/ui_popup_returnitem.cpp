@@ -1,7 +1,7 @@
 #include "app/popup/ui_popup_returnitem.h"
 
 #include "app/app_manager.h"
-#include "cardgame/game_ui_event_handler.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "engine/core/registry.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/foundation_tables.h"
@@ -60,8 +60,7 @@ void UIPopupReturnitem::RefreshMyStarLabel() {
 
 void UIPopupReturnitem::OnClickReceive() {
   PlaySoundBtnClick();
-  const auto& reachable = AppManager::Seams().isNetworkReachable;
-  if (!reachable || !reachable()) {
+  if (!AppManager::CheckNetowrkConnect()) {
     if (UIPopupBase* box = UIPopupBase::Push(UIPopupPrefab::Ok)) {
       box->SetPopupTitle(FoundationTables::GameText().TextOrKey("notice"));
       box->SetPopupText(FoundationTables::GameText().TextOrKey("checknetworkconnect"));
@@ -87,12 +86,8 @@ void UIPopupReturnitem::Grant() {
   const engine::Vector3 at = itemIcon ? itemIcon->transform().position() : engine::Vector3{};
   const ITEM_TYPE type = _type;
   const int count = _count;
-  EventBroadcast::Execute<IGameUIEventHandler>([&](IGameUIEventHandler& hud) {
-    if (type == ITEM_TYPE::HINT) hud.OnChangeHint(count, at);
-    else if (type == ITEM_TYPE::UNDO) hud.OnChangeUndo(count, at);
-    else if (type == ITEM_TYPE::MAGIC) hud.OnChangeMagic(count, at);
-    hud.SwitchTreasureBox();
-  });
+  EventBroadcast::Execute<IReturnItemEventHandler>(
+      [&](IReturnItemEventHandler& hud) { hud.OnReturnItem(type, count, at); });
   if (AppManager* app = AppManager::Instance()) {
     app->AddItem(type, count, false);
     app->UserInfoSave();

@@ -2,7 +2,7 @@
 
 #include "app/app_manager.h"
 #include "engine/core/registry.h"
-#include "farm/farm_manager.h"
+#include "app/hub/hub_event_handlers.h"
 #include "app/popup/popup_buttons.h"
 
 namespace cardstead {
@@ -33,9 +33,9 @@ void UIPopupReview::OnClickOk() {
 
 void UIPopupReview::OnClickLater() {
   AppManager* app = AppManager::Instance();
-  FarmManager* farm = FarmManager::Instance();
+  const IFarmEventHandler* farm = FirstHandler<IFarmEventHandler>();
   if (app && farm) {
-    const int64_t quest = farm->lastBuildID;
+    const int64_t quest = farm->FarmLastBuildID();
     int64_t& next = app->UserPlay().nextReviewOpenQuest;
     if (next < quest) {
       next = NextReviewQuestAfter(quest);

@@ -10,7 +10,8 @@
 #include "foundation/data_manager.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/resource_helper.h"
-#include "lobby/ui_manager.h"
+#include "app/hub/hub_event_handlers.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
@@ -212,7 +213,7 @@ bool UIPopupRewardItem::OnKeyBack() {
 }
 
 void UIPopupRewardItem::GiveBarsBack() {
-  UIManager* ui = UIManager::Instance();
+  ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>();
   if (!ui) return;
   if (itemBarShown_) ui->SwitchItemObj(false, true, 2, false, nullptr);
   ui->ItemObjParentChange(nullptr);
@@ -227,7 +228,7 @@ void UIPopupRewardItem::RandomRewardClosePopup() {
 engine::Routine UIPopupRewardItem::FlyProc() {
   engine::Transform* frame = popupRoot ? &popupRoot->transform() : &transform();
   itemBarShown_ = _item._hint > 0 || _item._magic > 0 || _item._undo > 0;
-  if (UIManager* ui = UIManager::Instance()) {
+  if (ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>()) {
     ui->TopBtnParentChange(frame, _item._eventCoin > 0);
     ui->ItemObjParentChange(frame);
     ui->SwitchItemObj(itemBarShown_, itemBarShown_, 0, false, nullptr);

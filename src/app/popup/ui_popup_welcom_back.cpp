@@ -5,7 +5,7 @@
 
 #include "app/app_manager.h"
 #include "engine/core/registry.h"
-#include "farm/farm_manager.h"
+#include "app/hub/hub_event_handlers.h"
 #include "foundation/foundation_tables.h"
 #include "online/ads_manager.h"
 #include "ui/ui_button_event.h"
@@ -126,7 +126,7 @@ bool UIPopupWelcomBack::OnKeyBack() {
 
 void UIPopupWelcomBack::Take(int32_t rate) {
   reward_type = rate == 2 ? REWARD_TYPE::ADS : rate == 3 ? REWARD_TYPE::STARS : REWARD_TYPE::NONE;
-  FarmManager* farm = FarmManager::Instance();
+  IFarmEventHandler* farm = FirstHandler<IFarmEventHandler>();
   const bool harvested = !farm || farm->ExecuteHarvestAll(rate, false);
   is_reward_complete = true;
   if (!harvested) {

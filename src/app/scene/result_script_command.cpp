@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "cardgame/cg_game_manager.h"
 #include "engine/core/registry.h"
 #include "engine/driver/script.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/app_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -103,9 +102,7 @@ CAudioMixerChild* SoundManager::FindChild(AUDIO_MIXER mixer, AUDIO_MIXER_CHILD c
 // ---- levels
 
 float SoundManager::GetSoundVolume(bool isBgm, AUDIO_MIXER_CHILD type) const {
-  AppManager* app = AppManager::Instance();
-  if (!app) return 0;
-  const UserOptionData& o = app->UserOption();
+  const UserOptionData& o = Options();
   if (isBgm) return o.bgm ? Level(o.bgm_volume) : 0.0f;
   switch (type) {
     case AUDIO_MIXER_CHILD::InsertEffect:
@@ -118,9 +115,7 @@ float SoundManager::GetSoundVolume(bool isBgm, AUDIO_MIXER_CHILD type) const {
 }
 
 void SoundManager::UserSoundSetting() {
-  AppManager* app = AppManager::Instance();
-  if (!app) return;
-  SetVolume(AUDIO_MIXER::BGM, app->UserOption().bgm);
+  SetVolume(AUDIO_MIXER::BGM, Options().bgm);
   for (auto child : {AUDIO_MIXER_CHILD::Effect, AUDIO_MIXER_CHILD::InsertEffect, AUDIO_MIXER_CHILD::CardEffect})
     SetVolume(AUDIO_MIXER::EFFECT, child, GetSoundVolume(false, child));
 }

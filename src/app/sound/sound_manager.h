@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/routine.h"
 #include "foundation/singleton.h"
+#include "foundation/user_system_data.h"
 
 namespace cardstead {
 
@@ -18,6 +19,10 @@ namespace cardstead {
 class SoundManager : public ComponentSingleton<SoundManager> {
  public:
   using Clip = std::shared_ptr<const engine::AudioClip>;
+
+  // The player's sound options and playlists, owned by the hub, which hands them over at its
+  // start and takes them back when it goes; without them a new player's options apply.
+  static void UseOptions(UserOptionData* options) { playerOptions = options; }
 
   // Effects.
   void PlayOneShot(EFFECT effectId, AUDIO_MIXER_CHILD child, float volume = 1.0f);
@@ -112,6 +117,11 @@ class SoundManager : public ComponentSingleton<SoundManager> {
   // Whether a jingle counts as running: a looping one stays so after its routine has ended.
   bool shortBgmSet = false;
   engine::RoutineHandle restartBgmProc;
+  static inline UserOptionData* playerOptions = nullptr;
+  static UserOptionData& Options() {
+    static UserOptionData fresh;
+    return playerOptions ? *playerOptions : fresh;
+  }
 };
 
 }  // namespace cardstead

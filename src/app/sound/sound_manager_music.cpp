@@ -1,7 +1,6 @@
 // Music: playlists, single tracks, jingles, silencing and the jukebox preview.
 #include <algorithm>
 
-#include "app/app_manager.h"
 #include "app/sound/sound_fades.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/random.h"
@@ -30,11 +29,11 @@ bool Contains(const std::vector<SoundManager::Clip>& list, const SoundManager::C
 // ---- playlists
 
 void SoundManager::PlayBgmLobbyList() {
-  if (AppManager* app = AppManager::Instance()) StartPlaylist(app->UserOption().GetLobbyBgm());
+  StartPlaylist(Options().GetLobbyBgm());
 }
 
 void SoundManager::PlayBgmIngameList(GAME_MODE) {
-  if (AppManager* app = AppManager::Instance()) StartPlaylist(app->UserOption().GetGameBgm());
+  StartPlaylist(Options().GetGameBgm());
 }
 
 void SoundManager::StartPlaylist(const std::vector<BGM>& tracks) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/counter_flight.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/time.h"

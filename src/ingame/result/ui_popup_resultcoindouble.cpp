@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/counter_flight.h"
 #include "engine/core/registry.h"
 #include "ingame/result/result_widgets.h"

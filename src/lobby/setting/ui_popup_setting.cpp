@@ -12,7 +12,7 @@
 #include "lobby/setting/ui_tab_control_setting.h"
 #include "lobby/setting/ui_tab_control_statistics.h"
 #include "app/main_scene.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/device/native_manager.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/game_settings.h"

@@ -4,7 +4,7 @@
 
 #include "app/app_manager.h"
 #include "app/device/native_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/counter_flight.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_control.h"

@@ -4,7 +4,7 @@
 
 #include "app/app_manager.h"
 #include "app/main_scene.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/ui_popup_jukebox.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/registry.h"

@@ -1,7 +1,7 @@
 #include "lobby/setting/ui_tab_control_statistics.h"
 
 #include "app/app_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/ui_popup_tier.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/registry.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/device/native_manager.h"
-#include "app/popup/ui_popup_progress.h"
+#include "ui/ui_popup_progress.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_root.h"
 #include "hub_fixture.h"

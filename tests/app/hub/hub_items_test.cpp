@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/data_manager.h"
+#include "app/hub/hub_event_handlers.h"
 #include "hub_fixture.h"
 
 using cardstead::AppManager;
@@ -82,11 +83,27 @@ TEST(HubItems, AddItemRoutesEveryKind) {
   }
 }
 
+// A star counter (the zoo, the star bank) that keeps what it was given.
+struct StarProbe : cardstead::IStarEventHandler {
+  explicit StarProbe(std::vector<int>& into) : got(into) { cardstead::EventBroadcast::RegisterEvent<IStarEventHandler>(this); }
+  ~StarProbe() override { cardstead::EventBroadcast::UnregisterEvent<IStarEventHandler>(this); }
+  void AddStar(int star) override { got.push_back(star); }
+  std::vector<int>& got;
+};
+
+// The lobby's super-lucky effect, counted.
+struct LuckyProbe : cardstead::ILobbyEventHandler {
+  explicit LuckyProbe(int& into) : effects(into) { cardstead::EventBroadcast::RegisterEvent<ILobbyEventHandler>(this); }
+  ~LuckyProbe() override { cardstead::EventBroadcast::UnregisterEvent<ILobbyEventHandler>(this); }
+  bool IsChallengeCalcTime() const override { return false; }
+  void PlaySuperLuckyEffect() override { ++effects; }
+  int& effects;
+};
+
 TEST(HubItems, StarsFeedTheZooAndStarBankAndCountersBroadcastOnRequest) {
   hub_test::HubFixture hub;
   std::vector<int> zoo, bank;
-  AppManager::Seams().zooAddStar = [&](int n) { zoo.push_back(n); };
-  AppManager::Seams().starBankAdd = [&](int n) { bank.push_back(n); };
+  StarProbe zooProbe(zoo), bankProbe(bank);
   CounterListener listener;
   cardstead::EventBroadcast::RegisterEvent<cardstead::IUIEventHandler>(&listener);
   AppManager& app = hub.app();
@@ -110,7 +127,7 @@ TEST(HubItems, StarsFeedTheZooAndStarBankAndCountersBroadcastOnRequest) {
 TEST(HubItems, ASuperLuckyTicketSetsTheFlagAndPlaysTheEffectOnce) {
   hub_test::HubFixture hub;
   int effects = 0;
-  AppManager::Seams().playSuperLuckyEffect = [&] { ++effects; };
+  LuckyProbe lobby(effects);
   hub.app().AddItem(ITEM_TYPE::SUPERLUCKYTICKET, 1);
   EXPECT_TRUE(hub.app().UserLuckyBonus()._isSuperLucky);
   hub.app().AddItem(ITEM_TYPE::SUPERLUCKYTICKET, 1);

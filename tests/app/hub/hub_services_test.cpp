@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/device/native_manager.h"
+#include "app/hub/hub_event_handlers.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "engine/core/prefs.h"
@@ -288,6 +289,7 @@ TEST(HubServices, NoBannerRefreshReachesLobbyHudAndBanner) {
   HudProbe hud;
   cardstead::EventBroadcast::RegisterEvent<cardstead::IGameUIEventHandler>(&hud);
   cardstead::UIManager* lobby = cardstead::UIManager::Instance();
+  cardstead::CGGameManager::Instance();  // the card screen re-anchors its HUD and switches the banner
   hub.app().UserItem().hasNoBanner = true;
   hub.app().RefreshNobannerItem();
   EXPECT_EQ(lobby->refreshAnchorCount, 1);
@@ -316,14 +318,18 @@ TEST(HubServices, AlbumFlagIsClearedUntilTheFirstGamesAreDone) {
     EXPECT_EQ(engine::Prefs::GetInt(AppManager::OpenQuinnAlbumKey), c.after);
   }
   hub_test::HubFixture hub;
-  AppManager::Seams().albumSeasonInit = [](cardstead::UserAlbumData& album) {
-    album.sId = 6;
-    return true;
-  };
+  struct SeasonStart : cardstead::IAlbumEventHandler {
+    bool AlbumSeasonInit(cardstead::UserAlbumData& album) override {
+      album.sId = 6;
+      return true;
+    }
+  } album;
+  cardstead::EventBroadcast::RegisterEvent<cardstead::IAlbumEventHandler>(&album);
   const int64_t sid = hub.app().UserInfo().sid;
   hub.app().UserAlbumDataLoad();
   EXPECT_EQ(hub.app().UserInfo().userAlbum.sId, 6);
   EXPECT_EQ(hub.app().UserInfo().sid, sid + 1) << "a started season is saved";
+  cardstead::EventBroadcast::UnregisterEvent<cardstead::IAlbumEventHandler>(&album);
 }
 
 TEST(HubServices, StartHandsTheUiKitTheTabletCheckAndTheTouchEffectNames) {

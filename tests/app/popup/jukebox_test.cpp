@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/ui_popup_jukebox.h"
 #include "app_popup_fixture.h"
 #include "engine/core/template.h"

@@ -7,7 +7,7 @@
 
 #include <any>
 
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/ui_popup_levelupreward.h"
 #include "app_popup_fixture.h"
 #include "foundation/secure_int_prefs.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/popup/app_popups.h"
-#include "app/popup/ui_popup_noads.h"
-#include "app/popup/ui_popup_progress.h"
+#include "ui/ui_popup_push.h"
+#include "ui/ui_popup_noads.h"
+#include "ui/ui_popup_progress.h"
 #include "app_popup_fixture.h"
 
 namespace cardstead {

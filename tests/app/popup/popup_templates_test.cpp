@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app_popup_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/analytics.h"
 
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/ui_popup_reward_item.h"
 #include "app_popup_fixture.h"
 #include "online/firebase_analytics_manager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/device/native_manager.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "app/popup/ui_popup_app_summary.h"
 #include "app/popup/ui_popup_tier.h"
 #include "app_popup_fixture.h"

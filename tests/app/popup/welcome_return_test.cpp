@@ -2,16 +2,18 @@
 
 #include <memory>
 
-#include "app/popup/app_popups.h"
-#include "app/popup/ui_popup_noads.h"
+#include "ui/ui_popup_push.h"
+#include "ui/ui_popup_noads.h"
 #include "app/popup/ui_popup_returnitem.h"
 #include "app/popup/ui_popup_welcom_back.h"
 #include "app_popup_fixture.h"
+#include "cardgame/cg_game_manager.h"
 #include "cardgame/game_ui_event_handler.h"
 #include "farm/farm_manager.h"
 #include "foundation/event_broadcast.h"
 #include "online/ads_manager.h"
 #include "online/app_event_log.h"
+#include "online/network_manager.h"
 #include "foundation/game_settings.h"
 #include "platform/ads.h"
 #include "platform/attribution.h"
@@ -129,12 +131,18 @@ TEST(ReturnItem, ReceiveNeedsANetworkAnAdAndAWatchedAd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AppPopupScene s;
-    AppManager::Seams().isNetworkReachable = [&c] { return c.network; };
+    // The reachability the hub asks: an offline run, or a network that is always there.
+    const cardstead::GameSettings shipped = cardstead::GameSettings::Current();
+    cardstead::GameSettings reach = shipped;
+    reach.NetworkAlwaysReachable = c.network;
+    cardstead::GameSettings::SetCurrent(reach);
+    cardstead::NetworkManager::SetOffline(!c.network);
     UseRewardedAd(c.adReady, c.watched);
     auto attribution = std::make_shared<platform::FakeAttribution>();
     AppEventLog::Instance()->SetAttribution(attribution);
     HudProbe hud;
     EventBroadcast::RegisterEvent<IGameUIEventHandler>(&hud);
+    cardstead::CGGameManager::Instance();  // the card screen hands the returned items to its HUD
     const int hints = s.app().UserItem().hint;
     auto* popup = PushAppPopup<UIPopupReturnitem>("ui_popup_returnitem");
     ASSERT_NE(popup, nullptr);
@@ -163,6 +171,8 @@ TEST(ReturnItem, ReceiveNeedsANetworkAnAdAndAWatchedAd) {
       EXPECT_EQ(UIPopupBase::CurrentPopup()->popupTagName, c.shownOnTop);
     }
     EventBroadcast::UnregisterEvent<IGameUIEventHandler>(&hud);
+    cardstead::NetworkManager::SetOffline(false);
+    cardstead::GameSettings::SetCurrent(shipped);
   }
 }
 

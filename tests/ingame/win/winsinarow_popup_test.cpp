@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "cardgame/control/control_scene.h"
 #include "foundation/game_settings.h"
 #include "ingame/ui_popup_winsinarow.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/popup/app_popup_fixture.h"
-#include "app/popup/app_popups.h"
+#include "ui/ui_popup_push.h"
 #include "lobby/setting/ui_popup_setting.h"
 #include "lobby/setting/ui_tab_control_setting.h"
 

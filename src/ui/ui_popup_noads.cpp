@@ -1,4 +1,4 @@
-#include "app/popup/ui_popup_noads.h"
+#include "ui/ui_popup_noads.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/popup/ui_popup_progress.h"
+#include "ui/ui_popup_progress.h"
 
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
