@@ -18,7 +18,7 @@
 #include "engine/render/font.h"
 #include "engine/ui/ui_text.h"
 #include "foundation/data_manager.h"
-#include "ingame/child_find.h"
+#include "ui/child_find.h"
 #include "ingame/ui_game_control.h"
 #include "app/sound/sound_manager.h"
 #include "ui/ui_button_event.h"

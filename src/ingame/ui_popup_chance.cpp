@@ -5,7 +5,7 @@
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/cg_popup.h"
 #include "engine/core/registry.h"
-#include "ingame/child_find.h"
+#include "ui/child_find.h"
 #include "ingame/hud_text.h"
 #include "online/ads_manager.h"
 #include "online/firebase_analytics_manager.h"

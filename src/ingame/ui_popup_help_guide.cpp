@@ -8,7 +8,7 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/event_broadcast.h"
-#include "ingame/child_find.h"
+#include "ui/child_find.h"
 #include "ingame/hud_text.h"
 #include "ingame/ui_game_control.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/registry.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/foundation_tables.h"
-#include "ingame/child_find.h"
+#include "ui/child_find.h"
 #include "ingame/shop_opener.h"
 #include "online/ads_manager.h"
 #include "online/firebase_analytics_manager.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "farm/farm_manager.h"
 #include "foundation/foundation_tables.h"
-#include "ingame/child_find.h"
+#include "ui/child_find.h"
 #include "ingame/tour_waits.h"
 #include "ingame/ui_game_control.h"
 #include "lobby/ui_manager.h"

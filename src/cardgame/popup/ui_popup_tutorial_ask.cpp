@@ -1,31 +1,15 @@
 #include "cardgame/popup/ui_popup_tutorial_ask.h"
 
-#include <string_view>
-
 #include "app/app_manager.h"
 #include "app/popup/counter_flight.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "foundation/foundation_tables.h"
 #include "online/firebase_analytics_manager.h"
+#include "ui/child_find.h"
 #include "ui/ui_button_event.h"
 
 namespace cardstead {
-
-namespace {
-
-engine::GameObject* Node(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* Child(engine::Transform& root, std::string_view path) {
-  engine::GameObject* go = Node(root, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void UIPopupTutorialAsk::OnStart() {
   engine::Transform& t = transform();
