@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/hub/hub_seams.h"
+#include "app/hub/data_sync.h"
 #include "ui/ui_popup_noads.h"
 #include "app/hub/play_records.h"
 #include "app/hub/season_event_system_data.h"
@@ -21,6 +21,11 @@
 #include "ui/ui_font_locale.h"
 
 namespace cardstead {
+
+// Where the challenge points of a grant were earned (AddChallengePoint).
+enum class CHALLENGE_POINT_EARN : int32_t {
+  NONE = 0, CLASSIC = 1, INFINITI = 2, REWARDBOX = 3, ADS = 4, WEEK_REWARD = 5, PACKAGE = 6, WEEK_MISSION = 7
+};
 
 // The app-wide hub: owns the player's records, the clocks, the language and the main-thread
 // action queue; every feature reaches its saved state through it. Lives from first access until an
@@ -254,8 +259,6 @@ class AppManager : public ComponentSingleton<AppManager> {
   // Schedules the come-back notifications; the pause handler calls it before saving.
   void RegLocalNotification();
 
-  // Neighbours not built yet (network, sign-in, popups, features): see hub_seams.h.
-  static HubSeams& Seams();
   // Names of the start-up steps in the order they ran (for the boot check and the log).
   const std::vector<std::string>& InitSteps() const { return initSteps; }
 

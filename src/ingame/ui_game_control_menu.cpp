@@ -192,9 +192,8 @@ void UIGameControl::MenuRetry() {
   if (record.itemHint > 0) used.emplace_back(ITEM_TYPE::HINT, record.itemHint);
   if (record.itemUndo > 0) used.emplace_back(ITEM_TYPE::UNDO, record.itemUndo);
   if (record.itemMagic > 0) used.emplace_back(ITEM_TYPE::MAGIC, record.itemMagic);
-  const auto& reachable = AppManager::Seams().isNetworkReachable;
   AdsManager* ads = AdsManager::Instance();
-  if (used.empty() || !reachable || !reachable() || !ads || !ads->GetAdReady()) {
+  if (used.empty() || !AppManager::CheckNetowrkConnect() || !ads || !ads->GetAdReady()) {
     GameEndReport();
     RetryTail();
     return;

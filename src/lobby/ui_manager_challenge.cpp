@@ -146,8 +146,7 @@ void UIManager::OnClickChallengeStart() {
   if (!isCanTouch) return;
   AppManager* app = AppManager::Instance();
   if (!app) return;
-  const auto& reachable = AppManager::Seams().isNetworkReachable;
-  if (!reachable || !reachable()) return Notice("checknetworkconnect");
+  if (!AppManager::CheckNetowrkConnect()) return Notice("checknetworkconnect");
   if (IsChallengeCalcTime()) return BubbleOn();
   UserChallenge& record = app->UserChallenge();
   if (IsGradeAllSilver() && !record.isShowScenario) {

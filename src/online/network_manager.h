@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/hub/hub_seams.h"
+#include "app/hub/data_sync.h"
 #include "engine/core/object.h"
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"

@@ -17,6 +17,7 @@
 #include "ingame/ui_tab_control_menu.h"
 #include "online/firebase_analytics_manager.h"
 #include "platform/analytics.h"
+#include "support/network_reach.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_popup_base.h"
 
@@ -37,10 +38,7 @@ struct MenuScene : HudScene {
     s.game->SetCanTouch(true);
     s.game->SetState(state);
   }
-  ~MenuScene() {
-    UIPopupBase::Clear();
-    AppManager::Seams().isNetworkReachable = nullptr;
-  }
+  ~MenuScene() { UIPopupBase::Clear(); }
   int Events(const std::string& name) const {
     const auto names = reports->Names();
     return static_cast<int>(std::count(names.begin(), names.end(), name));
@@ -140,7 +138,7 @@ TEST(HudMenu, RetryOffersBackPartOfTheUsedItems) {
     for (int seed = 0; seed < 4; ++seed) {
       MenuScene h;
       engine::Random::InitState(static_cast<uint32_t>(seed));
-      AppManager::Seams().isNetworkReachable = [online = c.online] { return online; };
+      testing_support::NetworkReach reach(c.online);
       h.s.app().UserItem().AddNoAdsPass(NoAdsType::Reward);  // a rewarded ad always counts as ready
       CGRecordData& record = h.s.game->playRecordData();
       record.itemHint = c.hints;
@@ -170,7 +168,7 @@ TEST(HudMenu, RetryOffersBackPartOfTheUsedItems) {
 
 TEST(HudMenu, ChallengeRetryHasNoOfferAndNoRetryEvent) {
   MenuScene h(GAME_TYPE::CHALLENGE);
-  AppManager::Seams().isNetworkReachable = [] { return true; };
+  testing_support::NetworkReach reach;
   h.s.app().UserItem().AddNoAdsPass(NoAdsType::Reward);
   h.s.game->playRecordData().itemUndo = 3;
   ASSERT_NE(h.OpenMenu(), nullptr);

@@ -45,10 +45,10 @@ struct BoardScene : LobbyScene {
         dir.path());
     s.TrustedCaFile = peer->certificate().certFile.string();
     s.GameServerUrl = peer->url();
+    s.NetworkAlwaysReachable = true;
     GameSettings::SetCurrent(s);
     Clock::FreezeUtcForTests(CivilToTicks(2026, 12, 29, 3));
     FirebaseDatabaseManager::Instance();
-    AppManager::Seams().isNetworkReachable = [] { return true; };
     app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
     app().UserSystem().syncID = "player-1";
     UserGrade& g = app().UserGrade();

@@ -26,7 +26,6 @@ struct LobbyScene {
   cardstead::UIManager* ui = nullptr;
 
   explicit LobbyScene(bool build = true) {
-    cardstead::AppManager::Seams().Reset();
     cardstead::UIPopupBase::Clear();
     root = engine::GameObject::Create("UIPopupRoot");
     root->SetLayer(5);
@@ -42,7 +41,6 @@ struct LobbyScene {
   }
   ~LobbyScene() {
     cardstead::UIPopupBase::Clear();
-    cardstead::AppManager::Seams().Reset();
   }
   void Build() {
     lobby = engine::Instantiate("Lobby/UILobby", root);

@@ -6,6 +6,7 @@
 #include "foundation/date_time.h"
 #include "online/firebase_database_manager.h"
 #include "lobby/lobby_fixture.h"
+#include "support/network_reach.h"
 #include "ui/ui_button_event.h"
 
 using namespace cardstead;
@@ -190,7 +191,7 @@ TEST(LobbyChallenge, AtThreeOnMondayTheCardIsClosedAndATapOnlyPopsTheBubble) {
   LobbyScene s;
   Clock::FreezeUtcForTests(CivilToTicks(2026, 12, 28, 3) - 9 * kTicksPerHour);
   FirebaseDatabaseManager::Instance();
-  AppManager::Seams().isNetworkReachable = [] { return true; };
+  testing_support::NetworkReach reach;
   UserGrade& g = s.app().UserGrade();
   g._klondikeLevelId = g._spiderLevelId = g._pyramidLevelId = g._freecellLevelId = 6;
   s.ui->isCanTouch = true;
@@ -220,7 +221,7 @@ TEST(LobbyChallenge, EachStartGateShowsItsMessage) {
     LobbyScene s;
     Clock::FreezeUtcForTests(CivilToTicks(2026, 12, 29, 3));  // a Tuesday noon, UTC+9
     FirebaseDatabaseManager::Instance();
-    AppManager::Seams().isNetworkReachable = [online = c.online] { return online; };
+    testing_support::NetworkReach reach(c.online);
     if (c.linked) s.app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
     UserGrade& g = s.app().UserGrade();
     g._klondikeLevelId = 6;

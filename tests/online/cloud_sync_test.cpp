@@ -15,49 +15,29 @@ namespace {
 
 constexpr const char* kAccount = "G-TEST-1";
 
-// Shipped settings pointed at the peer, with the desktop test account signed in.
-struct SyncSettings {
-  cardstead::GameSettings saved = cardstead::GameSettings::Current();
-  testing_support::TempDir certDir;
-  std::unique_ptr<LoopbackPeer> peer;
-  SyncSettings() {
-    cardstead::GameSettings::SetCurrent(net_test::ShippedSettings());
-    peer = std::make_unique<LoopbackPeer>(net_test::NetFixture::PeerKeys(), certDir.path());
-    // The hub reads the settings resource at start-up: the run's own settings file lays these over it.
-    const nlohmann::json over = {{"GameServerUrl", peer->url()},
-                                 {"TrustedCaFile", peer->certificate().certFile.string()},
-                                 {"TestAccountId", kAccount}};
-    Override(over.dump());
-  }
-  ~SyncSettings() {
-    Override("{}");
-    cardstead::GameSettings::SetCurrent(saved);
-  }
-  void Override(const std::string& json) {
-    const auto file = certDir.path() / "settings.json";
-    std::ofstream(file) << json;
-    ASSERT_TRUE(cardstead::GameSettings::SetOverrideFile(file.string()));
-  }
+// Shipped settings pointed at the peer, with the desktop test account signed in and a network
+// that is always there.
+struct SyncSettings : net_test::PeerSettings {
+  SyncSettings() : PeerSettings({{"TestAccountId", kAccount}, {"NetworkAlwaysReachable", true}}) {}
 };
 
 struct Device : hub_test::HubFixture {
   std::optional<std::string> asked;
   Device() {
-    // The player answers Ok; everything else is the real wiring.
-    AppManager::Seams().isNetworkReachable = [] { return true; };
-    AppManager::Seams().askOkCancel = [this](const std::string& text, std::function<void(bool)> answer) {
-      asked = text;
-      answer(true);
-    };
     app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
     app().UserSystem().syncID = kAccount;
     // As the splash does: the desktop games service signs the test account in.
     cardstead::SocialManager::Instance()->SignIn(nullptr, true);
   }
+  // The player answers the cloud sync's question Ok on its box; everything else is the real wiring.
   std::optional<std::pair<CError, bool>> Sync() {
     std::optional<std::pair<CError, bool>> out;
     app().UserDataSyncExecute([&](CError e, bool changed) { out = std::make_pair(e, changed); });
-    testing_support::StepUntil(engine(), [&] { return out.has_value(); });
+    for (int boxes = 0; boxes < 2 && !out; ++boxes) {
+      if (!testing_support::StepUntil(engine(), [&] { return out.has_value() || MessageBox(); }) || out) break;
+      asked = MessageBox()->PopupText().value_or("");
+      AnswerBox(true);
+    }
     return out;
   }
 };
@@ -95,7 +75,6 @@ TEST(NetCloudSync, OfflineRunAnswersNoNetwork) {
   SyncSettings settings;
   NetworkManager::SetOffline(true);
   Device device;
-  AppManager::Seams().Reset();  // the real reachability question
   device.app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
   device.app().UserSystem().syncID = kAccount;
   auto result = device.Sync();

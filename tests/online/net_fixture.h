@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -51,6 +53,31 @@ struct NetFixture {
 
   bool Until(const std::function<bool()>& done, int maxMillis = 10000) {
     return testing_support::StepUntil(*engine, done, maxMillis);
+  }
+};
+
+// The shipped settings pointed at a loopback game server, laid over the settings resource as the
+// run's own settings file, with `more` fields beside; made before the hub starts, which reads
+// them.
+struct PeerSettings {
+  cardstead::GameSettings saved = cardstead::GameSettings::Current();
+  testing_support::TempDir certDir;
+  std::unique_ptr<testing_support::LoopbackPeer> peer;
+  explicit PeerSettings(nlohmann::json more = nlohmann::json::object()) {
+    cardstead::GameSettings::SetCurrent(ShippedSettings());
+    peer = std::make_unique<testing_support::LoopbackPeer>(NetFixture::PeerKeys(), certDir.path());
+    more["GameServerUrl"] = peer->url();
+    more["TrustedCaFile"] = peer->certificate().certFile.string();
+    Override(more.dump());
+  }
+  ~PeerSettings() {
+    Override("{}");
+    cardstead::GameSettings::SetCurrent(saved);
+  }
+  void Override(const std::string& json) {
+    const auto file = certDir.path() / "settings.json";
+    std::ofstream(file) << json;
+    ASSERT_TRUE(cardstead::GameSettings::SetOverrideFile(file.string()));
   }
 };
 

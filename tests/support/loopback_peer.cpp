@@ -7,6 +7,7 @@
 #include <openssl/x509v3.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -248,6 +249,24 @@ std::pair<int64_t, std::string> LoopbackPeer::Save(const std::string& uid) const
   return it == saves_.end() ? std::pair<int64_t, std::string>{-1, ""} : it->second;
 }
 
+void LoopbackPeer::ScriptReply(const std::string& cmd, Json record) {
+  if (!record.contains("Now")) record["Now"] = kNow;
+  std::string body = Ok(record);
+  std::lock_guard lock(mutex_);
+  scripted_[cmd].push_back(std::move(body));
+}
+
+void LoopbackPeer::ScriptRefusal(const std::string& cmd, int code, const std::string& message) {
+  std::string body = Refuse(code, message);
+  std::lock_guard lock(mutex_);
+  scripted_[cmd].push_back(std::move(body));
+}
+
+int LoopbackPeer::Count(const std::string& cmd) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count_if(received_.begin(), received_.end(), [&](const Seen& s) { return s.cmd == cmd; }));
+}
+
 bool LoopbackPeer::OpenRequest(const std::string& body, Seen& seen) const {
   std::string raw, plain;
   if (!UnB64(body, raw) || !Aes(raw, keys_.defaultKey, keys_.defaultIV, false, plain)) return false;
@@ -292,6 +311,11 @@ std::string LoopbackPeer::Answer(const Seen& seen) {
   const Json data = Json::parse(seen.dataText, nullptr, false);
   if (!data.is_object()) return Refuse(1105, "request record is not an object");
   std::lock_guard lock(mutex_);
+  if (auto it = scripted_.find(seen.cmd); it != scripted_.end() && !it->second.empty()) {
+    std::string body = std::move(it->second.front());
+    it->second.pop_front();
+    return body;
+  }
   auto text = [&](const char* key) { return data.contains(key) && data[key].is_string() ? data[key].get<std::string>() : ""; };
   auto number = [&](const char* key) { return data.contains(key) && data[key].is_number() ? data[key].get<int64_t>() : 0; };
   if (seen.cmd == "GameDateTime" || seen.cmd == "SolitaireRecord" || seen.cmd == "UserDataDelete") {

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -58,6 +59,13 @@ class LoopbackPeer {
   void AddBoardEntry(const std::string& bid, int round, const std::string& userId, int points);
   // The save held for a sync id: sid and base64, or sid -1.
   std::pair<int64_t, std::string> Save(const std::string& uid) const;
+  // Scripted answers: the next requests of `cmd` get these, in order, before the peer's own rules
+  // answer again. A reply carries `record` (with the peer's clock when it has none); a refusal
+  // carries the server's code and message.
+  void ScriptReply(const std::string& cmd, nlohmann::ordered_json record);
+  void ScriptRefusal(const std::string& cmd, int code, const std::string& message);
+  // How many requests of `cmd` the peer has received.
+  int Count(const std::string& cmd) const;
 
   // The envelope as the peer builds and opens it, for tests of the client's decoder.
   std::string SealReply(const nlohmann::ordered_json& result, const std::string* recordJson) const;
@@ -86,6 +94,7 @@ class LoopbackPeer {
   std::map<std::string, std::pair<int64_t, std::string>> saves_;
   std::map<std::string, std::vector<std::string>> couponsUsed_;  // by coupon: uids
   std::map<std::string, Board> boards_;                          // by "BID/Round"
+  std::map<std::string, std::deque<std::string>> scripted_;      // by command: sealed bodies
   std::atomic<bool> stopping_{false};
   std::atomic<int> fileFetches_{0};
   std::map<std::string, std::string> files_;

@@ -5,7 +5,9 @@
 #include "foundation/crypt_util.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/game_settings.h"
+#include "online/network_manager.h"
 #include "online/social_manager.h"
+#include "ui/ui_message_box.h"
 
 namespace cardstead {
 namespace {
@@ -50,9 +52,9 @@ bool AppManager::AppDataSyncExecute() {
     AppManager* app = AppManager::Instance();
     if (!app) return;
     if (!error.success && error.code == -1009) {
-      Seams().showOk(FoundationTables::GameText().TextOrKey("datasync_expire"), nullptr);
+      UIMessageBox::ShowOk(FoundationTables::GameText().TextOrKey("datasync_expire"), nullptr);
     } else if (error.success && is_change) {
-      Seams().showOk(FoundationTables::GameText().TextOrKey("datasync_change"), [] {
+      UIMessageBox::ShowOk(FoundationTables::GameText().TextOrKey("datasync_change"), [] {
         if (AppManager* a = AppManager::Instance()) a->AppRestart(true);
       });
     }
@@ -65,7 +67,7 @@ void AppManager::UserDataSyncExecute(SyncComplete onComplete) {
     if (onComplete) onComplete(CError::Fail(code, message), false);
   };
   if (is_syncing) return fail(-1000, "Already data syncing");
-  if (!Seams().isNetworkReachable || !Seams().isNetworkReachable()) {
+  if (!CheckNetowrkConnect()) {
     engine::Log::Warning("cloud sync: no network");
     return fail(-1001, "Fail Network Connection");
   }
@@ -86,9 +88,17 @@ void AppManager::UserDataSyncExecute(SyncComplete onComplete) {
   const NativeManager* native = NativeManager::Instance();
   userInfo.model = native ? native->GetDeviceModel() : "";
   userInfo.os = native ? native->GetOSVersion() : "";
-  Seams().userInfoUpdate(*userSystem.syncID, userInfo, [onComplete](NetReply reply) {
-    if (AppManager* app = AppManager::Instance()) app->OnSyncReply(reply, onComplete);
-  });
+  NetworkManager* net = NetworkManager::Instance();
+  if (!net) {
+    NetReply none;
+    none.error = CError::Fail(-1001, "Fail Network Connection");
+    return OnSyncReply(none, onComplete);
+  }
+  net->UserInfoUpdate(*userSystem.syncID, userInfo,
+                      [onComplete](const ApiResult& result, const std::optional<ApiUserDataUpdateNotify>& notify) {
+                        if (AppManager* app = AppManager::Instance())
+                          app->OnSyncReply(NetworkManager::ToNetReply(result, notify), onComplete);
+                      });
 }
 
 void AppManager::OnSyncReply(const NetReply& reply, SyncComplete onComplete) {
@@ -105,7 +115,7 @@ void AppManager::OnSyncReply(const NetReply& reply, SyncComplete onComplete) {
   const std::string question =
       DataSyncQuestionText(FoundationTables::GameText().TextOrKey("datasync_ask"), userInfo.sid, userSystem.syncDate, copy->sid, copy->fbLastUpdateTime);
   const int64_t replySid = reply.sid;
-  Seams().askOkCancel(question, [copy = std::move(*copy), replySid, onComplete](bool ok) mutable {
+  UIMessageBox::AskOkCancel(question, [copy = std::move(*copy), replySid, onComplete](bool ok) mutable {
     AppManager* app = AppManager::Instance();
     if (!app) return;
     if (ok) {

@@ -3,6 +3,8 @@
 
 #include "app/app_manager.h"
 #include "support/test_engine.h"
+#include "ui/ui_button_event.h"
+#include "ui/ui_popup_common.h"
 
 namespace hub_test {
 
@@ -10,11 +12,7 @@ namespace hub_test {
 // app and starting it again on the same folder.
 class HubFixture {
  public:
-  HubFixture() {
-    cardstead::AppManager::Seams().Reset();
-    Restart();
-  }
-  ~HubFixture() { cardstead::AppManager::Seams().Reset(); }
+  HubFixture() { Restart(); }
 
   void Restart() {
     engine_.reset();
@@ -23,6 +21,22 @@ class HubFixture {
   }
   cardstead::AppManager& app() { return *cardstead::AppManager::Instance(); }
   testing_support::TestEngine& engine() { return *engine_; }
+
+  // Frames for `seconds` of game time, rounded up.
+  void Run(float seconds) { engine().Step(static_cast<int>(seconds / testing_support::TestEngine::kDelta) + 2); }
+  // The message box on top of the popup stack; null when none is.
+  static cardstead::UIPopupCommon* MessageBox() {
+    return dynamic_cast<cardstead::UIPopupCommon*>(cardstead::UIPopupBase::CurrentPopup());
+  }
+  // Lets the box on top finish opening, taps its OK or Cancel button as a player would and lets
+  // it close.
+  void AnswerBox(bool ok) {
+    cardstead::UIPopupCommon* box = MessageBox();
+    if (!box) return;
+    Run(0.4f);
+    cardstead::UIButtonEvent::Get(ok ? box->trans_ok.get() : box->trans_no.get())->OnClick();
+    Run(0.3f);
+  }
 
   testing_support::TempDir dir;
 

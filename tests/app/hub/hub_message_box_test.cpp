@@ -4,9 +4,9 @@
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_root.h"
 #include "hub_fixture.h"
+#include "ui/ui_message_box.h"
 #include "ui/ui_popup_common.h"
 
-using cardstead::AppManager;
 using cardstead::UIPopupBase;
 using cardstead::UIPopupCommon;
 
@@ -46,7 +46,7 @@ TEST(HubMessageBox, AQuestionOpensTheRealBoxAndAnswersFromATap) {
     SCOPED_TRACE(tapOk ? "OK" : "Cancel");
     BoxFixture f;
     std::vector<bool> answers;
-    AppManager::Seams().askOkCancel("Take the saved copy?", [&](bool ok) { answers.push_back(ok); });
+    cardstead::UIMessageBox::AskOkCancel("Take the saved copy?", [&](bool ok) { answers.push_back(ok); });
     UIPopupCommon* box = f.Box();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->PopupText(), "Take the saved copy?");
@@ -64,7 +64,7 @@ TEST(HubMessageBox, AQuestionOpensTheRealBoxAndAnswersFromATap) {
 TEST(HubMessageBox, AMessageRunsItsCallbackOnceClosed) {
   BoxFixture f;
   int closed = 0;
-  AppManager::Seams().showOk("Signed out", [&] { ++closed; });
+  cardstead::UIMessageBox::ShowOk("Signed out", [&] { ++closed; });
   UIPopupCommon* box = f.Box();
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(box->trans_no->activeSelf());

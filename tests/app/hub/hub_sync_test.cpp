@@ -3,37 +3,26 @@
 #include "foundation/crypt_util.h"
 #include "foundation/game_settings.h"
 #include "hub_fixture.h"
+#include "online/net_fixture.h"
 #include "online/network_manager.h"
 #include "online/social_manager.h"
+#include "support/network_reach.h"
 
 using cardstead::AppManager;
 using cardstead::CError;
-using cardstead::NetReply;
 using cardstead::PLATFORM_KIND;
 using cardstead::UserInfoData;
 
 namespace {
 
-// A signed-in, online player whose uploads wait for the test to answer them.
-struct SyncFixture : hub_test::HubFixture {
-  std::function<void(NetReply)> pendingReply;
-  int uploads = 0;
+// A signed-in, online player against a loopback game server; the player answers the question
+// box as `answer` says.
+struct SyncFixture : net_test::PeerSettings, hub_test::HubFixture {
+  testing_support::NetworkReach reach;
   std::optional<std::string> askedText;
   std::optional<bool> answer;  // what the player answers the question; none leaves it open
-  std::vector<std::string> shown;
 
   SyncFixture() {
-    auto& s = AppManager::Seams();
-    s.isNetworkReachable = [] { return true; };
-    s.userInfoUpdate = [this](const std::string&, const UserInfoData&, std::function<void(NetReply)> reply) {
-      ++uploads;
-      pendingReply = std::move(reply);
-    };
-    s.askOkCancel = [this](const std::string& text, std::function<void(bool)> onAnswer) {
-      askedText = text;
-      if (answer) onAnswer(*answer);
-    };
-    s.showOk = [this](const std::string& text, std::function<void()>) { shown.push_back(text); };
     app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
     app().UserSystem().syncID = "G1";
     cardstead::SocialManager::Instance()->SetGamesService(games);
@@ -55,20 +44,34 @@ struct SyncFixture : hub_test::HubFixture {
   std::shared_ptr<platform::FakeGamesService> games = std::make_shared<platform::FakeGamesService>();
   std::shared_ptr<platform::FakeSocialNetwork> social = std::make_shared<platform::FakeSocialNetwork>();
 
+  int uploads() const { return peer->Count("UserDataUpdate"); }
+  // Steps until the upload's reply is in, then reads the question box, if one is up, and answers it.
+  void AwaitReply() {
+    testing_support::StepUntil(engine(), [&] { return uploads() > 0 && !app().is_syncing; });
+    cardstead::UIPopupCommon* box = MessageBox();
+    if (!box || !box->trans_no->activeSelf()) return;
+    askedText = box->PopupText();
+    if (answer) AnswerBox(*answer);
+  }
+  // The texts of the OK-only message boxes that are up, bottom first.
+  static std::vector<std::string> Shown() {
+    std::vector<std::string> out;
+    for (int i = 0; i < cardstead::UIPopupBase::PopupCount(); ++i)
+      if (auto* box = dynamic_cast<cardstead::UIPopupCommon*>(cardstead::UIPopupBase::CurrentPopupIndex(i)))
+        if (!box->trans_no->activeSelf()) out.push_back(box->PopupText().value_or(""));
+    return out;
+  }
   static std::string Cipher(const UserInfoData& record) {
     return *cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(record),
                                                    cardstead::GameSettings::Current().CryptDataKey);
   }
-  NetReply CloudReply(int64_t replySid, int64_t copySid, int coins) {
+  // The server's next answer to an upload: not taken, its own copy back.
+  void CloudReply(int64_t replySid, int64_t copySid, int coins) {
     UserInfoData copy;
     copy.uid = "CLOUD";
     copy.sid = copySid;
     copy.item.coins = coins;
-    NetReply r;
-    r.error = CError::Success(0);
-    r.sid = replySid;
-    r.base64 = Cipher(copy);
-    return r;
+    peer->ScriptReply("UserDataUpdate", {{"update", false}, {"sid", replySid}, {"base64", Cipher(copy)}});
   }
 };
 
@@ -79,10 +82,11 @@ TEST(HubSync, AutomaticSyncStartsOnlyMoreThanSevenSavesAfterTheLastSync) {
   hub.app().UserSystem().syncCount = 0;
   hub.app().UserInfo().sid = 7;
   EXPECT_FALSE(hub.app().AppDataSyncExecute());
-  EXPECT_EQ(hub.uploads, 0);
+  EXPECT_EQ(hub.uploads(), 0);
   hub.app().UserInfo().sid = 8;
   EXPECT_TRUE(hub.app().AppDataSyncExecute());
-  EXPECT_EQ(hub.uploads, 1);
+  hub.AwaitReply();
+  EXPECT_EQ(hub.uploads(), 1);
   EXPECT_EQ(hub.app().UserInfo().pid, "G1") << "stamped with the sync account";
 }
 
@@ -95,7 +99,7 @@ TEST(HubSync, FailuresCarryTheirCodes) {
   };
   const std::vector<Case> cases = {
       {"upload in flight", [](SyncFixture& f) { f.app().is_syncing = true; }, -1000, "Already data syncing"},
-      {"offline", [](SyncFixture&) { AppManager::Seams().isNetworkReachable = [] { return false; }; }, -1001,
+      {"offline", [](SyncFixture& f) { f.reach.Set(false); }, -1001,
        "Fail Network Connection"},
       {"no platform", [](SyncFixture& f) { f.app().UserSystem().syncPlatform = PLATFORM_KIND::NONE; }, -1002,
        "None Platform Info"},
@@ -130,7 +134,7 @@ TEST(HubSync, FailuresCarryTheirCodes) {
     EXPECT_FALSE(got->success);
     EXPECT_EQ(got->code, c.code);
     EXPECT_EQ(got->message, c.message);
-    EXPECT_EQ(hub.uploads, 0);
+    EXPECT_EQ(hub.uploads(), 0);
     if (c.code == -1009) {
       EXPECT_EQ(hub.app().UserSystem().syncPlatform, PLATFORM_KIND::NONE) << "the link is cleared";
       EXPECT_FALSE(hub.app().UserSystem().syncID.has_value());
@@ -153,8 +157,9 @@ TEST(HubSync, TheDefaultNetworkAnswersNoNetworkAndAnExpiredSignInIsShown) {
   signedOut.SignOut();
   signedOut.app().UserInfo().sid = 100;
   EXPECT_TRUE(signedOut.app().AppDataSyncExecute());
-  ASSERT_EQ(signedOut.shown.size(), 1u);
-  EXPECT_NE(signedOut.shown[0].find("expired"), std::string::npos) << signedOut.shown[0];
+  const std::vector<std::string> shown = SyncFixture::Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("expired"), std::string::npos) << shown[0];
 }
 
 TEST(HubSync, AStoredUploadRecordsTheCounterAtReplyTime) {
@@ -166,10 +171,7 @@ TEST(HubSync, AStoredUploadRecordsTheCounterAtReplyTime) {
   });
   EXPECT_TRUE(hub.app().is_syncing);
   hub.app().UserInfoSave();  // a save while the upload is in flight
-  NetReply stored;
-  stored.error = CError::Success(0);
-  stored.update = true;
-  hub.pendingReply(stored);
+  hub.AwaitReply();          // the server takes it
   EXPECT_TRUE(done);
   EXPECT_FALSE(hub.app().is_syncing);
   EXPECT_EQ(hub.app().UserSystem().syncCount, 21);
@@ -178,8 +180,9 @@ TEST(HubSync, AStoredUploadRecordsTheCounterAtReplyTime) {
 TEST(HubSync, AnOlderCopyWithReplySidZeroIsNoQuestion) {
   SyncFixture hub;
   hub.app().UserInfo().sid = 50;
+  hub.CloudReply(0, 10, 1);
   hub.app().UserDataSyncExecute(nullptr);
-  hub.pendingReply(hub.CloudReply(0, 10, 1));
+  hub.AwaitReply();
   EXPECT_FALSE(hub.askedText);
   EXPECT_EQ(hub.app().UserSystem().syncCount, 50);
 }
@@ -193,11 +196,12 @@ TEST(HubSync, AdoptingOrDecliningTheCloudCopy) {
     hub.app().UserItem().coins = 5;
     const auto localUid = hub.app().UserInfo().uid;
     std::optional<bool> changed;
+    hub.CloudReply(300, 299, 9000);
     hub.app().UserDataSyncExecute([&](CError e, bool is_change) {
       EXPECT_TRUE(e.success);
       changed = is_change;
     });
-    hub.pendingReply(hub.CloudReply(300, 299, 9000));
+    hub.AwaitReply();
     ASSERT_TRUE(hub.askedText);
     EXPECT_NE(hub.askedText->find("120"), std::string::npos) << "both counters are shown: " << *hub.askedText;
     EXPECT_NE(hub.askedText->find("299"), std::string::npos);

@@ -25,7 +25,6 @@ struct AppPopupScene {
   std::vector<cardstead::UIPopupMsg> answers;
 
   AppPopupScene() {
-    cardstead::AppManager::Seams().Reset();
     cardstead::UIPopupBase::Clear();
     root = engine::GameObject::Create("UI Root");
     root->SetLayer(5);
@@ -42,7 +41,6 @@ struct AppPopupScene {
   }
   ~AppPopupScene() {
     cardstead::UIPopupBase::Clear();
-    cardstead::AppManager::Seams().Reset();
   }
 
   cardstead::AppManager& app() { return *cardstead::AppManager::Instance(); }

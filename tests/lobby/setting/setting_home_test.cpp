@@ -6,7 +6,9 @@
 #include "online/social_manager.h"
 #include "platform/games_service.h"
 #include "platform/social_network.h"
+#include "online/net_fixture.h"
 #include "setting_fixture.h"
+#include "support/network_reach.h"
 
 namespace cardstead {
 namespace {
@@ -14,28 +16,23 @@ namespace {
 using Home = UIPopupSetting::UITabControlHome;
 using Tab = UIPopupSetting::TabMenu;
 
-// An online player with a fake games service; uploads answer as `reply` says.
-struct HomeScene : setting_test::SettingScene {
+// An online player with a fake games service, against a loopback game server.
+struct HomeScene : net_test::PeerSettings, setting_test::SettingScene {
   std::shared_ptr<platform::FakeGamesService> games = std::make_shared<platform::FakeGamesService>();
   std::shared_ptr<platform::FakeSocialNetwork> social = std::make_shared<platform::FakeSocialNetwork>();
-  std::function<NetReply()> reply = [] {
-    NetReply r;
-    r.error = CError::Success(0);
-    return r;
-  };
-  int uploads = 0;
+  testing_support::NetworkReach reach;
 
   HomeScene() {
-    auto& seams = AppManager::Seams();
-    seams.isNetworkReachable = [] { return true; };
-    seams.userInfoUpdate = [this](const std::string&, const UserInfoData&, std::function<void(NetReply)> done) {
-      ++uploads;
-      done(reply());
-    };
     SocialManager::Instance()->SetGamesService(games);
     FacebookManager::Instance()->SetSocialNetwork(social);
     games->accountId = "G1";
     games->accountName = "Robin";
+  }
+  int uploads() const { return peer->Count("UserDataUpdate"); }
+  // Steps until the server has had `count` uploads and the last reply is in, then a little more.
+  void AwaitUploads(int count) {
+    testing_support::StepUntil(engine, [&] { return uploads() >= count && !app().is_syncing; });
+    Run(0.2f);
   }
   void StoreLink(const std::string& id) {
     app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
@@ -100,8 +97,8 @@ TEST(SettingHome, LinkingSyncsAndShowsTheLinkedView) {
   EXPECT_FALSE(HomeScene::Linked(home));
   EXPECT_EQ(home->social_name->text(), "Sign in with Google Play");
   home->OnClickBtnSocial();
-  s.Run(0.2f);
-  EXPECT_EQ(s.uploads, 1);
+  s.AwaitUploads(1);
+  EXPECT_EQ(s.uploads(), 1);
   EXPECT_EQ(s.app().UserSystem().syncID, "G1");
   EXPECT_EQ(s.app().UserSystem().syncPlatform, PLATFORM_KIND::GoogleGames);
   EXPECT_TRUE(HomeScene::Linked(home));
@@ -126,25 +123,20 @@ TEST(SettingHome, ARefusedSignInKeepsTheLinkUnchanged) {
   home->OnClickBtnSocial();
   s.Run(0.2f);
   EXPECT_EQ(s.AnswerTop(), HomeScene::Text("login_fail"));
-  EXPECT_EQ(s.uploads, 0);
+  EXPECT_EQ(s.uploads(), 0);
   EXPECT_EQ(s.app().UserSystem().syncPlatform, PLATFORM_KIND::NONE);
   EXPECT_FALSE(s.app().ShowProgress());
 }
 
 TEST(SettingHome, FailedSyncsUnlinkAndTheFourthOffersTheMail) {
   HomeScene s;
-  int code = -5;
-  s.reply = [&code] {
-    NetReply r;
-    r.error = CError::Fail(code, "server");
-    return r;
-  };
+  for (int attempt = 1; attempt <= 4; ++attempt) s.peer->ScriptRefusal("UserDataUpdate", -5, "server");
   Home* home = s.OpenHome();
   ASSERT_NE(home, nullptr);
   for (int attempt = 1; attempt <= 4; ++attempt) {
     SCOPED_TRACE(attempt);
     home->OnClickBtnSocial();
-    s.Run(0.2f);
+    s.AwaitUploads(attempt);
     EXPECT_EQ(s.app().UserSystem().syncPlatform, PLATFORM_KIND::NONE);
     EXPECT_FALSE(HomeScene::Linked(home));
     auto* box = dynamic_cast<UIPopupCommon*>(UIPopupBase::CurrentPopup());

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/core/prefs.h"
 #include "foundation/encrypted_prefs.h"
 #include "foundation/user_system_data.h"
@@ -17,29 +15,7 @@ using testing_support::LoopbackPeer;
 
 constexpr const char* kAccount = "G-LEAVE-1";
 
-// The shipped settings pointed at a loopback game server, before the hub starts.
-struct PeerSettings {
-  GameSettings saved = GameSettings::Current();
-  testing_support::TempDir certDir;
-  std::unique_ptr<LoopbackPeer> peer;
-  PeerSettings() {
-    GameSettings::SetCurrent(net_test::ShippedSettings());
-    peer = std::make_unique<LoopbackPeer>(net_test::NetFixture::PeerKeys(), certDir.path());
-    const nlohmann::json over = {{"GameServerUrl", peer->url()}, {"TrustedCaFile", peer->certificate().certFile.string()}};
-    Override(over.dump());
-  }
-  ~PeerSettings() {
-    Override("{}");
-    GameSettings::SetCurrent(saved);
-  }
-  void Override(const std::string& json) {
-    const auto file = certDir.path() / "settings.json";
-    std::ofstream(file) << json;
-    GameSettings::SetOverrideFile(file.string());
-  }
-};
-
-struct LeaveScene : PeerSettings, setting_test::SettingScene {
+struct LeaveScene : net_test::PeerSettings, setting_test::SettingScene {
   UIPopupGameLeave* popup = nullptr;
   LeaveScene() {
     app().UserSystem().syncPlatform = PLATFORM_KIND::GoogleGames;
