@@ -41,7 +41,11 @@ TEST(Headless, ScriptsShootDumpAndReportTheirFailures) {
 
   std::ofstream(script) << "tap no/such/object\n";
   EXPECT_EQ(ExitOf({"--headless", "--data-dir", dir.path().string(), "--script", script.string()}), 1);
-  EXPECT_EQ(ExitOf({"--headless", "--script", (dir.path() / "missing.script").string()}), 2);
+  EXPECT_EQ(ExitOf({"--headless", "--data-dir", dir.path().string(), "--script", (dir.path() / "missing.script").string()}), 2);
+  // A folder opens as a stream that reads nothing; it is no script.
+  const auto folder = RunGame({"--headless", "--data-dir", dir.path().string(), "--script", dir.path().string()});
+  EXPECT_EQ(folder.exitCode, 2);
+  EXPECT_NE(folder.output.find("it is a folder"), std::string::npos) << folder.output;
 }
 
 TEST(Headless, ScreenshotAfterFrames) {

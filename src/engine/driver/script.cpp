@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -175,35 +176,70 @@ std::vector<GameObject*> ChildrenOf(GameObject& go) {
   return list;
 }
 
-// The first active object among `candidates` (depth first) that matches parts[at...]; "**" stands
-// for zero or more objects.
-GameObject* Match(const std::vector<GameObject*>& candidates, const std::vector<std::string>& parts, size_t at) {
-  if (parts[at] == "**") {
-    if (GameObject* found = Match(candidates, parts, at + 1)) return found;
-    for (GameObject* c : candidates)
-      if (c->activeInHierarchy())
-        if (GameObject* found = Match(ChildrenOf(*c), parts, at)) return found;
+// The first active object, depth first, that matches parts[at...] starting among the children
+// of `parent` (the roots when null); "**" stands for zero or more objects. An answer depends only
+// on (parent, at), so each is worked out once: the search is linear in the tree for each segment
+// however many "**" the path holds.
+class PathMatch {
+ public:
+  explicit PathMatch(const std::vector<std::string>& parts) : parts_(parts) {}
+
+  GameObject* Find() { return Match(nullptr, 0); }
+
+ private:
+  std::vector<GameObject*> Candidates(GameObject* parent) const {
+    return parent ? ChildrenOf(*parent) : World::current()->AllRoots();
+  }
+
+  GameObject* Match(GameObject* parent, size_t at) {
+    const auto key = std::make_pair(parent, at);
+    if (auto known = memo_.find(key); known != memo_.end()) return known->second;
+    GameObject* found = Search(parent, at);
+    memo_.emplace(key, found);
+    return found;
+  }
+
+  GameObject* Search(GameObject* parent, size_t at) {
+    const std::vector<GameObject*> candidates = Candidates(parent);
+    if (parts_[at] == "**") {
+      if (GameObject* found = Match(parent, at + 1)) return found;
+      for (GameObject* c : candidates)
+        if (c->activeInHierarchy())
+          if (GameObject* found = Match(c, at)) return found;
+      return nullptr;
+    }
+    for (GameObject* c : candidates) {
+      if (!c->activeInHierarchy() || c->name() != parts_[at]) continue;
+      if (at + 1 == parts_.size()) return c;
+      if (GameObject* found = Match(c, at + 1)) return found;
+    }
     return nullptr;
   }
-  for (GameObject* c : candidates) {
-    if (!c->activeInHierarchy() || c->name() != parts[at]) continue;
-    if (at + 1 == parts.size()) return c;
-    if (GameObject* found = Match(ChildrenOf(*c), parts, at + 1)) return found;
-  }
-  return nullptr;
-}
+
+  const std::vector<std::string>& parts_;
+  std::map<std::pair<GameObject*, size_t>, GameObject*> memo_;
+};
 }  // namespace
 
 GameObject* Script::FindPath(const std::string& path) {
   if (path.find("**") == std::string::npos) return GameObject::Find(path);
-  std::vector<std::string> parts = SplitPath(path);
+  std::vector<std::string> parts;
+  // "**/**" is "**".
+  for (std::string& part : SplitPath(path))
+    if (part != "**" || parts.empty() || parts.back() != "**") parts.push_back(std::move(part));
   // A trailing "**" matches no object: the path before it.
   while (!parts.empty() && parts.back() == "**") parts.pop_back();
   if (parts.empty()) return nullptr;
-  return Match(World::current()->AllRoots(), parts, 0);
+  return PathMatch(parts).Find();
 }
 
 std::unique_ptr<Script> Script::Load(const std::string& file, std::string* error) {
+  std::error_code ec;
+  // A folder opens as a stream that reads nothing: it would run as an empty script.
+  if (std::filesystem::is_directory(file, ec)) {
+    if (error) *error = "cannot read " + file + ": it is a folder";
+    return nullptr;
+  }
   std::ifstream in(file);
   if (!in) {
     if (error) *error = "cannot open " + file;
@@ -211,6 +247,10 @@ std::unique_ptr<Script> Script::Load(const std::string& file, std::string* error
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    if (error) *error = "cannot read " + file;
+    return nullptr;
+  }
   std::string why;
   auto script = Parse(text.str(), &why);
   if (!script && error) *error = file + ", " + why;

@@ -228,6 +228,32 @@ TEST_F(ScriptTest, AStarStarSegmentMatchesAnyDepthOfActiveObjects) {
   for (const Case& c : cases) EXPECT_EQ(Script::FindPath(c.path), c.found) << c.path;
 }
 
+// Each "**" used to try every depth for every other one: a dozen of them in a tall tree never
+// ended. The answers stay those of the depth-first search.
+TEST_F(ScriptTest, ManyStarStarSegmentsFindTheSameObjectsInATallTree) {
+  GameObject* root = GameObject::Create("Root");
+  std::vector<GameObject*> chain{root};
+  for (int i = 0; i < 40; ++i) chain.push_back(GameObject::Create("x", chain.back()));
+  GameObject* leaf = GameObject::Create("Leaf", chain.back());
+  GameObject* side = GameObject::Create("Leaf", chain[3]);
+  std::string sixteen, twelveRuns;
+  for (int i = 0; i < 16; ++i) sixteen += "**/x/";
+  for (int i = 0; i < 12; ++i) twelveRuns += "**/**/";
+  struct Case {
+    std::string path;
+    GameObject* found;
+  };
+  const Case cases[] = {
+      {"Root/" + sixteen + "Leaf", leaf},         // the side leaf has too few x above it
+      {"Root/" + sixteen + "Missing", nullptr},   // every way fails
+      {"Root/" + twelveRuns + "x/x/Leaf", side},  // runs of "**" are one "**"; the shallower leaf first
+      {"Root/x/x/x/" + twelveRuns + "Leaf", side},
+      {"Root/" + sixteen + "x/" + sixteen + "Leaf", leaf},               // 33 x needed, 40 there
+      {"Root/" + sixteen + sixteen + sixteen + "Leaf", nullptr},          // 48 needed
+  };
+  for (const Case& c : cases) EXPECT_EQ(Script::FindPath(c.path), c.found) << c.path;
+}
+
 struct FocusLog : Component {
   std::vector<bool> heard;
   void OnApplicationFocus(bool focused) override { heard.push_back(focused); }
