@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/json_util.h"
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"
 
@@ -75,7 +76,7 @@ bool ReadTableRow(const Json& item, Row& row) {
 template <class Row>
 std::optional<std::vector<Row>> ParseTableRows(std::string_view tableName, const std::optional<std::string>& text) {
   if (!text || text->empty()) return std::nullopt;
-  Json parsed = Json::parse(text->begin(), text->end(), nullptr, /*allow_exceptions=*/false);
+  Json parsed = engine::ParseJson<Json>(*text);
   if (parsed.is_discarded() || !parsed.is_array()) {
     engine::Log::Error("table " + std::string(tableName) + " is not a JSON array of rows; read as empty");
     return std::vector<Row>{};

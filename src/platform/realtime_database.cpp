@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 
 namespace platform {
@@ -170,10 +171,11 @@ void DesktopRealtimeDatabase::Read(const std::string& path, ReadDone done) {
 
 DatabaseRead DesktopRealtimeDatabase::DecodeRead(const std::string& body) {
   DatabaseRead result;
-  result.value = DatabaseJson::parse(body, nullptr, /*allow_exceptions=*/false);
+  bool tooDeep = false;
+  result.value = engine::ParseJson<DatabaseJson>(body, &tooDeep);
   if (result.value.is_discarded()) {
     result.value = nullptr;
-    result.error = "reply is not JSON";
+    result.error = tooDeep ? "reply refused: " + engine::JsonRefusal(true) : "reply is not JSON";
   } else {
     result.faulted = false;
   }
@@ -190,7 +192,9 @@ void DesktopRealtimeDatabase::ListenChildren(const std::string& path, ChildChang
 bool DesktopRealtimeDatabase::ApplyEvent(const std::string& event, const std::string& data) {
   if (event == "keep-alive") return true;
   if (event != "put" && event != "patch") return false;
-  const DatabaseJson parsed = DatabaseJson::parse(data, nullptr, /*allow_exceptions=*/false);
+  bool tooDeep = false;
+  const DatabaseJson parsed = engine::ParseJson<DatabaseJson>(data, &tooDeep);
+  if (tooDeep) engine::Log::Warning("realtime database: a stream event refused: " + engine::JsonRefusal(true));
   if (!parsed.is_object()) return false;
   auto path = parsed.find("path");
   auto value = parsed.find("data");
@@ -199,6 +203,8 @@ bool DesktopRealtimeDatabase::ApplyEvent(const std::string& event, const std::st
   if (text.empty() || text[0] != '/') return false;
   if (event == "patch" && !value->is_object()) return false;
   const std::vector<std::string> at = SplitPath(text);
+  // The path nests the mirror as deep as the value would.
+  if (at.size() > static_cast<size_t>(engine::kMaxJsonDepth)) return false;
 
   std::vector<std::pair<const ChildChanged*, std::pair<std::string, DatabaseJson>>> heard;
   {
@@ -215,6 +221,7 @@ bool DesktopRealtimeDatabase::ApplyEvent(const std::string& event, const std::st
       for (const auto& [key, child] : value->items()) {
         std::vector<std::string> childPath = at;
         for (std::string& part : SplitPath(key)) childPath.push_back(std::move(part));
+        if (childPath.size() > static_cast<size_t>(engine::kMaxJsonDepth)) continue;
         SetNode(mirror_, childPath, child);
       }
     }

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/json_util.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,7 +147,7 @@ std::shared_ptr<AudioMixer> AudioMixer::LoadResource(Resources& resources, std::
   const size_t slash = path.rfind('/');
   const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
   std::string error = "not valid JSON";
-  const json j = json::parse(*text, nullptr, false);
+  const json j = ParseJson(*text);
   auto mixer = j.is_discarded() ? nullptr : FromJson(j, name, &error);
   if (!mixer) Log::Error("audio mixer '" + std::string(path) + "' cannot be read: " + error);
   return mixer;

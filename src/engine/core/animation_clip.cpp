@@ -1,4 +1,5 @@
 #include "engine/core/animation_clip.h"
+#include "engine/core/json_util.h"
 
 #include <algorithm>
 #include <map>
@@ -188,7 +189,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& j, std::strin
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text, std::string name, std::string* error) {
-  json j = json::parse(text, nullptr, false);
+  json j = ParseJson(text);
   if (j.is_discarded()) {
     if (error) *error = "not valid JSON";
     return nullptr;

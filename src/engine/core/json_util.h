@@ -5,9 +5,34 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace engine {
+
+// No saved record, reply or resource nests anywhere near this deep; deeper input is refused, as
+// copying and writing a parsed value recurse once a level.
+inline constexpr int kMaxJsonDepth = 512;
+
+// `text` parsed as J, or a discarded value when it is not JSON or nests deeper than
+// kMaxJsonDepth (then `tooDeep` is set). The deep part is never built.
+template <class J = nlohmann::json>
+J ParseJson(std::string_view text, bool* tooDeep = nullptr) {
+  bool deep = false;
+  typename J::parser_callback_t limit = [&deep](int depth, typename J::parse_event_t, J&) {
+    if (depth <= kMaxJsonDepth) return true;
+    deep = true;
+    return false;
+  };
+  J parsed = J::parse(text.begin(), text.end(), limit, /*allow_exceptions=*/false);
+  if (tooDeep) *tooDeep = deep;
+  return deep ? J(J::value_t::discarded) : parsed;
+}
+
+// What a refused text was, for messages.
+inline std::string JsonRefusal(bool tooDeep) {
+  return tooDeep ? "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "not valid JSON";
+}
 
 // `j` as JSON text, or none when a string in it is not UTF-8 (strict dumping would throw).
 // Dropping and replacing the bad bytes give texts of different lengths exactly when there are some.

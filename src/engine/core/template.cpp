@@ -7,15 +7,17 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/core/json_util.h"
 #include "engine/core/resources.h"
 
 namespace engine {
 using nlohmann::json;
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, std::string name, std::string* error) {
-  json parsed = json::parse(text, nullptr, false);
+  bool tooDeep = false;
+  json parsed = ParseJson(text, &tooDeep);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    if (error) *error = parsed.is_discarded() ? "not valid JSON" : "the top level is not an object";
+    if (error) *error = parsed.is_discarded() ? JsonRefusal(tooDeep) : "the top level is not an object";
     return nullptr;
   }
   auto t = std::make_shared<Template>();

@@ -1,4 +1,5 @@
 #include "engine/render/atlas.h"
+#include "engine/core/json_util.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -73,7 +74,7 @@ std::shared_ptr<Atlas> Atlas::LoadResource(Resources& resources, std::string_vie
   auto file = resources.Locate(path, {".json"});
   if (!file) return nullptr;
   auto text = resources.ReadFile(path, {".json"});
-  auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  auto json = text ? engine::ParseJson(*text) : nlohmann::json();
   if (!json.is_object()) {
     Log::Error("atlas " + std::string(path) + " is not a JSON object");
     return nullptr;

@@ -1,4 +1,5 @@
 #include "engine/render/font.h"
+#include "engine/core/json_util.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -287,7 +288,7 @@ class TtfFont final : public Font {
 std::shared_ptr<Font> Font::LoadResource(Resources& resources, std::string_view path) {
   auto text = resources.ReadFile(path, {".json"});
   if (!text) return nullptr;
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+  auto json = engine::ParseJson(*text);
   if (!json.is_object() || !json.contains("faces") || !json["faces"].is_array()) {
     Log::Error("font: " + std::string(path) + " has no face list");
     return nullptr;
