@@ -145,6 +145,12 @@ int main(int argc, char** argv) {
   options.resourceRoots.push_back(CARDSTEAD_DEFAULT_RESOURCES);
   options.resourceRoots.push_back(CARDSTEAD_GENERATED_RESOURCES);
   engine::Engine engine(std::move(options));
+  // Another copy on the same folder, or a preferences file that cannot be read: nothing was read
+  // and nothing may be written over the player's data.
+  if (const auto& why = engine.dataDirError()) {
+    std::fprintf(stderr, "cardstead: %s\n", why->c_str());
+    return 1;
+  }
   if (args.seed) engine::Random::InitState(*args.seed);
   // The record key lives only in the settings resource: without it nothing the player saves
   // could be read back, so the game does not start.

@@ -27,10 +27,13 @@ bool DataManager::LoadGameSettings(std::string* error) {
     if (error) *error = "the settings resource \"" + path + "\" is missing";
     return false;
   }
-  auto settings = GameSettings::LoadLayered(*text, GameSettings::OverrideText());
+  bool overrideAtFault = false;
+  auto settings = GameSettings::LoadLayered(*text, GameSettings::OverrideText(), &overrideAtFault);
   if (!settings) {
     // The error names no value.
-    if (error) *error = "the settings resource \"" + path + "\" cannot be used: " + settings.error();
+    if (error)
+      *error = overrideAtFault ? "the settings file " + GameSettings::OverrideFile() + " cannot be used: " + settings.error()
+                               : "the settings resource \"" + path + "\" cannot be used: " + settings.error();
     return false;
   }
   GameSettings::SetCurrent(std::move(settings).value());

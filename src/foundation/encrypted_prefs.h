@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/crypt_util.h"
 #include "foundation/json_helper.h"
@@ -33,6 +34,15 @@ class EncryptedPrefs {
   // Removes the entry; the removal reaches the disk with the next flush.
   static void DeletePrefsData(std::string_view keyName);
 
+  // Copies the stored entry of `keyName`, exactly as stored (whatever its kind), to a backup entry
+  // of its own, "<stored key>.unreadable-<counter>-<UTC time>", before it is replaced. No copy is
+  // ever overwritten; beyond kKeptCopies the oldest are dropped. Answers the backup key, or none
+  // when there is no entry. The copy reaches the disk with the next flush.
+  static constexpr size_t kKeptCopies = 5;
+  static std::optional<std::string> KeepAside(std::string_view keyName);
+  // The backup keys of `keyName`, oldest first.
+  static std::vector<std::string> KeptCopies(std::string_view keyName);
+
   // A record written as compact JSON under `keyName`.
   template <class T>
   static bool SaveRecord(std::string_view keyName, const T& record) {
@@ -40,13 +50,14 @@ class EncryptedPrefs {
   }
   // The record under `keyName`: Ok(none) when there is no entry, an error value when the entry
   // cannot be deciphered or is not JSON of the record's shape. The entry is left as it was.
+  // `defaulted`, when given, gets the fields that did not fit their type and read as defaults.
   template <class T>
-  static Result<std::optional<T>> LoadRecord(std::string_view keyName) {
+  static Result<std::optional<T>> LoadRecord(std::string_view keyName, std::vector<std::string>* defaulted = nullptr) {
     using R = Result<std::optional<T>>;
     auto text = GetPrefsDataString(keyName);
     if (!text) return R::Fail(text.error());
     if (!text.value()) return R::Ok(std::nullopt);
-    auto record = JsonHelper::DeserializeObject<T>(*text.value());
+    auto record = JsonHelper::DeserializeObject<T>(*text.value(), defaulted);
     if (!record) return R::Fail(std::string(keyName) + ": " + record.error());
     return R::Ok(std::move(record).value());
   }

@@ -118,13 +118,17 @@ struct GameSettings {
   // An error value, naming the field but never a value, for text that is not JSON, a cipher key
   // that is missing or not 16, 24 or 32 bytes, or no check key that is not empty. Empty check keys
   // are dropped; unknown fields are ignored.
+  // Values of the wrong type keep their defaults and are logged by field name.
   static Result<GameSettings> LoadFromText(std::string_view text);
   // The shipped text with the keys of `overrideText` laid over it (a JSON object; its keys win).
-  static Result<GameSettings> LoadLayered(std::string_view text, std::string_view overrideText);
+  // `overrideAtFault` tells whether an error lies in the override: the shipped text alone reads.
+  static Result<GameSettings> LoadLayered(std::string_view text, std::string_view overrideText,
+                                          bool* overrideAtFault = nullptr);
   // A run's own settings file (--settings FILE), laid over the resource when it is read. Answers
-  // an error when the file does not read or is not a JSON object.
+  // an error when the file does not read, is empty or is not a JSON object.
   static Result<bool> SetOverrideFile(const std::string& path);
   static const std::string& OverrideText();
+  static const std::string& OverrideFile();
 
   // The settings in force. Empty, and so unusable, until start-up reads the resource.
   static const GameSettings& Current();

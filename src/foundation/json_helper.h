@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/json_util.h"
 #include "foundation/date_time.h"
 #include "foundation/ordered_map.h"
 #include "foundation/result.h"
@@ -87,6 +88,38 @@ template <class T>
 Json Write(const T& value);
 template <class T>
 bool Read(const Json& j, T& out);
+
+// While a report is open on this thread, reads name each value that did not fit its type and so
+// kept its default ("userItem.coins", "winInfo[2]").
+struct ReadReport {
+  std::vector<std::string> defaulted;
+  std::string path;
+};
+inline ReadReport*& OpenReport() {
+  static thread_local ReadReport* report = nullptr;
+  return report;
+}
+template <class T, class Name>
+void ReadReported(const Json& j, T& out, const Name& name) {
+  ReadReport* report = OpenReport();
+  if (!report) {
+    Read(j, out);
+    return;
+  }
+  const size_t mark = report->path.size();
+  name(report->path);
+  if (!Read(j, out)) report->defaulted.push_back(report->path);
+  report->path.resize(mark);
+}
+inline auto FieldName(std::string_view key) {
+  return [key](std::string& path) {
+    if (!path.empty()) path += '.';
+    path += key;
+  };
+}
+inline auto ItemName(size_t index) {
+  return [index](std::string& path) { path += "[" + std::to_string(index) + "]"; };
+}
 
 // A float is written by its shortest decimal form, as single precision prints it.
 inline Json WriteFloat(float f) {
@@ -239,14 +272,14 @@ bool Read(const Json& j, T& out) {
     items.reserve(j.size());
     for (const auto& e : j) {
       typename T::value_type v{};
-      Read(e, v);
+      ReadReported(e, v, ItemName(items.size()));
       items.push_back(std::move(v));
     }
     out = std::move(items);
     return true;
   } else if constexpr (is_std_array<T>::value) {
     if (!j.is_array()) return false;
-    for (size_t i = 0; i < out.size() && i < j.size(); ++i) Read(j[i], out[i]);
+    for (size_t i = 0; i < out.size() && i < j.size(); ++i) ReadReported(j[i], out[i], ItemName(i));
     return true;
   } else if constexpr (is_ordered_map<T>::value) {
     if (!j.is_object()) return false;
@@ -255,23 +288,30 @@ bool Read(const Json& j, T& out) {
       std::decay_t<decltype(map.begin()->first)> key{};
       if (!KeyFromText(k, key)) continue;
       std::decay_t<decltype(map.begin()->second)> value{};
-      Read(v, value);
+      ReadReported(v, value, FieldName(k));
       map.Set(key, std::move(value));
     }
     out = std::move(map);
     return true;
   } else if constexpr (JsonRecord<T>) {
     if (!j.is_object()) return false;
+    size_t found = 0;
     std::apply(
         [&](const auto&... f) {
           (
               [&] {
                 auto it = j.find(f.key);
-                if (it != j.end()) Read(*it, out.*(f.member));
+                if (it == j.end()) return;
+                ++found;
+                ReadReported(*it, out.*(f.member), FieldName(f.key));
               }(),
               ...);
         },
         T::JsonFields());
+    // Every record is written with all its fields: one holding none of them is not this record.
+    if (ReadReport* report = OpenReport(); report && report->path.empty() && found == 0 &&
+                                           std::tuple_size_v<decltype(T::JsonFields())> > 0)
+      report->defaulted.push_back("(none of the record's fields)");
     return true;
   } else {
     static_assert(sizeof(T) == 0, "no JSON mapping for this type");
@@ -307,17 +347,26 @@ class JsonHelper {
     return ToJson(obj).dump(-1, ' ', false, Json::error_handler_t::replace);
   }
   // The object read from `json`, made fresh first so that missing keys keep their defaults and
-  // unknown keys are ignored. Text that is not JSON, or JSON of the wrong shape, is an error value.
+  // unknown keys are ignored. Text that is not JSON, nests too deep, or is JSON of the wrong shape
+  // is an error value. `defaulted`, when given, gets the values that did not fit their type and
+  // kept their defaults.
   template <class T>
-  static Result<T> DeserializeObject(std::string_view json) {
-    Json parsed = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return Result<T>::Fail("not valid JSON");
-    return FromJson<T>(parsed);
+  static Result<T> DeserializeObject(std::string_view json, std::vector<std::string>* defaulted = nullptr) {
+    bool tooDeep = false;
+    Json parsed = engine::ParseJson<Json>(json, &tooDeep);
+    if (parsed.is_discarded()) return Result<T>::Fail(engine::JsonRefusal(tooDeep));
+    return FromJson<T>(parsed, defaulted);
   }
   template <class T>
-  static Result<T> FromJson(const Json& j) {
+  static Result<T> FromJson(const Json& j, std::vector<std::string>* defaulted = nullptr) {
     T obj{};
-    if (!json_detail::Read(j, obj)) return Result<T>::Fail("JSON of the wrong shape");
+    json_detail::ReadReport report;
+    json_detail::ReadReport* outer = json_detail::OpenReport();
+    json_detail::OpenReport() = defaulted ? &report : nullptr;
+    const bool read = json_detail::Read(j, obj);
+    json_detail::OpenReport() = outer;
+    if (!read) return Result<T>::Fail("JSON of the wrong shape");
+    if (defaulted) *defaulted = std::move(report.defaulted);
     return Result<T>::Ok(std::move(obj));
   }
 };

@@ -5,7 +5,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
+#include "engine/core/own_file.h"
 
 namespace platform {
 
@@ -14,12 +16,15 @@ DesktopConsent::DesktopConsent(Options options)
       file_(std::move(options.file)),
       privacyUrl_(std::move(options.privacyUrl)) {
   if (file_.empty()) return;
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::ifstream in(file_);
-  std::stringstream text;
-  text << in.rdbuf();
-  answer_ = DecodeAnswer(text.str());
+  const engine::OwnFileRead read = engine::ReadOwnFile(file_);
+  if (read.status == engine::OwnFileRead::Absent) return;
+  if (read.status == engine::OwnFileRead::Unreadable) {
+    fileUntouchable_ = true;
+    engine::Log::Warning("consent: " + file_.string() + " cannot be read (" + read.reason +
+                         "); it is left as it is and the player is asked again");
+    return;
+  }
+  answer_ = DecodeAnswer(read.text);
   if (!answer_) engine::Log::Warning("consent: " + file_.string() + " is unreadable; the player is asked again");
 }
 
@@ -31,7 +36,7 @@ ConsentStatus DesktopConsent::StatusOfSetting(const std::string& text) {
 }
 
 std::optional<bool> DesktopConsent::DecodeAnswer(const std::string& text) {
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json j = engine::ParseJson(text);
   if (!j.is_object()) return std::nullopt;
   auto consented = j.find("consented");
   if (consented == j.end() || !consented->is_boolean()) return std::nullopt;
@@ -79,6 +84,10 @@ void DesktopConsent::Ask(bool privacyOptions, ConsentDone done) {
 void DesktopConsent::Keep(bool consented) {
   answer_ = consented;
   if (file_.empty()) return;
+  if (fileUntouchable_) {
+    engine::Log::Warning("consent: " + file_.string() + " could not be read, so it is not replaced; the answer lasts for this run");
+    return;
+  }
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
   const std::filesystem::path tmp = file_.string() + ".tmp";
@@ -88,6 +97,8 @@ void DesktopConsent::Keep(bool consented) {
     out.flush();
     if (!out) {
       engine::Log::Warning("consent: cannot write " + tmp.string() + "; the answer lasts for this run");
+      out.close();
+      std::filesystem::remove(tmp, ec);
       return;
     }
   }
@@ -98,7 +109,7 @@ void DesktopConsent::Keep(bool consented) {
 void DesktopConsent::Reset() {
   answer_.reset();
   std::error_code ec;
-  if (!file_.empty()) std::filesystem::remove(file_, ec);
+  if (!file_.empty() && !fileUntouchable_) std::filesystem::remove(file_, ec);
 }
 
 void DesktopConsent::FetchPrivacyUrl(std::function<void(const std::string&)> done) {

@@ -77,6 +77,8 @@ class DesktopConsent : public IConsent {
 
   bool required_;
   std::filesystem::path file_;
+  // The kept answer's file is there but could not be read: it is never replaced or removed.
+  bool fileUntouchable_ = false;
   std::string privacyUrl_;
   std::optional<bool> answer_;
   ConsentForm form_;

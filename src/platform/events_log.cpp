@@ -1,6 +1,12 @@
 #include "platform/events_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -83,17 +89,39 @@ void EventsLog::FlushLocked() {
   if (!opened_ || file_.empty() || pending_.empty()) return;
   std::error_code ec;
   // One older file is kept beside the current one, so the log never grows past twice the limit.
-  if (std::filesystem::file_size(file_, ec) >= kRotateBytes && !ec) {
+  if (std::filesystem::is_regular_file(file_, ec) && std::filesystem::file_size(file_, ec) >= kRotateBytes && !ec) {
     std::filesystem::path older = file_;
     older.replace_extension(".1.jsonl");
     std::filesystem::rename(file_, older, ec);
   }
-  std::ofstream out(file_, std::ios::binary | std::ios::app);
-  if (out) out.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-  if (!out) {
+  // Not blocking, and only into a regular file: a FIFO at the name would hold the game until
+  // something read it.
+  std::string why;
+  const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  struct stat st {};
+  bool written = false;
+  if (fd < 0) {
+    why = std::strerror(errno);
+  } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+  } else {
+    written = true;
+    for (size_t at = 0; at < pending_.size();) {
+      const ssize_t n = ::write(fd, pending_.data() + at, pending_.size() - at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        why = std::strerror(errno);
+        written = false;
+        break;
+      }
+      at += static_cast<size_t>(n);
+    }
+  }
+  if (fd >= 0) ::close(fd);
+  if (!written) {
     // Events are reports, not the player's data: after one warning they are dropped rather
     // than kept growing in memory.
-    if (!reportedFailure_) engine::Log::Warning("events log: cannot write " + file_.string());
+    if (!reportedFailure_) engine::Log::Warning("events log: cannot write " + file_.string() + " (" + why + ")");
     reportedFailure_ = true;
   }
   pending_.clear();

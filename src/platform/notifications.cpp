@@ -8,6 +8,7 @@
 
 #include "engine/core/json_util.h"
 #include "engine/core/log.h"
+#include "engine/core/own_file.h"
 
 namespace platform {
 namespace {
@@ -57,10 +58,14 @@ std::vector<LocalNotification> DesktopNotifications::Pending() const {
 
 std::vector<LocalNotification> DesktopNotifications::Read() const {
   std::vector<LocalNotification> out;
-  std::ifstream in(file_);
-  if (!in) return out;
+  const engine::OwnFileRead read = engine::ReadOwnFile(file_);
+  if (read.status == engine::OwnFileRead::Absent) return out;
+  if (read.status == engine::OwnFileRead::Unreadable) {
+    engine::Log::Warning("local notifications: " + file_.string() + " cannot be read (" + read.reason + "); ignored");
+    return out;
+  }
   // A damaged file only loses the schedule, which the app rebuilds on its next pause.
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json j = engine::ParseJson(read.text);
   if (!j.is_array()) {
     engine::Log::Warning("local notifications: unreadable schedule " + file_.string() + " ignored");
     return out;
@@ -91,6 +96,10 @@ bool DesktopNotifications::Write(const std::vector<LocalNotification>& list) {
   }
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  if (std::string why; !engine::OwnFileWritable(file_, &why)) {
+    engine::Log::Warning("local notifications: " + file_.string() + " is not replaced (" + why + ")");
+    return false;
+  }
   const std::filesystem::path tmp = file_.string() + ".tmp";
   {
     std::ofstream out(tmp, std::ios::trunc);
@@ -98,11 +107,18 @@ bool DesktopNotifications::Write(const std::vector<LocalNotification>& list) {
     out.flush();
     if (!out) {
       engine::Log::Warning("local notifications: cannot write " + tmp.string());
+      out.close();
+      // A part-written schedule must not stay beside the real one.
+      std::filesystem::remove(tmp, ec);
       return false;
     }
   }
   std::filesystem::rename(tmp, file_, ec);
-  if (ec) engine::Log::Warning("local notifications: cannot replace " + file_.string() + ": " + ec.message());
+  if (ec) {
+    engine::Log::Warning("local notifications: cannot replace " + file_.string() + ": " + ec.message());
+    std::error_code ignored;
+    std::filesystem::remove(tmp, ignored);
+  }
   return !ec;
 }
 

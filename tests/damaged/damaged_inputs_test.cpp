@@ -114,6 +114,25 @@ Outcome LoadUserInfo(const fs::path& dir) {
   EXPECT_TRUE(loaded.value().has_value());
   return {Verdict::Defaulted, "read, fields of the wrong type keep their defaults"};
 }
+// A record whose fields do not fit their types: it reads, and the reader names each field that
+// kept its default, so that the hub can log them and keep the entry aside before it saves.
+const Decoder kRecordFields{
+    [](const fs::path& dir, const Input& in) {
+      StoreEntry(dir, *cardstead::CryptUtil::AesEncryptBase64(in.bytes, cardstead::GameSettings::Current().CryptDataKey));
+    },
+    [](const fs::path& dir, const Input&, const LogCapture&) {
+      engine::PrefsStore store(dir / "prefs.json");
+      engine::Prefs::Bind(&store);
+      std::vector<std::string> defaulted;
+      auto loaded = EncryptedPrefs::LoadRecord<cardstead::UserInfoData>("UserInfo", &defaulted);
+      engine::Prefs::Bind(nullptr);
+      if (!loaded) return Outcome{Verdict::Refused, loaded.error()};
+      EXPECT_TRUE(loaded.value().has_value());
+      EXPECT_FALSE(defaulted.empty()) << "each field read as its default is named";
+      std::string fields;
+      for (const auto& f : defaulted) fields += f + " ";
+      return Outcome{Verdict::Defaulted, "read as defaults: " + fields};
+    }};
 // The entry's stored text (Base64 of the cipher text) is damaged.
 const Decoder kRecordEntry{[](const fs::path& dir, const Input& in) { StoreEntry(dir, in.bytes); },
                            [](const fs::path& dir, const Input&, const LogCapture&) { return LoadUserInfo(dir); }};
@@ -188,11 +207,23 @@ const Decoder kScript{NoSetup, [](const fs::path&, const Input& in, const LogCap
                         return Outcome{script ? Verdict::Defaulted : Verdict::Refused, error};
                       }};
 
-const Decoder kSettings{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+// Settings that do not read are refused; values of the wrong type keep their defaults, logged.
+const Decoder kSettings{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
                           auto settings = cardstead::GameSettings::LoadFromText(in.bytes);
                           return Outcome{settings ? Verdict::Defaulted : Verdict::Refused,
-                                         settings ? "" : settings.error()};
+                                         settings ? Logged(log) : settings.error()};
                         }};
+
+// One server-sent event of the live-change stream: first line its name, the rest its data. One
+// that cannot be applied is ignored and the mirror stays as it was.
+const Decoder kStreamEvent{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                             platform::DesktopRealtimeDatabase db({});
+                             const size_t newline = in.bytes.find('\n');
+                             const bool applied = db.ApplyEvent(in.bytes.substr(0, newline),
+                                                                newline == std::string::npos ? "" : in.bytes.substr(newline + 1));
+                             return Outcome{applied ? Verdict::Defaulted : Verdict::Refused,
+                                            Logged(log) + (applied ? "applied" : "event ignored")};
+                           }};
 
 // A "Config" reply body: one that does not decode is a faulted read (the defaults stay); one
 // that decodes but does not fit ends its group with the values before it kept.
@@ -339,9 +370,14 @@ struct Case {
 // One line per damaged file.
 const Case kCases[] = {
     {"prefs_truncated.json", &kPrefsFile, Verdict::Refused},
+    {"prefs_nested_too_deep.json", &kPrefsFile, Verdict::Refused},
     {"record_entry_not_base64.txt", &kRecordEntry, Verdict::Refused},
     {"record_entry_wrong_length.txt", &kRecordEntry, Verdict::Refused},
     {"record_json_wrong_types.json", &kRecordJson, Verdict::Defaulted},
+    {"record_json_nested_too_deep.json", &kRecordJson, Verdict::Refused},
+    {"record_json_coins_as_text.json", &kRecordFields, Verdict::Defaulted},
+    {"record_json_coins_past_int32.json", &kRecordFields, Verdict::Defaulted},
+    {"record_json_empty_object.json", &kRecordFields, Verdict::Defaulted},
     {"klondike_deal_bad_cards.txt", &kKlondikeDeal, Verdict::Refused},
     {"easy_deal_bad_cards.txt", &kEasyDeal, Verdict::Defaulted},
     {"notifications_wrong_types.json", &kNotifications, Verdict::Defaulted},
@@ -353,11 +389,16 @@ const Case kCases[] = {
     {"script_wait_inf.txt", &kScript, Verdict::Refused},
     {"script_frames_out_of_range.txt", &kScript, Verdict::Refused},
     {"settings_short_key.json", &kSettings, Verdict::Refused},
+    {"settings_nested_too_deep.json", &kSettings, Verdict::Refused},
+    {"settings_wrong_types.json", &kSettings, Verdict::Defaulted},
+    {"stream_event_put_nested_too_deep.txt", &kStreamEvent, Verdict::Refused},
+    {"stream_event_put_path_too_deep.txt", &kStreamEvent, Verdict::Refused},
     {"remote_config_not_json.json", &kRemoteConfig, Verdict::Refused},
     {"remote_config_cut_short.json", &kRemoteConfig, Verdict::Refused},
     {"remote_config_bad_send_play_info.json", &kRemoteConfig, Verdict::Defaulted},
     {"remote_config_wrong_types.json", &kRemoteConfig, Verdict::Defaulted},
     {"remote_config_gift_bad_dates.json", &kRemoteConfig, Verdict::Defaulted},
+    {"remote_config_nested_too_deep.json", &kRemoteConfig, Verdict::Refused},
     {"social_profile_not_json.json", &kSocialProfile, Verdict::Refused},
     {"social_profile_not_an_object.json", &kSocialProfile, Verdict::Refused},
     {"social_profile_wrong_types.json", &kSocialProfile, Verdict::Defaulted},

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/run_program.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -37,6 +38,32 @@ TEST(StartupSettings, AnUnusableSettingsResourceStopsTheGameBeforeItTouchesTheSa
     EXPECT_NE(message.str().find(why), std::string::npos) << message.str();
     EXPECT_EQ(message.str().find("short"), std::string::npos) << "no key is shown";
     EXPECT_FALSE(fs::exists(dir.path() / "data" / "prefs.json")) << "nothing was saved";
+  }
+}
+
+// A run's own settings file (--settings) is judged as itself: an empty one is empty, not
+// unreadable, and a key it gets wrong is blamed on it rather than on the shipped resource.
+TEST(StartupSettings, ASettingsFileIsNamedForWhatIsWrongWithIt) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "run settings.json";
+  const struct {
+    std::string text;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"", 2, "the settings file " + file.string() + " is empty"},
+      {R"({"CryptDataKey": "short"})", 1, "the settings file " + file.string() + " cannot be used: CryptDataKey"},
+      {R"({"GameServerUrl": 5})", 0, "settings: GameServerUrl is not of its type"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(file, std::ios::trunc) << c.text;
+    const auto run = testing_support::RunGame(
+        {"--headless", "--frames", "5", "--data-dir", (dir.path() / "data").string(), "--settings", file.string()});
+    EXPECT_EQ(run.exitCode, c.status);
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Settings/GameSettings"), std::string::npos) << "the shipped resource is not blamed";
+    EXPECT_EQ(run.output.find("short"), std::string::npos) << "no key is shown";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -113,6 +114,30 @@ TEST_F(EncryptedPrefsTest, RecordsRoundTrip) {
   ASSERT_TRUE(back.value());
   EXPECT_EQ(back.value()->a, 7);
   EXPECT_EQ(back.value()->b, "héllo");
+}
+
+// Each bad start keeps what it could not read under a name of its own; the value is copied as
+// stored, whatever its kind, and only the oldest copies beyond the cap are dropped.
+TEST_F(EncryptedPrefsTest, KeptCopiesAreNeverOverwrittenKeepTheirKindAndAreCapped) {
+  const std::string key = EncryptedPrefs::StoredKey("UserInfo");
+  EXPECT_FALSE(EncryptedPrefs::KeepAside("UserInfo")) << "no entry, nothing to keep";
+  const nlohmann::json stored[] = {"%%% text", 2165, nlohmann::json{{"coins", 5}}, nlohmann::json::array({1, 2}),
+                                   "fifth", "sixth", "seventh"};
+  std::vector<std::string> keys;
+  for (const auto& value : stored) {
+    prefs.store().SetValue(key, value);
+    auto kept = EncryptedPrefs::KeepAside("UserInfo");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rfind(key + ".unreadable-", 0), 0u) << *kept;
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), *kept), 0) << "a new name each time";
+    keys.push_back(*kept);
+  }
+  const std::vector<std::string> left = EncryptedPrefs::KeptCopies("UserInfo");
+  ASSERT_EQ(left.size(), EncryptedPrefs::kKeptCopies);
+  EXPECT_EQ(left, std::vector<std::string>(keys.end() - EncryptedPrefs::kKeptCopies, keys.end())) << "oldest dropped";
+  for (size_t i = 0; i < left.size(); ++i)
+    EXPECT_EQ(prefs.store().GetValue(left[i]), stored[std::size(stored) - left.size() + i]);
+  EXPECT_TRUE(EncryptedPrefs::KeptCopies("UserSystem").empty()) << "each record keeps its own";
 }
 
 TEST(GameSettings, ShippedFileHoldsTheKeysStoredRecordsWereWrittenWith) {

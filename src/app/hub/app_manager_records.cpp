@@ -14,19 +14,18 @@
 namespace cardstead {
 namespace {
 
-// Keeps an entry that could not be read: its stored value is copied, untouched, to a plain backup
-// entry before a fresh record replaces it, so a damaged save can still be recovered by hand.
+// Keeps an entry that could not be read: its stored value is copied, exactly as stored, to a
+// backup entry of its own before a fresh record replaces it, so a damaged save can still be
+// recovered by hand, however many bad starts follow.
 void KeepUnreadable(const char* name, const std::string& reason) {
-  const std::string stored = EncryptedPrefs::StoredKey(name);
-  const std::string backupKey = stored + ".unreadable";
-  engine::Prefs::SetString(backupKey, engine::Prefs::GetString(stored));
+  const std::optional<std::string> backupKey = EncryptedPrefs::KeepAside(name);
   engine::Log::Error(std::string(name) + " is unreadable (" + reason + "); its stored value is kept under " +
-                     backupKey + " and a fresh record is used");
+                     backupKey.value_or("(no entry)") + " and a fresh record is used");
 }
 
 template <class T>
-std::optional<T> LoadOrKeep(const char* name) {
-  auto loaded = EncryptedPrefs::LoadRecord<T>(name);
+std::optional<T> LoadOrKeep(const char* name, std::vector<std::string>* defaulted = nullptr) {
+  auto loaded = EncryptedPrefs::LoadRecord<T>(name, defaulted);
   if (!loaded) {
     KeepUnreadable(name, loaded.error());
     return std::nullopt;
@@ -57,7 +56,18 @@ UserInfoData AppManager::UserInfoDefault() {
 }
 
 bool AppManager::UserInfoLoad() {
-  std::optional<UserInfoData> loaded = LoadOrKeep<UserInfoData>(PrefsDefine::UserInfo);
+  std::vector<std::string> defaulted;
+  std::optional<UserInfoData> loaded = LoadOrKeep<UserInfoData>(PrefsDefine::UserInfo, &defaulted);
+  // Fields that did not fit read as their defaults; the entry as it was is kept before the save
+  // below replaces it.
+  if (loaded && !defaulted.empty()) {
+    for (const std::string& field : defaulted)
+      engine::Log::Warning(std::string(PrefsDefine::UserInfo) +
+                           (field.starts_with("(") ? " holds none of the record's fields; every field reads as its default"
+                                                   : ": " + field + " does not fit its type; read as its default"));
+    const std::optional<std::string> backupKey = EncryptedPrefs::KeepAside(PrefsDefine::UserInfo);
+    engine::Log::Warning(std::string(PrefsDefine::UserInfo) + " as stored is kept under " + backupKey.value_or("(no entry)"));
+  }
   const bool fresh = !loaded.has_value();
   userInfo = fresh ? UserInfoDefault() : std::move(*loaded);
   userInfo.VersionCheck();

@@ -12,6 +12,15 @@ Engine*& Current() {
   static Engine* current = nullptr;
   return current;
 }
+std::unique_ptr<FolderLock> LockDataDir(const std::filesystem::path& dir, std::optional<std::string>& error) {
+  if (dir.empty()) return nullptr;
+  auto lock = std::make_unique<FolderLock>(dir);
+  if (lock->status() == FolderLock::HeldElsewhere) error = "the data folder " + dir.string() + " is in use: " + lock->reason();
+  // A folder where no lock file can be made (read-only) cannot be written by a second copy either.
+  else if (lock->status() == FolderLock::Unavailable) Log::Warning("data folder not locked: " + lock->reason());
+  return lock;
+}
+
 double WallSeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -20,11 +29,13 @@ double WallSeconds() {
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      prefs_(options_.dataDir.empty() ? PrefsStore() : PrefsStore(options_.dataDir / "prefs.json")),
+      lock_(LockDataDir(options_.dataDir, dataDirError_)),
+      prefs_(options_.dataDir.empty() || dataDirError_ ? PrefsStore() : PrefsStore(options_.dataDir / "prefs.json")),
       resources_(options_.resourceRoots),
       world_(),
       scenes_(world_),
       previous_(Current()) {
+  if (!dataDirError_) dataDirError_ = prefs_.loadError();
   Current() = this;
   Time::Bind(&time_);
   Prefs::Bind(&prefs_);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/action_queue.h"
+#include "engine/core/own_file.h"
 #include "engine/core/prefs.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
@@ -19,7 +20,8 @@ namespace engine {
 
 struct EngineOptions {
   std::vector<std::filesystem::path> resourceRoots;
-  // Where prefs.json lives; empty keeps preferences in memory only.
+  // Where prefs.json lives; empty keeps preferences in memory only. The folder is locked while the
+  // engine runs, so that a second copy cannot read a store the first will write over.
   std::filesystem::path dataDir;
   bool headless = true;
 };
@@ -34,6 +36,11 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine* current();
+
+  // Why the data folder cannot be used: another process holds its lock, or prefs.json is there
+  // but cannot be read. Then nothing in it was read and nothing will be written; the program
+  // should say so and stop.
+  const std::optional<std::string>& dataDirError() const { return dataDirError_; }
 
   // One frame of `dt` seconds (unscaled), counted as `dt` of real time as well.
   void Step(float dt);
@@ -66,6 +73,8 @@ class Engine {
  private:
   EngineOptions options_;
   TimeState time_;
+  std::optional<std::string> dataDirError_;  // before lock_: set while the lock is taken
+  std::unique_ptr<FolderLock> lock_;
   PrefsStore prefs_;
   Resources resources_;
   ActionQueue actions_;

@@ -11,6 +11,7 @@
 
 #include "engine/core/json_util.h"
 #include "engine/core/log.h"
+#include "engine/core/own_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -19,17 +20,23 @@ using nlohmann::json;
 PrefsStore::PrefsStore(fs::path file) : file_(std::move(file)) { Load(); }
 
 void PrefsStore::Load() {
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (in && !parsed.is_discarded() && parsed.is_object()) {
+  OwnFileRead read = ReadOwnFile(file_);
+  if (read.status == OwnFileRead::Absent) return;
+  if (read.status == OwnFileRead::Unreadable) {
+    loadError_ = "the preferences file " + file_.string() + " cannot be read (" + read.reason +
+                 "); it was left as it was";
+    Log::Error(*loadError_);
+    return;
+  }
+  bool tooDeep = false;
+  json parsed = ParseJson(read.text, &tooDeep);
+  if (!parsed.is_discarded() && parsed.is_object()) {
     values_ = std::move(parsed);
     return;
   }
+  const std::string why = parsed.is_discarded() ? JsonRefusal(tooDeep) : std::string("not a JSON object");
   // Keep the player's file for inspection rather than overwrite it on the next flush.
+  std::error_code ec;
   char stamp[32];
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -37,28 +44,38 @@ void PrefsStore::Load() {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
   fs::path aside = file_;
   aside += std::string(".unreadable-") + stamp;
-  for (int n = 2; fs::exists(aside, ec); ++n) {
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) {
     aside = file_;
     aside += std::string(".unreadable-") + stamp + "-" + std::to_string(n);
   }
   fs::rename(file_, aside, ec);
   if (ec) {
-    Log::Error("preferences " + file_.string() + " cannot be read and cannot be moved aside: " + ec.message());
+    // Never write over what could not be kept.
+    loadError_ = "the preferences file " + file_.string() + " does not decode (" + why +
+                 ") and cannot be moved aside: " + ec.message();
+    Log::Error(*loadError_);
   } else {
     setAside_ = aside;
-    Log::Warning("preferences " + file_.string() + " cannot be read; kept as " + aside.string() +
+    Log::Warning("preferences " + file_.string() + " do not decode (" + why + "); kept as " + aside.string() +
                  ", starting empty");
   }
 }
 
-void PrefsStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+void PrefsStore::Change(const std::string& key, json value) {
+  auto it = values_.find(key);
+  if (it != values_.end() && *it == value) return;
+  values_[key] = std::move(value);
+  changed_ = true;
+}
+
+void PrefsStore::SetString(const std::string& key, const std::string& value) { Change(key, value); }
 
 std::string PrefsStore::GetString(const std::string& key, const std::string& fallback) const {
   auto it = values_.find(key);
   return it != values_.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-void PrefsStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+void PrefsStore::SetInt(const std::string& key, int value) { Change(key, value); }
 
 int PrefsStore::GetInt(const std::string& key, int fallback) const {
   auto it = values_.find(key);
@@ -67,7 +84,7 @@ int PrefsStore::GetInt(const std::string& key, int fallback) const {
   return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int>(v) : fallback;
 }
 
-void PrefsStore::SetFloat(const std::string& key, float value) { values_[key] = static_cast<double>(value); }
+void PrefsStore::SetFloat(const std::string& key, float value) { Change(key, static_cast<double>(value)); }
 
 float PrefsStore::GetFloat(const std::string& key, float fallback) const {
   auto it = values_.find(key);
@@ -75,8 +92,27 @@ float PrefsStore::GetFloat(const std::string& key, float fallback) const {
 }
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.contains(key); }
-void PrefsStore::DeleteKey(const std::string& key) { values_.erase(key); }
-void PrefsStore::DeleteAll() { values_ = json::object(); }
+void PrefsStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) > 0) changed_ = true;
+}
+void PrefsStore::DeleteAll() {
+  if (!values_.empty()) changed_ = true;
+  values_ = json::object();
+}
+
+std::optional<json> PrefsStore::GetValue(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return *it;
+}
+void PrefsStore::SetValue(const std::string& key, json value) { Change(key, std::move(value)); }
+
+std::vector<std::string> PrefsStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& [key, value] : values_.items()) keys.push_back(key);
+  return keys;
+}
 
 namespace {
 bool WriteAll(int fd, const std::string& text) {
@@ -105,6 +141,12 @@ std::string PrefsStore::NonUtf8Keys() const {
 
 bool PrefsStore::Flush() {
   if (file_.empty()) return true;
+  if (loadError_) {
+    Log::Error("preferences not saved: " + *loadError_);
+    return false;
+  }
+  // An unchanged store writes nothing, so a copy that merely ran never rewrites the file.
+  if (!changed_) return true;
   if (batchDepth_ > 0) {
     flushPending_ = true;
     return true;
@@ -115,13 +157,18 @@ bool PrefsStore::Flush() {
 void PrefsStore::EndBatch() {
   if (--batchDepth_ > 0 || !flushPending_) return;
   flushPending_ = false;
-  Write();
+  Flush();
 }
 
 bool PrefsStore::Write() {
   std::error_code ec;
-  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-  fs::path temp = file_;
+  const fs::path target = WriteTarget(file_);
+  if (std::string why; !OwnFileWritable(target, &why)) {
+    Log::Error("preferences not saved: " + target.string() + " is not a regular file (" + why + ")");
+    return false;
+  }
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  fs::path temp = target;
   temp += ".tmp";
   const std::optional<std::string> dumped = DumpUtf8(values_);
   if (!dumped) {
@@ -137,17 +184,18 @@ bool PrefsStore::Write() {
   const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   const int err = errno;
   ::close(fd);
-  if (!written || std::rename(temp.c_str(), file_.c_str()) != 0) {
+  if (!written || std::rename(temp.c_str(), target.c_str()) != 0) {
     Log::Error("preferences not saved: " + std::string(std::strerror(written ? errno : err)));
     ::unlink(temp.c_str());
     return false;
   }
   // Make the rename itself durable.
-  const int dir = ::open(file_.has_parent_path() ? file_.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
+  const int dir = ::open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+  changed_ = false;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -12,7 +13,9 @@ class PrefsStore {
  public:
   // An in-memory store that never touches the disk.
   PrefsStore() = default;
-  // A store backed by `file`. A file that cannot be read is moved aside and the store starts empty.
+  // A store backed by `file`. A file that was read but does not decode is moved aside and the
+  // store starts empty. A file that is there but cannot be read (no permission, not a regular
+  // file) is no damage: it is left alone, loadError() says why, and the store never writes it.
   explicit PrefsStore(std::filesystem::path file);
 
   void SetString(const std::string& key, const std::string& value);
@@ -24,9 +27,14 @@ class PrefsStore {
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
+  // An entry as stored, whatever its kind, for copies that must keep it exactly.
+  std::optional<nlohmann::json> GetValue(const std::string& key) const;
+  void SetValue(const std::string& key, nlohmann::json value);
+  std::vector<std::string> Keys() const;
 
-  // Writes the store: temporary file, flush to disk, rename over the old one. On failure (a text
-  // value that is not UTF-8 among them) the old file stays whole and the answer is false.
+  // Writes the store when it changed since it was read or last written: temporary file, flush to
+  // disk, rename over the old one (over a symbolic link's target, keeping the link). On failure (a
+  // text value that is not UTF-8 among them) the old file stays whole and the answer is false.
   bool Flush();
 
   // While a batch lives, Flush only marks the store for writing and answers true; the end of
@@ -44,19 +52,25 @@ class PrefsStore {
   };
 
   const std::filesystem::path& file() const { return file_; }
-  // Where an unreadable file was moved at load, if one was.
+  // Where an undecodable file was moved at load, if one was.
   const std::optional<std::filesystem::path>& setAsideFile() const { return setAside_; }
+  // Why the file could not be read at load (it was left as it was), if it could not.
+  const std::optional<std::string>& loadError() const { return loadError_; }
+  bool changed() const { return changed_; }
 
  private:
   void Load();
   void EndBatch();
   bool Write();
+  void Change(const std::string& key, nlohmann::json value);
   // The keys whose entries hold text that is not UTF-8, for the log.
   std::string NonUtf8Keys() const;
 
   std::filesystem::path file_;
   nlohmann::json values_ = nlohmann::json::object();
   std::optional<std::filesystem::path> setAside_;
+  std::optional<std::string> loadError_;
+  bool changed_ = false;
   int batchDepth_ = 0;
   bool flushPending_ = false;
 };

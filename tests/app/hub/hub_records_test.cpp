@@ -46,7 +46,9 @@ TEST(HubRecords, UnreadableEntriesAreKeptAsBackupsAndFreshRecordsServe) {
 
     testing_support::LogCapture log;
     hub.Restart();
-    EXPECT_EQ(engine::Prefs::GetString(key + ".unreadable"), c.stored) << "the damaged value is kept";
+    const auto kept = EncryptedPrefs::KeptCopies(c.name);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(engine::Prefs::GetString(kept[0]), c.stored) << "the damaged value is kept";
     EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string(c.name) + " is unreadable"), 1);
     EXPECT_TRUE(hub.app().IsInit) << "start-up goes on with a fresh record";
     if (std::string(c.name) == "UserSystem") {

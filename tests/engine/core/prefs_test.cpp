@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -129,11 +131,76 @@ TEST(Prefs, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     ASSERT_TRUE(store.setAsideFile().has_value()) << bad;
     EXPECT_EQ(Slurp(*store.setAsideFile()), bad) << "the player's old file is kept";
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(log.Count(LogLevel::Warning, "cannot be read"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "do not decode"), 1);
     store.SetInt("coins", 1);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(Slurp(*store.setAsideFile()), bad);
   }
+}
+
+ino_t InodeOf(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A copy that only ran must not write its whole store back over what another wrote meanwhile.
+TEST(Prefs, AStoreWithNothingChangedWritesNothing) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.json";
+  {
+    PrefsStore store(file);
+    store.SetInt("coins", 5);
+    store.SetString("name", "Ada");
+    ASSERT_TRUE(store.Flush());
+  }
+  const ino_t written = InodeOf(file);
+  const std::string before = Slurp(file);
+  {
+    PrefsStore store(file);
+    store.SetInt("coins", 5);  // the value it holds
+    store.SetString("name", "Ada");
+    store.DeleteKey("absent");
+    EXPECT_TRUE(store.Flush());
+    { PrefsStore::Batch batch(store); store.Flush(); }
+  }
+  {
+    testing_support::TestEngine engine(dir.path());
+    engine->Quit();
+  }
+  EXPECT_EQ(InodeOf(file), written) << "the file was replaced";
+  EXPECT_EQ(Slurp(file), before);
+
+  PrefsStore store(file);
+  store.SetInt("coins", 6);
+  EXPECT_TRUE(store.Flush());
+  EXPECT_NE(InodeOf(file), written);
+  EXPECT_TRUE(store.Flush()) << "nothing more to write";
+  EXPECT_EQ(PrefsStore(file).GetInt("coins"), 6);
+}
+
+TEST(Prefs, ASymlinkedFileIsWrittenThroughItsTargetAndStaysALink) {
+  TempDir dir;
+  const fs::path real = dir.path() / "elsewhere" / "real.json";
+  fs::create_directories(real.parent_path());
+  std::ofstream(real) << "{\"coins\": 1}";
+  const fs::path file = dir.path() / "prefs.json";
+  fs::create_symlink(real, file);
+  PrefsStore store(file);
+  EXPECT_EQ(store.GetInt("coins"), 1);
+  store.SetInt("coins", 2);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+  EXPECT_EQ(PrefsStore(real).GetInt("coins"), 2);
+  EXPECT_FALSE(fs::exists(dir.path() / "prefs.json.tmp"));
+
+  // A link to a file not made yet: the file is made where it points.
+  const fs::path dangling = dir.path() / "second.json";
+  fs::create_symlink(dir.path() / "elsewhere" / "later.json", dangling);
+  PrefsStore fresh(dangling);
+  fresh.SetInt("coins", 3);
+  ASSERT_TRUE(fresh.Flush());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dangling)));
+  EXPECT_EQ(PrefsStore(dir.path() / "elsewhere" / "later.json").GetInt("coins"), 3);
 }
 
 TEST(Prefs, TheFacadeUsesTheEnginesStore) {
