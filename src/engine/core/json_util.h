@@ -10,9 +10,10 @@
 
 namespace engine {
 
-// No saved record, reply or resource nests anywhere near this deep; deeper input is refused, as
+// No saved record or reply nests anywhere near this deep, and a template at its own cap of 256
+// object levels takes 512 (an object and its children list a level); deeper input is refused, as
 // copying and writing a parsed value recurse once a level.
-inline constexpr int kMaxJsonDepth = 512;
+inline constexpr int kMaxJsonDepth = 1024;
 
 // `text` parsed as J, or a discarded value when it is not JSON or nests deeper than
 // kMaxJsonDepth (then `tooDeep` is set). The deep part is never built.
