@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/prefs.h"
 #include "foundation/crypt_util.h"
@@ -19,12 +20,15 @@ namespace {
 
 void Decode(const std::string& stored) {
   engine::Prefs::SetString(EncryptedPrefs::StoredKey("UserInfo"), stored);
-  auto loaded = EncryptedPrefs::LoadRecord<UserInfoData>("UserInfo");
+  // The hub's read, which names each field read as its default.
+  std::vector<std::string> defaulted;
+  auto loaded = EncryptedPrefs::LoadRecord<UserInfoData>("UserInfo", &defaulted);
   FUZZ_CHECK(engine::Prefs::GetString(EncryptedPrefs::StoredKey("UserInfo")) == stored);
   if (!loaded) {
     FUZZ_CHECK(!loaded.error().empty());
     return;
   }
+  for (const std::string& field : defaulted) FUZZ_CHECK(!field.empty());
   FUZZ_CHECK(loaded.value().has_value());
   // What was read saves and reads back the same.
   const std::string json = cardstead::JsonHelper::SerializeObject(*loaded.value());

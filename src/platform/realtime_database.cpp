@@ -204,7 +204,11 @@ bool DesktopRealtimeDatabase::ApplyEvent(const std::string& event, const std::st
   if (event == "patch" && !value->is_object()) return false;
   const std::vector<std::string> at = SplitPath(text);
   // The path nests the mirror as deep as the value would.
-  if (at.size() > static_cast<size_t>(engine::kMaxJsonDepth)) return false;
+  if (at.size() > static_cast<size_t>(engine::kMaxJsonDepth)) {
+    engine::Log::Warning("realtime database: a stream event refused: its path nests deeper than " +
+                         std::to_string(engine::kMaxJsonDepth) + " levels");
+    return false;
+  }
 
   std::vector<std::pair<const ChildChanged*, std::pair<std::string, DatabaseJson>>> heard;
   {

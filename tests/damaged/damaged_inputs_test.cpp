@@ -70,10 +70,10 @@ std::string Slurp(const fs::path& file) {
   return s.str();
 }
 
-std::string Logged(const LogCapture& log) {
+std::string Logged(const LogCapture& log, engine::LogLevel least = engine::LogLevel::Warning) {
   std::string text;
   for (const auto& [level, line] : log.lines())
-    if (level >= engine::LogLevel::Warning) text += line + "\n";
+    if (level >= least) text += line + "\n";
   return text;
 }
 
@@ -233,8 +233,9 @@ const Decoder kRemoteConfig{NoSetup, [](const fs::path& dir, const Input& in, co
                               auto* remote = cardstead::FirebaseDatabaseManager::Instance();
                               remote->OnConfigData(platform::DesktopRealtimeDatabase::DecodeRead(in.bytes));
                               const bool defaults = remote->_TreasureStarPrice == 5 && remote->WinExp() == 100;
+                              // A reply that fails to read is told as any failed read is, not as a warning.
                               return Outcome{remote->_successGetFirebaseData ? Verdict::Defaulted : Verdict::Refused,
-                                             Logged(log) + (defaults ? " (defaults kept)" : "")};
+                                             Logged(log, engine::LogLevel::Info) + (defaults ? " (defaults kept)" : "")};
                             }};
 
 // A social-network profile reply: one that is not a JSON object fails the request, fields of the
@@ -365,19 +366,20 @@ struct Case {
   const char* file;
   const Decoder* decoder;
   Verdict expected;
+  const char* says = nullptr;  // what the message must hold, where it matters
 };
 
 // One line per damaged file.
 const Case kCases[] = {
     {"prefs_truncated.json", &kPrefsFile, Verdict::Refused},
-    {"prefs_nested_too_deep.json", &kPrefsFile, Verdict::Refused},
+    {"prefs_nested_too_deep.json", &kPrefsFile, Verdict::Refused, "JSON nested deeper than 1024 levels"},
     {"record_entry_not_base64.txt", &kRecordEntry, Verdict::Refused},
     {"record_entry_wrong_length.txt", &kRecordEntry, Verdict::Refused},
     {"record_json_wrong_types.json", &kRecordJson, Verdict::Defaulted},
-    {"record_json_nested_too_deep.json", &kRecordJson, Verdict::Refused},
-    {"record_json_coins_as_text.json", &kRecordFields, Verdict::Defaulted},
-    {"record_json_coins_past_int32.json", &kRecordFields, Verdict::Defaulted},
-    {"record_json_empty_object.json", &kRecordFields, Verdict::Defaulted},
+    {"record_json_nested_too_deep.json", &kRecordJson, Verdict::Refused, "JSON nested deeper than 1024 levels"},
+    {"record_json_coins_as_text.json", &kRecordFields, Verdict::Defaulted, "U1.I0"},
+    {"record_json_coins_past_int32.json", &kRecordFields, Verdict::Defaulted, "U1.I0"},
+    {"record_json_empty_object.json", &kRecordFields, Verdict::Defaulted, "none of the record's fields"},
     {"klondike_deal_bad_cards.txt", &kKlondikeDeal, Verdict::Refused},
     {"easy_deal_bad_cards.txt", &kEasyDeal, Verdict::Defaulted},
     {"notifications_wrong_types.json", &kNotifications, Verdict::Defaulted},
@@ -389,16 +391,16 @@ const Case kCases[] = {
     {"script_wait_inf.txt", &kScript, Verdict::Refused},
     {"script_frames_out_of_range.txt", &kScript, Verdict::Refused},
     {"settings_short_key.json", &kSettings, Verdict::Refused},
-    {"settings_nested_too_deep.json", &kSettings, Verdict::Refused},
-    {"settings_wrong_types.json", &kSettings, Verdict::Defaulted},
-    {"stream_event_put_nested_too_deep.txt", &kStreamEvent, Verdict::Refused},
-    {"stream_event_put_path_too_deep.txt", &kStreamEvent, Verdict::Refused},
+    {"settings_nested_too_deep.json", &kSettings, Verdict::Refused, "JSON nested deeper than 1024 levels"},
+    {"settings_wrong_types.json", &kSettings, Verdict::Defaulted, "is not of its type"},
+    {"stream_event_put_nested_too_deep.txt", &kStreamEvent, Verdict::Refused, "JSON nested deeper than 1024 levels"},
+    {"stream_event_put_path_too_deep.txt", &kStreamEvent, Verdict::Refused, "path nests deeper than 1024"},
     {"remote_config_not_json.json", &kRemoteConfig, Verdict::Refused},
     {"remote_config_cut_short.json", &kRemoteConfig, Verdict::Refused},
     {"remote_config_bad_send_play_info.json", &kRemoteConfig, Verdict::Defaulted},
     {"remote_config_wrong_types.json", &kRemoteConfig, Verdict::Defaulted},
     {"remote_config_gift_bad_dates.json", &kRemoteConfig, Verdict::Defaulted},
-    {"remote_config_nested_too_deep.json", &kRemoteConfig, Verdict::Refused},
+    {"remote_config_nested_too_deep.json", &kRemoteConfig, Verdict::Refused, "JSON nested deeper than 1024 levels"},
     {"social_profile_not_json.json", &kSocialProfile, Verdict::Refused},
     {"social_profile_not_an_object.json", &kSocialProfile, Verdict::Refused},
     {"social_profile_wrong_types.json", &kSocialProfile, Verdict::Defaulted},
@@ -521,6 +523,9 @@ TEST_P(DamagedInput, GivesAClearErrorOrASafeDefaultAndKeepsThePlayersFiles) {
   }
   EXPECT_EQ(outcome.verdict, c.expected) << outcome.message;
   EXPECT_FALSE(outcome.message.empty()) << "the outcome says what happened";
+  if (c.says) {
+    EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+  }
 
   // Every file the player had is still there as it was, or kept whole under another name.
   const auto after = Files(dir.path());

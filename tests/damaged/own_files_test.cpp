@@ -50,12 +50,16 @@ class FifoUnjammer {
   std::thread thread_;
 };
 
-enum class Kind { Folder, Fifo, NoPermission };
+enum class Kind { Folder, Fifo, NoPermission, LinkLoop };
 struct Blocker {
   Kind kind;
   const char* reason;  // what the message says of it
 };
-const Blocker kBlockers[] = {{Kind::Folder, "it is a folder"}, {Kind::Fifo, "it is a FIFO"}, {Kind::NoPermission, "Permission denied"}};
+// A link to itself cannot be opened, as a file without permission cannot, and shows that as root too.
+const Blocker kBlockers[] = {{Kind::Folder, "it is a folder"},
+                             {Kind::Fifo, "it is a FIFO"},
+                             {Kind::NoPermission, "Permission denied"},
+                             {Kind::LinkLoop, "Too many levels of symbolic links"}};
 
 // Puts the blocker at `file`; false when this machine cannot show it (root reads any file).
 bool Place(const Blocker& b, const fs::path& file) {
@@ -71,18 +75,20 @@ bool Place(const Blocker& b, const fs::path& file) {
       std::ofstream(file) << "{\"coins\": 5}";
       fs::permissions(file, fs::perms::none);
       return true;
+    case Kind::LinkLoop:
+      fs::create_symlink(file.filename(), file);
+      return true;
   }
   return false;
 }
-
-fs::file_type TypeOf(const fs::path& file) { return fs::symlink_status(file).type(); }
 
 // Everything in `dir` by name and type, with the text of regular files.
 std::string Listing(const fs::path& dir) {
   std::string out;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    out += e.path().string() + " " + std::to_string(static_cast<int>(TypeOf(e.path())));
-    if (e.is_regular_file() && (e.status().permissions() & fs::perms::owner_read) != fs::perms::none) {
+    const fs::file_status st = fs::symlink_status(e.path());
+    out += e.path().string() + " " + std::to_string(static_cast<int>(st.type()));
+    if (st.type() == fs::file_type::regular && (st.permissions() & fs::perms::owner_read) != fs::perms::none) {
       std::ifstream in(e.path());
       std::stringstream text;
       text << in.rdbuf();

@@ -52,11 +52,12 @@ TEST(StartupSettings, ASettingsFileIsNamedForWhatIsWrongWithIt) {
     std::string says;
   } cases[] = {
       {"", 2, "the settings file " + file.string() + " is empty"},
+      {std::string(100000, '['), 2, "the settings file " + file.string() + " is refused: JSON nested deeper than 1024"},
       {R"({"CryptDataKey": "short"})", 1, "the settings file " + file.string() + " cannot be used: CryptDataKey"},
       {R"({"GameServerUrl": 5})", 0, "settings: GameServerUrl is not of its type"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.says);
     std::ofstream(file, std::ios::trunc) << c.text;
     const auto run = testing_support::RunGame(
         {"--headless", "--frames", "5", "--data-dir", (dir.path() / "data").string(), "--settings", file.string()});

@@ -2,12 +2,9 @@
 // do not fit and starts with the wrong key: the real program, headless.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,8 +20,6 @@
 #include "player_folder.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
-
-extern char** environ;
 
 namespace data_folder_test {
 namespace fs = std::filesystem;
@@ -51,28 +46,6 @@ bool HoldsAFileLock(pid_t pid) {
     if (words >> number >> kind >> mode >> access >> holder && kind == "FLOCK" && holder == pid) return true;
   }
   return false;
-}
-
-pid_t Start(const std::vector<std::string>& args) {
-  std::vector<char*> argv{const_cast<char*>(CARDSTEAD_EXE)};
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, CARDSTEAD_EXE, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool Exited(pid_t pid, int* code) {
@@ -124,7 +97,7 @@ TEST(DataFolder, ASecondCopyOnTheFolderStopsAtOnceAndTheFirstsCoinsSurvive) {
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data, [](auto& p) { p.item.coins = 2165; }, &why)) << why;
 
-  const pid_t first = Start({"--headless", "--frames", "900", "--data-dir", data.string()});
+  const pid_t first = testing_support::StartGame({"--headless", "--frames", "900", "--data-dir", data.string()});
   ASSERT_GT(first, 0);
   int code = 0;
   bool gone = false;
@@ -141,7 +114,7 @@ TEST(DataFolder, ASecondCopyOnTheFolderStopsAtOnceAndTheFirstsCoinsSurvive) {
   EXPECT_EQ(Slurp(data / "prefs.json"), before) << "the second copy read and wrote nothing";
 
   ASSERT_EQ(kill(first, SIGCONT), 0);
-  EXPECT_EQ(Wait(first), 0);
+  EXPECT_EQ(testing_support::WaitProgram(first), 0);
   const auto player = testing_support::ReadPlayer(data);
   ASSERT_TRUE(player);
   EXPECT_EQ(player->item.coins, 2165);

@@ -3,10 +3,7 @@
 // starts (50 unless told; 200 for the full harness).
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,35 +16,15 @@
 #include <vector>
 
 #include "player_folder.h"
+#include "support/run_program.h"
 #include "support/test_engine.h"
-
-extern char** environ;
 
 namespace kill_harness_test {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-pid_t StartQuiet(const std::vector<std::string>& args) {
-  std::vector<char*> argv{const_cast<char*>(CARDSTEAD_EXE)};
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, CARDSTEAD_EXE, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-int WaitFor(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::StartGame;
+using testing_support::WaitProgram;
 
 int Runs() {
   const char* text = std::getenv("CARDSTEAD_KILL_RUNS");
@@ -96,7 +73,7 @@ TEST(KillHarness, StartsKilledAtRandomPointsLeaveEveryRecordWholeAndNoCoinGoesBa
   // One whole start, which stores the player, also measures how long a start lasts here: the
   // kills are spread over that span, so they fall in the boot saves and the quit save alike.
   const auto began = Clock::now();
-  ASSERT_EQ(WaitFor(StartQuiet(args)), 0);
+  ASSERT_EQ(WaitProgram(StartGame(args)), 0);
   const auto span = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began);
 
   std::mt19937 random(20240611);
@@ -106,15 +83,15 @@ TEST(KillHarness, StartsKilledAtRandomPointsLeaveEveryRecordWholeAndNoCoinGoesBa
   for (int run = 1; run <= runs && !HasFatalFailure(); ++run) {
     coins += 7;
     Earn(data, coins);
-    const pid_t pid = StartQuiet(args);
+    const pid_t pid = StartGame(args);
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(at(random)));
     kill(pid, SIGKILL);
-    WaitFor(pid);
+    WaitProgram(pid);
     ExpectWhole(data, coins, run);
   }
   // The killed starts left the folder unlocked and the player whole.
-  EXPECT_EQ(WaitFor(StartQuiet(args)), 0);
+  EXPECT_EQ(WaitProgram(StartGame(args)), 0);
   ExpectWhole(data, coins, runs + 1);
 }
 

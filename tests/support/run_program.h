@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -13,9 +15,15 @@ struct ProgramRun {
 // and waits for it.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args);
 
+// Starts a program with its output thrown away and does not wait: the process id, or -1.
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& args);
+// Waits for a started program: its exit status, or -1 when it died of a signal.
+int WaitProgram(pid_t pid);
+
 #ifdef CARDSTEAD_EXE
 // The game program built with the tests.
 inline ProgramRun RunGame(const std::vector<std::string>& args) { return RunProgram(CARDSTEAD_EXE, args); }
+inline pid_t StartGame(const std::vector<std::string>& args) { return StartProgram(CARDSTEAD_EXE, args); }
 #endif
 
 }  // namespace testing_support

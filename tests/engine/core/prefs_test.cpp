@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/own_file.h"
 #include "engine/core/prefs.h"
 #include "support/test_engine.h"
 
@@ -201,6 +206,37 @@ TEST(Prefs, ASymlinkedFileIsWrittenThroughItsTargetAndStaysALink) {
   ASSERT_TRUE(fresh.Flush());
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dangling)));
   EXPECT_EQ(PrefsStore(dir.path() / "elsewhere" / "later.json").GetInt("coins"), 3);
+}
+
+// Whether another process could take the folder's lock now. The child takes it as a copy of the
+// game would, on an open of its own (a forked child shares this process's lock table).
+bool FreeElsewhere(const fs::path& folder) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int fd = ::open((folder / FolderLock::kFileName).c_str(), O_RDWR | O_CREAT, 0600);
+    _exit(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Engines nested in one process share the folder's lock; another process is kept out until the
+// last of them ends.
+TEST(FolderLock, IsSharedWithinAProcessAndHeldAgainstOthersUntilTheLastHolderEnds) {
+  TempDir dir;
+  const fs::path folder = dir.path() / "data";
+  {
+    FolderLock outer(folder);
+    ASSERT_EQ(outer.status(), FolderLock::Held);
+    EXPECT_EQ(outer.file(), folder / FolderLock::kFileName);
+    {
+      FolderLock inner(dir.path() / "data" / "." / "");
+      EXPECT_EQ(inner.status(), FolderLock::Held) << "the same folder, spelt otherwise";
+    }
+    EXPECT_FALSE(FreeElsewhere(folder)) << "still held by the outer one";
+  }
+  EXPECT_TRUE(FreeElsewhere(folder)) << "released with the last holder";
 }
 
 TEST(Prefs, TheFacadeUsesTheEnginesStore) {
