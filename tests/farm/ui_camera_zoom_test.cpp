@@ -86,7 +86,8 @@ TEST(UICameraZoom, ADoubleTapZoomsToTheMaximumThereInFourTenthsAndAgainBackToOne
   r.Tap({100, 100});
   r.engine.Step(25);
   EXPECT_FLOAT_EQ(r.zoom->CurrentZoom(), 1.0f);
-  ExpectNear(r.At(), world) << "back to 1 where the camera is";
+  SCOPED_TRACE("back to 1 where the camera is");
+  ExpectNear(r.At(), world);
 }
 
 TEST(UICameraZoom, APinchKeepsTheWorldUnderItsMidpoint) {
