@@ -33,7 +33,9 @@ struct CameraRig {
     camera = go->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(960);
     zoom = go->AddComponent<UICameraZoom>();
+    // The starting rectangle is smaller than this view and raised the zoom; a wide map and zoom 1.
     zoom->SetViewRect({-10000, -10000, 20000, 20000});
+    zoom->SetCurrentZoom(1);
     zoom->onChnageCamera = [this] { ++changes; };
     engine.Step();
   }
