@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kHolidayEventId = 21;
 constexpr int32_t kRoadBackgroundId = 30002;
-constexpr float kRoadZoom = 1.7f, kRoadMoveSeconds = 1.0f, kRoadTimeout = 10.0f;
+constexpr float kRoadMoveSeconds = 1.0f, kRoadTimeout = 10.0f;
 
 // The free-play invitation: once, when the second quest is next and its coins have barely begun.
 bool PlayMessageDue(const UserTutorialInfo& tutorial, const FarmManager& farm) {
@@ -91,14 +91,18 @@ engine::Routine MainScene::LobbyRoadStep() {
   // The camera is taken from the player for the road's presentation; touches stay off to step 32.
   roadTimer_ = 0.0f;
   if (UIManager* ui = UIManager::Instance()) ui->isCanTouch = false;
-  farm_->cameraBoundsCheck = false;
-  farm_->cameraTouch = false;
+  engine::Ref<UICameraZoom> camera = farm_->GetFarmCameraZoom();
+  if (camera) camera->isBoundsCheck = camera->IsCanTouch = false;
   engine::Ref<FarmManager> farm = farm_;
-  farm_->SetCameraFocusObject(farm_->GetUnlockBackground(kRoadBackgroundId), kRoadZoom, kRoadMoveSeconds, [farm] {
+  auto buildRoad = [farm] {
     if (farm) farm->BuildEventObjectQuick(UserFarmZoo::ROAD_OBJECT_ID, 1, {});
-  });
+  };
+  if (engine::GameObject* road = farm_->GetUnlockBackground(kRoadBackgroundId))
+    farm_->SetCameraFocusObject(road->transform().position(), kRoadMoveSeconds, buildRoad, engine::Ease::OutQuad);
+  else
+    buildRoad();
   // The presentation hands the camera back by turning its bounds check on; at most 10 s.
-  while (farm_ && !farm_->cameraBoundsCheck && roadTimer_ < kRoadTimeout) {
+  while (farm_ && camera && !camera->isBoundsCheck && roadTimer_ < kRoadTimeout) {
     roadTimer_ += engine::Time::deltaTime();
     co_await engine::NextFrame();
   }

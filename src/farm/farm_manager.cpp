@@ -12,6 +12,7 @@ void FarmManager::OnInit() {
   EventBroadcast::RegisterEvent<IFarmEventHandler>(this);
   if (AppManager* app = AppManager::Instance()) lastBuildID = app->UserFarm().lastBuildID;
   EventBroadcast::RegisterEvent<IResultBuildSteps>(this);
+  SetUpCamera();
 }
 
 void FarmManager::OnDestroy() {
@@ -77,7 +78,7 @@ void FarmManager::BuildEventObjectQuick(int32_t oid, int32_t step, std::function
     info.oid = oid;
     info.step = std::max(info.step, step);
   }
-  cameraBoundsCheck = cameraTouch = true;
+  if (UICameraZoom* camera = cameraZoom.get()) camera->isBoundsCheck = camera->IsCanTouch = true;
   Complete(std::move(onComplete));
 }
 

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "app/hub/hub_event_handlers.h"
+#include "engine/core/easing.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "foundation/farm_build_step.h"
 #include "foundation/record_enums.h"
+#include "farm/scene/ui_camera_zoom.h"
 #include "foundation/singleton.h"
 #include "ingame/result/result_build_steps.h"
 
@@ -62,7 +65,7 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   void TutorialEnd() { ++tutorialEnds; }
   bool tutorialPlaying = false;
   int tutorialStarts = 0, tutorialEnds = 0;
-  // least body until the farm's stories, event builds, camera and delivery depot are built
+  // least body until the farm's stories, event builds and delivery depot are built
   // (features): each request is recorded and its completion callback runs at once, unless
   // `holdCallbacks` keeps them for the test to run.
   void ShowScenarioPopupView(int scenario_id, bool /*useSkip*/, bool /*is_enable_bg*/,
@@ -81,7 +84,6 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   engine::Routine CheckFarmBuildRoutine();
   void ScreenCapture() { ++screenCaptures; }
   void ShowSkinHelpPopup(int skin_id, bool show_popup) { skinHelps.push_back({skin_id, show_popup ? 1 : 0}); }
-  void SetCameraFocusObject(int obj_oid, bool /*maxZoom*/, float /*duration*/) { cameraFocus.push_back(obj_oid); }
   void DeliveryFirstClick() { ++deliveryFirstClicks; }
   enum class BikeKind { QUINN = 0, RIDER = 1 };
   enum class BikeAniKind { IN = 2, ACTION = 4 };
@@ -100,39 +102,54 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
     int id = 0, arg = 0;
     bool operator==(const Request&) const = default;
   };
-  std::vector<int> scenarios, cameraFocus;
+  std::vector<int> scenarios;
   std::vector<Request> skinHelps, eventBuilds, newYearBuilds, bikeAnis, animalAnis;
   std::vector<std::function<void()>> heldCallbacks;
-  bool holdCallbacks = false, cameraBoundsCheck = true, cameraTouch = true;
+  bool holdCallbacks = false;
   int farmBuildChecks = 0, screenCaptures = 0, deliveryFirstClicks = 0;
-  // least body until the farm's camera, builds and garden are built (arrival): the build
-  // progress is the coins over the next construction's cost; the camera moves, builds and bubble
-  // checks are counted and end at once, and nothing is ever building.
+  // least body until the farm's builds and garden are built (arrival): the build progress is the
+  // coins over the next construction's cost; bubble checks are counted, and nothing is ever building.
   float GetBuildProgress() const;
-  void SetCameraCurrentObject(bool is_instant) {
-    ++cameraMoves;
-    lastCameraInstant = is_instant;
-  }
   void FarmingIconCheck() { ++farmingIconChecks; }
   bool isBuilding = false;
-  bool lastCameraInstant = false;
-  int cameraMoves = 0, farmingIconChecks = 0;
+  int farmingIconChecks = 0;
   // least body until the farm's locked backgrounds and event builds are built (arrival): the
-  // background is a bare object made on first ask; the camera move is recorded and completes like
-  // the other requests; the quick build records the step in the farm record and hands the camera
-  // back (bounds check and touches on).
+  // background is a bare object made on first ask; the quick build records the step in the farm
+  // record and hands the camera back (bounds check and touches on).
   engine::GameObject* GetUnlockBackground(int32_t id);
-  void SetCameraFocusObject(engine::GameObject* target, float zoom, float duration, std::function<void()> onComplete) {
-    cameraFocusTargets.push_back(target ? target->name() : std::string());
-    lastFocusZoom = zoom;
-    lastFocusDuration = duration;
-    Complete(std::move(onComplete));
-  }
   void BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete);
-  std::vector<std::string> cameraFocusTargets;
   std::vector<Request> quickBuilds;
-  float lastFocusZoom = 0.0f, lastFocusDuration = 0.0f;
   engine::Ref<engine::GameObject> unlockBackground;
+
+  // The farm camera. Every focus runs `onComplete` once the camera is there, at once when there is
+  // nothing to move to.
+  engine::Ref<UICameraZoom> cameraZoom;
+  engine::Ref<engine::Camera> cameraFarm;
+  engine::Rect tileMapRect{-1400, -900, 2150, 1800};  // in the farm's own space
+  engine::Vector2 tileMapMaginMin, tileMapMaginMax;    // kept around objects as the area grows
+  UICameraZoom* GetFarmCameraZoom() const { return cameraZoom.get(); }
+  // At set-up: finds the controller ("FarmCamera", else the first under the farm), hears its
+  // changes and starts it. least body until the farm's template is built: without one the farm
+  // makes "FarmCamera" with a camera that draws nothing.
+  void SetUpCamera();
+  void InitCameraZoom();
+  void SetCameraViewRect();
+  void SetViewRectContains(engine::Vector3 local_position);
+  void SetViewRectContainsAll();
+  void OnChangeCamera();
+  void SetCameraCurrentObject(bool is_instant, std::function<void()> onComplete = {});
+  void SetCameraFocusObject(int obj_oid, float duration, std::function<void()> onComplete = {});
+  void SetCameraFocusObject(engine::Transform* ag_object, float duration, std::function<void()> onComplete = {});
+  void SetCameraFocusObject(int obj_oid, bool maxZoom, float duration, std::function<void()> onComplete = {});
+  void SetCameraFocusObject(engine::Transform* ag_object, bool maxZoom, float duration,
+                            std::function<void()> onComplete = {});
+  void SetCameraFocusObject(int obj_oid, float zoom, float duration, std::function<void()> onComplete = {});
+  void SetCameraFocusObject(engine::Vector3 objPosition, float duration, std::function<void()> onComplete,
+                            engine::Ease ease);
+  // least body until the farm's objects are built: no object is on the map.
+  engine::Transform* GetFarmObject(int32_t /*oid*/) const { return nullptr; }
+  std::vector<engine::Vector3> MapObjectLocalPositions() const { return {}; }
+  int cameraChanges = 0;  // what the change re-places is not built yet; counted meanwhile
 
  protected:
   void OnInit() override;

@@ -346,13 +346,13 @@ void UIManager::OnClickAnimalFarm(AnimalType animal, ZOO_STATE openingState) {
   if (!App().UserFarm().IsBuildComplete(building, step)) return;
   FarmManager* farm = FarmManager::Instance();
   if (farm) {
-    farm->cameraBoundsCheck = false;
+    if (UICameraZoom* camera = farm->GetFarmCameraZoom()) camera->isBoundsCheck = false;
     farm->SetCameraFocusObject(building, true, 0.7f);
   }
   UIPopupZoo* zoo = OpenTyped<UIPopupZoo>(*this, "ui_popup_zoo", [](UIPopupZoo& p) {
     FarmManager* f = FarmManager::Instance();
     if (!f) return;
-    f->cameraBoundsCheck = true;
+    if (UICameraZoom* camera = f->GetFarmCameraZoom()) camera->isBoundsCheck = true;
     const int param = p.popupParam.param;
     if (param == 1) f->PlayAdoptAnimation(p.CurAnimalType);
     else if (param >= 1000) f->PlayFeedingAnimation(p.CurAnimalType, param - 1000);

@@ -219,7 +219,8 @@ bool UIManager::CheckAnimalFarmTutorial() {
   if (id <= 0) return false;
   isCanTouch = false;
   guideLocks = true;
-  if (FarmManager* farm = FarmManager::Instance()) farm->cameraTouch = false;
+  if (FarmManager* farm = FarmManager::Instance())
+    if (UICameraZoom* camera = farm->GetFarmCameraZoom()) camera->IsCanTouch = false;
   IsPlayManageTutorial = true;
   StartRoutine(PlayAnimalFarmTutorial(id));
   return true;
@@ -230,7 +231,8 @@ void UIManager::EndAnimalFarmGuide() {
   if (!guideLocks) return;
   guideLocks = false;
   isCanTouch = true;
-  if (FarmManager* farm = FarmManager::Instance()) farm->cameraTouch = true;
+  if (FarmManager* farm = FarmManager::Instance())
+    if (UICameraZoom* camera = farm->GetFarmCameraZoom()) camera->IsCanTouch = true;
 }
 
 engine::Routine UIManager::PlayAnimalFarmTutorial(int sid) {

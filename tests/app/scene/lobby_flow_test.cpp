@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/tween.h"
 #include "farm/farm_manager.h"
 #include "foundation/date_time.h"
 #include "foundation/secure_int_prefs.h"
@@ -122,7 +123,7 @@ TEST(LobbyFlow, AReturningPlayerWithNothingDueRunsToTheEndAndOpensTheLobby) {
   EXPECT_EQ(a.farm()->farmBuildChecks, 1);
   EXPECT_EQ(a.farm()->farmingIconChecks, 1);
   EXPECT_TRUE(a.farm()->lastDeliveryUiShow);
-  EXPECT_EQ(a.farm()->cameraMoves, 0) << "after the intro the camera stays";
+  EXPECT_EQ(a.farm()->GetFarmCameraZoom()->CameraPosition().xy(), engine::Vector2{}) << "after the intro the camera stays";
   // The checks made on every arrival, each once, with the arguments the chain gives.
   AppManager* app = a.app();
   EXPECT_EQ(app->UserLuckyBonus().superLuckyChecks, 1);
@@ -188,8 +189,8 @@ TEST(LobbyFlow, TheAnimalFarmRoadIsMadeOnceAndItsStepEndsWithinElevenSeconds) {
     bool cameraComesBack;
     int minFrames, maxFrames;
   };
-  // 1 s after the camera is handed back; at most 10 s waiting for it, then 1 s.
-  const Case cases[] = {{true, 60, 90}, {false, 660, 700}};
+  // The 1 s move, then 1 s after the camera is handed back; at most 10 s waiting for it, then 1 s.
+  const Case cases[] = {{true, 120, 150}, {false, 660, 700}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cameraComesBack ? "camera back" : "camera held");
     Arrival a;
@@ -198,13 +199,18 @@ TEST(LobbyFlow, TheAnimalFarmRoadIsMadeOnceAndItsStepEndsWithinElevenSeconds) {
     a.app()->UserFarm().lastBuildID = 16;
     a.app()->Usertutorial()._backup = true;
     a.app()->UserFarmDelivery().isAniShow = true;  // the delivery introduction is not the case here
-    a.farm()->holdCallbacks = !c.cameraComesBack;
+    a.farm()->GetUnlockBackground(30002)->transform().SetPosition({30, 40, 0});
+    UICameraZoom* camera = a.farm()->GetFarmCameraZoom();
+    ASSERT_NE(camera, nullptr);
     a.Return(MainFlow::PlayGame);
-    const int frames = a.RunChain();
+    int frames = 0;
+    while (camera->isBoundsCheck && frames < 600) a.Frame(), ++frames;
+    EXPECT_FALSE(camera->IsCanTouch) << "the presentation has the camera";
+    // A move that never arrives: the presentation never hands the camera back.
+    if (!c.cameraComesBack) engine::TweenManager::current()->Kill(camera);
+    frames += a.RunChain();
     EXPECT_GE(frames, c.minFrames);
     EXPECT_LE(frames, c.maxFrames);
-    EXPECT_EQ(a.farm()->cameraFocusTargets.back(), "30002");
-    EXPECT_FLOAT_EQ(a.farm()->lastFocusZoom, 1.7f);
     EXPECT_TRUE(a.lobby()->isCanTouch) << "touches come back at the closing work";
     if (!c.cameraComesBack) {
       EXPECT_TRUE(a.farm()->quickBuilds.empty()) << "the build waits for the camera move";
@@ -212,6 +218,9 @@ TEST(LobbyFlow, TheAnimalFarmRoadIsMadeOnceAndItsStepEndsWithinElevenSeconds) {
     }
     ASSERT_EQ(a.farm()->quickBuilds.size(), 1u);
     EXPECT_EQ(a.farm()->quickBuilds[0], (FarmManager::Request{30001, 1}));
+    EXPECT_FLOAT_EQ(camera->CurrentZoom(), 1.7f);
+    EXPECT_EQ(camera->CameraPosition().xy(), (engine::Vector2{30, 40})) << "on the road's background";
+    EXPECT_TRUE(camera->isBoundsCheck && camera->IsCanTouch);
     a.Return(MainFlow::PlayGame);
     a.RunChain();
     EXPECT_EQ(a.farm()->quickBuilds.size(), 1u) << "made once";
@@ -295,27 +304,31 @@ TEST(LobbyFlow, TheCameraGoesToTheNextConstructionOnlyAfterAWonDeal) {
   struct Case {
     MainFlow from;
     int coins;  // the stand-in construction costs 3,000
-    int moves;
+    bool moves;
     bool instant;
     bool waits;
   };
-  const Case cases[] = {{MainFlow::PlayGame, 0, 0, false, false},
-                        {MainFlow::Challenge, 0, 0, false, false},
-                        {MainFlow::GameResult, 3000, 1, true, false},
-                        {MainFlow::GameResult, 100, 1, false, true}};
+  const Case cases[] = {{MainFlow::PlayGame, 0, false, false, false},
+                        {MainFlow::Challenge, 0, false, false, false},
+                        {MainFlow::GameResult, 3000, true, true, false},
+                        {MainFlow::GameResult, 100, true, false, true}};
+  const engine::Vector2 site{25, 35};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(MainFlowName(c.from)) + " " + std::to_string(c.coins));
     Arrival a;
     a.Open();
     ASSERT_GE(a.RunChain(), 0);
     a.app()->UserItem().coins = c.coins;
+    engine::Ref<engine::GameObject> next = engine::GameObject::Create("next construction");
+    next->transform().SetPosition({site.x, site.y, 0});
+    a.farm()->nextBuildObject = next;
+    UICameraZoom* camera = a.farm()->GetFarmCameraZoom();
+    ASSERT_NE(camera, nullptr);
     a.Return(c.from);
-    EXPECT_EQ(a.farm()->cameraMoves, c.moves);
-    if (c.moves) {
-      EXPECT_EQ(a.farm()->lastCameraInstant, c.instant);
-    }
+    EXPECT_EQ(camera->CameraPosition().xy() == site, c.instant) << "a jump is there at once";
     const int frames = a.RunChain();
     ASSERT_GE(frames, 0);
+    EXPECT_EQ(camera->CameraPosition().xy() == site, c.moves);
     // 0.7 s of game time is 42 frames at 60 a second.
     if (c.waits) {
       EXPECT_GE(frames, 42);

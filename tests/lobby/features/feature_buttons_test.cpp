@@ -76,9 +76,10 @@ TEST(AnimalFarm, EachAnimalNeedsItsBuildingAndNoneCountsAsTheCow) {
   auto* zoo = dynamic_cast<UIPopupZoo*>(s.Popup("ui_popup_zoo"));
   ASSERT_NE(zoo, nullptr);
   EXPECT_EQ(zoo->OpeningState, ZOO_STATE::FEEDING);
-  EXPECT_FALSE(s.farm->cameraBoundsCheck);
+  ASSERT_NE(s.farm->GetFarmCameraZoom(), nullptr);
+  EXPECT_FALSE(s.farm->GetFarmCameraZoom()->isBoundsCheck);
   s.Answer("ui_popup_zoo", UIPopupMsg::Ok, 1003);
-  EXPECT_TRUE(s.farm->cameraBoundsCheck);
+  EXPECT_TRUE(s.farm->GetFarmCameraZoom()->isBoundsCheck);
   EXPECT_EQ(s.farm->animalAnis, (std::vector<FarmManager::Request>{{0, 3}})) << "feeding of animal 3";
 }
 
