@@ -167,7 +167,9 @@ TEST(AnimatorController, RefusesWhatIsNoControllerAndLeavesOutOnlyTheFaultyParts
       EXPECT_EQ(controller->layers.at(0).transitions.size(), c.transitions);
       EXPECT_EQ(controller->layers.at(0).defaultState, 0);
     }
-    if (c.warning) EXPECT_EQ(log.Count(LogLevel::Warning, c.warning), 1);
+    if (c.warning) {
+      EXPECT_EQ(log.Count(LogLevel::Warning, c.warning), 1);
+    }
   }
 }
 
