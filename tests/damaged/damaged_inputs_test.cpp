@@ -26,6 +26,7 @@
 #include "online/social_manager.h"
 #include "online/protocol/api_records.h"
 #include "online/protocol/api_message_handler.h"
+#include "engine/core/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
 #include "engine/core/resources.h"
@@ -206,6 +207,21 @@ const Decoder kScript{NoSetup, [](const fs::path&, const Input& in, const LogCap
                         auto script = engine::Script::Parse(in.bytes, &error);
                         return Outcome{script ? Verdict::Defaulted : Verdict::Refused, error};
                       }};
+
+// An animator controller resource, as an animator names it.
+const Decoder kAnimatorController{
+    [](const fs::path& dir, const Input& in) {
+      fs::create_directories(dir / "Animators");
+      std::ofstream(dir / "Animators" / (in.stem + ".json"), std::ios::binary) << in.bytes;
+    },
+    [](const fs::path& dir, const Input& in, const LogCapture& log) {
+      testing_support::TestEngine engine;
+      engine::Resources resources({dir});
+      auto* animator = engine::GameObject::Create("pig")->AddComponent<engine::Animator>();
+      const bool read = animator->SetController(in.stem);
+      engine.Step();
+      return Outcome{read ? Verdict::Defaulted : Verdict::Refused, Logged(log)};
+    }};
 
 // Settings that do not read are refused; values of the wrong type keep their defaults, logged.
 const Decoder kSettings{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
@@ -390,6 +406,9 @@ const Case kCases[] = {
     {"template_number_out_of_range.json", &kTemplate, Verdict::Defaulted},
     {"script_wait_inf.txt", &kScript, Verdict::Refused},
     {"script_frames_out_of_range.txt", &kScript, Verdict::Refused},
+    {"animator_controller_cut_short.json", &kAnimatorController, Verdict::Refused},
+    {"animator_controller_no_state.json", &kAnimatorController, Verdict::Refused},
+    {"animator_controller_wrong_parts.json", &kAnimatorController, Verdict::Defaulted},
     {"settings_short_key.json", &kSettings, Verdict::Refused},
     {"settings_nested_too_deep.json", &kSettings, Verdict::Refused, "JSON nested deeper than 1024 levels"},
     {"settings_wrong_types.json", &kSettings, Verdict::Defaulted, "is not of its type"},

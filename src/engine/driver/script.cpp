@@ -12,6 +12,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
+#include "engine/render/particles.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 using nlohmann::json;
@@ -121,6 +124,13 @@ std::unique_ptr<Script> Script::Parse(const std::string& source, std::string* er
         return bad("drag takes two ends (points of finite numbers or paths) and finite seconds, 0 or more: '" + raw +
                    "'");
       c.kind = Command::Drag;
+    } else if (verb == "pinch" && args.size() == 4) {
+      const bool scaled = ParseFloat(args[2], c.scale) == Number::Finite && c.scale > 0;
+      if (ParsePoint(args[0], c.from) != Number::Finite || ParsePoint(args[1], c.to) != Number::Finite || !scaled ||
+          !ParseSeconds(args[3], c.seconds))
+        return bad("pinch takes two points of finite numbers, a finite scale above 0 and finite seconds, 0 or more: '" +
+                   raw + "'");
+      c.kind = Command::Pinch;
     } else if (verb == "key" && args.size() == 1 && args[0] == "back") {
       c.kind = Command::KeyPress;
       c.key = Key::Back;
@@ -349,6 +359,37 @@ void Script::Tick(ScriptHost& host) {
         Next();
         return;
       }
+      case Command::Pinch: {
+        const double t = Time::timeAsDouble() - started_;
+        const Vector2 mid = LerpUnclamped(c.from, c.to, 0.5f);
+        auto fingersAt = [&](float spread, bool release) {
+          const Vector2 ends[2] = {mid + (c.from - mid) * spread, mid + (c.to - mid) * spread};
+          for (int i = 0; i < 2; ++i) {
+            if (step_ == 0)
+              Input::PressTouch(kPinchFingers[i], ends[i]);
+            else if (release)
+              Input::ReleaseTouch(kPinchFingers[i], ends[i]);
+            else
+              Input::MoveTouch(kPinchFingers[i], ends[i]);
+          }
+        };
+        if (step_ == 0) {
+          fingersAt(1, false);
+          ++step_;
+          return;
+        }
+        const float k = c.seconds > 0 ? static_cast<float>(std::min(1.0, t / c.seconds)) : 1.0f;
+        // The distance runs evenly from the first to SCALE times it.
+        const float spread = 1 + (c.scale - 1) * k;
+        if (k < 1.0f) {
+          fingersAt(spread, false);
+          ++step_;
+          return;
+        }
+        fingersAt(c.scale, true);
+        Next();
+        return;
+      }
       case Command::KeyPress:
         Input::PressKey(c.key);
         Next();
@@ -402,6 +443,9 @@ json DumpObject(GameObject& go, ScriptHost* host) {
   entry["active"] = go.activeSelf();
   entry["activeInHierarchy"] = go.activeInHierarchy();
   entry["position"] = {p.x, p.y, p.z};
+  if (auto* sprite = go.GetComponent<SpriteRenderer>()) entry["sprite"] = {{"sortingOrder", sprite->sortingOrder()}};
+  if (auto* particles = go.GetComponent<ParticleSystem>()) entry["particles"] = {{"sortingOrder", particles->sortingOrder}};
+  if (auto* group = go.GetComponent<SortingGroup>()) entry["sortingGroup"] = {{"sortingOrder", group->sortingOrder()}};
   if (host) host->Describe(go, entry);
   json children = json::array();
   for (int i = 0; i < go.transform().childCount(); ++i)

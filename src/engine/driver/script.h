@@ -27,10 +27,13 @@ class ScriptHost {
 
 // A small driver language for tests and people, one command a line:
 //   wait SECONDS | until PATH [SECONDS] | frames N | tap PATH | tap X,Y | drag FROM TO SECONDS
-//   key back | load TEMPLATE | shot FILE.png | dump FILE.json | focus off|on | quit   (# starts a comment)
+//   pinch X,Y X,Y SCALE SECONDS | key back | load TEMPLATE | shot FILE.png | dump FILE.json |
+//   focus off|on | quit   (# starts a comment)
 // and the commands the game registers. Paths are slash paths from a root object; a "**" segment
 // stands for any number of objects between its neighbours. A drag's ends are X,Y points or paths
-// (a path holds a '/'), read where the objects show when the drag starts.
+// (a path holds a '/'), read where the objects show when the drag starts. A pinch puts two fingers
+// down at its points and moves them along their line about its midpoint until their distance is
+// SCALE times the first.
 class Script {
  public:
   // A command the game adds, so the engine needs no game code. It runs once, in the input phase;
@@ -48,13 +51,14 @@ class Script {
   static GameObject* FindPath(const std::string& path);
 
   struct Command {
-    enum Kind { Wait, Until, Frames, TapPath, TapPoint, Drag, KeyPress, Load, Shot, Dump, Focus, Game, Quit } kind;
+    enum Kind { Wait, Until, Frames, TapPath, TapPoint, Drag, Pinch, KeyPress, Load, Shot, Dump, Focus, Game, Quit } kind;
     int line = 0;
     std::string text;  // path or file; the verb of a game command
     std::string fromPath, toPath;  // a drag's ends given as objects
     std::vector<std::string> args;  // a game command's words
     bool focused = true;
     float seconds = 0;
+    float scale = 1;  // a pinch's spread
     int frames = 0;
     Vector2 from, to;
     Key key = Key::Back;
@@ -71,7 +75,11 @@ class Script {
   const std::string& error() const { return error_; }
   const std::vector<Command>& commands() const { return commands_; }
 
-  // The object tree as JSON: names, active flags, world positions, and what the host adds.
+  // The fingers a pinch moves; 0 is the mouse and taps, real fingers count from 1.
+  static constexpr int kPinchFingers[2] = {1, 2};
+
+  // The object tree as JSON: names, active flags, world positions, renderers' sorting orders (and
+  // sorting groups'), and what the host adds.
   static nlohmann::json DumpTree(ScriptHost* host);
 
  private:

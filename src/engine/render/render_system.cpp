@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -13,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 
@@ -180,25 +182,74 @@ void RenderSystem::PumpEvents() {
   Input::BeginFrame();
 }
 
-void RenderSystem::AppendCamera(const Camera& camera, int64_t baseKey, DrawList& list) {
+namespace {
+// One step of a renderer's way up to the draw order: a group it is in (outermost first) or, last,
+// the renderer itself (group null). Lexicographic over these keeps each group's members together.
+struct SortStep {
+  int order;
+  float z;
+  int rank;  // the group's place among the enabled groups (from 1), 0 for the renderer
+};
+bool StepBefore(const SortStep& a, const SortStep& b) {
+  if (a.order != b.order) return a.order < b.order;
+  if (a.z != b.z) return a.z > b.z;  // equal orders draw the farther first
+  return a.rank < b.rank;
+}
+}  // namespace
+
+std::vector<const SpriteRenderer*> RenderSystem::DrawOrder(const Camera& camera) {
+  std::vector<const SpriteRenderer*> seen;
+  for (const SpriteRenderer* sprite : SpriteRenderer::active())
+    if (camera.Sees(sprite->gameObject()->layer())) seen.push_back(sprite);
+  if (SortingGroup::active().empty()) {
+    struct Item {
+      const SpriteRenderer* sprite;
+      float z;
+    };
+    std::vector<Item> items;
+    items.reserve(seen.size());
+    for (const SpriteRenderer* s : seen) items.push_back({s, s->transform().position().z});
+    // Sorting order first; equal orders draw the farther (greater z) first.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) return a.sprite->sortingOrder() < b.sprite->sortingOrder();
+      return a.z > b.z;
+    });
+    for (size_t i = 0; i < items.size(); ++i) seen[i] = items[i].sprite;
+    return seen;
+  }
   struct Item {
     const SpriteRenderer* sprite;
-    float z;
+    std::vector<SortStep> path;
   };
+  std::unordered_map<const SortingGroup*, int> rank;
+  for (const SortingGroup* g : SortingGroup::active()) rank.emplace(g, static_cast<int>(rank.size()) + 1);
   std::vector<Item> items;
-  for (const SpriteRenderer* sprite : SpriteRenderer::active())
-    if (camera.Sees(sprite->gameObject()->layer())) items.push_back({sprite, sprite->transform().position().z});
-  // Sorting order first; equal orders draw the farther (greater z) first.
+  items.reserve(seen.size());
+  for (const SpriteRenderer* s : seen) {
+    Item item{s, {}};
+    item.path.push_back({s->sortingOrder(), s->transform().position().z, 0});
+    for (const SortingGroup* g = SortingGroup::Enclosing(*s->gameObject()); g;) {
+      item.path.push_back({g->sortingOrder(), g->transform().position().z, rank[g]});
+      const Transform* above = g->transform().parent();
+      g = above ? SortingGroup::Enclosing(*above->gameObject()) : nullptr;
+    }
+    std::reverse(item.path.begin(), item.path.end());
+    items.push_back(std::move(item));
+  }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) return a.sprite->sortingOrder() < b.sprite->sortingOrder();
-    return a.z > b.z;
+    return std::lexicographical_compare(a.path.begin(), a.path.end(), b.path.begin(), b.path.end(), StepBefore);
   });
+  for (size_t i = 0; i < items.size(); ++i) seen[i] = items[i].sprite;
+  return seen;
+}
+
+void RenderSystem::AppendCamera(const Camera& camera, int64_t baseKey, DrawList& list) {
   std::vector<Vertex> triangles;
   int64_t key = baseKey;
-  for (const Item& item : items) {
+  for (const SpriteRenderer* sprite : DrawOrder(camera)) {
     triangles.clear();
-    item.sprite->AppendGeometry(camera, triangles);
-    if (!triangles.empty()) list.AddTriangles(item.sprite->sprite()->texture.get(), triangles, key++);
+    sprite->AppendGeometry(camera, triangles);
+    if (!triangles.empty()) list.AddTriangles(sprite->sprite()->texture.get(), triangles, key++);
   }
 }
 

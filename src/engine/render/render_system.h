@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
@@ -11,6 +12,7 @@ namespace engine {
 class Engine;
 class Camera;
 class RenderDevice;
+class SpriteRenderer;
 
 // Plugs the window and renderer into the frame loop: at the input phase it pumps the SDL events
 // into Input (close asks the engine to quit, Escape and the phone's back key are Key::Back, the
@@ -49,6 +51,9 @@ class RenderSystem {
   void RenderFrame();
   // Builds a frame of that size into `list` (cleared first and sorted after).
   static void BuildFrame(DrawList& list, int pixelWidth, int pixelHeight);
+  // The sprites one camera sees, first drawn first: by sorting order (a sorting group's members
+  // at their group's order, among themselves by their own), equal orders farther (greater z) first.
+  static std::vector<const SpriteRenderer*> DrawOrder(const Camera& camera);
   // Adds what one camera sees, in its drawing order, with sort keys from `baseKey` up.
   static void AppendCamera(const Camera& camera, int64_t baseKey, DrawList& list);
   // Sort-key room each camera's sprites get in a frame.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <map>
 
 #include "engine/core/component.h"
 #include "engine/core/time.h"
 #include "engine/driver/script.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -61,7 +65,8 @@ class ScriptTest : public ::testing::Test {
 };
 
 TEST_F(ScriptTest, RejectsLinesItCannotReadWithTheirNumber) {
-  for (const char* bad : {"wiat 1", "wait", "wait -1", "frames x", "drag 1,2 3,4", "drag 1,2 3 1", "key home", "quit now"}) {
+  for (const char* bad : {"wiat 1", "wait", "wait -1", "frames x", "drag 1,2 3,4", "drag 1,2 3 1", "key home", "quit now",
+                          "pinch 1,2 3,4 2", "pinch 1,2 UI/a 2 1"}) {
     std::string error;
     EXPECT_EQ(Script::Parse(std::string("# header\n") + bad, &error), nullptr) << bad;
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
@@ -71,7 +76,8 @@ TEST_F(ScriptTest, RejectsLinesItCannotReadWithTheirNumber) {
       {"wait inf", "finite"},         {"wait nan", "finite"},          {"wait 1e39", "finite"},
       {"frames 1e10", "whole number"}, {"frames 2.5", "whole number"}, {"frames 2147483648", "whole number"},
       {"frames -1", "whole number"},   {"tap inf,3", "finite"},         {"drag 1,2 nan,4 1", "finite"},
-      {"drag 1,2 3,4 inf", "finite"},
+      {"drag 1,2 3,4 inf", "finite"},  {"pinch 1,2 3,4 0 1", "above 0"}, {"pinch 1,2 3,4 -2 1", "above 0"},
+      {"pinch 1,2 3,4 nan 1", "above 0"}, {"pinch 1,2 inf,4 2 1", "finite"}, {"pinch 1,2 3,4 2 -1", "finite"},
   };
   for (const auto& [line, why] : outOfRange) {
     std::string error;
@@ -116,6 +122,66 @@ TEST_F(ScriptTest, DragMovesTheTouchOverTime) {
   const auto mid = log->seen[log->seen.size() / 2];
   EXPECT_GT(mid.second.x, 20);
   EXPECT_LT(mid.second.x, 80);
+}
+
+// Two fingers spread about their midpoint until their distance is the scale times the first.
+TEST_F(ScriptTest, PinchMovesTwoFingersAboutTheirMidpoint) {
+  struct Case {
+    const char* line;
+    float firstDistance, lastDistance;
+  };
+  const Case cases[] = {{"pinch 100,200 300,200 2 0.5", 200, 400}, {"pinch 100,100 300,300 0.5 1", 282.8427f, 141.4214f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    struct FingerLog : Component {
+      std::map<int, std::vector<std::pair<TouchPhase, Vector2>>> seen;
+      void Update() override {
+        for (const Touch& t : Input::touches()) seen[t.fingerId].emplace_back(t.phase, t.position);
+      }
+    };
+    auto* log = GameObject::Create("fingers")->AddComponent<FingerLog>();
+    auto script = Run(c.line);
+    EXPECT_FALSE(script->failed()) << script->error();
+    ASSERT_EQ(log->seen.size(), 2u);
+    const auto& a = log->seen[Script::kPinchFingers[0]];
+    const auto& b = log->seen[Script::kPinchFingers[1]];
+    ASSERT_EQ(a.size(), b.size());  // down, moved and up together
+    ASSERT_GE(a.size(), 20u);
+    EXPECT_EQ(a.front().first, TouchPhase::Began);
+    EXPECT_EQ(b.back().first, TouchPhase::Ended);
+    auto distance = [](Vector2 p, Vector2 q) { return std::hypot(p.x - q.x, p.y - q.y); };
+    EXPECT_NEAR(distance(a.front().second, b.front().second), c.firstDistance, 0.01f);
+    EXPECT_NEAR(distance(a.back().second, b.back().second), c.lastDistance, 0.01f);
+    float last = distance(a.front().second, b.front().second);
+    const Vector2 mid = (a.front().second + b.front().second) * 0.5f;
+    for (size_t i = 0; i < a.size(); ++i) {
+      const Vector2 m = (a[i].second + b[i].second) * 0.5f;
+      EXPECT_NEAR(m.x, mid.x, 0.01f);
+      EXPECT_NEAR(m.y, mid.y, 0.01f);
+      const float d = distance(a[i].second, b[i].second);
+      EXPECT_TRUE(c.lastDistance > c.firstDistance ? d >= last - 0.01f : d <= last + 0.01f) << i;
+      last = d;
+    }
+    Destroy(log->gameObject());
+    engine.Step();
+  }
+}
+
+TEST_F(ScriptTest, DumpsGiveRenderersAndSortingGroupsTheirOrders) {
+  TempDir dir;
+  GameObject* root = GameObject::Create("farm");
+  root->AddComponent<SortingGroup>()->SetSortingOrder(-250);
+  GameObject* shed = GameObject::Create("shed", root);
+  shed->AddComponent<SpriteRenderer>()->SetSortingOrder(7);
+  const std::string dump = (dir.path() / "tree.json").string();
+  auto script = Run("dump " + dump + "\n");
+  EXPECT_FALSE(script->failed());
+  std::ifstream in(dump);
+  auto tree = nlohmann::json::parse(in);
+  auto& farm = tree["objects"][0];
+  EXPECT_EQ(farm["sortingGroup"]["sortingOrder"], -250);
+  EXPECT_FALSE(farm.contains("sprite"));
+  EXPECT_EQ(farm["children"][0]["sprite"]["sortingOrder"], 7);
 }
 
 TEST_F(ScriptTest, DragBetweenObjectsReadsWhereTheyShowAndFailsOnAMissingEnd) {
