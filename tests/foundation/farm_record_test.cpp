@@ -199,4 +199,18 @@ TEST_F(FarmLookups, TheSavedRecordReachesTheObjectRows) {
   EXPECT_TRUE(data->GetFarmObjectList().empty());
 }
 
+TEST_F(FarmLookups, SeasonSkinsCountOwnedRowsOfThatSeason) {
+  using S = SEASON_EVENT_TYPE;
+  data->exportFarmSkinList = {{1, 6, S::HALLOWEEN, "a", "", ""}, {2, 6, S::SPRING, "b", "", ""}, {3, 7, S::HALLOWEEN, "c", "", ""}};
+  UserFarmData farm;
+  farm.hasSkinList = {1, 3, 99};  // 99 has no row
+  EXPECT_EQ(farm.GetEventSkinCount(static_cast<int>(S::HALLOWEEN)), 2);
+  EXPECT_EQ(farm.GetEventSkinCount(std::optional<std::string>("4")), 2);
+  EXPECT_EQ(farm.GetEventSkinCount(std::optional<std::string>("1")), 0);
+  EXPECT_EQ(farm.GetEventSkinCount(std::optional<std::string>("x")), 0);
+  std::vector<int> sorted;
+  for (const auto& row : data->GetFarmSkinList(6, true)) sorted.push_back(row.id);
+  EXPECT_EQ(sorted, (std::vector<int>{2, 1}));
+}
+
 }  // namespace
