@@ -50,7 +50,8 @@ struct UserFarmData {
   static UserFarmServices& Services();
 
   // The object's record; one held only in the older map moves into the list on this first ask.
-  // Without one, `is_create` appends an empty record (the id alone), else none.
+  // Without one, `is_create` appends an empty record (the id alone), else none. The pointer holds
+  // until the next record is added.
   UserObjectInfo* GetObjectData(int32_t oid, bool is_create);
   // Merges a granted record: an existing one only ever has its step raised.
   void AddObjectData(const std::optional<UserObjectInfo>& info);
