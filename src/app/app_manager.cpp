@@ -86,8 +86,8 @@ void AppManager::Init() {
   Step("user_info");
   SetScreenSleepMode(UserOption().sleep);
   Step("screen_sleep");
-  // The farm applies its record to the farm object table when the farm feature arrives.
-  Step("farm_apply_skipped");
+  if (tables) tables->UserFarmDataApply(&userInfo.userFarm);
+  Step("farm_apply");
   UserSystemLoad();
   UserSeasonEventDataLoad();
   Step("system_and_season");

@@ -5,6 +5,7 @@
 #include "app/app_manager.h"
 #include "engine/core/world.h"
 #include "farm/farm_intro_lobby.h"
+#include "foundation/data_manager.h"
 
 namespace cardstead {
 
@@ -47,14 +48,22 @@ engine::Routine FarmManager::IntroRoutine() {
   while (Lobby() && intro.running()) co_await engine::NextFrame();
 }
 
+std::optional<ExportFarmStep> FarmManager::NextBuildStep() const {
+  const DataManager* data = DataManager::Instance();
+  const ExportFarmStep* row = data ? data->GetFarmStepById(NextBuildID()) : nullptr;
+  if (!row || !row->IsChainStep()) return std::nullopt;
+  return *row;
+}
+
 float FarmManager::GetBuildProgress() const {
-  const std::optional<AgObject> next = NextBuildStep();
+  const std::optional<ExportFarmStep> next = NextBuildStep();
   if (!next) return 1.0f;
   AppManager* app = AppManager::Instance();
   const int32_t coins = app ? app->UserInfo().item.coins : 0;
   // A construction that costs nothing is covered.
-  if (next->farmStepData.cost <= 0) return 1.0f;
-  return std::clamp(static_cast<float>(coins) / static_cast<float>(next->farmStepData.cost), 0.0f, 1.0f);
+  const int32_t cost = next->GetCostCoin();
+  if (cost <= 0) return 1.0f;
+  return std::clamp(static_cast<float>(coins) / static_cast<float>(cost), 0.0f, 1.0f);
 }
 
 engine::Routine FarmManager::CheckFarmBuildRoutine() {
@@ -74,9 +83,8 @@ engine::GameObject* FarmManager::GetUnlockBackground(int32_t id) {
 void FarmManager::BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete) {
   quickBuilds.push_back({oid, step});
   if (AppManager* app = AppManager::Instance()) {
-    UserObjectInfo& info = app->UserFarm().objInfoData[oid];
-    info.oid = oid;
-    info.step = std::max(info.step, step);
+    UserObjectInfo* info = app->UserFarm().GetObjectData(oid, true);
+    info->step = std::max(info->step, step);
   }
   if (UICameraZoom* camera = cameraZoom.get()) camera->isBoundsCheck = camera->IsCanTouch = true;
   Complete(std::move(onComplete));

@@ -10,7 +10,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "foundation/farm_build_step.h"
+#include "foundation/farm_gates.h"
+#include "foundation/farm_table_rows.h"
 #include "foundation/record_enums.h"
 #include "farm/scene/ui_camera_zoom.h"
 #include "foundation/singleton.h"
@@ -48,16 +49,12 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   bool harvestAnswer = false;
   int32_t lastHarvestRate = 0;
 
-  // least body until the farm's quest table is built: the next construction is one stand-in quest
-  // row (its cost, texts and art) until `questLineFinished` says every quest is built.
-  using FarmStepData = cardstead::FarmStepData;
-  using AgObject = cardstead::AgObject;
-  std::optional<AgObject> NextBuildStep() const override {
-    if (questLineFinished) return std::nullopt;
-    return AgObject{standInStep};
-  }
-  bool questLineFinished = false;
-  FarmStepData standInStep;
+  // The next chain step: quest `lastBuildID` + 1's row, none once the chain is done or the step
+  // table lacks it.
+  std::optional<ExportFarmStep> NextBuildStep() const override;
+  // The chain is finished from its last quest on.
+  bool FarmEndCheck() const { return FarmEndCheck(lastBuildID); }
+  static bool FarmEndCheck(int32_t quest) { return FarmGateOpen(FarmGate::FARM_FINISHED, quest); }
 
   // least body until the farm's first-start intro is built (tutorial): the intro ends at once;
   // `tutorialPlaying` holds it for as long as a caller sets it.

@@ -117,6 +117,7 @@ void DataManager::UnloadData() {
   exportTableCollectList.clear();
   exportWinBoxList.clear();
   exportFarmTextDic.clear();
+  exportFarmTileList.clear();
   exportNpcChatList.clear();
   exportFarmObjectList.clear();
   exportFarmStepList.clear();
@@ -163,8 +164,12 @@ void DataManager::LoadBGMListData() {
 void DataManager::LoadFarmData() {
   LoadDic<ExportFarmText>("ExportFarmText", exportFarmTextDic, /*laterReplaces=*/true);
   LoadList("ExportNpcChat", exportNpcChatList);
-  LoadList("ExportFarmObject", exportFarmObjectList);
-  LoadList("ExportFarmStep", exportFarmStepList);
+  // Without objects or steps the farm shows nothing and has no next step; a broken text is
+  // reported by the reader, a missing one here.
+  if (!LoadList("ExportFarmObject", exportFarmObjectList))
+    engine::Log::Error("table ExportFarmObject is missing; the farm has no objects");
+  if (!LoadList("ExportFarmStep", exportFarmStepList))
+    engine::Log::Error("table ExportFarmStep is missing; the farm has no steps");
   LoadList("ExportFarmSkin", exportFarmSkinList);
   LoadList("ExportFarmReward", exportFarmRewardList);
   LoadList("ExportFarmPets", exportFarmPetsList);

@@ -67,6 +67,7 @@ class DataManager : public ComponentSingleton<DataManager> {
 
   // Farm.
   std::unordered_map<std::string, ExportFarmText> exportFarmTextDic;
+  std::vector<ExportFarmTile> exportFarmTileList;  // no resource is read: objects stand where their templates put them
   std::vector<ExportNpcChat> exportNpcChatList;
   std::vector<ExportFarmObject> exportFarmObjectList;
   std::vector<ExportFarmStep> exportFarmStepList;
@@ -185,6 +186,36 @@ class DataManager : public ComponentSingleton<DataManager> {
   // id, else the id itself.
   std::string GetScenarioNameText(std::string_view id) const;
 
+  // Farm tables. Single rows answer none, lists empty, when the table lacks them. LoadData reads
+  // them; a reload reads them anew.
+  void LoadFarmData();
+  void UnloadFarmData();
+  // Attaches the player's saved record to every object row (none: nothing changes).
+  void UserFarmDataApply(UserFarmData* userFarmData);
+  std::optional<std::string> GetFarmText(std::string_view id) const;
+  std::optional<std::string> GetFarmText(std::string_view id, int index) const;
+  std::optional<std::string> GetFarmTextEn(std::string_view id) const { return GetFarmText(id, static_cast<int>(AppLanguage::ENG)); }
+  const ExportFarmText* GetFarmTextData(std::string_view id) const;
+  const ExportFarmStep* GetFarmStepById(int id) const;
+  const ExportFarmStep* GetFarmStep(int oid, int step) const;
+  std::vector<ExportFarmStep> GetFarmStepList(int oid) const;
+  const std::vector<ExportFarmStep>& GetFarmStepListAll() const { return exportFarmStepList; }
+  // The steps outside the event objects, table order.
+  std::vector<ExportFarmStep> GetFarmObjStepListAll() const;
+  ExportFarmObject* GetFarmObject(int oid);
+  const std::vector<ExportFarmObject>& GetFarmObjectList() const { return exportFarmObjectList; }
+  const ExportFarmSkin* GetFarmSkinData(int id) const;
+  const std::vector<ExportFarmSkin>& GetFarmSkinListAll() const { return exportFarmSkinList; }
+  // An object's skins in table order, or by season kind when `sort` (ties keep table order).
+  std::vector<ExportFarmSkin> GetFarmSkinList(int oid, bool sort) const;
+  std::vector<ExportFarmReward> GetFarmRewardList(int gid) const;
+  const std::vector<ExportFarmPets>& GetFarmPetsList() const { return exportFarmPetsList; }
+  const ExportFarmPets* GetFarmPetsById(int id) const;
+  const ExportFarmPets* GetFarmPetsByStepId(int step_id) const;
+  std::vector<ExportFarmPets> GetTotalFarmPets() const;
+  // The chat rows whose category occurs in the sprite name, table order.
+  std::vector<ExportNpcChat> GetNpcChatList(std::string_view spriteName) const;
+
   // Music list.
   static BgmListTable& exportBgmListDic() { return FoundationTables::BgmList(); }
   const std::vector<ExportBgmList>& GetBgmList() const { return exportBgmListDic().GetBgmList(); }
@@ -266,7 +297,6 @@ class DataManager : public ComponentSingleton<DataManager> {
   void LoadCommonData();
   void LoadGameTextData();
   void LoadBGMListData();
-  void LoadFarmData();
   void LoadMainMissionData();
   void LoadDailyMissionData();
   void LoadZooData();

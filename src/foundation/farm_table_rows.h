@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/farm_object_info.h"
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"
 
@@ -56,6 +58,22 @@ struct ExportFarmStep {
   int32_t cmax = 0;
   int32_t scenario_id = 0;
   std::string res_character;
+
+  // Texts of the step in the current language ("obj_", "title_", "desc_" and the id); none when
+  // the farm text table lacks the key.
+  std::optional<std::string> Name() const;
+  std::optional<std::string> Title() const;
+  std::optional<std::string> Descript() const;
+  std::optional<std::string> NameEn() const;
+  int32_t GetCostCoin() const { return cost; }
+  bool IsChainStep() const { return cate == FARM_CATE::NORMAL || cate == FARM_CATE::SKIN; }
+  bool IsProducing() const { return cmin >= 1; }
+  // A product's length in minutes: 15, 30, 60 or 120 (20, 30, 30 and 20 in a hundred).
+  static int32_t GetProductRandomTime();
+  // A product's coins: a multiple of 50 between cmin and cmax, each bound taken down to its 50.
+  int32_t GetProductRandomCoin() const;
+  static constexpr int32_t kCoinUnit = 50;
+
   static constexpr auto JsonFields() {
     using T = ExportFarmStep;
     return std::make_tuple(Field("id", &T::id), Field("oid", &T::oid), Field("step", &T::step), Field("bg_id", &T::bg_id),
@@ -71,8 +89,31 @@ struct ExportFarmObject {
   int32_t oid = 0;
   bool skin = false;
   std::vector<ExportFarmStep> farmStepList;  // not a table column
+  std::optional<UserObjectInfo> objectInfo;  // the player's record, attached once the record loads
+  int32_t currentStep = 0;                    // the saved step; 0 without a record
   int GetFarmStepCount() const { return static_cast<int>(farmStepList.size()); }
+  const ExportFarmStep* GetFarmStepData(int32_t step) const {
+    for (const auto& row : farmStepList)
+      if (row.step == step) return &row;
+    return nullptr;
+  }
+  void SetUserObjectInfo(const std::optional<UserObjectInfo>& info) {
+    objectInfo = info;
+    currentStep = info ? info->step : 0;
+  }
+  bool IsCanNextStep(int32_t step) const { return step == currentStep + 1 && GetFarmStepData(step) != nullptr; }
   static constexpr auto JsonFields() { return std::make_tuple(Field("oid", &ExportFarmObject::oid), Field("skin", &ExportFarmObject::skin)); }
+};
+
+enum class TILE_TYPE : int32_t { NONE = 0, DEFAULT = 1 };
+// A map tile; kept for the shape of the tables, no resource fills it.
+struct ExportFarmTile {
+  int32_t id = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  TILE_TYPE type = TILE_TYPE::NONE;
+  int32_t unlock_id = 0;
+  int32_t oid = 0;
 };
 
 // A season look of a farm object.

@@ -136,7 +136,7 @@ enum class BGM : int32_t {
   MAIN_THEME4,
 };
 
-// Achievement kinds the wallet reports.
+// Achievement kinds the wallet and the farm report.
 enum class ACHIEVE_TYPE : int32_t {
   WIN_LUCKYBONUS = 8,
   WIN_HARDMODE = 9,
@@ -149,7 +149,9 @@ enum class ACHIEVE_TYPE : int32_t {
   PLAYGAME_CARD_FRONT = 21,
   PLAYGAME_CARD_BACK = 22,
   WIN_MASTERMODE = 27,
+  COLLECT_PET = 34,
   COLLECT_TABLE = 35,
+  COLLECT_SKIN = 36,
   COLLECT_CARD_COLLECTION = 38,
 };
 

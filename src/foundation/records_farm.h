@@ -1,10 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/farm_gates.h"
+#include "foundation/farm_object_info.h"
 #include "foundation/farm_table_rows.h"
 #include "foundation/feature_table_rows.h"
 #include "foundation/game_enums.h"
@@ -14,20 +17,6 @@
 // Saved records of the farm, the garden, deliveries, the animal farms and pets.
 namespace cardstead {
 
-struct UserObjectInfo {
-  int32_t oid = 0;
-  int32_t step = 0;
-  int64_t btime = 0;  // UTC ticks
-  int32_t ctime = 0;  // minutes
-  int32_t ccount = 0;
-
-  static constexpr auto JsonFields() {
-    using T = UserObjectInfo;
-    return std::make_tuple(Field("UFS0", &T::oid), Field("UFS1", &T::step), Field("UFS2", &T::btime),
-                           Field("UFS3", &T::ctime), Field("UFS4", &T::ccount));
-  }
-};
-
 struct UserObjectSkin {
   int32_t oid = 0;
   int32_t skinId = 0;
@@ -36,9 +25,17 @@ struct UserObjectSkin {
   }
 };
 
+// What the farm record asks of the app hub: the achievement report. Unset, nothing is reported.
+struct UserFarmServices {
+  // Filled by the hub while it holds the root record.
+  std::function<void(ACHIEVE_TYPE type, int add)> achievementUpdate;
+};
+
+// The saved farm (sub-record "U99" of the root record). Operations change the record only; the
+// caller saves the root record afterwards.
 struct UserFarmData {
   int32_t lastBuildID = 0;
-  OrderedMap<int32_t, UserObjectInfo> objInfoData;
+  OrderedMap<int32_t, UserObjectInfo> objInfoData;  // older storage, only read to move records out
   std::vector<UserObjectInfo> objInfoList;
   std::vector<int32_t> petList;
   int32_t scenarioID = 0;
@@ -46,14 +43,39 @@ struct UserFarmData {
   std::vector<int32_t> hasSkinList;
   std::vector<int32_t> hasNewYearObjList;
 
-  // Farm repair run by the root record's repair; owned by the farm feature.
-  void VersionCheck() {}
+  static constexpr int32_t NEW_YEAR_FIRST_ID = 20001;
+  static constexpr int32_t NEW_YEAR_LAST_ID = 21000;
+  static constexpr const char* FIRST_PET_KEY = "isfirstaddpet";
 
-  // least body until the farm is built (features): the object's saved record exists with at least that step.
-  bool IsBuildComplete(int32_t oid, int32_t step) const {
-    auto it = objInfoData.find(oid);
-    return it != objInfoData.end() && it->second.step >= step;
-  }
+  static UserFarmServices& Services();
+
+  // The object's record; one held only in the older map moves into the list on this first ask.
+  // Without one, `is_create` appends an empty record (the id alone), else none. The pointer holds
+  // until the next record is added.
+  UserObjectInfo* GetObjectData(int32_t oid, bool is_create);
+  // Merges a granted record: an existing one only ever has its step raised.
+  void AddObjectData(const std::optional<UserObjectInfo>& info);
+  bool IsBuildComplete(int32_t oid, int32_t step);
+
+  bool AddPetsItem(int32_t pets_id);
+  bool hasPetsItem(int32_t pets_id) const;
+  static bool IsFirstAddPet();
+  static void SetFirstAddPet(bool value);
+
+  bool AddSkinItem(int32_t skin_id);
+  bool HasSkinItem(int32_t skin_id) const;
+  UserObjectSkin* GetSkinObject(int32_t obj_id, bool is_crate);
+  void SetSkinObject(int32_t obj_id, int32_t skin_id);
+  // Owned skins whose row has that season kind; the text form takes "0".."5".
+  int GetEventSkinCount(int season) const;
+  int GetEventSkinCount(const std::optional<std::string>& season) const;
+
+  void AddNewYearObject(int32_t sid);
+  static bool IsNewYearObject(int32_t sid) { return sid >= NEW_YEAR_FIRST_ID && sid <= NEW_YEAR_LAST_ID; }
+
+  // Repair after every load: the first two New-Year objects built before the owned list existed
+  // are counted as owned.
+  void VersionCheck();
 
   static constexpr auto JsonFields() {
     using T = UserFarmData;
@@ -126,7 +148,7 @@ struct FarmDeliveryRewardData {
 
 struct UserFarmDelivery {
   static constexpr int NOW_VERSION = 3;
-  static constexpr int DELIVERY_OPEN_ID = 16;
+  static constexpr int DELIVERY_OPEN_ID = FarmGateFirstQuest(FarmGate::DELIVERY_DEPOT);
   static constexpr int ITEM_COUNT = 8;
 
   int32_t myCard = 0;
@@ -236,20 +258,24 @@ struct UserFarmZoo {
   // The animal farm's road is made once the farm has passed quest 15, before its first object
   // (30001) has a built step.
   static constexpr int32_t ROAD_OBJECT_ID = 30001;
-  static bool IsPlayMakeRoad(const UserFarmData& farm) {
-    if (farm.lastBuildID <= 15) return false;
-    const UserObjectInfo* road = farm.objInfoData.Get(ROAD_OBJECT_ID);
+  static bool IsPlayMakeRoad(UserFarmData& farm) {
+    if (!FarmGateOpen(FarmGate::DELIVERY_DEPOT, farm.lastBuildID)) return false;
+    const UserObjectInfo* road = farm.GetObjectData(ROAD_OBJECT_ID, false);
     return !road || road->step <= 0;
   }
   // least body until the animal farms are built (features): the animal-farm guide due now, or -1;
   // -1 while the start flow runs. The record reads the farm's objects, which live beside it.
-  int IsPlayForceGuide(const UserFarmData& farm, bool startFlowFinished) const {
+  int IsPlayForceGuide(UserFarmData& farm, bool startFlowFinished) const {
     if (!startFlowFinished) return -1;
     const int quest = farm.lastBuildID;
-    if (farm.IsBuildComplete(30001, 1) && !farm.IsBuildComplete(30001, 2) && quest > 25) return 30001;
-    if (farm.IsBuildComplete(30001, 2) && quest >= 47 && !farm.IsBuildComplete(30011, 1)) return 30011;
-    if (farm.IsBuildComplete(30011, 1) && quest >= 68 && !farm.IsBuildComplete(30021, 1)) return 30021;
-    if (farm.IsBuildComplete(30021, 1) && quest >= 69 && !farm.IsBuildComplete(30031, 1)) return 30031;
+    if (farm.IsBuildComplete(30001, 1) && !farm.IsBuildComplete(30001, 2) && FarmGateOpen(FarmGate::HORSE_FARM, quest))
+      return 30001;
+    if (farm.IsBuildComplete(30001, 2) && FarmGateOpen(FarmGate::CHICKEN_FARM, quest) && !farm.IsBuildComplete(30011, 1))
+      return 30011;
+    if (farm.IsBuildComplete(30011, 1) && FarmGateOpen(FarmGate::SHEEP_FARM, quest) && !farm.IsBuildComplete(30021, 1))
+      return 30021;
+    if (farm.IsBuildComplete(30021, 1) && FarmGateOpen(FarmGate::COW_FARM, quest) && !farm.IsBuildComplete(30031, 1))
+      return 30031;
     return -1;
   }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "foundation/data_manager.h"
+#include "foundation/farm_gates.h"
 
 namespace cardstead {
 
@@ -95,7 +96,7 @@ bool UserTutorialInfo::VersionCheck(const UserGrade& grade, int32_t petDetail4, 
   }
   if (!_luckyBonus && petDetail4 > 1) _luckyBonus = true;
   if (!_shopBonus && hasPurchase) _shopBonus = true;
-  if (!_isShowPlayMsg && lastBuildID > 2) _isShowPlayMsg = true;
+  if (!_isShowPlayMsg && FarmGateOpen(FarmGate::FIRST_PLAY_SHOWN, lastBuildID)) _isShowPlayMsg = true;
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/farm_gates.h"
 #include "foundation/game_enums.h"
 #include "foundation/grade_info.h"
 #include "foundation/json_helper.h"
@@ -75,7 +76,7 @@ struct UserTutorialInfo {
   bool ShowDailyMission() const {
     return startFlow != START_FLOW_STEP::FIRST_TUTORIAL_END && startFlow != START_FLOW_STEP::FOUR_GAME_TUTORIAL_END;
   }
-  bool IsPlayBackupTutorial(int32_t lastBuildID) const { return !_backup && lastBuildID > 4; }
+  bool IsPlayBackupTutorial(int32_t lastBuildID) const { return !_backup && FarmGateOpen(FarmGate::BACKUP_TUTORIAL, lastBuildID); }
   bool IsPlayOnboarding() const { return _onboardingStep >= 0 && _onboardingStep <= 1299; }
   void SetStartFlow(START_FLOW_STEP step) { startFlow = step; }
   void SetStatistics(bool value) { _statistics = value; }

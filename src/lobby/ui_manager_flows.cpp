@@ -1,6 +1,7 @@
 // The unlock steps a new player's lobby goes through, the design notice and the lobby's guided
 // introductions of single features.
 #include "app/app_manager.h"
+#include "foundation/farm_gates.h"
 #include "ui/ui_popup_push.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/tween.h"
@@ -197,7 +198,7 @@ engine::Routine UIManager::PetCollectionTutorialProc() {
 
   app.Usertutorial()._petCollection = true;
   app.UserInfoSave();
-  SecureIntPrefs::SetInt("isfirstaddpet", 0);
+  UserFarmData::SetFirstAddPet(false);
   _isPetCollectionTutorialPlay = false;
 }
 
@@ -205,7 +206,7 @@ engine::Routine UIManager::PetCollectionTutorialProc() {
 
 bool UIManager::CheckFarmDeliveryTutorial() {
   AppManager& app = App();
-  const bool due = app.UserFarm().lastBuildID >= UserFarmDelivery::DELIVERY_OPEN_ID && !app.UserFarmDelivery().isAniShow &&
+  const bool due = FarmGateOpen(FarmGate::DELIVERY_DEPOT, app.UserFarm().lastBuildID) && !app.UserFarmDelivery().isAniShow &&
                    app.Usertutorial().startFlow == START_FLOW_STEP::FINISH;
   if (!due) return false;
   IsPlayManageTutorial = true;

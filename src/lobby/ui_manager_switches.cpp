@@ -9,6 +9,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "foundation/data_manager.h"
+#include "foundation/farm_gates.h"
 #include "foundation/game_text_table.h"
 #include "foundation/foundation_tables.h"
 #include "ingame/hud_binder.h"
@@ -241,7 +242,7 @@ void UIManager::SwitchHolidayEvent(bool isAni) {
 }
 
 void UIManager::SwitchAnniversaryEvent(bool isAni) {
-  const bool on = App().UserFarm().lastBuildID > 0 && UIPopupAttendEvent::IsAttendEventValidDate();
+  const bool on = FarmGateOpen(FarmGate::ATTENDANCE_EVENT, App().UserFarm().lastBuildID) && UIPopupAttendEvent::IsAttendEventValidDate();
   SwitchButton(_anniversaryEvent, on, isAni, "LuckycardPanel_in", "LuckycardPanel_idle", "LuckycardPanel_out", false,
                false);
 }

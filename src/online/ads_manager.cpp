@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_manager.h"
+#include "foundation/farm_gates.h"
 #include "ui/ui_popup_push.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -228,7 +229,7 @@ bool AdsManager::IsNoAds() const {
 bool AdsManager::ShowFullBanner(std::function<void(bool)> onComplete) {
   onCompleteInterstitail = std::move(onComplete);
   AppManager* app = AppManager::Instance();
-  if (!app || app->UserFarm().lastBuildID < 2 || app->HasNoBannerItem()) return false;
+  if (!app || !FarmGateOpen(FarmGate::FULLSCREEN_ADS, app->UserFarm().lastBuildID) || app->HasNoBannerItem()) return false;
   const FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
   const float spacing = remote ? remote->ShowRewardAdsDelay() : 30.0f;
   if (engine::Time::time() - _showRewardAdsTime < spacing) return false;

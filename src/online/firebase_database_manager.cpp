@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "foundation/data_manager.h"
+#include "foundation/farm_gates.h"
 #include "foundation/game_settings.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_crashlytics_manager.h"
@@ -598,7 +599,7 @@ std::optional<WinsInaRowReward> FirebaseDatabaseManager::GetWinsinarowReward(int
 
 bool FirebaseDatabaseManager::CheckFullBanner() {
   AppManager* app = AppManager::Instance();
-  if (!app || app->UserFarm().lastBuildID <= 0) return false;
+  if (!app || !FarmGateOpen(FarmGate::AD_TURN_COUNTED, app->UserFarm().lastBuildID)) return false;
   if (_currentShowFullBannerCount < _fullBannerCooltime) {
     ++_currentShowFullBannerCount;
     return false;

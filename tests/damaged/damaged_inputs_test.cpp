@@ -331,6 +331,22 @@ const Decoder kTutorialText{NoSetup, [](const fs::path&, const Input& in, const 
                               return Outcome{rows ? Verdict::Defaulted : Verdict::Refused, Logged(log)};
                             }};
 
+// The farm's step and text tables: a table that does not read is empty (the farm shows no objects
+// and has no next step), said once.
+template <class Row>
+Outcome DecodeFarmTable(const Input& in, const LogCapture& log) {
+  const auto rows = cardstead::ParseTableRows<Row>(in.stem, in.bytes);
+  const bool empty = rows && rows->empty();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, in.stem), 1) << "said once";
+  return Outcome{empty ? Verdict::Refused : Verdict::Defaulted, Logged(log)};
+}
+const Decoder kFarmStepTable{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                               return DecodeFarmTable<cardstead::ExportFarmStep>(in, log);
+                             }};
+const Decoder kFarmTextTable{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                               return DecodeFarmTable<cardstead::ExportFarmText>(in, log);
+                             }};
+
 // Content bundles: a damaged file is no bundle.
 const Decoder kBundle{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
                         const bool read = engine::Bundle::FromBytes(in.bytes) != nullptr;
@@ -501,6 +517,10 @@ const Case kCases[] = {
     {"klondike_save_truncated.json", &kKlondikeSave, Verdict::Refused},
     {"klondike_save_undo_not_a_list.json", &kKlondikeSave, Verdict::Defaulted},
     {"tutorial_text_not_a_list.json", &kTutorialText, Verdict::Refused},
+    {"farm_step_not_a_list.json", &kFarmStepTable, Verdict::Refused},
+    {"farm_step_truncated.json", &kFarmStepTable, Verdict::Refused},
+    {"farm_step_wrong_types.json", &kFarmStepTable, Verdict::Refused},
+    {"farm_text_wrong_types.json", &kFarmTextTable, Verdict::Refused},
     {"tutorial_text_wrong_types.json", &kTutorialText, Verdict::Refused},
     {"tutorial_text_short_row.json", &kTutorialText, Verdict::Defaulted},
 };

@@ -87,6 +87,8 @@ void SeasonedPlayer(const fs::path& data) {
   player->tutorial._start = true;
   player->item.coins = 0;
   player->item.star = 10;
+  // The next construction (quest 15, 3,100 coins) is more than one deal pays, so the doubling shows.
+  player->userFarm.lastBuildID = 14;
   auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(*player),
                                                        ShippedSettings().CryptDataKey);
   ASSERT_TRUE(sealed);

@@ -46,7 +46,8 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
   // The loaders run in their fixed order; the deal-odds tables come with loader 13.
   const std::vector<std::string> shipped = {
       "ExportIAB", "ExportShopItem", "ExportShopPackage", "ExportShopText", "ExportUserLevel", "ExportGameText",
-      "ExportBgmList", "ExportTableProperty", "ExportGameOddsKlondikeMaster", "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
+      "ExportBgmList", "ExportFarmText", "ExportFarmObject", "ExportFarmStep", "ExportFarmReward",
+      "ExportTableProperty", "ExportGameOddsKlondikeMaster", "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
       "ExportGameOddsSpider5SetHard", "ExportGameOddsSpider5SetEasy", "ExportGameOddsSpider6SetHard",
       "ExportGameOddsSpider6SetEasy", "ExportGameOddsPyramidMaster", "ExportGameOddsPyramidHard",
       "ExportGameOddsPyramidEasy", "ExportGameOddsFreecellHard", "ExportGameOddsFreecellEasy"};

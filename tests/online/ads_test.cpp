@@ -11,6 +11,7 @@
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/date_time.h"
+#include "foundation/farm_gates.h"
 #include "foundation/game_settings.h"
 #include "online/ads_manager.h"
 #include "online/firebase_analytics_manager.h"
@@ -149,9 +150,10 @@ TEST(Ads, InterstitialGates) {
     bool shown;
     int countRaised;
   };
+  constexpr int kAdsQuest = cardstead::FarmGateFirstQuest(cardstead::FarmGate::FULLSCREEN_ADS);
   const Case cases[] = {
-      {"farm quest 1", 1, false, 31, -1, true, false, 0},
-      {"farm quest 2", 2, false, 31, -1, true, true, 1},
+      {"farm quest 1", kAdsQuest - 1, false, 31, -1, true, false, 0},
+      {"farm quest 2", kAdsQuest, false, 31, -1, true, true, 1},
       {"no-banner item", 5, true, 31, -1, true, false, 0},
       {"the first 30 s of game time", 2, false, 10, -1, true, false, 0},
       {"an ad closed 30 s ago", 2, false, 31, 30, true, false, 1},

@@ -7,6 +7,7 @@
 
 #include "app/app_manager.h"
 #include "engine/core/random.h"
+#include "foundation/farm_gates.h"
 #include "online/firebase_database_manager.h"
 #include "platform/realtime_database.h"
 #include "support/test_engine.h"
@@ -310,7 +311,7 @@ TEST(RemoteConfig, RuleFunctions) {
   r._superLuckyActiveRate = {{1, 100}};
   EXPECT_TRUE(r.IsSuperLucky());
 
-  app.UserFarm().lastBuildID = 0;
+  app.UserFarm().lastBuildID = cardstead::FarmGateFirstQuest(cardstead::FarmGate::AD_TURN_COUNTED) - 1;
   EXPECT_FALSE(r.CheckFullBanner());
   app.UserFarm().lastBuildID = 3;
   std::vector<bool> seen;

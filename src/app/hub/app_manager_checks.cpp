@@ -10,6 +10,7 @@
 #include "app/hub/hub_checks.h"
 #include "app/hub/hub_event_handlers.h"
 #include "engine/core/world.h"
+#include "foundation/farm_gates.h"
 #include "foundation/foundation_tables.h"
 #include "ui/ui_popup_push.h"
 #include "online/firebase_database_manager.h"
@@ -32,7 +33,7 @@ bool InWindow(int64_t now, int64_t start, int64_t end) { return now >= start && 
 
 bool AppManager::CheckOpenReview() {
   UserPlayData& play = UserPlay();
-  if (play.isReviewComplete || UserFarm().lastBuildID == 16) return false;
+  if (play.isReviewComplete || FarmGateOpen(FarmGate::REVIEW_HELD, UserFarm().lastBuildID)) return false;
   const IFarmEventHandler* farm = FirstHandler<IFarmEventHandler>();
   if (!farm || !farm->HasNextBuild()) return false;
   if (farm->FarmLastBuildID() < play.nextReviewOpenQuest) return false;

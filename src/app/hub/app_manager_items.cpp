@@ -20,6 +20,9 @@ void AppManager::InstallItemServices() {
     AppManager* app = AppManager::Instance();
     return app ? &app->userInfo : nullptr;
   };
+  UserFarmData::Services().achievementUpdate = [](ACHIEVE_TYPE type, int add) {
+    if (AppManager* app = AppManager::Instance()) app->AchievementUpdate(type, add, 0);
+  };
   if (!services.currentCollectBonus) {
     services.currentCollectBonus = [] {
       DataManager* tables = DataManager::Instance();

@@ -64,7 +64,8 @@ std::optional<std::string> ResultCommand(const std::vector<std::string>& args) {
       if (args[i] == kCodes[k]) AppManager::SetLanguage(static_cast<AppLanguage>(k)), known = true;
     if (!known) return "no language or flag '" + args[i] + "'";
   }
-  if (FarmManager* farm = FarmManager::Instance()) farm->questLineFinished = finished;
+  // "finished" plays the result of a player past the last quest.
+  if (FarmManager* farm = FarmManager::Instance(); farm && finished) farm->lastBuildID = kFarmLastChainQuest;
   CGGameManager::gameMode = *mode;
   CGRecordData record;
   record.score = *score;

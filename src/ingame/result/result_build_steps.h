@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "foundation/event_broadcast.h"
-#include "foundation/farm_build_step.h"
+#include "foundation/farm_table_rows.h"
 
 namespace cardstead {
 
@@ -11,12 +11,12 @@ namespace cardstead {
 // no next build.
 class IResultBuildSteps : public IEventHandler {
  public:
-  virtual std::optional<AgObject> NextBuildStep() const = 0;
+  virtual std::optional<ExportFarmStep> NextBuildStep() const = 0;
 };
 
 // The next build of the registered farm.
-inline std::optional<AgObject> NextFarmBuildStep() {
-  std::optional<AgObject> next;
+inline std::optional<ExportFarmStep> NextFarmBuildStep() {
+  std::optional<ExportFarmStep> next;
   EventBroadcast::Execute<IResultBuildSteps>([&next](IResultBuildSteps& farm) { next = farm.NextBuildStep(); });
   return next;
 }

@@ -268,14 +268,14 @@ void UIPopupResult::SaveUser(AppManager* app) {
 
 void UIPopupResult::MissionObjInit() {
   if (!_currentObj) return;
-  const int cost = _currentObj->farmStepData.cost;
+  const int cost = _currentObj->GetCostCoin();
   const int shown = cost > 0 ? std::min(s._preUserCoin, cost) : std::max(0, s._preUserCoin);
   // A cost of 0 or below is covered: there is nothing to divide by.
   const float fill = cost > 0 ? static_cast<float>(shown) / static_cast<float>(cost) : 1.0f;
   if (missionFill) missionFill->fillAmount = fill;
-  if (missionTitle) missionTitle->SetText(FoundationTables::GameText().GetGameText(_currentObj->farmStepData.Title).value_or(""));
+  if (missionTitle) missionTitle->SetText(_currentObj->Title().value_or(""));
   if (missionContent)
-    missionContent->SetText(FoundationTables::GameText().GetGameText(_currentObj->farmStepData.Descript).value_or(""));
+    missionContent->SetText(_currentObj->Descript().value_or(""));
   if (missionPrice)
     missionPrice->SetText(FillArgs("[D86070]{0:N0}[-][A5ADB1]/{1:N0}[-]", {FormatN0(shown), FormatN0(std::max(0, cost))}));
   if (missionPercent) missionPercent->SetText(FillArgs("{0:N0}%", {FormatN0(static_cast<int64_t>(fill * 100.0f))}));

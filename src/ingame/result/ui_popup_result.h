@@ -11,7 +11,7 @@
 #include "engine/render/particles.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
-#include "foundation/farm_build_step.h"
+#include "foundation/farm_table_rows.h"
 #include "ingame/result/result_bonus_tables.h"
 #include "ingame/result/result_settlement.h"
 #include "ui/ui_popup_base.h"
@@ -66,7 +66,7 @@ class UIPopupResult : public UIPopupBase {
   GAME_MODE gameMode = GAME_MODE::NONE;
   GAME_LEVEL gameLevel = GAME_LEVEL::EASY;
   bool isChance = false, isTutorialPlay = false;
-  std::optional<AgObject> _currentObj;
+  std::optional<ExportFarmStep> _currentObj;  // the next farm quest's row
   int32_t originCoin = 0;
   ResultSettlement s;  // the rows, totals and best flags
   ResultBonusTables tables;

@@ -543,7 +543,7 @@ engine::Routine UIPopupResult::ResultScreenChangeProc() {
   Show(_missionObj.get(), true);
   Show(next01.get(), false);
   MissionObjInit();
-  if (_currentObj) SetSprite(Find(_missionTr.get(), "icon"), _currentObj->farmStepData.res_plant);
+  if (_currentObj) SetSprite(Find(_missionTr.get(), "icon"), _currentObj->res_plant);
   const float missionY = _missionObj ? _missionObj->transform().localPosition().y : 0.0f;
   const float botY = _botObj ? _botObj->transform().localPosition().y : 0.0f;
   float t = 0.0f;
@@ -585,7 +585,7 @@ engine::Routine UIPopupResult::MssionObjProc(int count, int preUserCoin, int fin
   AppManager* app = AppManager::Instance();
   const int start = preUserCoin;
   const int end = app ? app->UserItem().coins : finalCoin;
-  const int cost = _currentObj ? _currentObj->farmStepData.cost : 0;
+  const int cost = _currentObj ? _currentObj->GetCostCoin() : 0;
   auto progress = [&](int64_t coins) {
     const int64_t shown = cost > 0 ? std::min<int64_t>(coins, cost) : coins;
     const float fill = cost > 0 ? static_cast<float>(shown) / static_cast<float>(cost) : 1.0f;

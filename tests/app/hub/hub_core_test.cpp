@@ -13,7 +13,7 @@ TEST(HubCore, InitRunsItsStepsInOrderOnAHeadlessBoot) {
   hub_test::HubFixture hub;
   const std::vector<std::string> expected = {
       "frame_rate",      "log_hook",          "super_lucky_time", "int_prefs_keys",   "tables",
-      "user_info",       "screen_sleep",      "farm_apply_skipped", "system_and_season", "music_list",
+      "user_info",       "screen_sleep",      "farm_apply", "system_and_season", "music_list",
       "culture",         "font_locale",         "language",       "running_time",     "screen_check",
       "default_data",    "cancel_notifications", "album"};
   EXPECT_EQ(hub.app().InitSteps(), expected);

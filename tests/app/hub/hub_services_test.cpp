@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
+#include "foundation/farm_gates.h"
 #include "hub_fixture.h"
 #include "lobby/ui_manager.h"
 #include "online/firebase_database_manager.h"
@@ -33,10 +34,11 @@ TEST(HubServices, StoreReviewFromTheThresholdThenEveryFourQuests) {
     bool asked;
     int64_t threshold;
   };
+  constexpr int kReviewHeld = cardstead::FarmGateFirstQuest(cardstead::FarmGate::REVIEW_HELD);
   const Case cases[] = {
       {"below the threshold", false, 2, true, true, 2, false, 3},
       {"at the threshold", false, 3, true, true, 3, true, 7},
-      {"quest 16 never asks", false, 16, true, true, 16, false, 3},
+      {"quest 16 never asks", false, kReviewHeld, true, true, kReviewHeld, false, 3},
       {"review done", true, 5, true, true, 5, false, 3},
       {"every quest built", false, 5, true, false, 5, false, 3},
       {"no farm scene", false, 5, false, false, 5, false, 3},

@@ -16,6 +16,7 @@
 #include "engine/core/tween.h"
 #include "farm/farm_manager.h"
 #include "foundation/date_time.h"
+#include "foundation/farm_gates.h"
 #include "foundation/secure_int_prefs.h"
 #include "lobby/ui_manager.h"
 #include "online/firebase_database_manager.h"
@@ -154,7 +155,7 @@ TEST(LobbyFlow, ANothingDueArrivalSavesNothing) {
 
 TEST(LobbyFlow, QuestFiveBuiltWithoutTheBackupRunsTheBackupTourBeforeTheFarmBuilds) {
   Arrival a;
-  a.app()->UserFarm().lastBuildID = 5;
+  a.app()->UserFarm().lastBuildID = FarmGateFirstQuest(FarmGate::BACKUP_TUTORIAL);
   a.answerPopups = false;
   a.Open();
   for (int i = 0; i < 120 && !UIPopupBase::CurrentPopup(); ++i) a.Step();
@@ -196,7 +197,7 @@ TEST(LobbyFlow, TheAnimalFarmRoadIsMadeOnceAndItsStepEndsWithinElevenSeconds) {
     Arrival a;
     a.Open();
     ASSERT_GE(a.RunChain(), 0);
-    a.app()->UserFarm().lastBuildID = 16;
+    a.app()->UserFarm().lastBuildID = FarmGateFirstQuest(FarmGate::DELIVERY_DEPOT);
     a.app()->Usertutorial()._backup = true;
     a.app()->UserFarmDelivery().isAniShow = true;  // the delivery introduction is not the case here
     a.farm()->GetUnlockBackground(30002)->transform().SetPosition({30, 40, 0});

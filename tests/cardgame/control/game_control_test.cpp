@@ -2,6 +2,7 @@
 
 #include "cardgame/card/cg_card_base.h"
 #include "control_scene.h"
+#include "foundation/farm_gates.h"
 
 namespace cardstead::testing_control {
 namespace {
@@ -61,7 +62,7 @@ TEST(GameControlState, AnAdvertDueAtPreviewDelaysItsSecondBroadcastUntilTheAdver
   fake->listener->OnAdLoaded(platform::AdFormat::Interstitial, s.ads().interstitailInfo.adsId);
   // Pacing lets this one through: past the second farm quest, with the deal counter due and no
   // spacing after the start.
-  s.app().UserFarm().lastBuildID = 2;
+  s.app().UserFarm().lastBuildID = cardstead::FarmGateFirstQuest(cardstead::FarmGate::FULLSCREEN_ADS);
   s.remote()._currentShowFullBannerCount = s.remote()._fullBannerCooltime;
   s.remote()._ShowRewardAdsDelay = 0;
   StateListener listener;

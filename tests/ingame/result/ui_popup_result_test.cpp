@@ -17,12 +17,12 @@ using namespace cardstead;
 
 namespace {
 
-// The result popup on its shipped template over a fresh player: Klondike EASY, a farm still
-// building, and a level table where ids 1 to 5 are levels 1 to 5 of bronze and id 6 starts silver.
+// The result popup on its shipped template over a fresh player: Klondike EASY, a farm whose next
+// quest is 15 (3,100 coins in the shipped steps), and a level table where ids 1 to 5 are levels 1 to 5 of bronze and id 6 starts silver.
 struct ResultScene : popup_test::AppPopupScene {
   ResultScene() {
     CGGameManager::gameMode = GAME_MODE::KLONDIKE;
-    FarmManager::Instance()->questLineFinished = false;
+    FarmManager::Instance()->lastBuildID = 14;
     auto& rows = DataManager::Instance()->exportUserLevelList;
     rows.clear();
     const int lv[] = {1, 2, 3, 4, 5, 1, 2};
@@ -162,7 +162,7 @@ TEST(UIPopupResult, LevelUpNotices) {
 
 TEST(UIPopupResult, FinishedFarmClosesFromTheFirstExit) {
   ResultScene s;
-  FarmManager::Instance()->questLineFinished = true;
+  FarmManager::Instance()->lastBuildID = kFarmLastChainQuest;
   const int coins = s.app().UserItem().coins;
   UIPopupResult* p = s.Open(ResultScene::Won());
   ASSERT_NE(p, nullptr);
@@ -190,7 +190,9 @@ TEST(UIPopupResult, ConstructionPanelAndStarDoubling) {
   ASSERT_TRUE(s.StepUntil([&] { return p->missionProcDone; }));
   EXPECT_TRUE(ResultScene::Active(p->_missionObj));
   EXPECT_NEAR(p->_missionObj->transform().localPosition().x, 0.0f, 0.01f);
-  EXPECT_FALSE(ResultScene::Active(p->missionCheck)) << "1,621 of 3,000 does not cover it";
+  EXPECT_FALSE(ResultScene::Active(p->missionCheck)) << "1,621 of 3,100 does not cover it";
+  ASSERT_TRUE(p->missionTitle);
+  EXPECT_EQ(p->missionTitle->text(), DataManager::Instance()->GetFarmText("title_15").value_or("?"));
   EXPECT_GE(p->coinFlights, 8) << "a coin flies every 0.067 s of the second for a total of 1,000 or more";
   EXPECT_TRUE(ResultScene::Active(p->coinDouble));
   s.engine().Step(30);
@@ -249,7 +251,7 @@ TEST(UIPopupResult, OneStarShortOffersTheShop) {
 
 TEST(UIPopupResult, TutorialPaysTheScoreWithoutGaugeOrDoubling) {
   ResultScene s;
-  FarmManager::Instance()->questLineFinished = true;
+  FarmManager::Instance()->lastBuildID = kFarmLastChainQuest;
   const int coins = s.app().UserItem().coins;
   UIPopupResult* p = s.Open(ResultScene::Won(500), true);
   ASSERT_NE(p, nullptr);

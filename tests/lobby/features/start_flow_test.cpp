@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/farm_gates.h"
 #include "foundation/secure_int_prefs.h"
 #include "ui/ui_button_event.h"
 #include "lobby/features/features_fixture.h"
@@ -81,8 +82,8 @@ TEST(UnlockNotice, GivenEntriesComeFirstAndNothingToAnnounceOpensNothing) {
 TEST(FarmGuides, AGuideThatFindsAPopupOpenGivesUpAndTheNextArrivalBuildsAndOpensTheFarm) {
   FeatureScene s;
   UserFarmData& farm = s.app().UserFarm();
-  farm.lastBuildID = 26;
-  farm.objInfoData[30001] = UserObjectInfo{30001, 1, 0, 0, 0};
+  farm.lastBuildID = FarmGateFirstQuest(FarmGate::HORSE_FARM);
+  farm.objInfoList.push_back(UserObjectInfo{30001, 1, 0, 0, 0});
   s.ui->isCanTouch = true;
   UIPopupBase::Push(UIPopupPrefab::Ok);
   ASSERT_TRUE(s.ui->CheckAnimalFarmTutorial());
@@ -99,7 +100,7 @@ TEST(FarmGuides, AGuideThatFindsAPopupOpenGivesUpAndTheNextArrivalBuildsAndOpens
   s.Run(0.2f);
   ASSERT_EQ(s.Open("ui_popup_helpanimalfarm"), 1);
   EXPECT_TRUE(s.ui->IsPlayManageTutorial);
-  farm.objInfoData[30001].step = 2;  // the build completes the horse farm
+  farm.GetObjectData(30001, false)->step = 2;  // the build completes the horse farm
   s.ui->_farmManageBtn->transform().Find("back")->gameObject()->GetComponent<UIButtonEvent>()->OnClick();
   s.Run(1);
   EXPECT_EQ(s.farm->eventBuilds, (std::vector<FarmManager::Request>{{30002, 1}}));
@@ -109,7 +110,7 @@ TEST(FarmGuides, AGuideThatFindsAPopupOpenGivesUpAndTheNextArrivalBuildsAndOpens
 
   // Quest 47 with the horse farm at step 2: the chicken farm is next.
   EXPECT_EQ(UserFarmZoo{}.IsPlayForceGuide(farm, true), -1) << "quest 26 is too early for the chicken farm";
-  farm.lastBuildID = 47;
+  farm.lastBuildID = FarmGateFirstQuest(FarmGate::CHICKEN_FARM);
   EXPECT_EQ(UserFarmZoo{}.IsPlayForceGuide(farm, true), 30011);
   EXPECT_EQ(UserFarmZoo{}.IsPlayForceGuide(farm, false), -1) << "never during the start flow";
 }
