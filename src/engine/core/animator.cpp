@@ -493,10 +493,11 @@ void Animator::Step(float dt) {
     }
   }
   const auto callbacks = stepCallbacks_;
-  for (const auto& [id, callback] : callbacks) {
+  for (const auto& entry : callbacks) {
     if (!alive) return;
-    const bool still = std::any_of(stepCallbacks_.begin(), stepCallbacks_.end(), [&](auto& c) { return c.first == id; });
-    if (still && callback) CARDSTEAD_GUARDED("the step callback", this, callback(*this));
+    const int id = entry.first;
+    const bool still = std::any_of(stepCallbacks_.begin(), stepCallbacks_.end(), [id](auto& c) { return c.first == id; });
+    if (still && entry.second) CARDSTEAD_GUARDED("the step callback", this, entry.second(*this));
   }
 }
 

@@ -40,7 +40,7 @@ void AgAnimationClip::PlayAnimationClip(AgAnimationType::CLIP_TYPE clip_type, st
     if (onComplete) onComplete();
     return;
   }
-  Start(it->clipIndex, it->clipRate, clip_type == AgAnimationType::CLIP_TYPE::TOUCH, std::move(onComplete));
+  BeginPlay(it->clipIndex, it->clipRate, clip_type == AgAnimationType::CLIP_TYPE::TOUCH, std::move(onComplete));
 }
 
 void AgAnimationClip::PlayAnimation(std::function<void()> onComplete) {
@@ -48,7 +48,7 @@ void AgAnimationClip::PlayAnimation(std::function<void()> onComplete) {
     if (onComplete) onComplete();
     return;
   }
-  Start(0, 1, false, std::move(onComplete));
+  BeginPlay(0, 1, false, std::move(onComplete));
 }
 
 void AgAnimationClip::ReverseAnimation(std::function<void()> onComplete) {
@@ -56,10 +56,10 @@ void AgAnimationClip::ReverseAnimation(std::function<void()> onComplete) {
     if (onComplete) onComplete();
     return;
   }
-  Start(1, reverseRate, true, std::move(onComplete));
+  BeginPlay(1, reverseRate, true, std::move(onComplete));
 }
 
-void AgAnimationClip::Start(int clipIndex, float rate, bool reversed, std::function<void()> onComplete) {
+void AgAnimationClip::BeginPlay(int clipIndex, float rate, bool reversed, std::function<void()> onComplete) {
   // The replaced play's completion goes with its routine.
   playAnimation.Stop();
   playAnimation = {};

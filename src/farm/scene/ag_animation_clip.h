@@ -50,7 +50,7 @@ class AgAnimationClip : public engine::Component {
   void Awake() override { Init(); }
 
  private:
-  void Start(int clipIndex, float rate, bool reversed, std::function<void()> onComplete);
+  void BeginPlay(int clipIndex, float rate, bool reversed, std::function<void()> onComplete);
   engine::Routine ForwardsPlay(int clipIndex, float rate, std::function<void()> onComplete);
   engine::Routine ReversedPlay(int clipIndex, float rate, std::function<void()> onComplete);
   engine::Routine WaitForStops(int started, std::function<void()> onComplete);
