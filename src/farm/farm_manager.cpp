@@ -23,11 +23,7 @@ void FarmManager::OnDestroy() {
 
 namespace {
 // The registered lobby, or null: it may go away between frames.
-IFarmIntroLobby* Lobby() {
-  IFarmIntroLobby* found = nullptr;
-  EventBroadcast::Execute<IFarmIntroLobby>([&found](IFarmIntroLobby& lobby) { found = &lobby; });
-  return found;
-}
+IFarmIntroLobby* Lobby() { return FirstHandler<IFarmIntroLobby>(); }
 }  // namespace
 
 engine::Routine FarmManager::IntroRoutine() {

@@ -98,4 +98,14 @@ class IUIEventHandler : public IEventHandler {
   virtual void RefreshItemCount() = 0;
 };
 
+// The first handler registered under T, for the questions one screen answers; none when none is.
+template <std::derived_from<IEventHandler> T>
+T* FirstHandler() {
+  T* first = nullptr;
+  EventBroadcast::Execute<T>([&first](T& h) {
+    if (!first) first = &h;
+  });
+  return first;
+}
+
 }  // namespace cardstead

@@ -24,10 +24,6 @@ class IChallengeDealHost : public IEventHandler {
 };
 
 // The registered challenge mode, or null.
-inline IChallengeDealHost* ChallengeDealHost() {
-  IChallengeDealHost* found = nullptr;
-  EventBroadcast::Execute<IChallengeDealHost>([&found](IChallengeDealHost& host) { found = &host; });
-  return found;
-}
+inline IChallengeDealHost* ChallengeDealHost() { return FirstHandler<IChallengeDealHost>(); }
 
 }  // namespace cardstead

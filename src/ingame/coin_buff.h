@@ -33,10 +33,6 @@ class ICoinBuffEventHandler : public IEventHandler {
 };
 
 // The registered window, or null.
-inline ICoinBuffWindow* CoinBuffWindow() {
-  ICoinBuffWindow* found = nullptr;
-  EventBroadcast::Execute<ICoinBuffWindow>([&found](ICoinBuffWindow& window) { found = &window; });
-  return found;
-}
+inline ICoinBuffWindow* CoinBuffWindow() { return FirstHandler<ICoinBuffWindow>(); }
 
 }  // namespace cardstead

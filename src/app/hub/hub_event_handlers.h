@@ -1,5 +1,4 @@
 #pragma once
-#include <concepts>
 #include <cstdint>
 
 #include "foundation/event_broadcast.h"
@@ -47,15 +46,5 @@ class IAlbumEventHandler : public IEventHandler {
  public:
   virtual bool AlbumSeasonInit(UserAlbumData& album) = 0;
 };
-
-// The first handler registered under T, for the questions one screen answers; none when none is.
-template <std::derived_from<IEventHandler> T>
-T* FirstHandler() {
-  T* first = nullptr;
-  EventBroadcast::Execute<T>([&first](T& h) {
-    if (!first) first = &h;
-  });
-  return first;
-}
 
 }  // namespace cardstead
