@@ -14,6 +14,13 @@ constexpr float kCurrentObjectSeconds = 0.7f;
 void Run(const std::function<void()>& onComplete) {
   if (onComplete) onComplete();
 }
+
+// Zooms to `zoom` on the object; with no camera or no object the caller goes on at once.
+void FocusOn(UICameraZoom* camera, const engine::Transform* object, float zoom, float duration,
+             std::function<void()> onComplete) {
+  if (!camera || !object) return Run(onComplete);
+  camera->SetCameraMoveZoom(zoom, object->position(), std::move(onComplete), duration, engine::Ease::Linear);
+}
 }  // namespace
 
 void FarmManager::SetUpCamera() {
@@ -103,17 +110,11 @@ void FarmManager::SetCameraFocusObject(int obj_oid, bool maxZoom, float duration
 
 void FarmManager::SetCameraFocusObject(engine::Transform* ag_object, bool maxZoom, float duration,
                                        std::function<void()> onComplete) {
-  UICameraZoom* zoom = cameraZoom.get();
-  if (!zoom || !ag_object) return Run(onComplete);
-  zoom->SetCameraMoveZoom(maxZoom ? kFocusMaxZoom : kFocusZoom, ag_object->position(), std::move(onComplete), duration,
-                          engine::Ease::Linear);
+  FocusOn(cameraZoom.get(), ag_object, maxZoom ? kFocusMaxZoom : kFocusZoom, duration, std::move(onComplete));
 }
 
 void FarmManager::SetCameraFocusObject(int obj_oid, float zoom, float duration, std::function<void()> onComplete) {
-  UICameraZoom* camera = cameraZoom.get();
-  engine::Transform* object = GetFarmObject(obj_oid);
-  if (!camera || !object) return Run(onComplete);
-  camera->SetCameraMoveZoom(zoom, object->position(), std::move(onComplete), duration, engine::Ease::Linear);
+  FocusOn(cameraZoom.get(), GetFarmObject(obj_oid), zoom, duration, std::move(onComplete));
 }
 
 void FarmManager::SetCameraFocusObject(engine::Vector3 objPosition, float duration, std::function<void()> onComplete,

@@ -73,6 +73,15 @@ void AgAnimationClip::BeginPlay(int clipIndex, float rate, bool reversed, std::f
                                         : ForwardsPlay(clipIndex, rate, std::move(onComplete)));
 }
 
+namespace {
+// Switches a piece's animation on and plays its clip of the kind, when it has one.
+void StartPiece(AgAnimationData& piece, int clipIndex) {
+  piece.animation->SetEnabled(true);
+  piece.CreateClipList();
+  if (const std::string* clip = piece.GetClipIndex(clipIndex)) piece.animation->Play(*clip);
+}
+}  // namespace
+
 Routine AgAnimationClip::ForwardsPlay(int clipIndex, float rate, std::function<void()> onComplete) {
   float t = 0;
   std::vector<AgAnimationData*> waiting;
@@ -88,12 +97,9 @@ Routine AgAnimationClip::ForwardsPlay(int clipIndex, float rate, std::function<v
         continue;
       }
       it = waiting.erase(it);
-      Animation* anim = piece.animation.get();
-      if (!anim) continue;
-      anim->gameObject()->SetActive(true);
-      anim->SetEnabled(true);
-      piece.CreateClipList();
-      if (const std::string* clip = piece.GetClipIndex(clipIndex)) anim->Play(*clip);
+      if (!piece.animation) continue;
+      piece.animation->gameObject()->SetActive(true);
+      StartPiece(piece, clipIndex);
       ++started;
     }
     co_await NextFrame();
@@ -108,15 +114,13 @@ Routine AgAnimationClip::ReversedPlay(int clipIndex, float rate, std::function<v
   for (AgAnimationData& piece : dataList) waiting.push_back(&piece);
   std::stable_sort(waiting.begin(), waiting.end(),
                    [](const AgAnimationData* a, const AgAnimationData* b) { return a->startTime > b->startTime; });
+  // The play runs back from the latest start among the pieces that animate.
   float t = 0;
-  bool any = false;
   for (AgAnimationData* piece : waiting) {
     if (!piece->animation) continue;
     piece->animation->SetEnabled(false);
-    t = any ? std::max(t, piece->startTime) : piece->startTime;
-    any = true;
+    t = std::max(t, piece->startTime);
   }
-  if (t < 0) t = 0;
   int started = 0;
   for (;;) {
     for (auto it = waiting.begin(); it != waiting.end();) {
@@ -126,11 +130,8 @@ Routine AgAnimationClip::ReversedPlay(int clipIndex, float rate, std::function<v
         continue;
       }
       it = waiting.erase(it);
-      Animation* anim = piece.animation.get();
-      if (!anim) continue;
-      anim->SetEnabled(true);
-      piece.CreateClipList();
-      if (const std::string* clip = piece.GetClipIndex(clipIndex)) anim->Play(*clip);
+      if (!piece.animation) continue;
+      StartPiece(piece, clipIndex);
       // Every piece switched on is counted, the ones without the clip too: each counts as
       // stopped at the first check, so none of them can end the play before a playing piece.
       ++started;

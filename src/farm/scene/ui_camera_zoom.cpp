@@ -48,15 +48,17 @@ void UICameraZoom::SetCurrentZoom(float zoom) {
 
 bool UICameraZoom::SetViewSizeChange() {
   zoomSize_ = GetBoundsZoomSize(currentZoom_);
-  if (zoomSize_.y > viewRect_.height) {
-    SetCurrentZoom(currentZoom_ * (zoomSize_.y / viewRect_.height));
-    return false;
-  }
-  if (zoomSize_.x > viewRect_.width) {
-    SetCurrentZoom(currentZoom_ * (zoomSize_.x / viewRect_.width));
-    return false;
-  }
-  return true;
+  const float fitted = FittedZoom(currentZoom_);
+  if (fitted == currentZoom_) return true;
+  SetCurrentZoom(fitted);
+  return false;
+}
+
+float UICameraZoom::FittedZoom(float zoom) const {
+  const engine::Vector2 size = GetBoundsZoomSize(zoom);
+  if (size.y > viewRect_.height) return zoom * (size.y / viewRect_.height);
+  if (size.x > viewRect_.width) return zoom * (size.x / viewRect_.width);
+  return zoom;
 }
 
 void UICameraZoom::SetViewRect(engine::Rect rect) {
@@ -139,8 +141,7 @@ void UICameraZoom::SetCameraMoveZoom(float zoom, engine::Vector3 move_pos, std::
                                      float duration, engine::Ease ease) {
   float z = std::isnan(zoom) ? currentZoom_ : engine::Mathf::Clamp(zoom, zoomMinMax.x, zoomMinMax.y);
   const engine::Vector2 size = GetBoundsZoomSize(z);
-  if (size.y > viewRect_.height) z *= size.y / viewRect_.height;
-  else if (size.x > viewRect_.width) z *= size.x / viewRect_.width;
+  z = FittedZoom(z);
   if (isBoundsCheck) move_pos = GetBoundsPosition(move_pos, size);
   SetCameraZoomSize(z, false, {}, duration, ease);
   SetCameraPosition(move_pos, false, std::move(onComplete), duration, ease);

@@ -41,6 +41,8 @@ class UICameraZoom : public engine::Component, private ICameraGestureTarget {
   // Visible width and height in world units at the current zoom.
   engine::Vector2 ZoomSize() const { return zoomSize_; }
   engine::Vector2 GetBoundsZoomSize(float zoom) const;
+  // The zoom raised just enough for the view at `zoom` to fit inside the view rectangle.
+  float FittedZoom(float zoom) const;
   // The view centre nearest `center` that keeps a view of `camSize` inside `ViewRect`, per axis;
   // centred on the rectangle along an axis where the view is as large or larger. z is 0.
   engine::Vector3 GetBoundsPosition(engine::Vector3 center, engine::Vector2 camSize) const;
