@@ -10,6 +10,7 @@
 
 #include "app/app_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/net/http.h"
@@ -181,7 +182,7 @@ void FacebookManager::Login(ResultAction action) {
 }
 
 bool FacebookManager::ApplyProfile(const std::string& reply, std::string& id, std::string& name, std::string& pictureUrl) {
-  const nlohmann::json j = nlohmann::json::parse(reply, nullptr, false);
+  const nlohmann::json j = engine::ParseJson(reply);
   if (!j.is_object()) return false;
   if (auto it = j.find("id"); it != j.end() && it->is_string()) id = it->get<std::string>();
   if (auto it = j.find("name"); it != j.end() && it->is_string()) name = it->get<std::string>();

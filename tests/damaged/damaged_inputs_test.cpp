@@ -425,6 +425,8 @@ const Case kCases[] = {
     {"animator_controller_cut_short.json", &kAnimatorController, Verdict::Refused},
     {"animator_controller_no_state.json", &kAnimatorController, Verdict::Refused},
     {"animator_controller_wrong_parts.json", &kAnimatorController, Verdict::Defaulted},
+    {"animator_controller_nested_too_deep.json", &kAnimatorController, Verdict::Refused,
+     "JSON nested deeper than 1024 levels"},
     {"settings_short_key.json", &kSettings, Verdict::Refused},
     {"settings_nested_too_deep.json", &kSettings, Verdict::Refused, "JSON nested deeper than 1024 levels"},
     {"settings_wrong_types.json", &kSettings, Verdict::Defaulted, "is not of its type"},

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 #include "foundation/resource_helper.h"
 
@@ -60,7 +61,7 @@ std::optional<engine::Color> CGNumberStyle::ColorFor(CGCARD_SHAPE shape) const {
 
 std::map<int, CGNumberStyle> CGNumberStyleTable::Parse(std::string_view text) {
   std::map<int, CGNumberStyle> rows;
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json j = engine::ParseJson(text);
   if (!j.is_array()) {
     engine::Log::Warning(std::string(kResourcePath) + " is not a list of rows; every design takes the default number style");
     return rows;

@@ -4,6 +4,7 @@
 
 #include "cardgame/game_ui_event_handler.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_util.h"
 #include "engine/core/log.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/resource_helper.h"
@@ -26,7 +27,7 @@ std::shared_ptr<const CardScaleUpProperty> ReadScaleUpProperty() {
 CardScaleUpProperty CardScaleUpProperty::Parse(std::string_view text) {
   CardScaleUpProperty property;
   const std::string where(kResourcePath);
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json j = engine::ParseJson(text);
   if (!j.is_object()) {
     engine::Log::Warning(where + " is not a JSON object; the card pop keeps its defaults");
     return property;

@@ -227,9 +227,10 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& j, 
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, std::string name, Resources* resources,
                                                               std::string* error) {
-  json j = json::parse(text, nullptr, false);
+  bool tooDeep = false;
+  json j = ParseJson(text, &tooDeep);
   if (j.is_discarded()) {
-    if (error) *error = "not valid JSON";
+    if (error) *error = JsonRefusal(tooDeep);
     return nullptr;
   }
   return FromJson(j, std::move(name), resources, error);
