@@ -12,7 +12,10 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "app/objectpool/object_pool_manager.h"
+#include "farm/farm_manager.h"
 #include "farm/scene/ag_animator.h"
+#include "foundation/data_manager.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -57,5 +60,40 @@ static void BM_FarmDrawOrder150(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::RenderSystem::DrawOrder(*camera));
 }
 BENCHMARK(BM_FarmDrawOrder150)->Unit(benchmark::kMicrosecond);
+
+// 150 map objects from the shipped templates, their idle pieces playing, a coin icon over each
+// (more than the farm ever shows), the name label and the construction's bar: one camera move,
+// the overlays re-placed, the frame's update and the farm camera's draw order.
+static void BM_FarmMapMove150(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  cardstead::FarmManager* farm = cardstead::FarmManager::Instance();
+  cardstead::DataManager* data = cardstead::DataManager::Instance();
+  const auto& rows = data->GetFarmStepListAll();
+  auto* pool = cardstead::ObjectPoolManager::Instance();
+  pool->SetObjectPoolType<cardstead::AgProduct>("ObjectPool/AgProduct");
+  for (size_t i = 0; farm->ObjectCount() < kObjects && i < rows.size(); ++i) {
+    cardstead::AgObject* object = farm->AddFarmObject(&rows[i], true);
+    if (!object) continue;
+    auto* icon = pool->GetObject<cardstead::AgProduct>(&farm->transUIRoot->transform());
+    icon->SetProductObject(object);
+    farm->productPoolList.push_back(icon);
+  }
+  if (farm->ObjectCount() < kObjects) state.SkipWithError("the farm's templates are missing");
+  farm->lastBuildID = 11;
+  farm->CreateNextFarmObject(true);
+  farm->ObjectInfoUI->ShowObjectInfo(farm->GetFarmObject(3));
+  farm->cameraFarm->SetEnabled(true);
+  cardstead::UICameraZoom* camera = farm->GetFarmCameraZoom();
+  engine.Step(30);
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 2 ? -2 : x + 0.05f;
+    camera->SetCameraWorldPosition({x, 0.5f, 0});
+    engine.Step();
+    benchmark::DoNotOptimize(engine::RenderSystem::DrawOrder(*farm->cameraFarm));
+  }
+}
+BENCHMARK(BM_FarmMapMove150)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -13,12 +13,15 @@ void FarmManager::OnInit() {
   EventBroadcast::RegisterEvent<IFarmEventHandler>(this);
   if (AppManager* app = AppManager::Instance()) lastBuildID = app->UserFarm().lastBuildID;
   EventBroadcast::RegisterEvent<IResultBuildSteps>(this);
+  SetUpMapRoots();
   SetUpCamera();
 }
 
 void FarmManager::OnDestroy() {
   EventBroadcast::UnregisterEvent<IFarmEventHandler>(this);
   EventBroadcast::UnregisterEvent<IResultBuildSteps>(this);
+  // The overlays stand beside the UI, outside the farm's own tree.
+  if (engine::GameObject* overlays = transUIRoot.get()) engine::Destroy(overlays);
 }
 
 namespace {

@@ -13,6 +13,8 @@
 #include "foundation/farm_gates.h"
 #include "foundation/farm_table_rows.h"
 #include "foundation/record_enums.h"
+#include "farm/scene/ag_object.h"
+#include "farm/scene/ag_overlays.h"
 #include "farm/scene/ui_camera_zoom.h"
 #include "foundation/singleton.h"
 #include "ingame/result/result_build_steps.h"
@@ -24,7 +26,7 @@ namespace cardstead {
 class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler, public IResultBuildSteps {
  public:
   int32_t lastBuildID = 0;                      // the quest number
-  engine::Ref<engine::GameObject> nextBuildObject;  // none when every quest is built
+  engine::Ref<AgObject> nextBuildObject;  // none when every quest is built
   int32_t NextBuildID() const { return lastBuildID + 1; }
   // What the hub and its popups ask: registered from OnInit until the farm goes.
   int32_t FarmLastBuildID() const override { return lastBuildID; }
@@ -143,11 +145,44 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   void SetCameraFocusObject(int obj_oid, float zoom, float duration, std::function<void()> onComplete = {});
   void SetCameraFocusObject(engine::Vector3 objPosition, float duration, std::function<void()> onComplete,
                             engine::Ease ease);
-  // least body until the farm's objects are built: no object is on the map.
-  engine::Transform* GetFarmObject(int32_t /*oid*/) const { return nullptr; }
-  std::vector<engine::Vector3> MapObjectLocalPositions() const { return {}; }
-  int cameraChanges = 0;  // what the change re-places is not built yet; counted meanwhile
+  std::vector<engine::Vector3> MapObjectLocalPositions() const;
+  int cameraChanges = 0;
 
+  // The map. Objects live under "TileRoot" on the farm's own layer; their overlays under
+  // "FarmUIRoot" beside the UI, placed over them by the two cameras.
+  engine::Ref<engine::GameObject> transTileRoot;
+  engine::Ref<engine::GameObject> transUIRoot;
+  engine::Ref<engine::Camera> cameraMainUI;
+  engine::Vector2 screenSize{640, 1136};  // the design screen
+  std::vector<engine::Ref<AgObject>> mapObjectList;
+  std::vector<engine::Ref<AgProduct>> productPoolList;
+  std::vector<engine::Ref<AgSignBoard>> signboardPoolList;
+  engine::Ref<AgObjectInfo> ObjectInfoUI;
+  engine::Ref<AgProgress> nextProgress;
+  int ObjectCount() const { return static_cast<int>(mapObjectList.size()); }
+  // The farm's size for the screen: the design width always fits.
+  void InitFarmScale();
+  static float FarmScaleFor(int screenWidth, int screenHeight);
+  // Places a built form from its template ("Farms/<res>") where the template puts it; none for a
+  // missing template. least body until the farm's skins are built: a skin row shows its own art.
+  AgObject* AddFarmObject(const ExportFarmStep* farm_step, bool skin_check);
+  AgObject* AddFarmObject(const std::string& res_name);
+  void RemoveFarmObject(AgObject* obj);
+  AgObject* GetFarmObject(int32_t oid) const;
+  AgObject* GetFarmObject(int32_t oid, int32_t step) const;
+  AgObject* GetFarmObjectById(int32_t id) const;
+  // The next chain step as a site with its progress bar over it; false when the chain is done.
+  bool CreateNextFarmObject(bool is_active);
+  // least body until the farm's coin products are built: state changes are counted.
+  void OnObjectStateChange(AgObject* /*obj*/) { ++objectStateChanges; }
+  int objectStateChanges = 0;
+
+ private:
+  void SetUpMapRoots();
+  // A piece made from "Farms/<res>" under "TileRoot", set up but not yet on the map's list.
+  AgObject* MakeMapPiece(const std::string& res_name);
+
+ public:
  protected:
   void OnInit() override;
   void OnDestroy() override;

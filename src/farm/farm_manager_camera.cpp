@@ -11,6 +11,8 @@ constexpr float kFocusZoom = 1.7f;
 constexpr float kFocusMaxZoom = 2.0f;
 constexpr float kCurrentObjectSeconds = 0.7f;
 
+engine::Transform* ObjectTransform(AgObject* object) { return object ? &object->transform() : nullptr; }
+
 void Run(const std::function<void()>& onComplete) {
   if (onComplete) onComplete();
 }
@@ -30,6 +32,10 @@ void FarmManager::SetUpCamera() {
   if (!cameraZoom) {
     engine::GameObject* go = engine::GameObject::Create("FarmCamera", gameObject());
     engine::Camera* cam = go->AddComponent<engine::Camera>();
+    // It sees the farm alone and draws under the UI; off until something is on the map to show.
+    cam->SetCullingMask(1 << kFarmLayer);
+    cam->SetDepth(-1);
+    cam->SetBackgroundColor({0.50f, 0.69f, 0.41f, 1});
     cam->SetEnabled(false);
     cameraZoom = go->AddComponent<UICameraZoom>();
   }
@@ -86,18 +92,17 @@ void FarmManager::SetViewRectContainsAll() {
   SetCameraViewRect();
 }
 
-void FarmManager::OnChangeCamera() { ++cameraChanges; }
 
 void FarmManager::SetCameraCurrentObject(bool is_instant, std::function<void()> onComplete) {
   UICameraZoom* zoom = cameraZoom.get();
-  engine::GameObject* next = nextBuildObject.get();
+  AgObject* next = nextBuildObject.get();
   // Nothing to move to: a caller waiting on the move goes on at once.
   if (!zoom || !next) return Run(onComplete);
   zoom->SetCameraPosition(next->transform().position(), is_instant, std::move(onComplete), kCurrentObjectSeconds);
 }
 
 void FarmManager::SetCameraFocusObject(int obj_oid, float duration, std::function<void()> onComplete) {
-  SetCameraFocusObject(GetFarmObject(obj_oid), false, duration, std::move(onComplete));
+  SetCameraFocusObject(ObjectTransform(GetFarmObject(obj_oid)), false, duration, std::move(onComplete));
 }
 
 void FarmManager::SetCameraFocusObject(engine::Transform* ag_object, float duration, std::function<void()> onComplete) {
@@ -105,7 +110,7 @@ void FarmManager::SetCameraFocusObject(engine::Transform* ag_object, float durat
 }
 
 void FarmManager::SetCameraFocusObject(int obj_oid, bool maxZoom, float duration, std::function<void()> onComplete) {
-  SetCameraFocusObject(GetFarmObject(obj_oid), maxZoom, duration, std::move(onComplete));
+  SetCameraFocusObject(ObjectTransform(GetFarmObject(obj_oid)), maxZoom, duration, std::move(onComplete));
 }
 
 void FarmManager::SetCameraFocusObject(engine::Transform* ag_object, bool maxZoom, float duration,
@@ -114,7 +119,7 @@ void FarmManager::SetCameraFocusObject(engine::Transform* ag_object, bool maxZoo
 }
 
 void FarmManager::SetCameraFocusObject(int obj_oid, float zoom, float duration, std::function<void()> onComplete) {
-  FocusOn(cameraZoom.get(), GetFarmObject(obj_oid), zoom, duration, std::move(onComplete));
+  FocusOn(cameraZoom.get(), ObjectTransform(GetFarmObject(obj_oid)), zoom, duration, std::move(onComplete));
 }
 
 void FarmManager::SetCameraFocusObject(engine::Vector3 objPosition, float duration, std::function<void()> onComplete,

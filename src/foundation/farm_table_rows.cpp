@@ -20,6 +20,15 @@ std::optional<std::string> ExportFarmStep::NameEn() const {
   return data ? data->GetFarmTextEn("obj_" + std::to_string(id)) : std::nullopt;
 }
 
+std::string ExportFarmSkin::GetSkinName(bool addEnter) const {
+  DataManager* data = DataManager::Instance();
+  if (!data) return {};
+  // The object is named by the quest that builds its first form.
+  const ExportFarmStep* first = data->GetFarmStep(oid, 1);
+  const std::string object = first ? first->Name().value_or("") : "";
+  return data->GetSeasonEventName(static_cast<int>(eventType)) + (addEnter ? "\n" : " ") + object;
+}
+
 int32_t ExportFarmStep::GetProductRandomTime() {
   const int r = engine::Random::Range(0, 100);
   if (r < 20) return 15;

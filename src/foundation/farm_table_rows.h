@@ -124,6 +124,8 @@ struct ExportFarmSkin {
   std::string res;
   std::string icon;
   std::string res_ui;
+  // The season's name and the object's ("{0}\n{1}" with a line break, else "{0} {1}").
+  std::string GetSkinName(bool addEnter) const;
   static constexpr auto JsonFields() {
     using T = ExportFarmSkin;
     return std::make_tuple(Field("id", &T::id), Field("oid", &T::oid), Field("eventType", &T::eventType), Field("res", &T::res),

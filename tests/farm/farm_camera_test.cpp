@@ -15,12 +15,20 @@ namespace {
 
 using engine::Vector2;
 
-// The farm at the origin with the camera it makes while its template is not built.
+// The farm at the origin, at unit scale so that farm and world units agree, with the camera it
+// makes while its template is not built.
 struct FarmRig {
   testing_support::TempDir dir;
   testing_support::TestEngine engine{dir.path()};
-  FarmManager* farm = FarmManager::Instance();
+  FarmManager* farm = UnitFarm();
   UICameraZoom* camera = farm->GetFarmCameraZoom();
+  static FarmManager* UnitFarm() {
+    FarmManager* farm = FarmManager::Instance();
+    farm->transform().SetLocalScale({1, 1, 1});
+    farm->InitCameraZoom();
+    farm->cameraChanges = 0;
+    return farm;
+  }
   std::vector<std::string> done;
   std::function<void()> Note(std::string what) {
     return [this, what] { done.push_back(what + " " + std::to_string(std::lround(camera->CameraPosition().x))); };
@@ -49,7 +57,7 @@ TEST(FarmCamera, AFocusWithNothingToMoveToAndAJumpRunTheirCallbackAtOnce) {
   EXPECT_EQ(r.done, (std::vector<std::string>{"max 0", "id 0", "zoom 0", "object 0", "no next build 0"}));
   EXPECT_FLOAT_EQ(r.camera->CurrentZoom(), 1.0f) << "nothing moved";
   r.done.clear();
-  r.farm->nextBuildObject = engine::GameObject::Create("next");
+  r.farm->nextBuildObject = engine::GameObject::Create("next")->AddComponent<AgObject>();
   r.farm->nextBuildObject->transform().SetPosition({120, 30, 0});
   r.farm->SetCameraCurrentObject(true, r.Note("jump"));
   EXPECT_EQ(r.done, std::vector<std::string>{"jump 120"}) << "after the jump";

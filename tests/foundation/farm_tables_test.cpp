@@ -99,24 +99,21 @@ TEST_F(FarmTables, TheShippedChainIsWhole) {
   EXPECT_EQ(data->GetFarmStepById(1)->NameEn(), data->GetFarmText("obj_1", 1));
 }
 
-// Every template and preview a row names. The art is made later; until its folders exist the
-// check is skipped, and once they do every name must be there.
+// Every template and preview a row names: the art generator makes them with the build.
 TEST_F(FarmTables, EveryNamedResourceIsPresent) {
   TestEngine engine;
   LoadMainScene(engine);
   DataManager* data = DataManager::Instance();
   ASSERT_NE(data, nullptr);
-  const std::filesystem::path root = CARDSTEAD_TEST_RESOURCES;
   std::set<std::string> named;
   for (const auto& row : data->GetFarmStepListAll())
     for (const std::string& path : {"Farms/" + row.res, "FarmUI/" + row.res_ui, "Farms/" + row.res_plant,
                                     row.res_character.empty() ? std::string() : "Farms/" + row.res_character})
       if (!path.empty()) named.insert(path);
-  if (!std::filesystem::is_directory(root / "Farms") || !std::filesystem::is_directory(root / "FarmUI"))
-    GTEST_SKIP() << "the farm's art (Farms/, FarmUI/) is not made yet: " << named.size() << " names wait for it";
   std::vector<std::string> missing;
   for (const auto& path : named)
     if (!ResourceHelper::LoadAssetText(path)) missing.push_back(path);
+  EXPECT_EQ(named.size(), 279u * 2 + 3 + 6);
   EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
 }
 

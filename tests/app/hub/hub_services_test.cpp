@@ -53,7 +53,7 @@ TEST(HubServices, StoreReviewFromTheThresholdThenEveryFourQuests) {
     if (c.farmScene) {
       cardstead::FarmManager* farm = cardstead::FarmManager::Instance();
       farm->lastBuildID = c.farmQuest;
-      if (c.nextBuilding) farm->nextBuildObject = engine::GameObject::Create("next_build");
+      if (c.nextBuilding) farm->nextBuildObject = engine::GameObject::Create("next_build")->AddComponent<cardstead::AgObject>();
     }
     EXPECT_EQ(app.CheckOpenReview(), c.asked);
     EXPECT_EQ(app.UserPlay().nextReviewOpenQuest, c.threshold);

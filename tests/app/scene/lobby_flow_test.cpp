@@ -47,6 +47,9 @@ struct Arrival : Scenes {
   void Open() {
     LoadMain();
     scene = MainScene::Instance();
+    // At unit scale the farm's space is the world's, so the camera's moves read as written.
+    FarmManager::Instance()->transform().SetLocalScale({1, 1, 1});
+    FarmManager::Instance()->InitCameraZoom();
     Step();
     // A returning player's lobby plays its intro before the chain starts.
     StepUntil([this] { return !scene || scene->mainFlow != MainFlow::Intro; }, 3);
@@ -320,7 +323,7 @@ TEST(LobbyFlow, TheCameraGoesToTheNextConstructionOnlyAfterAWonDeal) {
     a.Open();
     ASSERT_GE(a.RunChain(), 0);
     a.app()->UserItem().coins = c.coins;
-    engine::Ref<engine::GameObject> next = engine::GameObject::Create("next construction");
+    engine::Ref<AgObject> next = engine::GameObject::Create("next construction")->AddComponent<AgObject>();
     next->transform().SetPosition({site.x, site.y, 0});
     a.farm()->nextBuildObject = next;
     UICameraZoom* camera = a.farm()->GetFarmCameraZoom();
@@ -390,7 +393,7 @@ TEST(LobbyFlow, TheWelcomeDeckComesOnceAndTheReviewIsSavedBeforeItShows) {
   EXPECT_TRUE(a.Logged("ui_popup_unlocknoti is missing"));
 
   // The review: saved before the popup even when it is dismissed at once.
-  a.farm()->nextBuildObject = engine::GameObject::Create("next construction");
+  a.farm()->nextBuildObject = engine::GameObject::Create("next construction")->AddComponent<AgObject>();
   a.app()->UserPlay().nextReviewOpenQuest = 0;
   const auto saves = a.app()->UserInfo().sid;
   a.answer = UIPopupMsg::Cancel;

@@ -1,0 +1,68 @@
+#include "farm/scene/farm_map_sample.h"
+
+#include "app/objectpool/object_pool_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/registry.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "farm/farm_intro_lobby.h"
+#include "farm/farm_manager.h"
+#include "foundation/data_manager.h"
+#include "foundation/event_broadcast.h"
+
+namespace cardstead {
+
+namespace {
+void AddCoinIcon(FarmManager& farm, AgObject& object) {
+  ObjectPoolManager* pool = ObjectPoolManager::Instance();
+  engine::GameObject* overlays = farm.transUIRoot.get();
+  if (!pool || !overlays) return;
+  if (!pool->GetObjectPoolData("AgProduct")) pool->SetObjectPoolType<AgProduct>("ObjectPool/AgProduct");
+  AgProduct* icon = pool->GetObject<AgProduct>(&overlays->transform());
+  if (!icon) return;
+  icon->gameObject()->SetActive(true);
+  icon->init();
+  icon->SetProductObject(&object);
+  icon->SetSpriteType(AgProduct::SPRITE_TYPE::COIN);
+  icon->ShowIcon(true);
+  farm.productPoolList.push_back(icon);
+}
+}  // namespace
+
+void FarmMapSample::Start() {
+  FarmManager* farm = FarmManager::Instance();
+  DataManager* data = DataManager::Instance();
+  if (!farm || !data) return;
+  if (IFarmIntroLobby* lobby = FirstHandler<IFarmIntroLobby>()) lobby->ShowLobby(false);
+  if (engine::Camera* camera = farm->cameraFarm.get()) camera->SetEnabled(true);
+  for (int id : steps)
+    if (AgObject* object = farm->AddFarmObject(data->GetFarmStepById(id), true);
+        object && object->farmStepData && object->farmStepData->IsProducing())
+      AddCoinIcon(*farm, *object);
+  if (siteStep > 0) {
+    farm->lastBuildID = siteStep - 1;
+    farm->CreateNextFarmObject(true);
+    if (AgProgress* bar = farm->nextProgress.get()) bar->SetProgress(farm->GetBuildProgress(), true);
+  }
+  engine::GameObject* tiles = farm->transTileRoot.get();
+  engine::GameObject* overlays = farm->transUIRoot.get();
+  if (engine::Transform* own = transform().Find("TileRoot"); own && tiles) {
+    while (own->childCount() > 0) {
+      engine::Transform* piece = own->GetChild(0);
+      piece->SetParent(&tiles->transform(), false);
+      SetFarmLayer(*piece);
+      if (AgSignBoard* board = piece->gameObject()->GetComponent<AgSignBoard>();
+          board && overlays && board->ShowMessage(&overlays->transform()))
+        farm->signboardPoolList.push_back(board);
+    }
+  }
+  farm->InitCameraZoom();
+  farm->SetCameraCurrentObject(true);
+  farm->OnChangeCamera();
+}
+
+CARDSTEAD_REGISTER(engine::Register<FarmMapSample>("FarmMapSample")
+                       .Field("steps", &FarmMapSample::steps)
+                       .Field("siteStep", &FarmMapSample::siteStep));
+
+}  // namespace cardstead

@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace cardstead {
+
+// A farm laid out for looking at, from a template: the listed steps as built objects, the next
+// step as its site with its bar, coin icons over the producing objects, and the template's own
+// "TileRoot" pieces (sign boards) on the map with their boxes open. The lobby steps aside.
+class FarmMapSample : public engine::Component {
+ public:
+  std::vector<int> steps;
+  int siteStep = 0;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace cardstead
