@@ -105,8 +105,8 @@ TEST(FarmMapE2E, ObjectsDrawByHeightAndOverlaysFollowTheCamera) {
   const json* bar3 = FindIn(pinch, "AgProgress");
   const json* bar4 = FindIn(final, "AgProgress");
   ASSERT_TRUE(bar1 && bar2 && bar3 && bar4);
-  EXPECT_LT(WorldX(*bar2), WorldX(*bar1) - 100) << "dragged left (and up, past the map's bottom edge), the map moves left";
-  // Across: the map's bottom edge holds the view up and down, not sideways.
+  EXPECT_LT(WorldX(*bar2), WorldX(*bar1) - 100) << "dragged left, the map moves left";
+  // Across: the map's edges may hold the view up and down, but not sideways here.
   EXPECT_NEAR(WorldX(*bar3) / WorldX(*bar2), 2.0f, 0.1f) << "the pinch keeps its midpoint, the screen centre, in place";
   EXPECT_NEAR(WorldX(*bar4) / WorldX(*bar2), 1.0f, 0.35f) << "the double tap zooms back to 1 about the tapped point";
   const json* box = FindIn(zoom1, "CTalkboxText");

@@ -36,9 +36,10 @@ TEST(FarmMap, ObjectsStandWhereTheirTemplatesPutThemAndAreFoundByIdAndStep) {
   MapRig r;
   AgObject* garden = r.Place(7);  // the garden's second form
   AgObject* house = r.Place(2);
+  AgObject* mill = r.Place(8);
   ASSERT_NE(garden, nullptr);
   ASSERT_NE(house, nullptr);
-  EXPECT_EQ(r.farm->ObjectCount(), 2);
+  EXPECT_EQ(r.farm->ObjectCount(), 3);
   EXPECT_EQ(r.farm->GetFarmObject(1), garden);
   EXPECT_EQ(r.farm->GetFarmObject(1, 2), garden);
   EXPECT_EQ(r.farm->GetFarmObject(1, 1), nullptr);
@@ -49,14 +50,16 @@ TEST(FarmMap, ObjectsStandWhereTheirTemplatesPutThemAndAreFoundByIdAndStep) {
   EXPECT_EQ(garden->farmManager.get(), r.farm);
   EXPECT_EQ(garden->objectId, 7);
   EXPECT_EQ(garden->objectStep, 2);
-  // Lower on the map draws over higher up.
-  const bool houseLower = house->farmRoot->transform().position().y < garden->farmRoot->transform().position().y;
-  EXPECT_EQ(house->OrderDepth() > garden->OrderDepth(), houseLower);
+  // Lower on the map draws over higher up; the flat garden lies under everything.
+  ASSERT_NE(mill, nullptr);
+  const bool houseLower = house->farmRoot->transform().position().y < mill->farmRoot->transform().position().y;
+  EXPECT_EQ(house->OrderDepth() > mill->OrderDepth(), houseLower);
+  EXPECT_EQ(garden->OrderDepth(), -1000);
   EXPECT_EQ(r.farm->AddFarmObject(nullptr, true), nullptr);
   testing_support::LogCapture log;
   EXPECT_EQ(r.farm->AddFarmObject("obj_no_such_thing"), nullptr) << "a missing template is left off";
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "obj_no_such_thing; it is left off the map"), 1);
-  EXPECT_EQ(r.farm->ObjectCount(), 2);
+  EXPECT_EQ(r.farm->ObjectCount(), 3);
 }
 
 TEST(FarmMap, TheNextConstructionStandsInForItsFormWithTheBarOverIt) {

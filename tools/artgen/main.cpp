@@ -1,12 +1,18 @@
-// artgen OUTPUT_DIR [--contact-sheet FILE.png]
-// Draws every atlas of the game into OUTPUT_DIR, laid out by resource path.
+// artgen OUTPUT_DIR [--contact-sheet FILE.png] [--farm-tables DIR [--farm-sheet FILE.png]
+//        [--farm-map FILE.png]]
+// Draws every atlas of the game into OUTPUT_DIR, laid out by resource path; with the farm tables,
+// also the farm's atlases and object templates.
 #include "contact_sheet.hpp"
 #include "families.hpp"
+#include "farm.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -31,25 +37,51 @@ int crop(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace artgen;
   if (argc > 1 && std::string(argv[1]) == "--crop") return crop(argc, argv);
-  std::string outDir, sheet;
+  const char* usage =
+      "usage: artgen OUTPUT_DIR [--contact-sheet FILE.png] [--farm-tables DIR [--farm-sheet FILE.png] "
+      "[--farm-map FILE.png]]\n";
+  std::string outDir, sheet, farmTables, farmSheet, farmMap;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--contact-sheet" && i + 1 < argc)
       sheet = argv[++i];
+    else if (arg == "--farm-tables" && i + 1 < argc)
+      farmTables = argv[++i];
+    else if (arg == "--farm-sheet" && i + 1 < argc)
+      farmSheet = argv[++i];
+    else if (arg == "--farm-map" && i + 1 < argc)
+      farmMap = argv[++i];
     else if (outDir.empty() && arg.rfind("--", 0) != 0)
       outDir = arg;
     else {
-      std::fprintf(stderr, "usage: artgen OUTPUT_DIR [--contact-sheet FILE.png]\n");
+      std::fprintf(stderr, "%s", usage);
       return 2;
     }
   }
-  if (outDir.empty()) {
-    std::fprintf(stderr, "usage: artgen OUTPUT_DIR [--contact-sheet FILE.png]\n");
+  if (outDir.empty() || (farmTables.empty() && (!farmSheet.empty() || !farmMap.empty()))) {
+    std::fprintf(stderr, "%s", usage);
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
   int status = 0;
   try {
+    // The farm draws on its own threads while the rest is drawn here.
+    std::optional<farm::Tables> tables;
+    farm::FarmArt farmArt;
+    std::exception_ptr farmFault;
+    std::jthread farmJob;
+    if (!farmTables.empty()) {
+      tables = farm::readTables(farmTables);
+      std::filesystem::create_directories(outDir);
+      farmJob = std::jthread([&] {
+        try {
+          farmArt = farm::makeFarm(*tables);
+          farm::writeFarm(farmArt, outDir);
+        } catch (...) {
+          farmFault = std::current_exception();
+        }
+      });
+    }
     std::vector<Atlas> atlases = makeCardFronts();
     atlases.push_back(makeCardSupport());
     atlases.push_back(makeCardBacks());
@@ -73,9 +105,13 @@ int main(int argc, char** argv) {
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
+    if (farmJob.joinable()) farmJob.join();
+    if (farmFault) std::rethrow_exception(farmFault);
+    if (!farmSheet.empty()) farm::writeFarmSheet(farmArt, *tables, farmSheet);
+    if (!farmMap.empty()) farm::writeFarmMap(farmArt, farmMap);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - start).count();
-    std::printf("artgen: %zu atlases in %s (%lld ms)\n", atlases.size(), outDir.c_str(),
+    std::printf("artgen: %zu atlases in %s (%lld ms)\n", atlases.size() + farmArt.atlases.size(), outDir.c_str(),
                 static_cast<long long>(ms));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());

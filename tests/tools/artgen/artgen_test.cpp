@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ fs::path runGenerator(const std::string& tag) {
   const fs::path dir =
       fs::temp_directory_path() / ("artgen_test_" + tag + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  const std::string cmd = std::string("'") + ARTGEN_EXE + "' '" + dir.string() + "' > /dev/null";
+  const std::string cmd =
+      std::string("'") + ARTGEN_EXE + "' '" + dir.string() + "' --farm-tables '" + ARTGEN_FARM_TABLES + "' > /dev/null";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   return dir;
 }
@@ -143,7 +145,17 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
     EXPECT_TRUE(readBytes(entry.path()) == readBytes(b / rel));
     ++files;
   }
-  EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size());
+  // The farm adds its atlases and one template per resource its step table names.
+  std::set<std::string> templates;
+  const nlohmann::json steps = nlohmann::json::parse(readBytes(fs::path(ARTGEN_FARM_TABLES) / "ExportFarmStep.json"));
+  for (const auto& r : steps)
+    for (const char* key : {"res", "res_plant", "res_character"})
+      if (!r[key].get<std::string>().empty()) templates.insert("Farms/" + r[key].get<std::string>());
+  for (const auto& r : steps) templates.insert("FarmUI/" + r["res_ui"].get<std::string>());
+  size_t farmAtlases = 0;
+  for (const auto& entry : fs::directory_iterator(a / "Farm")) farmAtlases += entry.path().extension() == ".json";
+  EXPECT_GE(farmAtlases, 3u);
+  EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size() + 2 * farmAtlases + templates.size());
   for (const auto& picture : kPictures) EXPECT_TRUE(fs::exists(a / picture)) << picture;
   fs::remove_all(a);
   fs::remove_all(b);
