@@ -21,7 +21,14 @@ const Sprite& sprite(const Atlas& a, const std::string& name) {
   return *s;
 }
 
-void blit(cairo_t* cr, const Sprite& s, double x, double y, double scale = 1.0) {
+void label(cairo_t* cr, const std::string& text, double x, double y) {
+  // Centred on an estimated box: the labels only need to be roughly left-aligned.
+  drawText(cr, Font::SansBold, text, x + text.size() * 5.0, y, 14, hex(0xFFFFFF, 0.85));
+}
+
+}  // namespace
+
+void blit(cairo_t* cr, const Sprite& s, double x, double y, double scale) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, scale, scale);
@@ -31,7 +38,6 @@ void blit(cairo_t* cr, const Sprite& s, double x, double y, double scale = 1.0) 
   cairo_restore(cr);
 }
 
-// Draws a sprite nine-sliced into the rectangle, as the renderer will.
 void sliced(cairo_t* cr, const Sprite& s, double x, double y, double w, double h) {
   const double sw = s.image.width(), sh = s.image.height();
   const double xs[] = {0, double(s.border.left), sw - s.border.right, sw};
@@ -55,12 +61,11 @@ void sliced(cairo_t* cr, const Sprite& s, double x, double y, double w, double h
     }
 }
 
-void label(cairo_t* cr, const std::string& text, double x, double y) {
-  // Centred on an estimated box: the labels only need to be roughly left-aligned.
-  drawText(cr, Font::SansBold, text, x + text.size() * 5.0, y, 14, hex(0xFFFFFF, 0.85));
+void savePng(const Image& img, const std::filesystem::path& file) {
+  cairo_surface_flush(img.surface());
+  if (cairo_surface_write_to_png(img.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + file.string());
 }
-
-}  // namespace
 
 void writeContactSheet(const std::vector<Atlas>& atlases, const std::filesystem::path& file) {
   const int cell = kCardW + 8, rowH = kCardH + 10, margin = 24;
@@ -151,8 +156,7 @@ void writeContactSheet(const std::vector<Atlas>& atlases, const std::filesystem:
   Image out(width, int(y));
   cairo_set_source_surface(out.cr(), sheet.surface(), 0, 0);
   cairo_paint(out.cr());
-  if (cairo_surface_write_to_png(out.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + file.string());
+  savePng(out, file);
 }
 
 }  // namespace artgen

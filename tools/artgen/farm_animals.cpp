@@ -10,12 +10,7 @@ namespace {
 constexpr double kLine = 0.5;
 
 void leg(cairo_t* cr, double x, double y0, double y1, const Rgba& c, double w) {
-  cairo_move_to(cr, x, y0);
-  cairo_line_to(cr, x, y1);
-  stroke(cr, kInk, w + 2 * kLine);
-  cairo_move_to(cr, x, y0);
-  cairo_line_to(cr, x, y1);
-  stroke(cr, c, w);
+  pole(cr, {x, y0}, {x, y1}, c, w, 2 * kLine);
 }
 
 void eye(cairo_t* cr, double x, double y, double r) {

@@ -11,12 +11,7 @@ void stilts(Canvas& c, double x0, double x1, double z0, double z1, double h) {
   for (double x : {x0 + 2, x1 - 2})
     for (double z : {z1 - 2, z0 + 2}) {
       const Pt a = Canvas::P(x, 0, z), b = Canvas::P(x, h, z);
-      cairo_move_to(c.cr(), a.x, a.y);
-      cairo_line_to(c.cr(), b.x, b.y);
-      stroke(c.cr(), kInk, 3.4);
-      cairo_move_to(c.cr(), a.x, a.y);
-      cairo_line_to(c.cr(), b.x, b.y);
-      stroke(c.cr(), pal::darkWood, 2.2);
+      pole(c.cr(), a, b, pal::darkWood, 2.2);
     }
 }
 
@@ -37,12 +32,7 @@ void coop(Ctx& k) {
   cottage(c, m);
   if (lift > 0) {
     const Pt a = Canvas::P(x0 + w * 0.3, lift, 0), b = Canvas::P(x0 + w * 0.3 + 4, 0, -10);
-    cairo_move_to(c.cr(), a.x, a.y);
-    cairo_line_to(c.cr(), b.x, b.y);
-    stroke(c.cr(), kInk, 5);
-    cairo_move_to(c.cr(), a.x, a.y);
-    cairo_line_to(c.cr(), b.x, b.y);
-    stroke(c.cr(), pal::wood, 3.4);
+    pole(c.cr(), a, b, pal::wood, 3.4, 1.6);
   }
   if (s >= 3) sack(c, x1 + 2, -4, 8, hex(0xE8D3A6));
   const int hens = 1 + s;

@@ -9,15 +9,6 @@ namespace {
 
 const Rgba kFestRed = hex(0xD8342E), kGoldTrim = hex(0xF4C542);
 
-void pole(cairo_t* cr, Pt a, Pt b, const Rgba& col, double w) {
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  stroke(cr, kInk, w + 1.2);
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  stroke(cr, col, w);
-}
-
 void paperLantern(cairo_t* cr, double x, double y, double s) {
   cairo_move_to(cr, x, y - s * 1.2);
   cairo_line_to(cr, x, y - s * 0.8);

@@ -127,12 +127,7 @@ void well(Ctx& k) {
   const double postH = 30 + s * 2;
   for (int side : {-1, 1}) {
     const Pt a = Canvas::P(side * (r - 1), 10, cz), b = Canvas::P(side * (r - 1), postH, cz);
-    cairo_move_to(c.cr(), a.x, a.y);
-    cairo_line_to(c.cr(), b.x, b.y);
-    stroke(c.cr(), kInk, 3.6);
-    cairo_move_to(c.cr(), a.x, a.y);
-    cairo_line_to(c.cr(), b.x, b.y);
-    stroke(c.cr(), pal::darkWood, 2.4);
+    pole(c.cr(), a, b, pal::darkWood, 2.4);
   }
   const Pt hl = Canvas::P(-r, postH - 6, cz), hr = Canvas::P(r, postH - 6, cz);
   cairo_move_to(c.cr(), hl.x, hl.y);

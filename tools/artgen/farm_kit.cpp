@@ -64,6 +64,15 @@ void fill(cairo_t* cr, const Rgba& c) {
   cairo_fill(cr);
 }
 
+void pole(cairo_t* cr, Pt a, Pt b, const Rgba& c, double width, double ink) {
+  cairo_move_to(cr, a.x, a.y);
+  cairo_line_to(cr, b.x, b.y);
+  stroke(cr, kInk, width + ink);
+  cairo_move_to(cr, a.x, a.y);
+  cairo_line_to(cr, b.x, b.y);
+  stroke(cr, c, width);
+}
+
 void inked(cairo_t* cr, const Rgba& c, double width) {
   cairo_path_t* path = cairo_copy_path(cr);
   setColor(cr, kInk);

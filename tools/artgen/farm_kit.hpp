@@ -51,6 +51,8 @@ void stroke(cairo_t* cr, const Rgba& c, double width);
 void fill(cairo_t* cr, const Rgba& c);
 // Fills the current path with an outline around it (the outline sits half outside).
 void inked(cairo_t* cr, const Rgba& c, double width = kOutline);
+// A straight line over a wider ink line: poles, beams, legs and limbs.
+void pole(cairo_t* cr, Pt a, Pt b, const Rgba& c, double width, double ink = 1.2);
 
 // One flat face of a solid: its screen outline, its local frame and what is painted on it.
 struct Face {

@@ -1,9 +1,9 @@
 // The map preview: every object's grandest form in its place, far ones first, flat ones under all.
+#include "contact_sheet.hpp"
 #include "farm.hpp"
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 
 namespace artgen::farm {
 
@@ -15,16 +15,6 @@ const Sprite* find(const FarmArt& art, const std::string& atlas, const std::stri
   for (const Atlas& a : art.atlases)
     if (a.resourcePath() == atlas) return a.find(name);
   return nullptr;
-}
-
-void blit(cairo_t* cr, const Sprite& s, double x, double y, double scale) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, scale, scale);
-  cairo_set_source_surface(cr, s.image.surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  cairo_restore(cr);
 }
 
 }  // namespace
@@ -68,9 +58,7 @@ void writeFarmMap(const FarmArt& art, const std::filesystem::path& file) {
            by + spot.at.y * k - (1 - p->pivotY) * p->image.height() * ps, ps);
     }
   }
-  cairo_surface_flush(img.surface());
-  if (cairo_surface_write_to_png(img.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + file.string());
+  savePng(img, file);
 }
 
 }  // namespace artgen::farm

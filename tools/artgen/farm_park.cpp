@@ -7,15 +7,6 @@ namespace artgen::farm {
 
 namespace {
 
-void pole(Canvas& c, Pt a, Pt b, const Rgba& col, double w) {
-  cairo_move_to(c.cr(), a.x, a.y);
-  cairo_line_to(c.cr(), b.x, b.y);
-  stroke(c.cr(), kInk, w + 1.2);
-  cairo_move_to(c.cr(), a.x, a.y);
-  cairo_line_to(c.cr(), b.x, b.y);
-  stroke(c.cr(), col, w);
-}
-
 // A round pavilion: a stepped floor, posts about it and a cone roof.
 void pavilion(Canvas& c, double r, double h, const Rgba& floor, const Rgba& posts, const Rgba& roof, double rise,
               RoofMat mat, bool rail) {
@@ -40,7 +31,7 @@ void pavilion(Canvas& c, double r, double h, const Rgba& floor, const Rgba& post
     const bool isFront = std::sin(a) > 0;
     if (isFront != front) return;
     const double x = std::cos(a) * r, z = cz - std::sin(a) * r;
-    pole(c, Canvas::P(x, 5, z), Canvas::P(x, 5 + h, z), posts, 1.8);
+    pole(c.cr(), Canvas::P(x, 5, z), Canvas::P(x, 5 + h, z), posts, 1.8);
     if (rail) {
       const double a2 = (i + 1) * 2 * M_PI / n + M_PI / n;
       const Pt p = Canvas::P(x, 10, z), q = Canvas::P(std::cos(a2) * r, 10, cz - std::sin(a2) * r);
@@ -69,7 +60,7 @@ void bandstand(Ctx& k) {
   bench(k.c, -W * 0.32, -4, 14), bench(k.c, W * 0.3, -4, 14);
   k.idle(Idle::Flag, Canvas::P(0, 5 + 28 + 30 + 6, W * 0.32 + 2));
   const Pt tip = Canvas::P(0, 5 + 28 + 30, W * 0.32 + 2);
-  pole(k.c, tip, {tip.x, tip.y - 6}, hex(0xE0E0E6), 1);
+  pole(k.c.cr(), tip, {tip.x, tip.y - 6}, hex(0xE0E0E6), 1);
 }
 
 void fountain(Ctx& k) {
@@ -161,7 +152,7 @@ void treeHouse(Ctx& k) {
   cottage(c, hut);
   // The ladder.
   for (double x : {hut.x0 + 2, hut.x0 + 7})
-    pole(c, Canvas::P(x, 0, hut.z0 - 8), Canvas::P(x, 40, hut.z0 - 5), pal::darkWood, 1.2);
+    pole(c.cr(), Canvas::P(x, 0, hut.z0 - 8), Canvas::P(x, 40, hut.z0 - 5), pal::darkWood, 1.2);
   for (double y = 4; y < 40; y += 5) {
     const Pt a = Canvas::P(hut.x0 + 2, y, hut.z0 - 8 + y * 3 / 40),
              b = Canvas::P(hut.x0 + 7, y, hut.z0 - 8 + y * 3 / 40);
@@ -266,8 +257,8 @@ void ferris(Ctx& k) {
   pad(c, -W * 0.48, W * 0.48, -8, 26, Ground::Paving);
   const Pt hub = Canvas::P(0, hubY, 12);
   for (int side : {-1, 1}) {
-    pole(c, Canvas::P(side * R * 0.55, 0, 16), hub, hex(0x8A94A0), 2.2);
-    pole(c, Canvas::P(side * R * 0.55, 0, 8), hub, hex(0xA8B4C0), 2.4);
+    pole(c.cr(), Canvas::P(side * R * 0.55, 0, 16), hub, hex(0x8A94A0), 2.2);
+    pole(c.cr(), Canvas::P(side * R * 0.55, 0, 8), hub, hex(0xA8B4C0), 2.4);
   }
   disc(c.cr(), hub.x, hub.y, 4);
   inked(c.cr(), pal::gold, 0.6);
@@ -296,12 +287,12 @@ void carousel(Ctx& k) {
     const double a = i * M_PI / 3 + 0.3;
     if (std::sin(a) < 0) continue;
     const double x = std::cos(a) * r * 0.75, z = cz - std::sin(a) * r * 0.75;
-    pole(c, Canvas::P(x, 5, z), Canvas::P(x, 31, z), pal::gold, 1.2);
+    pole(c.cr(), Canvas::P(x, 5, z), Canvas::P(x, 31, z), pal::gold, 1.2);
     animal(c, x, z - 0.01, Animal::Horse, 13, i % 2);
   }
   coneRoof(c, 0, cz, r + 3, 31, 30, RoofMat::Scallop, hex(0xE8544A));
   const Pt tip = Canvas::P(0, 31 + 30, cz);
-  pole(c, tip, {tip.x, tip.y - 8}, hex(0xE0E0E6), 1);
+  pole(c.cr(), tip, {tip.x, tip.y - 8}, hex(0xE0E0E6), 1);
   k.idle(Idle::Pennant, {tip.x, tip.y - 8});
 }
 
@@ -316,7 +307,7 @@ void weatherStation(Ctx& k) {
   hut.doorColor = pal::doorBlue, hut.roof = {RoofShape::SideGable, 10, 3, RoofMat::Metal, hex(0x9AA6B4)};
   cottage(c, hut);
   const Pt foot = Canvas::P(W * 0.2, 0, 14), head = Canvas::P(W * 0.2, 46 + s * 8, 14);
-  pole(c, foot, head, hex(0xD0D4DA), 1.4);
+  pole(c.cr(), foot, head, hex(0xD0D4DA), 1.4);
   for (int i = 0; i < 3; ++i) {
     const double a = i * 2 * M_PI / 3;
     cairo_move_to(c.cr(), head.x, head.y);
@@ -351,7 +342,8 @@ void festivalStage(Ctx& k) {
   stage.color = pal::wood, stage.footing = false;
   house(c, stage, {RoofShape::Flat, 0, 1, RoofMat::Shingle, pal::lightWood});
   // Bunting between the stage's front posts.
-  for (int side : {-1, 1}) pole(c, Canvas::P(side * w / 2, 0, 4), Canvas::P(side * w / 2, 46, 4), pal::darkWood, 1.8);
+  for (int side : {-1, 1})
+    pole(c.cr(), Canvas::P(side * w / 2, 0, 4), Canvas::P(side * w / 2, 46, 4), pal::darkWood, 1.8);
   const Pt a = Canvas::P(-w / 2, 44, 4), b = Canvas::P(w / 2, 44, 4);
   const Rgba flags[4] = {hex(0xE8544A), hex(0xF4C542), hex(0x4A90D8), hex(0x5CB03C)};
   for (int i = 0; i < 12; ++i) {

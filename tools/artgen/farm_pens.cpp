@@ -8,13 +8,7 @@ namespace artgen::farm {
 namespace {
 
 void post(Canvas& c, double x, double z, double y0, double y1, const Rgba& col, double w = 2.2) {
-  const Pt a = Canvas::P(x, y0, z), b = Canvas::P(x, y1, z);
-  cairo_move_to(c.cr(), a.x, a.y);
-  cairo_line_to(c.cr(), b.x, b.y);
-  stroke(c.cr(), kInk, w + 1.2);
-  cairo_move_to(c.cr(), a.x, a.y);
-  cairo_line_to(c.cr(), b.x, b.y);
-  stroke(c.cr(), col, w);
+  pole(c.cr(), Canvas::P(x, y0, z), Canvas::P(x, y1, z), col, w);
 }
 
 void stable(Ctx& k) {

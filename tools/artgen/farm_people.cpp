@@ -20,12 +20,7 @@ struct Look {
 };
 
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& col, double w) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  stroke(cr, kInk, w + 2 * 0.7);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  stroke(cr, col, w);
+  pole(cr, {x0, y0}, {x1, y1}, col, w, 2 * 0.7);
 }
 
 void figure(Canvas& c, const Look& l) {

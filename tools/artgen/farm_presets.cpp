@@ -66,12 +66,7 @@ void porch(Canvas& c, double x0, double x1, double z, double y, double out, cons
   const auto P = Canvas::P;
   for (double px : {x0 + 1.5, x1 - 1.5}) {
     const Pt a = P(px, 0, z - out + 1.5), b = P(px, y, z - out + 1.5);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    stroke(cr, kInk, 3.2);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    stroke(cr, posts, 2.0);
+    pole(cr, a, b, posts, 2.0);
   }
   const double rise = out * 0.45, len = std::hypot(rise, out);
   std::vector<Face> faces;
@@ -135,16 +130,8 @@ void scarecrow(Canvas& c, double x, double z, double s) {
   cairo_t* cr = c.cr();
   const Pt g = Canvas::P(x, 0, z);
   c.blobShadow(x, z, s * 0.3, s);
-  const auto bar = [&](double x0, double y0, double x1, double y1, const Rgba& col, double w) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, kInk, w + 1.1);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, col, w);
-  };
-  bar(g.x, g.y, g.x, g.y - s * 0.95, pal::darkWood, 1.6);
-  bar(g.x - s * 0.42, g.y - s * 0.62, g.x + s * 0.42, g.y - s * 0.62, pal::darkWood, 1.4);
+  pole(cr, g, {g.x, g.y - s * 0.95}, pal::darkWood, 1.6, 1.1);
+  pole(cr, {g.x - s * 0.42, g.y - s * 0.62}, {g.x + s * 0.42, g.y - s * 0.62}, pal::darkWood, 1.4, 1.1);
   // Shirt, sleeves with straw hands, trousers.
   cairo_move_to(cr, g.x - s * 0.2, g.y - s * 0.7);
   cairo_line_to(cr, g.x + s * 0.2, g.y - s * 0.7);
@@ -156,7 +143,8 @@ void scarecrow(Canvas& c, double x, double z, double s) {
     cairo_rectangle(cr, side < 0 ? g.x - s * 0.4 : g.x + s * 0.16, g.y - s * 0.68, s * 0.24, s * 0.1);
     inked(cr, hex(0xD0493A), 0.5);
     for (int k = 0; k < 3; ++k)
-      bar(g.x + side * s * 0.4, g.y - s * 0.63, g.x + side * s * 0.48, g.y - s * (0.58 + 0.05 * k), pal::thatch, 0.5);
+      pole(cr, {g.x + side * s * 0.4, g.y - s * 0.63}, {g.x + side * s * 0.48, g.y - s * (0.58 + 0.05 * k)},
+           pal::thatch, 0.5, 1.1);
   }
   cairo_move_to(cr, g.x - s * 0.04, g.y - s * 0.66);
   cairo_line_to(cr, g.x + s * 0.08, g.y - s * 0.5);

@@ -1,4 +1,5 @@
 // Previews of the farm's art for people: the contact sheet and the whole map.
+#include "contact_sheet.hpp"
 #include "farm.hpp"
 
 #include <algorithm>
@@ -17,16 +18,6 @@ const Sprite& find(const FarmArt& art, const std::string& atlas, const std::stri
   throw std::logic_error("no sprite " + name + " in " + atlas);
 }
 
-void blit(cairo_t* cr, const Sprite& s, double x, double y, double scale = 1) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, scale, scale);
-  cairo_set_source_surface(cr, s.image.surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  cairo_restore(cr);
-}
-
 // A form with its idle pieces in place, top-left at (x, y).
 void drawForm(cairo_t* cr, const FarmArt& art, const Drawn& d, double x, double y, double scale = 1) {
   const Sprite& s = find(art, d.atlas, d.name);
@@ -38,30 +29,6 @@ void drawForm(cairo_t* cr, const FarmArt& art, const Drawn& d, double x, double 
     blit(cr, p, bx + spot.at.x * kPx * scale - p.pivotX * p.image.width() * k,
          by + spot.at.y * kPx * scale - (1 - p.pivotY) * p.image.height() * k, k);
   }
-}
-
-// Draws a sprite nine-sliced into a rectangle, as the renderer will.
-void sliced(cairo_t* cr, const Sprite& s, double x, double y, double w, double h) {
-  const double sw = s.image.width(), sh = s.image.height();
-  const double xs[] = {0, double(s.border.left), sw - s.border.right, sw};
-  const double ys[] = {0, double(s.border.top), sh - s.border.bottom, sh};
-  const double xd[] = {x, x + s.border.left, x + w - s.border.right, x + w};
-  const double yd[] = {y, y + s.border.top, y + h - s.border.bottom, y + h};
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) {
-      const double srcW = xs[c + 1] - xs[c], srcH = ys[r + 1] - ys[r];
-      const double dstW = xd[c + 1] - xd[c], dstH = yd[r + 1] - yd[r];
-      if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0) continue;
-      cairo_save(cr);
-      cairo_rectangle(cr, xd[c], yd[r], dstW, dstH);
-      cairo_clip(cr);
-      cairo_translate(cr, xd[c], yd[r]);
-      cairo_scale(cr, dstW / srcW, dstH / srcH);
-      cairo_set_source_surface(cr, s.image.surface(), -xs[c], -ys[r]);
-      cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-      cairo_paint(cr);
-      cairo_restore(cr);
-    }
 }
 
 void label(cairo_t* cr, const std::string& text, double cx, double y, double size = 11) {
@@ -154,9 +121,7 @@ void writeFarmSheet(const FarmArt& art, const Tables& tables, const std::filesys
       }
     }
   }
-  cairo_surface_flush(sheet.surface());
-  if (cairo_surface_write_to_png(sheet.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + file.string());
+  savePng(sheet, file);
 }
 
 }  // namespace artgen::farm

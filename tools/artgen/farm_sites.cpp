@@ -7,14 +7,7 @@ namespace artgen::farm {
 
 namespace {
 
-void beam(cairo_t* cr, Pt a, Pt b, const Rgba& col, double w) {
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  stroke(cr, kInk, w + 1.3);
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  stroke(cr, col, w);
-}
+void beam(cairo_t* cr, Pt a, Pt b, const Rgba& col, double w) { pole(cr, a, b, col, w, 1.3); }
 
 const auto P = Canvas::P;
 

@@ -135,12 +135,7 @@ void stall(Canvas& c, double x0, double x1, double z0, double z1, const Rgba& a,
   for (double x = x0 + 4; x < x1 - 2; x += 6) crop(c, x, z0 + 2.5, goods, 0.7, uint32_t(x * 7));
   for (double x : {x0 + 1, x1 - 1}) {
     const Pt p = Canvas::P(x, 0, z0 + 0.5), q = Canvas::P(x, h, z0 + 0.5);
-    cairo_move_to(c.cr(), p.x, p.y);
-    cairo_line_to(c.cr(), q.x, q.y);
-    stroke(c.cr(), kInk, 2.8);
-    cairo_move_to(c.cr(), p.x, p.y);
-    cairo_line_to(c.cr(), q.x, q.y);
-    stroke(c.cr(), pal::darkWood, 1.6);
+    pole(c.cr(), p, q, pal::darkWood, 1.6);
   }
   awning(c, x0 - 2, x1 + 2, z1, h + 6, (z1 - z0) + 3, a, b);
 }
@@ -203,12 +198,7 @@ void busStop(Ctx& k) {
   bench(c, -W * 0.05, 10, 22);
   for (double x : {-W * 0.3, W * 0.2}) {
     const Pt p = Canvas::P(x, 0, 4), q = Canvas::P(x, 22, 4);
-    cairo_move_to(c.cr(), p.x, p.y);
-    cairo_line_to(c.cr(), q.x, q.y);
-    stroke(c.cr(), kInk, 2.8);
-    cairo_move_to(c.cr(), p.x, p.y);
-    cairo_line_to(c.cr(), q.x, q.y);
-    stroke(c.cr(), hex(0x3F7FC8), 1.6);
+    pole(c.cr(), p, q, hex(0x3F7FC8), 1.6);
   }
   Block roof;
   roof.x0 = -W * 0.33, roof.x1 = W * 0.23, roof.z0 = 2, roof.z1 = 19, roof.y0 = 22, roof.h = 0.1, roof.footing = false;

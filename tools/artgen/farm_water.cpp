@@ -26,12 +26,7 @@ void stream(Canvas& c, double x0, double x1, double z0, double z1) {
 
 void pile(Canvas& c, double x, double z, double top) {
   const Pt a = Canvas::P(x, -1, z), b = Canvas::P(x, top, z);
-  cairo_move_to(c.cr(), a.x, a.y);
-  cairo_line_to(c.cr(), b.x, b.y);
-  stroke(c.cr(), kInk, 3.6);
-  cairo_move_to(c.cr(), a.x, a.y);
-  cairo_line_to(c.cr(), b.x, b.y);
-  stroke(c.cr(), pal::darkWood, 2.4);
+  pole(c.cr(), a, b, pal::darkWood, 2.4);
 }
 
 void deck(Canvas& c, double x0, double x1, double z0, double z1, double y) {
@@ -83,12 +78,7 @@ void bridge(Ctx& k) {
   const auto rail = [&](double z) {
     for (double x = x0; x <= x1 + 0.1; x += (x1 - x0) / 6) {
       const Pt a = P(x, y(x), z), b = P(x, y(x) + 9, z);
-      cairo_move_to(c.cr(), a.x, a.y);
-      cairo_line_to(c.cr(), b.x, b.y);
-      stroke(c.cr(), kInk, 3.2);
-      cairo_move_to(c.cr(), a.x, a.y);
-      cairo_line_to(c.cr(), b.x, b.y);
-      stroke(c.cr(), pal::darkWood, 2);
+      pole(c.cr(), a, b, pal::darkWood, 2);
     }
     for (double top : {5.0, 9.0}) {
       cairo_new_path(c.cr());

@@ -7,15 +7,6 @@ namespace artgen::farm {
 
 namespace {
 
-void pole(cairo_t* cr, Pt a, Pt b, const Rgba& col, double w) {
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  stroke(cr, kInk, w + 1.2);
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  stroke(cr, col, w);
-}
-
 void bambooGrove(Ctx& k) {
   Canvas& c = k.c;
   const double W = k.W;
