@@ -153,7 +153,7 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   engine::Ref<engine::GameObject> transTileRoot;
   engine::Ref<engine::GameObject> transUIRoot;
   engine::Ref<engine::Camera> cameraMainUI;
-  engine::Vector2 screenSize{640, 1136};  // the design screen
+  engine::Vector2 screenSize{720, 1280};  // the design screen the farm is laid out for
   std::vector<engine::Ref<AgObject>> mapObjectList;
   std::vector<engine::Ref<AgProduct>> productPoolList;
   std::vector<engine::Ref<AgSignBoard>> signboardPoolList;

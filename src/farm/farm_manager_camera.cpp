@@ -8,6 +8,7 @@
 namespace cardstead {
 namespace {
 constexpr float kFocusZoom = 1.7f;
+constexpr float kFarmCameraSize = 1.0f;  // with the farm's scale, the design height at zoom 1
 constexpr float kFocusMaxZoom = 2.0f;
 constexpr float kCurrentObjectSeconds = 0.7f;
 
@@ -34,6 +35,7 @@ void FarmManager::SetUpCamera() {
     engine::Camera* cam = go->AddComponent<engine::Camera>();
     // It sees the farm alone and draws under the UI; off until something is on the map to show.
     cam->SetCullingMask(1 << kFarmLayer);
+    cam->SetOrthographicSize(kFarmCameraSize);
     cam->SetDepth(-1);
     cam->SetBackgroundColor({0.50f, 0.69f, 0.41f, 1});
     cam->SetEnabled(false);

@@ -33,14 +33,14 @@ void Prune(std::vector<engine::Ref<T>>& list) {
 }  // namespace
 
 float FarmManager::FarmScaleFor(int screenWidth, int screenHeight) {
-  constexpr float kDesignWidth = 640, kDesignHeight = 1136;
-  // The UI camera shows 2 x its size in world units over the design height.
-  constexpr float kViewHeight = 2 * 5.68f;
-  if (screenWidth <= 0 || screenHeight <= 0) return kViewHeight / kDesignHeight;
+  constexpr float kDesignWidth = 720, kDesignHeight = 1280;
+  if (screenWidth <= 0 || screenHeight <= 0) return 2 / kDesignHeight;
   const float screenAspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
   float height = kDesignHeight;
+  // Halves go to the even neighbour (the default rounding mode).
   if (kDesignWidth / kDesignHeight > screenAspect) height = std::nearbyint(kDesignWidth / screenAspect);
-  return kViewHeight / height;
+  // The farm camera's starting size is 1: it shows the design height of farm units at zoom 1.
+  return 2 / height;
 }
 
 void FarmManager::InitFarmScale() {

@@ -18,10 +18,11 @@ TEST(FarmMap, TheFarmKeepsTheDesignWidthOnEveryScreen) {
     int width, height;
     float designHeight;
   };
-  for (const Case c : {Case{1080, 2400, 1422}, Case{1536, 2048, 1136}, Case{1080, 1920, 1138}, Case{640, 1136, 1136},
-                       Case{0, 0, 1136}}) {
-    EXPECT_FLOAT_EQ(FarmManager::FarmScaleFor(c.width, c.height), 11.36f / c.designHeight) << c.width << "x" << c.height;
+  for (const Case c : {Case{1080, 2400, 1600}, Case{1536, 2048, 1280}, Case{1080, 1920, 1280}, Case{720, 1281, 1281},
+                       Case{0, 0, 1280}}) {
+    EXPECT_FLOAT_EQ(FarmManager::FarmScaleFor(c.width, c.height), 2 / c.designHeight) << c.width << "x" << c.height;
   }
+  EXPECT_FLOAT_EQ(FarmManager::FarmScaleFor(1080, 2400), 0.00125f);
 }
 
 struct MapRig {
