@@ -71,7 +71,6 @@ static void BM_FarmMapMove150(benchmark::State& state) {
   cardstead::DataManager* data = cardstead::DataManager::Instance();
   const auto& rows = data->GetFarmStepListAll();
   auto* pool = cardstead::ObjectPoolManager::Instance();
-  pool->SetObjectPoolType<cardstead::AgProduct>("ObjectPool/AgProduct");
   for (size_t i = 0; farm->ObjectCount() < kObjects && i < rows.size(); ++i) {
     cardstead::AgObject* object = farm->AddFarmObject(&rows[i], true);
     if (!object) continue;

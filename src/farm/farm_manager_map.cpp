@@ -25,11 +25,6 @@ engine::GameObject* FindUIRoot() {
   engine::UIRoot* root = engine::FindObjectOfType<engine::UIRoot>();
   return root ? root->gameObject() : nullptr;
 }
-
-template <class T>
-void Prune(std::vector<engine::Ref<T>>& list) {
-  list.erase(std::remove_if(list.begin(), list.end(), [](const engine::Ref<T>& r) { return !r; }), list.end());
-}
 }  // namespace
 
 float FarmManager::FarmScaleFor(int screenWidth, int screenHeight) {
@@ -183,15 +178,14 @@ bool FarmManager::CreateNextFarmObject(bool is_active) {
 void FarmManager::OnChangeCamera() {
   ++cameraChanges;
   if (AgProgress* bar = nextProgress.get(); bar && bar->gameObject()->activeSelf()) bar->OnChangePosition(this);
-  Prune(productPoolList);
+  std::erase_if(productPoolList, [](const engine::Ref<AgProduct>& icon) { return !icon; });
   for (const auto& icon : productPoolList) {
     const AgBase* owner = icon->agBase();
     const auto* object = dynamic_cast<const AgObject*>(owner);
-    const engine::GameObject* top = object ? object->farmTop.get() : nullptr;
-    if (owner) PlaceOverFarmPoint(this, icon->transform(), (top ? top->transform() : owner->transform()).position());
+    if (owner) PlaceOverFarmPoint(this, icon->transform(), object ? object->TopPosition() : owner->position());
   }
-  Prune(signboardPoolList);
-  std::erase_if(signboardPoolList, [](const engine::Ref<AgSignBoard>& board) { return !board->OnChangePosition(); });
+  // A board whose box has closed leaves the list.
+  std::erase_if(signboardPoolList, [](const engine::Ref<AgSignBoard>& board) { return !board || !board->OnChangePosition(); });
   if (AgObjectInfo* label = ObjectInfoUI.get(); label && label->State() != AgObjectInfo::InfoState::Hide)
     label->OnChangePosition();
 }

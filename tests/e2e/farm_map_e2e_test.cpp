@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dump_tree.h"
 #include "engine/render/texture.h"
 #include "player_folder.h"
 #include "support/run_program.h"
@@ -18,24 +19,8 @@ namespace {
 
 using nlohmann::json;
 
-const json* FindNamed(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (auto children = node.find("children"); children != node.end())
-    for (const auto& child : *children)
-      if (const json* found = FindNamed(child, name)) return found;
-  return nullptr;
-}
-
-const json* FindIn(const json& tree, const std::string& name) {
-  for (const auto& root : tree["objects"])
-    if (const json* found = FindNamed(root, name)) return found;
-  return nullptr;
-}
-
-json Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return json::parse(in, nullptr, false);
-}
+using testing_support::Dump;
+using testing_support::Named;
 
 float WorldY(const json& node) { return node["position"][1].get<float>(); }
 float WorldX(const json& node) { return node["position"][0].get<float>(); }
@@ -76,18 +61,18 @@ TEST(FarmMapE2E, ObjectsDrawByHeightAndOverlaysFollowTheCamera) {
                                              (dir.path() / "run.script").string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
-  const json zoom1 = Load(at("zoom1.json")), drag = Load(at("drag.json")), pinch = Load(at("pinch.json")),
-             final = Load(at("final.json"));
+  const json zoom1 = Dump(at("zoom1.json")), drag = Dump(at("drag.json")), pinch = Dump(at("pinch.json")),
+             final = Dump(at("final.json"));
   ASSERT_TRUE(zoom1.is_object());
-  const json* tiles = FindIn(zoom1, "TileRoot");
-  const json* farm = FindIn(zoom1, "FarmManager");
+  const json* tiles = Named(zoom1, "TileRoot");
+  const json* farm = Named(zoom1, "FarmManager");
   ASSERT_NE(tiles, nullptr);
   ASSERT_NE(farm, nullptr);
   // Every map object draws at (its base's y - the farm's y) x -100 unless pinned; lower draws over.
   int objects = 0;
   for (const json& piece : (*tiles)["children"]) {
     if (!piece.contains("sortingGroup") || !piece.value("active", true)) continue;
-    const json* root = FindNamed(piece, "Root");
+    const json* root = Named(piece, "Root");
     if (!root) continue;  // the sign board
     const int order = piece["sortingGroup"]["sortingOrder"];
     if (order == -1000) continue;  // flat ground, pinned under everything
@@ -96,20 +81,20 @@ TEST(FarmMapE2E, ObjectsDrawByHeightAndOverlaysFollowTheCamera) {
     EXPECT_NEAR(order, expected, 1) << piece.value("name", "");
   }
   EXPECT_GE(objects, 5) << "standing objects on the map";
-  ASSERT_NE(FindIn(zoom1, "obj_00_construction"), nullptr) << "the next quest's site";
+  ASSERT_NE(Named(zoom1, "obj_00_construction"), nullptr) << "the next quest's site";
 
   // The bar follows the camera: away with the drag, twice as far from the pinch's midpoint after
   // the pinch, and back to its old distance after the double tap.
-  const json* bar1 = FindIn(zoom1, "AgProgress");
-  const json* bar2 = FindIn(drag, "AgProgress");
-  const json* bar3 = FindIn(pinch, "AgProgress");
-  const json* bar4 = FindIn(final, "AgProgress");
+  const json* bar1 = Named(zoom1, "AgProgress");
+  const json* bar2 = Named(drag, "AgProgress");
+  const json* bar3 = Named(pinch, "AgProgress");
+  const json* bar4 = Named(final, "AgProgress");
   ASSERT_TRUE(bar1 && bar2 && bar3 && bar4);
   EXPECT_LT(WorldX(*bar2), WorldX(*bar1) - 100) << "dragged left, the map moves left";
   // Across: the map's edges may hold the view up and down, but not sideways here.
   EXPECT_NEAR(WorldX(*bar3) / WorldX(*bar2), 2.0f, 0.1f) << "the pinch keeps its midpoint, the screen centre, in place";
   EXPECT_NEAR(WorldX(*bar4) / WorldX(*bar2), 1.0f, 0.35f) << "the double tap zooms back to 1 about the tapped point";
-  const json* box = FindIn(zoom1, "CTalkboxText");
+  const json* box = Named(zoom1, "CTalkboxText");
   ASSERT_NE(box, nullptr) << "the sign board's box is up";
 
   // The player's record is as it was written.

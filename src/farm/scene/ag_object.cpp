@@ -198,11 +198,20 @@ void AgObject::SetActiveAnimation(bool isEnable) {
 void AgObject::SetSortingGroupOrder() {
   if (const AgObjectDepthFixer* fixer = depthFixer.get()) return SetSortingGroupOrder(fixer->FixDepth);
   // Lower on the map draws over higher up.
-  const engine::GameObject* root = farmRoot.get();
-  const float baseY = root ? root->transform().position().y : transform().position().y;
+  const float baseY = RootTransform().position().y;
   const FarmManager* farm = farmManager.get();
   const float farmY = farm ? farm->transform().position().y : 0.0f;
   SetSortingGroupOrder(static_cast<int>(std::trunc((baseY - farmY) * OBJECT_SORTING_DEPTH)));
+}
+
+const engine::Transform& AgObject::RootTransform() const {
+  const engine::GameObject* root = farmRoot.get();
+  return root ? root->transform() : transform();
+}
+
+engine::Vector3 AgObject::TopPosition() const {
+  const engine::GameObject* top = farmTop.get();
+  return (top ? top->transform() : transform()).position();
 }
 
 void AgObject::SetVisible(bool is_visible) { gameObject()->SetActive(is_visible); }

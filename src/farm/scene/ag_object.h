@@ -75,6 +75,11 @@ class AgObject : public AgObjectBase {
   void SetVisible(bool is_visible);
   void SetStatus(ObjectState state);
 
+  // "Root", or the object itself when its template has none.
+  const engine::Transform& RootTransform() const;
+  // Where icons and bars float: "top", else the object's own place.
+  engine::Vector3 TopPosition() const;
+
   ObjectState State() const { return objectState; }
   std::optional<std::string> ObjectName() const;
   bool IsPlayingClip() const;

@@ -91,9 +91,7 @@ bool AgObjectInfo::OnChangePosition() {
   AgObject* object = ag_object.get();
   FarmManager* farm = farmManager.get();
   if (!object || !farm) return false;
-  const engine::GameObject* root = object->farmRoot.get();
-  const engine::Transform& base = root ? root->transform() : object->transform();
-  PlaceOverFarmPoint(farm, transform(), base.TransformPoint(margin));
+  PlaceOverFarmPoint(farm, transform(), object->RootTransform().TransformPoint(margin));
   return true;
 }
 
@@ -179,9 +177,7 @@ void AgProgress::PlayBuildAnimation(std::function<void()> onComplete) {
 
 bool AgProgress::OnChangePosition(const FarmManager* farm) {
   AgObject* site = constructObject.get();
-  if (!site) return false;
-  const engine::GameObject* top = site->farmTop.get();
-  return PlaceOverFarmPoint(farm, transform(), (top ? top->transform() : site->transform()).position());
+  return site && PlaceOverFarmPoint(farm, transform(), site->TopPosition());
 }
 
 // ---- AgProduct
@@ -242,7 +238,6 @@ std::string AgSignBoard::MessageText(int quest_id) {
 bool AgSignBoard::OpenBox(engine::Transform* parent) {
   ObjectPoolManager* pool = ObjectPoolManager::Instance();
   if (!pool || !parent) return false;
-  if (!pool->GetObjectPoolData(kTalkboxPool)) pool->SetObjectPoolName(kTalkboxPool, std::string("ObjectPool/") + kTalkboxPool);
   CTalkboxText* box = pool->GetObject<CTalkboxText>(kTalkboxPool, parent);
   if (!box) return false;
   box->gameObject()->SetLayer(parent->gameObject()->layer());

@@ -17,7 +17,6 @@ void AddCoinIcon(FarmManager& farm, AgObject& object) {
   ObjectPoolManager* pool = ObjectPoolManager::Instance();
   engine::GameObject* overlays = farm.transUIRoot.get();
   if (!pool || !overlays) return;
-  if (!pool->GetObjectPoolData("AgProduct")) pool->SetObjectPoolType<AgProduct>("ObjectPool/AgProduct");
   AgProduct* icon = pool->GetObject<AgProduct>(&overlays->transform());
   if (!icon) return;
   icon->gameObject()->SetActive(true);
