@@ -4,7 +4,7 @@
 
 #include "app/app_manager.h"
 #include "engine/core/world.h"
-#include "farm/farm_intro_lobby.h"
+#include "farm/farm_lobby.h"
 #include "foundation/data_manager.h"
 
 namespace cardstead {
@@ -26,13 +26,13 @@ void FarmManager::OnDestroy() {
 
 namespace {
 // The registered lobby, or null: it may go away between frames.
-IFarmIntroLobby* Lobby() { return FirstHandler<IFarmIntroLobby>(); }
+IFarmLobby* Lobby() { return FirstHandler<IFarmLobby>(); }
 }  // namespace
 
 engine::Routine FarmManager::IntroRoutine() {
   ++introRoutineCount;
   // The lobby stays out of sight while the flight plays.
-  IFarmIntroLobby* lobby = Lobby();
+  IFarmLobby* lobby = Lobby();
   const bool shown = lobby && lobby->IsLobbyShown();
   if (shown) lobby->ShowLobby(false);
   while (holdIntro) co_await engine::NextFrame();

@@ -21,6 +21,8 @@
 
 namespace cardstead {
 
+class AgNpcObject;
+
 // The farm scene controller. Only what the app hub reads of it is here until the farm is built.
 // It answers the hub's, its popups' and the result's questions about the quests while it lives.
 class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler, public IResultBuildSteps {
@@ -176,6 +178,9 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   // least body until the farm's coin products are built: state changes are counted.
   void OnObjectStateChange(AgObject* /*obj*/) { ++objectStateChanges; }
   int objectStateChanges = 0;
+  // least body until the farm's coin products are built: NPC coin taps are counted.
+  void OnSelectNpcObject(AgNpcObject* /*npc*/) { ++npcCoinTaps; }
+  int npcCoinTaps = 0;
 
  private:
   void SetUpMapRoots();

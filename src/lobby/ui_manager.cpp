@@ -50,7 +50,7 @@ void UIManager::OnInit() {
   // The card screen, the popups, the farm and the result ask the lobby for as long as it lives,
   // shown or not.
   EventBroadcast::RegisterEvent<ILobbyBarsHandler>(this);
-  EventBroadcast::RegisterEvent<IFarmIntroLobby>(this);
+  EventBroadcast::RegisterEvent<IFarmLobby>(this);
   EventBroadcast::RegisterEvent<IResultLobbyCoins>(this);
   counters_ = {{{&UIManager::_preCoin, &UIManager::_coinLabel, {}},
                 {&UIManager::_preStar, &UIManager::_starLabel, {}},
@@ -277,7 +277,7 @@ void UIManager::OnDisable() {
 
 void UIManager::OnDestroy() {
   EventBroadcast::UnregisterEvent<ILobbyBarsHandler>(this);
-  EventBroadcast::UnregisterEvent<IFarmIntroLobby>(this);
+  EventBroadcast::UnregisterEvent<IFarmLobby>(this);
   EventBroadcast::UnregisterEvent<IResultLobbyCoins>(this);
 }
 

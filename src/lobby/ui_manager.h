@@ -19,7 +19,7 @@
 #include "foundation/shared_records.h"
 #include "foundation/singleton.h"
 #include "online/protocol/api_message_handler.h"
-#include "farm/farm_intro_lobby.h"
+#include "farm/farm_lobby.h"
 #include "farm/feature_popups.h"
 #include "foundation/records_rewards.h"
 #include "foundation/shop_table_rows.h"
@@ -51,7 +51,7 @@ class UIPopupBase;
 class UIManager : public SingletonBase<UIManager>,
                   public IUIEventHandler,
                   public ILobbyEventHandler,
-                  public IFarmIntroLobby,
+                  public IFarmLobby,
                   public IResultLobbyCoins,
                   public INoBannerEventHandler,
                   public ILobbyBarsHandler {
@@ -151,7 +151,7 @@ class UIManager : public SingletonBase<UIManager>,
   bool LoadPlayGame();
   void SwitchTopUI(bool value);
   void CheckStartCardInfo();
-  void CheckNoti();
+  void CheckNoti() override;
   void CheckDeliveryIcon();
   void CheckPetCollectionState(bool forceWhite);
   void SetShopCardTexture(engine::GameObject* parent, const std::string& childName,
@@ -168,7 +168,7 @@ class UIManager : public SingletonBase<UIManager>,
   void OnClickGameStartFreecell() { OnClickGameStart(GAME_MODE::FREECELL); }
   void CheckRecommendGame();
   void AllStopGameCardAnimation();
-  void CheckGameCardAnimation();
+  void CheckGameCardAnimation() override;
   engine::Routine DelayPlayAnimation(std::array<bool, kGameCount> isPlay,
                                      std::vector<engine::Ref<engine::Animation>> ani, int index);
   bool IsOnChallengeCard() const;
@@ -206,7 +206,7 @@ class UIManager : public SingletonBase<UIManager>,
   // Re-places the top and bottom bars by the hub's screen margins.
   void RefreshAnchor();
   engine::Routine AnchorRoutine();
-  void SetSideUIVisible(bool is_enable);
+  void SetSideUIVisible(bool is_enable) override;
   // With the start flow finished: the buttons whose features are due, shown and switched.
   void ShowDueSideButtons(AppManager& app);
   // The lobby object shown again: each current feature's button switched without animation.
@@ -245,13 +245,14 @@ class UIManager : public SingletonBase<UIManager>,
 
   // ---- fly-ins: icons fly from `start` (world) to a counter, stepping it on each arrival;
   // each answers the number of icons launched.
-  int FlyingCoin(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent);
+  int FlyingCoin(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent) override;
   int FlyingStar(engine::Vector3 start, int amount, std::function<void()> onComplete, engine::Transform* parent,
                  int rate);
-  int FlyingStar(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
+  int FlyingStar(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent,
+                 int rate) override;
   int FlyingMoon(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
   int FlyingCp(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent, int rate);
-  int FlyingCandy(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent);
+  int FlyingCandy(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent) override;
   // Spinning icons to any target, each landing with a burst there.
   int FlyingCandy(engine::Vector3 start, engine::Vector3 target, int amount, std::function<void()> onComplete,
                   engine::Transform* parent, const std::string& sprName, float baseRotation);
@@ -265,7 +266,7 @@ class UIManager : public SingletonBase<UIManager>,
   engine::Routine FlyEventCoin(int amount);
   engine::Ref<engine::GameObject> _seasonFlyTarget;
   // Lands every icon still flying at once, with its counter steps and callbacks.
-  void FlyingObjectCompleteAll();
+  void FlyingObjectCompleteAll() override;
   // The lobby's star gift: granted and saved first, then at most ten icons fly to the counter.
   void GiveStar(engine::Vector3 position, int starCount);
   // clamp(change / divisor, 1, 10); a divisor of 0 counts as a quotient of 0.
@@ -552,6 +553,10 @@ class UIManager : public SingletonBase<UIManager>,
   bool IsLobbyShown() const override { return gameObject()->activeInHierarchy(); }
   void ShowLobby(bool shown) override { gameObject()->SetActive(shown); }
   engine::RoutineHandle StartLobbyIntro() override { return StartRoutine(IntroAnimationProc(0)); }
+  void SetGameButtonsVisible(bool shown) override {
+    if (engine::GameObject* grid = _gameIconGrid.get()) grid->SetActive(shown);
+  }
+  bool OpenUnlockItemNotice() override { return CheckUnlockItem(); }
 
  protected:
   void OnInit() override;

@@ -5,7 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "farm/farm_intro_lobby.h"
+#include "farm/farm_lobby.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/event_broadcast.h"
@@ -32,7 +32,7 @@ void FarmMapSample::Start() {
   FarmManager* farm = FarmManager::Instance();
   DataManager* data = DataManager::Instance();
   if (!farm || !data) return;
-  if (IFarmIntroLobby* lobby = FirstHandler<IFarmIntroLobby>()) lobby->ShowLobby(false);
+  if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->ShowLobby(false);
   if (engine::Camera* camera = farm->cameraFarm.get()) camera->SetEnabled(true);
   for (int id : steps)
     if (AgObject* object = farm->AddFarmObject(data->GetFarmStepById(id), true);

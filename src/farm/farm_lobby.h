@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/core/transform.h"
+#include "foundation/event_broadcast.h"
+
+namespace cardstead {
+
+// What the farm asks of the lobby standing over it: its view, its buttons and badges, and the
+// icons that fly into its counters. The lobby registers while it lives.
+class IFarmLobby : public IEventHandler {
+ public:
+  // Whether the lobby is on screen now.
+  virtual bool IsLobbyShown() const = 0;
+  virtual void ShowLobby(bool shown) = 0;
+  // Starts the lobby's intro on the lobby itself, so it ends with the lobby.
+  virtual engine::RoutineHandle StartLobbyIntro() = 0;
+  // The side and top feature buttons (hidden while a farm show runs).
+  virtual void SetSideUIVisible(bool shown) = 0;
+  // The game-button group (hidden while a story scene is open).
+  virtual void SetGameButtonsVisible(bool shown) = 0;
+  virtual void CheckGameCardAnimation() = 0;
+  virtual void CheckNoti() = 0;
+  // Opens the notice of newly purchasable items when there are any; answers whether it did.
+  virtual bool OpenUnlockItemNotice() = 0;
+  // Icons flying from a world point into the lobby's counters; each answers how many flew.
+  virtual int FlyingCoin(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent) = 0;
+  virtual int FlyingCandy(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent) = 0;
+  virtual int FlyingStar(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent,
+                         int rate) = 0;
+  virtual void FlyingObjectCompleteAll() = 0;
+};
+
+}  // namespace cardstead
