@@ -65,6 +65,10 @@ float FarmManager::GetBuildProgress() const {
   return std::clamp(static_cast<float>(coins) / static_cast<float>(cost), 0.0f, 1.0f);
 }
 
+void FarmManager::OnChangeCoin(bool is_force) {
+  if (AgProgress* bar = nextProgress.get()) bar->SetProgress(GetBuildProgress(), is_force);
+}
+
 engine::Routine FarmManager::CheckFarmBuildRoutine() {
   ++farmBuildChecks;
   if (questBuiltOnCheck > lastBuildID) {

@@ -111,6 +111,8 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   // least body until the farm's builds and garden are built (arrival): the build progress is the
   // coins over the next construction's cost; bubble checks are counted, and nothing is ever building.
   float GetBuildProgress() const;
+  // The progress bar shows the build progress: at once when forced, else tweened.
+  void OnChangeCoin(bool is_force);
   void FarmingIconCheck() { ++farmingIconChecks; }
   bool isBuilding = false;
   int farmingIconChecks = 0;
