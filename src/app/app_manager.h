@@ -335,6 +335,18 @@ class AppManager : public ComponentSingleton<AppManager> {
     ++petsUnlockChecks;
     co_return;
   }
+  // least body until the pets are built: the unlock presentation for one unlock event ends at once.
+  engine::Routine CheckPetsUnlock(PET_UNLOCK_TYPE kind, int value, bool isSequence) {
+    lastPetsUnlockEvent = {kind, value, isSequence};
+    ++petsUnlockChecks;
+    co_return;
+  }
+  struct PetsUnlockEvent {
+    PET_UNLOCK_TYPE kind = PET_UNLOCK_TYPE::NONE;
+    int value = 0;
+    bool isSequence = false;
+  };
+  PetsUnlockEvent lastPetsUnlockEvent;
   AlbumEventState GetAlbumEventState() const { return userInfo.userAlbum.albumEventState; }
   bool IsAlbumEventValidate() const { return GetAlbumEventState() == AlbumEventState::PLAY; }
   struct PetsUnlockNote {

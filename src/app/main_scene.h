@@ -46,7 +46,7 @@ class MainScene : public engine::Component, public IMainSceneEventHandler, publi
   MainFlow MainFlowState() const { return mainFlow; }
   MainFlow PrevFlowState() const { return prevFlow; }
   bool IsCanBackKey() const { return isCanBackKey; }
-  void SetIsCanBackKey(bool value) { isCanBackKey = value; }
+  void SetIsCanBackKey(bool value) override { isCanBackKey = value; }
   UITouchEffect* TouchEffect() const { return touchEffect.get(); }
 
   engine::Ref<engine::GameObject> uiPanelRoot;

@@ -10,6 +10,8 @@ class IMainSceneEventHandler : public IEventHandler {
  public:
   virtual void SetMainFlow(MainFlow /*flow*/) {}
   virtual void SetTouchEffect(int /*tableId*/) {}
+  // Shows that must run to their end ignore the back key meanwhile.
+  virtual void SetIsCanBackKey(bool /*value*/) {}
 };
 
 }  // namespace cardstead

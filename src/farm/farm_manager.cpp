@@ -4,17 +4,45 @@
 
 #include "app/app_manager.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_panel.h"
 #include "farm/farm_lobby.h"
 #include "foundation/data_manager.h"
 
 namespace cardstead {
 
+CARDSTEAD_REGISTER(engine::Register<FarmManager>("FarmManager"));
+
+namespace {
+engine::GameObject* Child(engine::Transform& parent, std::string_view path) {
+  engine::Transform* found = parent.Find(path);
+  return found ? found->gameObject() : nullptr;
+}
+}  // namespace
+
 void FarmManager::OnInit() {
   EventBroadcast::RegisterEvent<IFarmEventHandler>(this);
-  if (AppManager* app = AppManager::Instance()) lastBuildID = app->UserFarm().lastBuildID;
   EventBroadcast::RegisterEvent<IResultBuildSteps>(this);
+  engine::Transform& root = transform();
+  if (engine::GameObject* tile = Child(root, "AgTile")) tile->SetActive(false);
+  if ((transLogo = Child(root, "FarmCamera/Logo"))) logoPosition = transLogo->transform().localPosition();
+  transBGRoot = Child(root, "Background");
+  if (transBGRoot) {
+    transBG = Child(transBGRoot->transform(), "BG");
+    transBGLock = Child(transBGRoot->transform(), "BG_locked");
+  }
+  transPetRoot = Child(root, "AgPetRoot");
+  if (transPetRoot) {
+    transPetSeaRoot = Child(transPetRoot->transform(), "petroute_sea");
+    transPetSkyRoot = Child(transPetRoot->transform(), "petroute_sky");
+  }
   SetUpMapRoots();
   SetUpCamera();
+  UnloadFarmMap();
+  LoadFarmObject();
+  CheckZooPath();
+  // A scene that lays out the farm's ground shows it from the start.
+  if (engine::Camera* camera = cameraFarm.get(); camera && transBGRoot) camera->SetEnabled(isVisible);
 }
 
 void FarmManager::OnDestroy() {
@@ -24,39 +52,29 @@ void FarmManager::OnDestroy() {
   if (engine::GameObject* overlays = transUIRoot.get()) engine::Destroy(overlays);
 }
 
-namespace {
-// The registered lobby, or null: it may go away between frames.
-IFarmLobby* Lobby() { return FirstHandler<IFarmLobby>(); }
-}  // namespace
+void FarmManager::SetLastBuildID(int32_t quest) {
+  lastBuildID = quest;
+  if (UserFarmData* farm = CurrentUserFarm()) farm->lastBuildID = quest;
+}
 
-engine::Routine FarmManager::IntroRoutine() {
-  ++introRoutineCount;
-  // The lobby stays out of sight while the flight plays.
-  IFarmLobby* lobby = Lobby();
-  const bool shown = lobby && lobby->IsLobbyShown();
-  if (shown) lobby->ShowLobby(false);
-  while (holdIntro) co_await engine::NextFrame();
-  lobby = Lobby();
-  if (!lobby || !shown) co_return;
-  lobby->ShowLobby(true);
-  // A player who has seen the first-start help gets the lobby's own intro; a new player's help
-  // lifts the game cards out of the lobby as it stands.
+UserFarmData* FarmManager::CurrentUserFarm() const {
   AppManager* app = AppManager::Instance();
-  if (!app || !app->Usertutorial()._start) co_return;
-  const engine::RoutineHandle intro = lobby->StartLobbyIntro();
-  while (Lobby() && intro.running()) co_await engine::NextFrame();
+  return app ? &app->UserFarm() : nullptr;
+}
+
+void FarmManager::SetIsCanControl(bool value) {
+  isCanControl_ = value;
+  if (UICameraZoom* zoom = cameraZoom.get()) zoom->SetEnabled(value);
 }
 
 std::optional<ExportFarmStep> FarmManager::NextBuildStep() const {
-  const DataManager* data = DataManager::Instance();
-  const ExportFarmStep* row = data ? data->GetFarmStepById(NextBuildID()) : nullptr;
-  if (!row || !row->IsChainStep()) return std::nullopt;
-  return *row;
+  if (const AgObject* next = nextBuildObject.get(); next && next->farmStepData) return next->farmStepData;
+  return std::nullopt;
 }
 
 float FarmManager::GetBuildProgress() const {
   const std::optional<ExportFarmStep> next = NextBuildStep();
-  if (!next) return 1.0f;
+  if (!next) return 0.0f;
   AppManager* app = AppManager::Instance();
   const int32_t coins = app ? app->UserInfo().item.coins : 0;
   // A construction that costs nothing is covered.
@@ -69,28 +87,42 @@ void FarmManager::OnChangeCoin(bool is_force) {
   if (AgProgress* bar = nextProgress.get()) bar->SetProgress(GetBuildProgress(), is_force);
 }
 
-engine::Routine FarmManager::CheckFarmBuildRoutine() {
-  ++farmBuildChecks;
-  if (questBuiltOnCheck > lastBuildID) {
-    lastBuildID = questBuiltOnCheck;
-    if (AppManager* app = AppManager::Instance()) app->UserFarm().lastBuildID = lastBuildID;
-  }
-  co_return;
+void FarmManager::SetFarmInputLock(bool locked) {
+  if (AppManager* app = AppManager::Instance()) app->SetIsTouchUsed(!locked);
+  if (UICameraZoom* zoom = cameraZoom.get()) zoom->isBoundsCheck = zoom->IsCanTouch = !locked;
+  SetNpcActive(!locked);
 }
 
-engine::GameObject* FarmManager::GetUnlockBackground(int32_t id) {
-  if (!unlockBackground) unlockBackground = engine::GameObject::Create(std::to_string(id));
-  return unlockBackground.get();
+void FarmManager::SetVisible(bool is_visible) {
+  isVisible = is_visible;
+  if (engine::Camera* camera = cameraFarm.get()) camera->SetEnabled(is_visible);
+  for (engine::GameObject* part : {transTileRoot.get(), transBGRoot.get(), transUIRoot.get()})
+    if (part) part->SetActive(is_visible);
+  SetNpcActive(is_visible);
+  if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->FlyingObjectCompleteAll();
+  if (is_visible) SetCameraViewRect();
+}
+
+void FarmManager::ProgressVIsible(bool is_visible) {
+  if (AgProgress* bar = nextProgress.get()) bar->SetVisibleUI(is_visible);
+}
+
+engine::Vector3 FarmManager::GetProgressPosition() const {
+  const AgProgress* bar = nextProgress.get();
+  if (!bar || !nextBuildObject) return {0, 0, -999};
+  return bar->transform().position();
 }
 
 void FarmManager::BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete) {
   quickBuilds.push_back({oid, step});
-  if (AppManager* app = AppManager::Instance()) {
-    UserObjectInfo* info = app->UserFarm().GetObjectData(oid, true);
+  if (UserFarmData* farm = CurrentUserFarm()) {
+    UserObjectInfo* info = farm->GetObjectData(oid, true);
     info->step = std::max(info->step, step);
   }
   if (UICameraZoom* camera = cameraZoom.get()) camera->isBoundsCheck = camera->IsCanTouch = true;
   Complete(std::move(onComplete));
 }
+
+void FarmManager::SetNpcActive(bool /*active*/) {}  // STUB
 
 }  // namespace cardstead

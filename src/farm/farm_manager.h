@@ -10,9 +10,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "app/objectpool/object_pool_manager.h"
 #include "foundation/farm_gates.h"
 #include "foundation/farm_table_rows.h"
 #include "foundation/record_enums.h"
+#include "foundation/records_farm.h"
 #include "farm/scene/ag_object.h"
 #include "farm/scene/ag_overlays.h"
 #include "farm/scene/ui_camera_zoom.h"
@@ -23,27 +25,50 @@ namespace cardstead {
 
 class AgNpcObject;
 
-// The farm scene controller. Only what the app hub reads of it is here until the farm is built.
-// It answers the hub's, its popups' and the result's questions about the quests while it lives.
+// The farm scene controller: finds the farm's roots in the lobby scene, lays out the map of built
+// objects and the next construction, runs the build chain, the coin products, the intro flight
+// and the first farm tutorial. It answers the hub's, its popups' and the result's questions about
+// the quests while it lives.
 class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler, public IResultBuildSteps {
  public:
-  int32_t lastBuildID = 0;                      // the quest number
-  engine::Ref<AgObject> nextBuildObject;  // none when every quest is built
+  static constexpr int32_t PET_DOG_OBJECT_ID = 10001, PET_SEA_OBJECT_ID = 9100, PET_SKY_OBJECT_ID = 9200;
+  static constexpr int32_t ZOO_PATH_OBJECT_ID = 30001;
+
+  int32_t lastBuildID = 0;                // the quest number, mirrored into the saved record
+  engine::Ref<AgObject> nextBuildObject;  // the next step's built form, hidden; none when all are built
   int32_t NextBuildID() const { return lastBuildID + 1; }
+  // Sets the quest number here and in the saved record together.
+  void SetLastBuildID(int32_t quest);
   // What the hub and its popups ask: registered from OnInit until the farm goes.
   int32_t FarmLastBuildID() const override { return lastBuildID; }
   bool HasNextBuild() const override { return static_cast<bool>(nextBuildObject); }
+  UserFarmData* CurrentUserFarm() const;
+  // Whether a UI widget holds the pointer now.
+  bool isOverUI() const { return cameraZoom && cameraZoom->IsOverUI(); }
 
-  // least body until the farm is built: the intro object, the delivery icon and the opening
-  // flight are counted; the flight ends at once unless `holdIntro` keeps it playing.
-  void DestroyIntroObject() { ++destroyIntroObjectCount; }
+  // The opening flight over the farm ("BG_intro" under "Background"), run by the start flow.
+  engine::Routine IntroRoutine();
+  void DestroyIntroObject();
+  // "BG_intro" while the flight has not been played or destroyed.
+  engine::GameObject* IntroObject() const;
+  // The first farm tutorial, run by the first-start help around its own steps; `tutorialPlaying`
+  // holds while its steps run.
+  void TutorialStart();
+  void TutorialEnd();
+  bool tutorialPlaying = false;
+  // A story scene; `onComplete` runs when it has closed, at once for a story without lines.
+  void ShowScenarioPopupView(int scenario_id, bool useSkip, bool is_enable_bg, std::function<void()> onComplete);
+  engine::Routine ShowScenarioPopup(int scenario_id, bool is_enable_bg, bool useSkip);
+  // Six bursts over `target`; the custom form plays them without waiting.
+  engine::Routine EffectFireworks(engine::Ref<engine::GameObject> target);
+  void EffectFireWorksCustom(engine::Transform* target);
+
+  // least body until the farm's depot is built: the delivery icon check is counted.
   void DeliveryIconCheck(bool uiShow) {
     ++deliveryIconCheckCount;
     lastDeliveryUiShow = uiShow;
   }
-  engine::Routine IntroRoutine();
-  bool holdIntro = false;
-  int destroyIntroObjectCount = 0, deliveryIconCheckCount = 0, introRoutineCount = 0;
+  int deliveryIconCheckCount = 0;
   bool lastDeliveryUiShow = true;
   // least body until the farm's harvest is built: harvests nothing and answers `harvestAnswer`.
   bool ExecuteHarvestAll(int32_t rate_reward, bool /*ui_event*/) override {
@@ -53,27 +78,15 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   bool harvestAnswer = false;
   int32_t lastHarvestRate = 0;
 
-  // The next chain step: quest `lastBuildID` + 1's row, none once the chain is done or the step
-  // table lacks it.
+  // The next construction's step row, none once the chain is finished.
   std::optional<ExportFarmStep> NextBuildStep() const override;
   // The chain is finished from its last quest on.
   bool FarmEndCheck() const { return FarmEndCheck(lastBuildID); }
   static bool FarmEndCheck(int32_t quest) { return FarmGateOpen(FarmGate::FARM_FINISHED, quest); }
 
-  // least body until the farm's first-start intro is built (tutorial): the intro ends at once;
-  // `tutorialPlaying` holds it for as long as a caller sets it.
-  void TutorialStart() { ++tutorialStarts; }
-  void TutorialEnd() { ++tutorialEnds; }
-  bool tutorialPlaying = false;
-  int tutorialStarts = 0, tutorialEnds = 0;
-  // least body until the farm's stories, event builds and delivery depot are built
+  // least body until the farm's event builds, delivery depot, skins and photo share are built
   // (features): each request is recorded and its completion callback runs at once, unless
   // `holdCallbacks` keeps them for the test to run.
-  void ShowScenarioPopupView(int scenario_id, bool /*useSkip*/, bool /*is_enable_bg*/,
-                             std::function<void()> onComplete) {
-    scenarios.push_back(scenario_id);
-    Complete(std::move(onComplete));
-  }
   void ExecuteBuildEventObject(int step_id, std::function<void()> onComplete, bool isUpgrade) {
     eventBuilds.push_back({step_id, isUpgrade});
     Complete(std::move(onComplete));
@@ -82,7 +95,6 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
     newYearBuilds.push_back({step_id, isUpgrade});
     Complete(std::move(onComplete));
   }
-  engine::Routine CheckFarmBuildRoutine();
   void ScreenCapture() { ++screenCaptures; }
   void ShowSkinHelpPopup(int skin_id, bool show_popup) { skinHelps.push_back({skin_id, show_popup ? 1 : 0}); }
   void DeliveryFirstClick() { ++deliveryFirstClicks; }
@@ -103,26 +115,49 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
     int id = 0, arg = 0;
     bool operator==(const Request&) const = default;
   };
-  std::vector<int> scenarios;
   std::vector<Request> skinHelps, eventBuilds, newYearBuilds, bikeAnis, animalAnis;
   std::vector<std::function<void()>> heldCallbacks;
   bool holdCallbacks = false;
-  int farmBuildChecks = 0, screenCaptures = 0, deliveryFirstClicks = 0;
-  // least body until the farm's builds and garden are built (arrival): the build progress is the
-  // coins over the next construction's cost; bubble checks are counted, and nothing is ever building.
+  int screenCaptures = 0, deliveryFirstClicks = 0;
+
+  // The build chain. The check builds every step the coins cover, each with its own show;
+  // callers run it to its end.
+  engine::Routine CheckFarmBuildRoutine();
+  void CheckFarmBuild();
+  int farmBuildChecks = 0;  // checks started, for the arrival's record
+  engine::Routine BuildObjectRoutine(int32_t oid, int32_t step);
+  static void TNKCheckMMPEvent(int32_t lastBuildID);
+  // Coins over the next construction's cost, 0..1; 0 with no next step, 1 for one that costs nothing.
   float GetBuildProgress() const;
   // The progress bar shows the build progress: at once when forced, else tweened.
   void OnChangeCoin(bool is_force);
+  // least body until the garden's bubble is built: its checks are counted.
   void FarmingIconCheck() { ++farmingIconChecks; }
   bool isBuilding = false;
   int farmingIconChecks = 0;
-  // least body until the farm's locked backgrounds and event builds are built (arrival): the
-  // background is a bare object made on first ask; the quick build records the step in the farm
-  // record and hands the camera back (bounds check and touches on).
-  engine::GameObject* GetUnlockBackground(int32_t id);
+
+  // Visibility: the camera, the map, the background and the overlays together.
+  void SetVisible(bool is_visible);
+  bool isVisible = true;
+  void ProgressVIsible(bool is_visible);
+  // The progress bar's world position; (0, 0, -999) with no bar or no next build.
+  engine::Vector3 GetProgressPosition() const;
+  // The farm's input lock: UI touch, the camera's bounds check and touch, and the NPCs, together.
+  void SetFarmInputLock(bool locked);
+
+  // Locked background pieces under "BG_locked", named by number with two digits at least.
+  engine::GameObject* GetUnlockBackground(int32_t id) const;
+  void SetUnlockBackground(int32_t id, bool is_enable);
+  bool SetUnlockBackgroundTween(int32_t id, float duration);
+  void MoveObjectUnlockBackground(AgObject* obj);
+  // The animal-farm road opens once its object stands.
+  void CheckZooPath();
+  bool ZooPathOn = false;
+
+  // least body until the farm's event builds are built (arrival): the quick build records the step
+  // in the farm record and hands the camera back (bounds check and touches on).
   void BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete);
   std::vector<Request> quickBuilds;
-  engine::Ref<engine::GameObject> unlockBackground;
 
   // The farm camera. Every focus runs `onComplete` once the camera is there, at once when there is
   // nothing to move to.
@@ -164,6 +199,19 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   engine::Ref<AgObjectInfo> ObjectInfoUI;
   engine::Ref<AgProgress> nextProgress;
   int ObjectCount() const { return static_cast<int>(mapObjectList.size()); }
+  // The farm's roots: the map's base art and its locked pieces, the pet routes, the camera's logo.
+  engine::Ref<engine::GameObject> transBGRoot, transBG, transBGLock;
+  engine::Ref<engine::GameObject> transPetRoot, transPetSeaRoot, transPetSkyRoot;
+  engine::Ref<engine::GameObject> transLogo;
+  engine::Vector3 logoPosition;
+  // Whether the camera controller runs.
+  bool IsCanControl() const { return isCanControl_; }
+  void SetIsCanControl(bool value);
+  // Lays the map out from the saved record: the built chain up to the quest number, the event
+  // objects the record holds, the next construction; the second form empties the map first.
+  void LoadFarmObject();
+  void LoadFarmMap();
+  void UnloadFarmMap();
   // The farm's size for the screen: the design width always fits.
   void InitFarmScale();
   static float FarmScaleFor(int screenWidth, int screenHeight);
@@ -183,21 +231,34 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   // least body until the farm's coin products are built: NPC coin taps are counted.
   void OnSelectNpcObject(AgNpcObject* /*npc*/) { ++npcCoinTaps; }
   int npcCoinTaps = 0;
+  void SetObjectProductRandom() {}  // STUB
+  void ProductVisible(bool) {}  // STUB
 
  private:
   void SetUpMapRoots();
   // A piece made from "Farms/<res>" under "TileRoot", set up but not yet on the map's list.
   AgObject* MakeMapPiece(const std::string& res_name);
+  // A bare form for a step whose art is missing, listed on the map.
+  AgObject* AddStandInObject(const ExportFarmStep& row);
+  // The build show's steps between its waits.
+  void BuildSpendAndRecord(AgObject* built, const ExportFarmStep& row);
+  // The chain row after the quest number; none past the table's end or at a hole in it.
+  std::optional<ExportFarmStep> NextChainStep();
+  engine::Routine ShowStory(int scenario_id);
+  engine::Routine WaitNoPopup();
+  engine::Routine ZoomBackToOne();
+  engine::Routine TutorialRoutine();
+  static void SetGuideState(engine::GameObject* guide, int state);
+  // A pooled effect under `fx` played through; it goes back to its pool once every system is done.
+  void PlayPooledParticle(PoolType type, engine::Transform& fx);
+  // The NPCs' shared switch: they act only while the farm shows and takes input.
+  static void SetNpcActive(bool active);
+  bool isCanControl_ = true;
+  bool loggedMissingSite_ = false, loggedChainGap_ = false;
 
- public:
  protected:
   void OnInit() override;
   void OnDestroy() override;
-
- public:
-  // least body until the farm's builds are built (arrival): the build check completes the quest
-  // `questBuiltOnCheck` when it is past the last one built.
-  int32_t questBuiltOnCheck = 0;
 };
 
 }  // namespace cardstead

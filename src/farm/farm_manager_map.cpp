@@ -11,9 +11,12 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
+#include "ui/sprite_render_alpha.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
+#include "engine/core/resources.h"
 
 namespace cardstead {
 
@@ -21,7 +24,7 @@ namespace {
 constexpr float kRemoveSeconds = 0.5f;
 
 engine::GameObject* FindUIRoot() {
-  if (engine::GameObject* named = engine::GameObject::Find("UI Root")) return named;
+  if (engine::GameObject* named = engine::GameObject::Find("UIPopupRoot")) return named;
   engine::UIRoot* root = engine::FindObjectOfType<engine::UIRoot>();
   return root ? root->gameObject() : nullptr;
 }
@@ -39,6 +42,8 @@ float FarmManager::FarmScaleFor(int screenWidth, int screenHeight) {
 }
 
 void FarmManager::InitFarmScale() {
+  // A farm laid out in UI space scales with its panel.
+  if (GetComponent<engine::UIPanel>()) return;
   const float s = FarmScaleFor(engine::Screen::width(), engine::Screen::height());
   transform().SetLocalScale({s, s, s});
 }
@@ -86,6 +91,19 @@ AgObject* FarmManager::MakeMapPiece(const std::string& res_name) {
   SetFarmLayer(made->transform());
   object->Init();
   object->SetFarmManager(this);
+  return object;
+}
+
+AgObject* FarmManager::AddStandInObject(const ExportFarmStep& row) {
+  engine::GameObject* tiles = transTileRoot.get();
+  if (!tiles) return nullptr;
+  engine::GameObject* made = engine::GameObject::Create(row.res, tiles);
+  AgObject* object = made->AddComponent<AgObject>();
+  SetFarmLayer(made->transform());
+  object->Init();
+  object->SetFarmManager(this);
+  mapObjectList.push_back(object);
+  object->InitObject(row);
   return object;
 }
 
@@ -146,7 +164,7 @@ bool FarmManager::CreateNextFarmObject(bool is_active) {
     }
   }
   AgProgress* bar = nextProgress.get();
-  const std::optional<ExportFarmStep> next = NextBuildStep();
+  const std::optional<ExportFarmStep> next = NextChainStep();
   if (!next || GetFarmObject(next->oid, next->step)) {
     if (bar) bar->gameObject()->SetActive(false);
     return false;
@@ -156,16 +174,24 @@ bool FarmManager::CreateNextFarmObject(bool is_active) {
     if (UserObjectInfo* info = app->UserFarm().GetObjectData(next->oid, true); info && info->HasProduct())
       info->SetProductInfo(AppManager::NowUTC(), 0, 0);
   AgObject* built = AddFarmObject(&*next, false);
+  // Without its art the step still stands, unseen, so the chain goes on.
+  if (!built) built = AddStandInObject(*next);
   if (!built) return false;
   built->SetVisible(false);
   nextBuildObject = built;
+  if (is_active) SetUnlockBackground(next->bg_id, false);
   AgObject* site = MakeMapPiece(next->res_plant);
+  if (!site && !loggedMissingSite_) {
+    loggedMissingSite_ = true;
+    engine::Log::Warning("farm: no construction site " + next->res_plant + "; the step stands without a bar");
+  }
   if (site) {
     site->SetVisible(is_active);
     site->transform().SetLocalPosition(built->transform().localPosition());
     site->SetSortingGroupOrder(built->OrderDepth());
   }
   if (bar) {
+    // Without a site the bar stays off: the old site goes and nothing is there to fill.
     bar->SetConstruction(site);
     bar->SetActive(is_active);
     bar->SetProgress(0, true);
@@ -188,6 +214,107 @@ void FarmManager::OnChangeCamera() {
   std::erase_if(signboardPoolList, [](const engine::Ref<AgSignBoard>& board) { return !board || !board->OnChangePosition(); });
   if (AgObjectInfo* label = ObjectInfoUI.get(); label && label->State() != AgObjectInfo::InfoState::Hide)
     label->OnChangePosition();
+}
+
+std::optional<ExportFarmStep> FarmManager::NextChainStep() {
+  const DataManager* data = DataManager::Instance();
+  const ExportFarmStep* row = data ? data->GetFarmStepById(NextBuildID()) : nullptr;
+  if (row && row->IsChainStep()) return *row;
+  // A quest past the table's end is the finished farm; a hole before it ends the chain there.
+  if (data && !FarmEndCheck() && !loggedChainGap_) {
+    loggedChainGap_ = true;
+    engine::Log::Warning("farm: no chain step " + std::to_string(NextBuildID()) + "; the chain ends here");
+  }
+  return std::nullopt;
+}
+
+void FarmManager::LoadFarmObject() {
+  UserFarmData* farm = CurrentUserFarm();
+  const DataManager* data = DataManager::Instance();
+  if (!farm || !data) return;
+  SetLastBuildID(farm->lastBuildID);
+  for (const ExportFarmStep& row : data->GetFarmStepListAll()) {
+    UserObjectInfo* info = nullptr;
+    if (row.cate == FARM_CATE::EVENT || row.cate == FARM_CATE::EVENT_SKIN) {
+      if (!(info = farm->GetObjectData(row.oid, false))) continue;
+    } else {
+      if (row.id > lastBuildID) continue;
+      info = farm->GetObjectData(row.oid, true);
+    }
+    SetUnlockBackground(row.bg_id, false);
+    if (info->step != row.step) continue;
+    if (AgObject* placed = AddFarmObject(&row, true)) MoveObjectUnlockBackground(placed);
+  }
+  if (engine::Resources* resources = engine::Resources::current()) resources->UnloadUnused();
+  CreateNextFarmObject(true);
+  if (AgObject* next = nextBuildObject.get(); next && cameraZoom) {
+    UICameraZoom* zoom = cameraZoom.get();
+    const engine::Vector3 at = zoom->GetBoundsPosition(next->transform().position(), zoom->GetBoundsZoomSize(1));
+    zoom->SetCameraPosition(at, true, {}, 0);
+  }
+  OnChangeCoin(false);
+}
+
+void FarmManager::LoadFarmMap() {
+  UnloadFarmMap();
+  LoadFarmObject();
+}
+
+void FarmManager::UnloadFarmMap() {
+  for (auto it = mapObjectList.rbegin(); it != mapObjectList.rend(); ++it)
+    if (AgObject* obj = it->get()) RemoveFarmObject(obj);
+  mapObjectList.clear();
+  nextBuildObject = nullptr;
+}
+
+engine::GameObject* FarmManager::GetUnlockBackground(int32_t id) const {
+  if (id < 1 || !transBGLock) return nullptr;
+  const std::string name = id < 10 ? "0" + std::to_string(id) : std::to_string(id);
+  engine::Transform* piece = transBGLock->transform().Find(name);
+  return piece ? piece->gameObject() : nullptr;
+}
+
+void FarmManager::SetUnlockBackground(int32_t id, bool is_enable) {
+  if (engine::GameObject* piece = GetUnlockBackground(id)) piece->SetActive(is_enable);
+}
+
+bool FarmManager::SetUnlockBackgroundTween(int32_t id, float duration) {
+  engine::GameObject* piece = GetUnlockBackground(id);
+  if (!piece) return false;
+  SpriteRenderAlpha* alpha = piece->GetComponent<SpriteRenderAlpha>();
+  if (!alpha) return true;
+  engine::Ref<SpriteRenderAlpha> ref(alpha);
+  engine::Tweens::To([ref] { return ref ? ref->alpha : 0.0f; },
+                     [ref](float a) {
+                       if (ref) ref->alpha = a;
+                     },
+                     0.0f, duration)
+      .SetTarget(piece)
+      .OnComplete([ref] {
+        if (!ref) return;
+        ref->alpha = 1;
+        ref->gameObject()->SetActive(false);
+      });
+  return true;
+}
+
+void FarmManager::MoveObjectUnlockBackground(AgObject* obj) {
+  engine::GameObject* area = obj ? obj->farmUnlocked.get() : nullptr;
+  engine::GameObject* locked = transBGLock.get();
+  if (!area || !locked) return;
+  engine::Transform& from = area->transform();
+  for (int i = from.childCount() - 1; i >= 0; --i) from.GetChild(i)->SetParent(&locked->transform(), true);
+}
+
+void FarmManager::CheckZooPath() {
+  UserFarmData* farm = CurrentUserFarm();
+  const UserObjectInfo* road = farm ? farm->GetObjectData(ZOO_PATH_OBJECT_ID, false) : nullptr;
+  if (!road || (road->step != 1 && road->step != 2)) return;
+  ZooPathOn = true;
+  if (engine::GameObject* piece = GetUnlockBackground(ZOO_PATH_OBJECT_ID)) {
+    piece->SetActive(true);
+    if (SpriteRenderAlpha* alpha = piece->GetComponent<SpriteRenderAlpha>()) alpha->alpha = 1;
+  }
 }
 
 }  // namespace cardstead

@@ -185,6 +185,7 @@ class DataManager : public ComponentSingleton<DataManager> {
   // A story speaker's name in the current language: the speaker row's, else the game text of that
   // id, else the id itself.
   std::string GetScenarioNameText(std::string_view id) const;
+  std::vector<ExportScenarioScript> GetScenarioScript(int) const { return {}; }  // STUB
 
   // Farm tables. Single rows answer none, lists empty, when the table lacks them. LoadData reads
   // them; a reload reads them anew.

@@ -1,4 +1,5 @@
 #include "lobby/ui_manager.h"
+#include "farm/farm_manager.h"
 
 #include "app/app_manager.h"
 #include "cardgame/cg_game_manager.h"
@@ -310,6 +311,7 @@ void UIManager::SetSwitchedOn(bool value) {
   SwitchTopUI(value);
   if (_menuIcon) _menuIcon->SetActive(value);
   if (engine::Transform* bg = _botObj ? _botObj->transform().Find("Bg") : nullptr) bg->gameObject()->SetActive(value);
+  if (FarmManager* farm = FarmManager::Instance()) farm->SetVisible(value);
   if (value) {
     CheckStartCardInfo();
     CheckNoti();

@@ -41,6 +41,7 @@ TEST(FarmMapE2E, ObjectsDrawByHeightAndOverlaysFollowTheCamera) {
         player.tutorial._start = true;
         player.tutorial._backup = true;
         player.userFarm.lastBuildID = 13;
+        player.playData.nextReviewOpenQuest = 1000;  // no review question over the map
         for (const auto& [oid, step] : kBuilt) player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
       },
       &why))
@@ -65,7 +66,7 @@ TEST(FarmMapE2E, ObjectsDrawByHeightAndOverlaysFollowTheCamera) {
              final = Dump(at("final.json"));
   ASSERT_TRUE(zoom1.is_object());
   const json* tiles = Named(zoom1, "TileRoot");
-  const json* farm = Named(zoom1, "FarmManager");
+  const json* farm = Named(zoom1, "Farm");
   ASSERT_NE(tiles, nullptr);
   ASSERT_NE(farm, nullptr);
   // Every map object draws at (its base's y - the farm's y) x -100 unless pinned; lower draws over.

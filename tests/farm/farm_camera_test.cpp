@@ -24,6 +24,10 @@ struct FarmRig {
   UICameraZoom* camera = farm->GetFarmCameraZoom();
   static FarmManager* UnitFarm() {
     FarmManager* farm = FarmManager::Instance();
+    // The player's map is laid out at set-up; these tests start from an empty farm.
+    farm->UnloadFarmMap();
+    if (engine::Transform* lens = farm->cameraFarm ? &farm->cameraFarm->transform() : nullptr)
+      lens->SetPosition({0, 0, lens->position().z});
     farm->transform().SetLocalScale({1, 1, 1});
     farm->InitCameraZoom();
     farm->cameraChanges = 0;

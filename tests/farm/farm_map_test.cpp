@@ -28,8 +28,14 @@ TEST(FarmMap, TheFarmKeepsTheDesignWidthOnEveryScreen) {
 struct MapRig {
   testing_support::TempDir dir;
   testing_support::TestEngine engine{dir.path()};
-  FarmManager* farm = FarmManager::Instance();
+  FarmManager* farm = EmptyFarm();
   DataManager* data = DataManager::Instance();
+  // The player's map is laid out at set-up; these tests start from an empty farm.
+  static FarmManager* EmptyFarm() {
+    FarmManager* farm = FarmManager::Instance();
+    farm->UnloadFarmMap();
+    return farm;
+  }
   AgObject* Place(int id) { return farm->AddFarmObject(data->GetFarmStepById(id), true); }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/app_manager.h"
 #include "engine/core/engine.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
@@ -25,17 +26,20 @@ TEST(FarmQuestLine, TheNextBuildIsTheRowAfterTheQuestNumber) {
   ASSERT_NE(data, nullptr);
 
   for (int quest : {0, 15, 237}) {
-    farm->lastBuildID = quest;
+    AppManager::Instance()->UserFarm().lastBuildID = quest;
+    farm->LoadFarmMap();
     const std::optional<ExportFarmStep> next = farm->NextBuildStep();
     ASSERT_TRUE(next.has_value()) << quest;
     EXPECT_EQ(next->id, quest + 1);
     EXPECT_EQ(next->GetCostCoin(), data->GetFarmStepById(quest + 1)->cost);
     EXPECT_FALSE(farm->FarmEndCheck());
   }
-  farm->lastBuildID = 238;
+  AppManager::Instance()->UserFarm().lastBuildID = 238;
+  farm->LoadFarmMap();
   EXPECT_FALSE(farm->NextBuildStep().has_value());
+  EXPECT_FALSE(farm->nextBuildObject);
   EXPECT_TRUE(farm->FarmEndCheck());
-  EXPECT_FLOAT_EQ(farm->GetBuildProgress(), 1.0f) << "nothing left to build is covered";
+  EXPECT_FLOAT_EQ(farm->GetBuildProgress(), 0.0f) << "nothing left to fill";
 }
 
 }  // namespace

@@ -108,7 +108,6 @@ TEST(LobbyIntro, TheFarmIntroHidesTheLobbyAndPlaysTheIntroOnlyForAPlayerPastTheF
     SCOPED_TRACE(seenHelp ? "first-start help seen" : "new player");
     Finished s;
     s.app().Usertutorial()._start = seenHelp;
-    s.farm->holdIntro = true;
     bool ended = false;
     s.farm->StartRoutine([](FarmManager* farm, bool& flag) -> engine::Routine {
       co_await farm->IntroRoutine();
@@ -117,7 +116,6 @@ TEST(LobbyIntro, TheFarmIntroHidesTheLobbyAndPlaysTheIntroOnlyForAPlayerPastTheF
     s.engine.Step();
     s.Run(0.5f);
     EXPECT_FALSE(s.lobby->activeSelf()) << "out of sight during the flight";
-    s.farm->holdIntro = false;
     s.engine.Step(3);
     ASSERT_TRUE(s.lobby->activeSelf());
     EXPECT_EQ(AlphaAt(s, "Top") < 1, seenHelp) << "the top bar fades in only in the intro";

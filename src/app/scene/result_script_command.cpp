@@ -65,7 +65,10 @@ std::optional<std::string> ResultCommand(const std::vector<std::string>& args) {
     if (!known) return "no language or flag '" + args[i] + "'";
   }
   // "finished" plays the result of a player past the last quest.
-  if (FarmManager* farm = FarmManager::Instance(); farm && finished) farm->lastBuildID = kFarmLastChainQuest;
+  if (FarmManager* farm = FarmManager::Instance(); farm && finished) {
+    farm->SetLastBuildID(kFarmLastChainQuest);
+    farm->LoadFarmMap();
+  }
   CGGameManager::gameMode = *mode;
   CGRecordData record;
   record.score = *score;

@@ -34,6 +34,7 @@ void FarmMapSample::Start() {
   if (!farm || !data) return;
   if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->ShowLobby(false);
   if (engine::Camera* camera = farm->cameraFarm.get()) camera->SetEnabled(true);
+  farm->UnloadFarmMap();
   for (int id : steps)
     if (AgObject* object = farm->AddFarmObject(data->GetFarmStepById(id), true);
         object && object->farmStepData && object->farmStepData->IsProducing())

@@ -53,7 +53,8 @@ TEST(HubServices, StoreReviewFromTheThresholdThenEveryFourQuests) {
     if (c.farmScene) {
       cardstead::FarmManager* farm = cardstead::FarmManager::Instance();
       farm->lastBuildID = c.farmQuest;
-      if (c.nextBuilding) farm->nextBuildObject = engine::GameObject::Create("next_build")->AddComponent<cardstead::AgObject>();
+      farm->nextBuildObject =
+          c.nextBuilding ? engine::GameObject::Create("next_build")->AddComponent<cardstead::AgObject>() : nullptr;
     }
     EXPECT_EQ(app.CheckOpenReview(), c.asked);
     EXPECT_EQ(app.UserPlay().nextReviewOpenQuest, c.threshold);

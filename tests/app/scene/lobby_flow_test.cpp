@@ -473,15 +473,15 @@ TEST(LobbyFlow, TheBackupTourComesAtStepTwentyWhenTheFarmsBuildsPassQuestFour) {
   a.Open();
   ASSERT_GE(a.RunChain(), 0);
   EXPECT_EQ(a.Count("ui_popup_helpstart"), 0) << "quest 4: no backup tour";
-  // The next arrival's builds complete quest 5.
-  a.farm()->questBuiltOnCheck = 5;
+  // Quest 5 is built before the next arrival.
+  a.farm()->SetLastBuildID(5);
   a.answerPopups = false;
   a.Return(MainFlow::PlayGame);
   for (int i = 0; i < 120 && !UIPopupBase::CurrentPopup(); ++i) a.Step();
   UIPopupBase* tour = UIPopupBase::CurrentPopup();
   ASSERT_NE(tour, nullptr);
   EXPECT_EQ(tour->gameObject()->name(), "ui_popup_helpstart");
-  EXPECT_EQ(a.farm()->farmBuildChecks, 2) << "not at step 10: only the builds made it due";
+  EXPECT_EQ(a.farm()->farmBuildChecks, 1) << "not at step 10: the tour comes before this arrival's builds";
   EXPECT_EQ(a.farm()->farmingIconChecks, 1) << "before the next arrival's farm steps";
   EXPECT_TRUE(a.scene->IsLobbyFlowRunning());
 }

@@ -29,16 +29,12 @@ struct Main : Scenes {
     // A returning player: a new one's arrival opens the first-start tour over the lobby.
     app()->Usertutorial()._start = true;
     LoadMain();
-    FarmManager::Instance()->holdIntro = true;
     scene = MainScene::Instance();
     Step();
-    if (release) {
-      FarmManager::Instance()->holdIntro = false;
-      LeaveIntro();
-    }
+    if (release) LeaveIntro();
   }
   // The lobby's own intro plays after the farm's before the opening hands over.
-  void LeaveIntro() { StepUntil([this] { return scene->mainFlow != MainFlow::Intro; }, 3); }
+  void LeaveIntro() { StepUntil([this] { return scene->mainFlow != MainFlow::Intro; }, 10); }
   // The key is down for exactly one frame, as the render layer's input phase would have it.
   void Back() {
     engine::Input::PressKey(engine::Key::Back);
@@ -58,9 +54,8 @@ TEST(MainScene, WakesAsTheOneInstanceWithItsServicesAndOpensWithTheFarmIntroInto
   EXPECT_EQ(m.app()->UserDailyMission().dataCheckCount, 1);
   // The opening's first step ran inside SetMainFlow: the farm intro plays, the back key waits.
   EXPECT_EQ(m.scene->mainFlow, MainFlow::Intro);
-  EXPECT_EQ(FarmManager::Instance()->introRoutineCount, 1);
+  EXPECT_NE(FarmManager::Instance()->IntroObject(), nullptr) << "the flight plays";
   EXPECT_FALSE(m.scene->isCanBackKey);
-  EXPECT_EQ(FarmManager::Instance()->destroyIntroObjectCount, 0);
 
   // A second controller gives way.
   engine::Ref<engine::GameObject> copy(engine::GameObject::Create("copy"));
@@ -69,7 +64,6 @@ TEST(MainScene, WakesAsTheOneInstanceWithItsServicesAndOpensWithTheFarmIntroInto
   EXPECT_EQ(MainScene::Instance(), m.scene);
   EXPECT_FALSE(copy);
 
-  FarmManager::Instance()->holdIntro = false;
   m.LeaveIntro();
   EXPECT_EQ(m.scene->mainFlow, MainFlow::Lobby);
   EXPECT_EQ(m.scene->prevFlow, MainFlow::Intro);

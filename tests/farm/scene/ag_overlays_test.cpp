@@ -33,7 +33,10 @@ struct OverlayRig {
   testing_support::TestEngine engine{dir.path()};
   engine::GameObject* uiRoot = UIRootObject();
   FarmManager* farm = FarmManager::Instance();
-  OverlayRig() { FoundationTables::GameText().SetLanguageCode(static_cast<int>(AppLanguage::ENG)); }
+  OverlayRig() {
+    FoundationTables::GameText().SetLanguageCode(static_cast<int>(AppLanguage::ENG));
+    farm->UnloadFarmMap();  // laid out at set-up; these tests place their own objects
+  }
   template <class T>
   T* Make(const char* path) {
     engine::GameObject* made = engine::Instantiate(path, farm->transUIRoot.get());

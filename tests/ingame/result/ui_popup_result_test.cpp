@@ -22,7 +22,8 @@ namespace {
 struct ResultScene : popup_test::AppPopupScene {
   ResultScene() {
     CGGameManager::gameMode = GAME_MODE::KLONDIKE;
-    FarmManager::Instance()->lastBuildID = 14;
+    FarmManager::Instance()->SetLastBuildID(14);
+    FarmManager::Instance()->LoadFarmMap();
     auto& rows = DataManager::Instance()->exportUserLevelList;
     rows.clear();
     const int lv[] = {1, 2, 3, 4, 5, 1, 2};
@@ -162,7 +163,8 @@ TEST(UIPopupResult, LevelUpNotices) {
 
 TEST(UIPopupResult, FinishedFarmClosesFromTheFirstExit) {
   ResultScene s;
-  FarmManager::Instance()->lastBuildID = kFarmLastChainQuest;
+  FarmManager::Instance()->SetLastBuildID(kFarmLastChainQuest);
+  FarmManager::Instance()->LoadFarmMap();
   const int coins = s.app().UserItem().coins;
   UIPopupResult* p = s.Open(ResultScene::Won());
   ASSERT_NE(p, nullptr);
@@ -251,7 +253,8 @@ TEST(UIPopupResult, OneStarShortOffersTheShop) {
 
 TEST(UIPopupResult, TutorialPaysTheScoreWithoutGaugeOrDoubling) {
   ResultScene s;
-  FarmManager::Instance()->lastBuildID = kFarmLastChainQuest;
+  FarmManager::Instance()->SetLastBuildID(kFarmLastChainQuest);
+  FarmManager::Instance()->LoadFarmMap();
   const int coins = s.app().UserItem().coins;
   UIPopupResult* p = s.Open(ResultScene::Won(500), true);
   ASSERT_NE(p, nullptr);
