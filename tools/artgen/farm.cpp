@@ -1,5 +1,6 @@
 // Draws the farm's forms in parallel and packs them into atlases no larger than 2048 x 2048.
 #include "farm.hpp"
+#include "farm_npcs.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -170,6 +171,8 @@ FarmArt makeFarm(const Tables& tables) {
     }
   art.atlases.push_back(std::move(props));
   art.atlases.push_back(makeOverlay());
+  art.atlases.push_back(makeNpcAtlas());
+  art.atlases.push_back(makeNpcBubbleAtlas());
   for (const Atlas& a : art.atlases) {
     std::vector<std::pair<int, int>> all;
     for (const Sprite& s : a.sprites()) all.push_back({s.image.width(), s.image.height()});

@@ -1,4 +1,6 @@
-// The quest-givers: six small standing figures of the farm's cast.
+// The quest-givers: six small standing figures of the farm's cast; and the villagers who stand
+// by the buildings, drawn the same way at map size.
+#include "farm_npcs.hpp"
 #include "farm_recipes.hpp"
 
 #include <cmath>
@@ -23,9 +25,9 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& c
   pole(cr, {x0, y0}, {x1, y1}, col, w, 2 * 0.7);
 }
 
-void figure(Canvas& c, const Look& l) {
+void figure(Canvas& c, const Look& l, double shadow = 1) {
   cairo_t* cr = c.cr();
-  c.blobShadow(0, 0, 12, 10);
+  c.blobShadow(0, 0, 12 * shadow, 10 * shadow);
   cairo_save(cr);
   cairo_scale(cr, l.size, l.size);
   const double headY = -58, hr = 13;
@@ -222,6 +224,49 @@ Canvas::Result drawNpc(const std::string& name) {
   }
   l.size *= 1.12;
   figure(c, l);
+  return c.finish();
+}
+
+Canvas::Result drawVillager(const std::string& name) {
+  const Rgba skin = hex(0xF8D2B0), tan = hex(0xE8B890), shoes = hex(0x6A4A32);
+  Look l{skin, hex(0x5A3A22), hex(0x6AA8D8), hex(0x4A4A5A), shoes, Hair::Short, Hat::None};
+  if (name == "bob") {
+    l = {skin, hex(0x8A5A32), hex(0xD0443A), hex(0x3F6FB8), shoes, Hair::Short, Hat::Straw};
+    l.overalls = true, l.accent = hex(0xD0443A);
+  } else if (name == "steve") {
+    l = {tan, hex(0x3A2A22), hex(0x5CA85A), hex(0x8A6A4A), shoes, Hair::Short, Hat::Cap};
+    l.accent = hex(0xF4C542);
+  } else if (name == "giana") {
+    l = {skin, hex(0x3A2A22), hex(0xF6B4C0), hex(0xFFFFFF), hex(0xB23A32), Hair::Bun, Hat::None};
+    l.dress = true, l.apron = true;
+  } else if (name == "frank") {
+    l = {hex(0xF0C09A), hex(0xF2F2F2), hex(0x6AA8D8), hex(0x3A5A8A), shoes, Hair::Bald, Hat::None};
+    l.overalls = true, l.beard = true;
+  } else if (name == "donald") {
+    l = {tan, hex(0x2A2A2A), hex(0x6A6A7A), hex(0x4A3A2A), hex(0x3A2A1A), Hair::Spiky, Hat::None};
+    l.apron = true, l.glasses = true;
+  } else if (name == "lotte") {
+    l = {skin, hex(0xE8B04A), hex(0xC9B4E8), hex(0xFFFFFF), hex(0x8A5AB0), Hair::Pigtails, Hat::Flower};
+    l.dress = true, l.accent = hex(0xFF6A8A);
+  } else if (name == "quinn") {
+    l = {skin, hex(0x7A4A2A), hex(0xF08A3A), hex(0x3A5A8A), hex(0x5A3A22), Hair::Short, Hat::Cap};
+    l.accent = hex(0x3E8E5A);
+  } else if (name == "timber") {
+    l = {tan, hex(0xA8582A), hex(0xB23A32), hex(0x6A4A2A), shoes, Hair::Short, Hat::Cap};
+    l.overalls = true, l.beard = true, l.accent = hex(0x3E8E5A);
+  } else if (name == "james") {
+    l = {skin, hex(0x2A1A14), hex(0xFFFFFF), hex(0x2A2A3A), hex(0x2A2A2A), Hair::Short, Hat::None};
+    l.apron = true;
+  } else if (name == "yuri") {
+    l = {hex(0xF6D6C0), hex(0x1A1A22), hex(0x2E9C98), hex(0x2A4A5A), shoes, Hair::Long, Hat::None};
+    l.dress = true, l.glasses = true;
+  } else if (name == "billy") {
+    l = {tan, hex(0xC8602E), hex(0xF4C542), hex(0x4A7AC8), hex(0xD0443A), Hair::Spiky, Hat::None};
+    l.overalls = true, l.freckles = true, l.size = 0.84;
+  }
+  l.size *= kVillagerSize;
+  Canvas c(18, 18, 50, 6, hashName(name));
+  figure(c, l, l.size);
   return c.finish();
 }
 

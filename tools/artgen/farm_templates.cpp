@@ -1,5 +1,6 @@
 // Writes the farm's atlases and one object template per resource the tables name.
 #include "farm.hpp"
+#include "farm_npcs.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -65,9 +66,37 @@ const char* holderName(Idle k) {
   return "idle";
 }
 
+// The villagers and pets of an object, standing along its front and drawn over it. Each is an
+// NPC with its figure at "front/sprite_front" and a head point its bubble floats over.
+json npcNodes(int oid, const Canvas::Result& a, const std::vector<Atlas>& atlases) {
+  json nodes = json::array();
+  for (const Villager& v : villagersOf(oid)) {
+    const Sprite& s = spriteIn(atlases, "Farm/Npc", v.sprite());
+    const double w = s.image.width() / kPx, h = s.image.height() / kPx;
+    const double x0 = -s.pivotX * w, y0 = -s.pivotY * h;
+    const std::string name = "npc_" + v.name;
+    const json npc = {{"type", "AgNpcObject"},
+                      {"npcType", v.pet ? "PET" : "PERSON_ALWAYS"},
+                      {"topMargin", {0, 2}},
+                      {"topTransform", name + "/top"}};
+    const json collider = {
+        {"type", "BoxCollider2D"}, {"size", {r2(w), r2(h)}}, {"offset", {r2(x0 + w / 2), r2(y0 + h / 2)}}};
+    const json front = {
+        {"name", "front"},
+        {"components",
+         {{{"type", "Animation"}, {"playAutomatically", true}, {"wrapMode", "Loop"}, {"clip", "FarmIdleBob"}}}},
+        {"children", {{{"name", "sprite_front"}, {"components", {renderer("Farm/Npc", s, 5)}}}}}};
+    nodes.push_back({{"name", name},
+                     {"position", {r2(a.x0 + (a.x1 - a.x0) * v.at), -4, 0}},
+                     {"components", {npc, collider}},
+                     {"children", {front, {{"name", "top"}, {"position", {0, r2(y0 + h), 0}}}}}});
+  }
+  return nodes;
+}
+
 // A map object: the sorting group, the object and its clip list, the collider, the label point
 // and the art with its idle pieces.
-json mapObject(const Drawn& d, const std::vector<Atlas>& atlases, Pt position, bool isObject) {
+json mapObject(const Drawn& d, const std::vector<Atlas>& atlases, Pt position, bool isObject, int oid = 0) {
   const Sprite& art = spriteIn(atlases, d.atlas, d.name);
   json pieces = json::array(), data = json::array({{{"animation", "art"}, {"startTime", 0}}});
   std::map<std::string, int> used;
@@ -100,10 +129,12 @@ json mapObject(const Drawn& d, const std::vector<Atlas>& atlases, Pt position, b
                   {"components",
                    {renderer(d.atlas, art), {{"type", "Animation"}, {"playAutomatically", false}, {"clips", kClips}}}}};
   if (!pieces.empty()) artNode["children"] = pieces;
+  json children = {root(d.art), top(d.art), artNode};
+  for (json& npc : npcNodes(oid, d.art, atlases)) children.push_back(std::move(npc));
   return {{"name", d.name},
           {"position", {r2(position.x), r2(position.y), 0}},
           {"components", components},
-          {"children", {root(d.art), top(d.art), artNode}}};
+          {"children", children}};
 }
 
 json npc(const Drawn& d, const std::vector<Atlas>& atlases) {
@@ -168,7 +199,7 @@ void writeFarm(FarmArt& art, const std::filesystem::path& root) {
     int oid = 0;
     for (const Row& r : art.rows)
       if (r.res == d.name) oid = r.oid;
-    save(root / "Farms" / (d.name + ".json"), mapObject(d, art.atlases, mapPosition(oid), true));
+    save(root / "Farms" / (d.name + ".json"), mapObject(d, art.atlases, mapPosition(oid), true, oid));
   }
   for (const Row& r : art.rows) save(root / "FarmUI" / (r.resUi + ".json"), uiPreview(*byRes.at(r.res), art.atlases));
   for (const Drawn& d : art.sites)

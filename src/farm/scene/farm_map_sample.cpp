@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "farm/farm_lobby.h"
 #include "farm/farm_manager.h"
+#include "farm/scene/ag_npc_object.h"
 #include "foundation/data_manager.h"
 #include "foundation/event_broadcast.h"
 
@@ -32,6 +33,7 @@ void FarmMapSample::Start() {
   FarmManager* farm = FarmManager::Instance();
   DataManager* data = DataManager::Instance();
   if (!farm || !data) return;
+  AgNpcObject::farmManager = farm;
   if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->ShowLobby(false);
   if (engine::Camera* camera = farm->cameraFarm.get()) camera->SetEnabled(true);
   farm->UnloadFarmMap();
@@ -59,10 +61,28 @@ void FarmMapSample::Start() {
   farm->InitCameraZoom();
   farm->SetCameraCurrentObject(true);
   farm->OnChangeCamera();
+  if (npcBubbles && tiles && overlays) ShowNpcBubbles(*tiles, overlays->transform());
+}
+
+void FarmMapSample::ShowNpcBubbles(engine::GameObject& tiles, engine::Transform& overlays) {
+  std::vector<AgNpcObject*> npcs;
+  for (AgNpcObject* npc : tiles.GetComponentsInChildren<AgNpcObject>())
+    if (npc->npcType == AgNpcObject::NPC_TYPE::PERSON_ALWAYS) npcs.push_back(npc);
+  if (npcs.size() > 0) npcs[0]->LoadEmoticonUI(&overlays, AgProduct::SPRITE_TYPE::CHAT);
+  if (npcs.size() > 1) npcs[1]->LoadEmoticonUI(&overlays, AgProduct::SPRITE_TYPE::EMOJI);
+  if (npcs.size() > 2) {
+    npcs[2]->npcAction = AgNpcObject::NPC_ACTION::COIN;
+    npcs[2]->ShowEmoticon();
+  }
+  for (AgNpcObject* npc : npcs) {
+    npc->SetTimeEvent(false, 0.0f);  // held for looking at
+    npc->OnChangePosition();
+  }
 }
 
 CARDSTEAD_REGISTER(engine::Register<FarmMapSample>("FarmMapSample")
                        .Field("steps", &FarmMapSample::steps)
-                       .Field("siteStep", &FarmMapSample::siteStep));
+                       .Field("siteStep", &FarmMapSample::siteStep)
+                       .Field("npcBubbles", &FarmMapSample::npcBubbles));
 
 }  // namespace cardstead

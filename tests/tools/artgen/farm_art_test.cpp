@@ -155,6 +155,36 @@ TEST(FarmArt, EveryResourceTheTablesNameHasATemplateWithItsSprite) {
   EXPECT_TRUE(atlas("Farm/Props")["sprites"].contains("farm_signboard"));
 }
 
+TEST(FarmArt, VillagersStandOnEveryFormOfTheirObjectWithTheirFigureAndHeadPoint) {
+  size_t npcs = 0;
+  std::set<std::string> names;
+  for (const json& r : rows()) {
+    const json t = mapTemplate(r["res"]);
+    for (const json& node : t["children"]) {
+      const json* npc = component(node, "AgNpcObject");
+      if (!npc) continue;
+      const std::string name = node["name"];
+      SCOPED_TRACE(r["res"].get<std::string>() + "/" + name);
+      ++npcs;
+      names.insert(name);
+      const json* sprite = child(node, "front/sprite_front");
+      ASSERT_TRUE(sprite && component(*sprite, "SpriteRenderer"));
+      expectSpriteInAtlas(*component(*sprite, "SpriteRenderer"), name);
+      EXPECT_EQ((*component(*sprite, "SpriteRenderer"))["sprite"], name + "_front");
+      EXPECT_TRUE(child(node, "top"));
+      EXPECT_EQ((*npc)["topTransform"], name + "/top");
+      EXPECT_EQ((*npc)["npcType"], name.rfind("npc_pet_", 0) == 0 ? "PET" : "PERSON_ALWAYS");
+      EXPECT_TRUE(component(node, "BoxCollider2D"));
+    }
+  }
+  EXPECT_GE(npcs, 15u);
+  for (const char* villager : {"npc_bob", "npc_steve", "npc_giana", "npc_frank", "npc_donald", "npc_lotte", "npc_quinn",
+                               "npc_timber", "npc_james", "npc_yuri", "npc_billy"})
+    EXPECT_TRUE(names.contains(villager)) << villager;
+  for (const char* name : {"npc_chat_bg", "npc_chat_point", "npc_emoji_1", "npc_emoji_5"})
+    EXPECT_TRUE(atlas("Farm/NpcBubble")["sprites"].contains(name)) << name;
+}
+
 TEST(FarmArt, AtlasesStayWithin2048AndDrawnSizesMatchTheirSprites) {
   size_t objects = 0;
   for (const auto& entry : fs::directory_iterator(kGenerated / "Farm")) {
