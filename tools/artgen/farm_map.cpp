@@ -1,6 +1,7 @@
 // The map preview: every object's grandest form in its place, far ones first, flat ones under all.
 #include "contact_sheet.hpp"
 #include "farm.hpp"
+#include "farm_background.hpp"
 
 #include <algorithm>
 #include <map>
@@ -17,9 +18,34 @@ const Sprite* find(const FarmArt& art, const std::string& atlas, const std::stri
   return nullptr;
 }
 
-}  // namespace
+// A background sprite at its place and size (flipped when the template flips it).
+void drawPlaced(cairo_t* cr, const Background& bg, const Placed& p, double k) {
+  const Sprite* s = nullptr;
+  for (const Atlas& a : bg.atlases)
+    if (a.resourcePath() == p.atlas) s = a.find(p.sprite);
+  if (!s) return;
+  const double sx = p.w * k / s->image.width(), sy = p.h * k / s->image.height();
+  cairo_save(cr);
+  cairo_translate(cr, (p.x - kLeft) * k, (kTop - p.y) * k);
+  cairo_scale(cr, p.flip ? -sx : sx, sy);
+  cairo_set_source_surface(cr, s->image.surface(), -s->pivotX * s->image.width(), -(1 - s->pivotY) * s->image.height());
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
 
-void writeFarmMap(const FarmArt& art, const std::filesystem::path& file) {
+void drawBackground(cairo_t* cr, const Background& bg, double k, bool locked) {
+  std::vector<const Placed*> all;
+  for (const Placed& p : bg.ground) all.push_back(&p);
+  for (const Placed& p : bg.props) all.push_back(&p);
+  if (locked)
+    for (const LockedPiece& piece : bg.locked)
+      if (piece.active)
+        for (const Placed& p : piece.parts) all.push_back(&p);
+  std::stable_sort(all.begin(), all.end(), [](const Placed* a, const Placed* b) { return a->order < b->order; });
+  for (const Placed* p : all) drawPlaced(cr, bg, *p, k);
+}
+
+void writeMap(const FarmArt& art, const Background& bg, const std::filesystem::path& file, bool locked) {
   const double k = 1.0;  // pixels per farm unit in the preview
   const int w = int((kRight - kLeft) * k), h = int((kTop - kBottom) * k);
   Image img(w, h);
@@ -27,14 +53,21 @@ void writeFarmMap(const FarmArt& art, const std::filesystem::path& file) {
   cairo_rectangle(cr, 0, 0, w, h);
   setColor(cr, hex(0x9CCB5E));
   cairo_fill(cr);
-  cairo_rectangle(cr, (-1350 - kLeft) * k, (kTop - 850) * k, 2050 * k, 1700 * k);
-  setColor(cr, hex(0xFFFFFF, 0.5));
+  drawBackground(cr, bg, k, locked);
+  // The camera's bounds: the map rectangle.
+  cairo_rectangle(cr, (-1400 - kLeft) * k, (kTop - 900) * k, 2150 * k, 1800 * k);
+  setColor(cr, hex(0xFFFFFF, 0.35));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   // The grandest form of each object.
+  // A new farm shows the objects of the steps before the first locked piece.
+  int firstLocked = 1 << 30;
+  for (const Row& r : art.rows)
+    if (r.bgId > 0) firstLocked = std::min(firstLocked, r.id);
   std::map<int, std::pair<int, const Drawn*>> last;
   for (const Row& r : art.rows)
     for (const Drawn& d : art.forms)
+      if (!locked || (r.cate <= 1 && r.id < firstLocked))
       if (d.name == r.res && (!last.count(r.oid) || last[r.oid].first < r.step)) last[r.oid] = {r.step, &d};
   std::vector<std::pair<int, const Drawn*>> order(last.size());
   std::transform(last.begin(), last.end(), order.begin(), [](const auto& e) {
@@ -59,6 +92,15 @@ void writeFarmMap(const FarmArt& art, const std::filesystem::path& file) {
     }
   }
   savePng(img, file);
+}
+
+}  // namespace
+
+void writeFarmMap(const FarmArt& art, const Background& bg, const std::filesystem::path& file) {
+  writeMap(art, bg, file, false);
+  std::filesystem::path locked = file;
+  locked.replace_filename(file.stem().string() + "_locked" + file.extension().string());
+  writeMap(art, bg, locked, true);
 }
 
 }  // namespace artgen::farm
