@@ -526,7 +526,7 @@ Background makeBackground(const FarmArt& art) {
   for (auto it = opens.begin(); it != opens.end(); ++it) {
     const int from = it->second, to = std::next(it) == opens.end() ? std::numeric_limits<int>::max() : std::next(it)->second;
     LockedPiece piece;
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "%02d", it->first);
     piece.name = name;
     double sx = 0, sy = 0;
