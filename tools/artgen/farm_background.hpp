@@ -29,6 +29,7 @@ struct Background {
   std::vector<Placed> ground;  // the tiles and the sky
   std::vector<Placed> props;   // trees, bushes, rocks, bridges, ...
   std::vector<LockedPiece> locked;
+  std::vector<Placed> intro;  // the title and clouds, from where the intro flight starts
 };
 
 // Sorting orders: every map object draws at -1000 or above.

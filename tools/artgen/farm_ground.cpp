@@ -411,7 +411,7 @@ Canvas::Result drawThicket(int look) {
 }
 
 Canvas::Result drawRoad(const std::vector<Leg>& legs, double& x0, double& y0) {
-  // A road is long and thin: drawn at half resolution on its own, posts along its edge.
+  // A road is long and thin: drawn at half resolution on its own, gravel strewn along it.
   double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
   for (const Leg& l : legs)
     for (Pt p : {l.a, l.corner, l.b})

@@ -338,6 +338,7 @@ void writeBackground(Background& bg, const std::filesystem::path& root) {
   // and the clouds hang where the flight starts, so they leave the screen as it comes down.
   const double titleY = kFlightHeight + 110;
   json clouds = json::array();
+  bg.intro.push_back({"Farm/Intro", "logotitle", 0, titleY - kFlightHeight, 520, 240, kTitleOrder});
   const double cloudAt[][3] = {{-330, kFlightHeight - 330, 1}, {300, kFlightHeight - 210, 2}, {-80, kFlightHeight - 520, 3},
                                {360, kFlightHeight + 420, 1}, {-320, kFlightHeight + 380, 2}};
   json clip = json::array();
@@ -348,7 +349,9 @@ void writeBackground(Background& bg, const std::filesystem::path& root) {
   for (size_t i = 0; i < std::size(cloudAt); ++i) {
     const auto& c = cloudAt[i];
     const std::string name = "cloud_" + std::to_string(i + 1);
-    clouds.push_back(node(name, c[0], c[1], {renderer("Farm/Intro", "cloud_" + std::to_string(int(c[2])), 420, 230, kCloudOrder)}));
+    const std::string look = "cloud_" + std::to_string(int(c[2]));
+    clouds.push_back(node(name, c[0], c[1], {renderer("Farm/Intro", look, 420, 230, kCloudOrder)}));
+    bg.intro.push_back({"Farm/Intro", look, c[0], c[1] - kFlightHeight, 420, 230, kCloudOrder});
     const double out = c[0] < 0 ? -260 : 260;
     clip.push_back(curve("clouds/" + name, "localPosition.x", {{0, c[0]}, {0.6, c[0]}, {2.6, c[0] + out}}));
     clip.push_back(curve("clouds/" + name, "color.a", {{0, 0.95}, {1.0, 0.95}, {2.6, 0}}));

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     if (!farmMap.empty()) farm::writeFarmMap(farmArt, background, farmMap);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - start).count();
-    std::printf("artgen: %zu atlases in %s (%lld ms)\n", atlases.size() + farmArt.atlases.size(), outDir.c_str(),
+    std::printf("artgen: %zu atlases in %s (%lld ms)\n", atlases.size() + farmArt.atlases.size() + background.atlases.size(), outDir.c_str(),
                 static_cast<long long>(ms));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());

@@ -3,12 +3,16 @@
 #include "app/objectpool/object_pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/core/template.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "farm/farm_lobby.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/event_broadcast.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace cardstead {
 
@@ -26,6 +30,21 @@ void AddCoinIcon(FarmManager& farm, AgObject& object) {
   icon->ShowIcon(true);
   farm.productPoolList.push_back(icon);
 }
+// The background under the map, its intro gone and the pieces of every shown step open.
+void ShowBackground(FarmManager& farm, const DataManager& data, const std::string& path, int lastStep) {
+  engine::GameObject* bg = engine::Instantiate(path, farm.gameObject());
+  if (!bg) return;
+  SetFarmLayer(bg->transform());
+  if (engine::Transform* intro = bg->transform().Find("BG_intro")) engine::Destroy(intro->gameObject());
+  engine::Transform* locked = bg->transform().Find("BG_locked");
+  if (!locked) return;
+  for (const ExportFarmStep& step : data.GetFarmStepListAll()) {
+    if (step.bg_id <= 0 || step.id > lastStep) continue;
+    char name[32];
+    std::snprintf(name, sizeof name, "%02d", step.bg_id);
+    if (engine::Transform* piece = locked->Find(name)) piece->gameObject()->SetActive(false);
+  }
+}
 }  // namespace
 
 void FarmMapSample::Start() {
@@ -34,6 +53,7 @@ void FarmMapSample::Start() {
   if (!farm || !data) return;
   if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->ShowLobby(false);
   if (engine::Camera* camera = farm->cameraFarm.get()) camera->SetEnabled(true);
+  if (!background.empty()) ShowBackground(*farm, *data, background, std::max(siteStep, 0));
   for (int id : steps)
     if (AgObject* object = farm->AddFarmObject(data->GetFarmStepById(id), true);
         object && object->farmStepData && object->farmStepData->IsProducing())
@@ -62,6 +82,7 @@ void FarmMapSample::Start() {
 
 CARDSTEAD_REGISTER(engine::Register<FarmMapSample>("FarmMapSample")
                        .Field("steps", &FarmMapSample::steps)
-                       .Field("siteStep", &FarmMapSample::siteStep));
+                       .Field("siteStep", &FarmMapSample::siteStep)
+                       .Field("background", &FarmMapSample::background));
 
 }  // namespace cardstead
