@@ -68,6 +68,7 @@ TEST(FarmBackground, EveryStepsPieceIsThereAndFadesAsAWhole) {
     ASSERT_NE(piece, nullptr) << name << " for step " << step.id;
     EXPECT_TRUE(piece->activeSelf());
     EXPECT_NE(piece->GetComponent<SpriteRenderAlpha>(), nullptr) << name;
+    EXPECT_FALSE(piece->GetComponentsInChildren<engine::SpriteRenderer>(true).empty()) << name << " covers nothing";
     ++pieces;
   }
   EXPECT_EQ(pieces, 24);

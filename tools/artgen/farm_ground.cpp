@@ -529,10 +529,19 @@ Background makeBackground(const FarmArt& art) {
     char name[32];
     std::snprintf(name, sizeof name, "%02d", it->first);
     piece.name = name;
+    // Where no plot is new, the piece's own step grows an object already there: the piece is the
+    // overgrown ground it spreads over, under its smaller form.
+    std::set<int> grown;
+    bool anyNew = false;
+    for (const Row& r : art.rows) {
+      if (r.id == from) grown.insert(r.oid);
+      anyNew |= r.cate <= 1 && r.id >= from && r.id < to && firstStep[r.oid] == r.id;
+    }
     double sx = 0, sy = 0;
     for (const Site& s : all) {
       const auto f = firstStep.find(s.oid);
-      if (f == firstStep.end() || f->second < from || f->second >= to) continue;
+      const bool opens = f != firstStep.end() && f->second >= from && f->second < to;
+      if (anyNew ? !opens : !grown.count(s.oid)) continue;
       const Box p = plate(s);
       const int look = int(hashName(std::to_string(s.oid)) % 4);
       const Canvas::Result& t = thickets[look];
