@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_panel.h"
 #include "farm/farm_lobby.h"
+#include "farm/scene/ag_npc_object.h"
 #include "foundation/data_manager.h"
 
 namespace cardstead {
@@ -38,6 +39,7 @@ void FarmManager::OnInit() {
   }
   SetUpMapRoots();
   SetUpCamera();
+  AgNpcObject::farmManager = this;
   UnloadFarmMap();
   LoadFarmObject();
   CheckZooPath();
@@ -46,6 +48,7 @@ void FarmManager::OnInit() {
 }
 
 void FarmManager::OnDestroy() {
+  if (AgNpcObject::farmManager == this) AgNpcObject::farmManager = nullptr;
   EventBroadcast::UnregisterEvent<IFarmEventHandler>(this);
   EventBroadcast::UnregisterEvent<IResultBuildSteps>(this);
   // The overlays stand beside the UI, outside the farm's own tree.
@@ -123,6 +126,6 @@ void FarmManager::BuildEventObjectQuick(int32_t oid, int32_t step, std::function
   Complete(std::move(onComplete));
 }
 
-void FarmManager::SetNpcActive(bool /*active*/) {}  // STUB
+void FarmManager::SetNpcActive(bool active) { AgNpcObject::activeInfo.isActive = active; }
 
 }  // namespace cardstead

@@ -4,6 +4,7 @@
 #include "atlas.hpp"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace artgen {
@@ -27,6 +28,8 @@ void addHudIcons(Atlas& atlas);       // the HUD's own icons, in UI/Icons
 void addLobbyIcons(Atlas& atlas);     // the lobby's own icons, in UI/Icons
 Atlas makeIntroBackgrounds();         // UI/IntroBg: the splash and loading backgrounds
 Atlas makeIntroTitles();              // UI/IntroTitle: the titles and the loading bar
+// The title plate over a fan of cards, 1040 x 480 pixels; `season` adds the winter's snowflakes.
+Image introTitle(const std::string& name, Font font, const Rgba& plate, const Rgba& edge, bool season);
 Atlas makeUiGrade();                  // UI/Grade
 Atlas makeUiLobby();                  // UI/Lobby
 Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark, butterfly wings

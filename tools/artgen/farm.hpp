@@ -14,6 +14,8 @@ namespace artgen::farm {
 
 struct Row {
   int id = 0, oid = 0, step = 0;
+  int bgId = 0;  // the locked background piece this step's construction opens; 0 for none
+  int cate = 0;  // 0 a quest step, 1 a skin of one, 9 and above outside the quest chain
   std::string res, resUi, resPlant, resCharacter;
 };
 struct Tables {
@@ -94,8 +96,11 @@ FarmArt makeFarm(const Tables& tables);
 void writeFarm(FarmArt& art, const std::filesystem::path& root);
 // The preview: every form by object, the sites, the cast and the overlay sprites.
 void writeFarmSheet(const FarmArt& art, const Tables& tables, const std::filesystem::path& file);
-// The whole map at a small zoom with the last form of every object in its place.
-void writeFarmMap(const FarmArt& art, const std::filesystem::path& file);
+struct Background;
+// The whole map at a small zoom over its background with the last form of every object in its
+// place; beside it (<name>_locked.png) the map as a new farm opens: the first objects and every
+// locked piece.
+void writeFarmMap(const FarmArt& art, const Background& bg, const std::filesystem::path& file);
 
 // Pieces drawn by their own families.
 Canvas::Result drawSite(const std::string& name);

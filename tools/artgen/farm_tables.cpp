@@ -56,6 +56,10 @@ Tables readTables(const std::filesystem::path& dir) {
     if (row.step < 1) throw std::runtime_error(where + ": 'step' must be 1 or more");
     row.res = name("res", false), row.resUi = name("res_ui", false), row.resPlant = name("res_plant", false);
     row.resCharacter = name("res_character", true);
+    // Older tables have neither; a row without them opens no piece and counts as a quest step.
+    row.bgId = r.contains("bg_id") ? integer("bg_id") : 0;
+    row.cate = r.contains("cate") ? integer("cate") : 0;
+    if (row.bgId < 0) throw std::runtime_error(where + ": 'bg_id' must be 0 or more");
     t.rows.push_back(std::move(row));
   }
   // Names only label the preview: a missing or odd text table leaves them out.

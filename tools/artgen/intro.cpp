@@ -91,7 +91,9 @@ void cardFan(cairo_t* cr, double cx, double cy, const Rgba& back) {
   }
 }
 
-Image title(const std::string& name, Font font, const Rgba& plate, const Rgba& edge, bool season) {
+}  // namespace
+
+Image introTitle(const std::string& name, Font font, const Rgba& plate, const Rgba& edge, bool season) {
   Image img(kTitleW, kTitleH);
   cairo_t* cr = img.cr();
   cardFan(cr, kTitleW / 2.0, 150, season ? hex(0x3E6FC4) : hex(0x3F8F3A));
@@ -125,6 +127,12 @@ Image title(const std::string& name, Font font, const Rgba& plate, const Rgba& e
     }
   }
   return img;
+}
+
+namespace {
+
+Image title(const std::string& name, Font font, const Rgba& plate, const Rgba& edge, bool season) {
+  return introTitle(name, font, plate, edge, season);
 }
 
 Image barBack() {

@@ -5,6 +5,7 @@
 #include "contact_sheet.hpp"
 #include "families.hpp"
 #include "farm.hpp"
+#include "farm_background.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     // The farm draws on its own threads while the rest is drawn here.
     std::optional<farm::Tables> tables;
     farm::FarmArt farmArt;
+    farm::Background background;
     std::exception_ptr farmFault;
     std::jthread farmJob;
     if (!farmTables.empty()) {
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
         try {
           farmArt = farm::makeFarm(*tables);
           farm::writeFarm(farmArt, outDir);
+          background = farm::makeBackground(farmArt);
+          farm::writeBackground(background, outDir);
         } catch (...) {
           farmFault = std::current_exception();
         }
@@ -104,14 +108,15 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiHelp());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
+    if (!farmTables.empty()) farm::writeIntroArt(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (farmJob.joinable()) farmJob.join();
     if (farmFault) std::rethrow_exception(farmFault);
     if (!farmSheet.empty()) farm::writeFarmSheet(farmArt, *tables, farmSheet);
-    if (!farmMap.empty()) farm::writeFarmMap(farmArt, farmMap);
+    if (!farmMap.empty()) farm::writeFarmMap(farmArt, background, farmMap);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - start).count();
-    std::printf("artgen: %zu atlases in %s (%lld ms)\n", atlases.size() + farmArt.atlases.size(), outDir.c_str(),
+    std::printf("artgen: %zu atlases in %s (%lld ms)\n", atlases.size() + farmArt.atlases.size() + background.atlases.size(), outDir.c_str(),
                 static_cast<long long>(ms));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());

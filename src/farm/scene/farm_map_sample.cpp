@@ -3,6 +3,7 @@
 #include "app/objectpool/object_pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/core/template.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "farm/farm_lobby.h"
@@ -10,6 +11,9 @@
 #include "farm/scene/ag_npc_object.h"
 #include "foundation/data_manager.h"
 #include "foundation/event_broadcast.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace cardstead {
 
@@ -27,6 +31,22 @@ void AddCoinIcon(FarmManager& farm, AgObject& object) {
   icon->ShowIcon(true);
   farm.productPoolList.push_back(icon);
 }
+// The background under the map, its intro gone and the pieces of every shown step open.
+void ShowBackground(FarmManager& farm, const DataManager& data, const std::string& path, int lastStep) {
+  // The scene's own ground when it has one, else the named template.
+  engine::GameObject* bg = farm.transBGRoot ? farm.transBGRoot.get() : engine::Instantiate(path, farm.gameObject());
+  if (!bg) return;
+  SetFarmLayer(bg->transform());
+  if (engine::Transform* intro = bg->transform().Find("BG_intro")) engine::Destroy(intro->gameObject());
+  engine::Transform* locked = bg->transform().Find("BG_locked");
+  if (!locked) return;
+  for (const ExportFarmStep& step : data.GetFarmStepListAll()) {
+    if (step.bg_id <= 0 || step.id > lastStep) continue;
+    char name[32];
+    std::snprintf(name, sizeof name, "%02d", step.bg_id);
+    if (engine::Transform* piece = locked->Find(name)) piece->gameObject()->SetActive(false);
+  }
+}
 }  // namespace
 
 void FarmMapSample::Start() {
@@ -37,6 +57,7 @@ void FarmMapSample::Start() {
   if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->ShowLobby(false);
   if (engine::Camera* camera = farm->cameraFarm.get()) camera->SetEnabled(true);
   farm->UnloadFarmMap();
+  if (!background.empty()) ShowBackground(*farm, *data, background, std::max(siteStep, 0));
   for (int id : steps)
     if (AgObject* object = farm->AddFarmObject(data->GetFarmStepById(id), true);
         object && object->farmStepData && object->farmStepData->IsProducing())
@@ -83,6 +104,7 @@ void FarmMapSample::ShowNpcBubbles(engine::GameObject& tiles, engine::Transform&
 CARDSTEAD_REGISTER(engine::Register<FarmMapSample>("FarmMapSample")
                        .Field("steps", &FarmMapSample::steps)
                        .Field("siteStep", &FarmMapSample::siteStep)
-                       .Field("npcBubbles", &FarmMapSample::npcBubbles));
+                       .Field("npcBubbles", &FarmMapSample::npcBubbles)
+                       .Field("background", &FarmMapSample::background));
 
 }  // namespace cardstead

@@ -20,6 +20,15 @@ namespace {
 // Single pictures, not atlases: the particle textures.
 const std::vector<std::string> kPictures = {"Effects/Spark.png", "Effects/Glow.png", "Effects/Flare.png"};
 
+// The farm's background, intro and tutorial guides beside its atlases and object templates.
+const std::vector<std::string> kFarmFiles = {
+    "Farms/Background.json",           "Animations/FarmIntroFlight.json",        "Character/chara_tutorial.json",
+    "Animators/chara_quinn.json",      "Animators/chara_bob.json",               "Animations/CharaTutorialIdle.json",
+    "Animations/CharaTutorialTalk.json", "Animations/CharaTutorialLeave_quinn.json",
+    "Animations/CharaTutorialLeave_bob.json", "Logo/logotitle_jp.png",          "Logo/logotitle_valentine.png",
+    "Logo/logotitle_spring.png",       "Logo/logotitle_festival.png",            "Logo/logotitle_vacance.png",
+    "Logo/logotitle_halloween.png",    "Logo/logotitle_christmas.png"};
+
 const std::vector<std::string> kAtlases = {
     "Cards/Card1001", "Cards/Card1002", "Cards/Card1003", "Cards/CardSupport", "Cards/CardBack",
     "Tables/Table_1", "Tables/Table_2", "Tables/Table_3", "UI/Common", "UI/Grade", "UI/Icons",
@@ -155,8 +164,9 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
   size_t farmAtlases = 0;
   for (const auto& entry : fs::directory_iterator(a / "Farm")) farmAtlases += entry.path().extension() == ".json";
   EXPECT_GE(farmAtlases, 3u);
-  EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size() + 2 * farmAtlases + templates.size());
+  EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size() + 2 * farmAtlases + templates.size() + kFarmFiles.size());
   for (const auto& picture : kPictures) EXPECT_TRUE(fs::exists(a / picture)) << picture;
+  for (const auto& file : kFarmFiles) EXPECT_TRUE(fs::exists(a / file)) << file;
   fs::remove_all(a);
   fs::remove_all(b);
 }

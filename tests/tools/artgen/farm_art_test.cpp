@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -244,7 +247,11 @@ TEST(FarmArt, DamagedTablesAreRefusedAndUnknownObjectsStillGetAForm) {
   for (const Case& c : {Case{"not JSON", R"([{"id": 1)", "is not JSON"},
                         Case{"a row without its res", R"([{"id": 1, "oid": 1, "step": 1}])", "'res'"},
                         Case{"a step of zero", "[" + row(1, "obj_001_1", 0) + "]", "'step'"},
-                        Case{"a res that climbs out", "[" + row(1, "../../escaped") + "]", "plain resource name"}}) {
+                        Case{"a res that climbs out", "[" + row(1, "../../escaped") + "]", "plain resource name"},
+                        Case{"a bg_id that is not a number",
+                             R"([{"id": 1, "oid": 1, "step": 1, "bg_id": "5", "res": "obj_001_1", "res_ui": "ui_obj_001_1",
+                                 "res_plant": "obj_00_construction", "res_character": ""}])",
+                             "'bg_id'"}}) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir);
     fs::create_directories(dir / "tables");
@@ -270,4 +277,61 @@ TEST(FarmArt, DamagedTablesAreRefusedAndUnknownObjectsStillGetAForm) {
   EXPECT_LT(unknown["position"][1].get<double>(), -850) << "a spare place is off the laid-out map";
   EXPECT_TRUE(fs::exists(dir / "out" / "FarmUI" / "ui_obj_99999_1.json"));
   fs::remove_all(dir);
+}
+
+// Piece k of the background covers the plots first built from its step up to the next piece's
+// step, so the area opening with a step is the one the map shows unlocked; the painted ground
+// reaches past the camera's bounds on every side.
+TEST(FarmArt, LockedPiecesCoverThePlotsTheirStepOpensAndTheGroundCoversTheMap) {
+  const json bg = load(kGenerated / "Farms" / "Background.json");
+  ASSERT_TRUE(bg.is_object());
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const json& tile : (*child(bg, "BG/Ground"))["children"]) {
+    const json* r = component(tile, "SpriteRenderer");
+    ASSERT_NE(r, nullptr);
+    expectSpriteInAtlas(*r, tile["name"]);
+    const double x = tile["position"][0], y = tile["position"][1], w = (*r)["size"][0], h = (*r)["size"][1];
+    if ((*r)["sprite"] == "sky") continue;
+    x0 = std::min(x0, x - w / 2), x1 = std::max(x1, x + w / 2), y0 = std::min(y0, y - h / 2), y1 = std::max(y1, y + h / 2);
+  }
+  EXPECT_LE(x0, -1400 - 100);
+  EXPECT_GE(x1, 750 + 100);
+  EXPECT_LE(y0, -900 - 100);
+  EXPECT_GE(y1, 900 + 100);
+
+  std::map<int, int> firstStep, opens;  // oid -> first quest row id; bg_id -> step id
+  for (const json& r : rows()) {
+    if (r.value("cate", 0) <= 1 && !firstStep.count(r["oid"])) firstStep[r["oid"]] = r["id"];
+    if (r.value("bg_id", 0) > 0 && !opens.count(r["bg_id"])) opens[r["bg_id"]] = r["id"];
+  }
+  ASSERT_EQ(opens.size(), 24u);
+  std::map<int, std::string> firstRes;
+  for (const json& r : rows())
+    if (!firstRes.count(r["oid"])) firstRes[r["oid"]] = r["res"];
+  for (auto it = opens.begin(); it != opens.end(); ++it) {
+    const int from = it->second, to = std::next(it) == opens.end() ? 1 << 30 : std::next(it)->second;
+    char name[32];
+    std::snprintf(name, sizeof name, "BG_locked/%02d", it->first);
+    const json* piece = child(bg, name);
+    ASSERT_NE(piece, nullptr) << name;
+    EXPECT_TRUE(component(*piece, "SpriteRenderAlpha")) << name;
+    const double px = (*piece)["position"][0], py = (*piece)["position"][1];
+    for (const auto& [oid, id] : firstStep) {
+      if (id < from || id >= to) continue;
+      const json form = mapTemplate(firstRes[oid]);
+      const double ox = form["position"][0], oy = form["position"][1];
+      bool covered = false;
+      for (const json& part : (*piece)["children"]) {
+        const json* r = component(part, "SpriteRenderer");
+        ASSERT_NE(r, nullptr);
+        expectSpriteInAtlas(*r, name);
+        const double x = px + part["position"][0].get<double>(), y = py + part["position"][1].get<double>();
+        covered |= std::abs(x - ox) < 40 && std::abs(y - oy) < 60;
+      }
+      EXPECT_TRUE(covered) << name << " leaves object " << oid << " open";
+    }
+  }
+  const json* road = child(bg, "BG_locked/30001");
+  ASSERT_NE(road, nullptr);
+  EXPECT_EQ(road->value("active", true), false);
 }
