@@ -150,11 +150,18 @@ void UIPopupScenario::SetScenarioID(int sid, bool skip) {
 void UIPopupScenario::OnOpenComplete() {
   if (btn_skip) {
     if (engine::UIRoot* uiRoot = cacheUIRoot()) {
-      engine::GameObject* target = uiRoot->gameObject();
-      btn_skip->leftAnchor = {target, 1, -145};
-      btn_skip->rightAnchor = {target, 1, -15};
-      btn_skip->topAnchor = {target, 1, -130};
-      btn_skip->bottomAnchor = {target, 1, -180};
+      // Every edge from the root's right or top edge.
+      const auto edge = [target = uiRoot->gameObject()](float absolute) {
+        engine::UIAnchor anchor;
+        anchor.target = target;
+        anchor.relative = 1;
+        anchor.absolute = absolute;
+        return anchor;
+      };
+      btn_skip->leftAnchor = edge(-145);
+      btn_skip->rightAnchor = edge(-15);
+      btn_skip->topAnchor = edge(-130);
+      btn_skip->bottomAnchor = edge(-180);
       btn_skip->ResetAndUpdateAnchors();
     }
   }
