@@ -185,7 +185,14 @@ class DataManager : public ComponentSingleton<DataManager> {
   // A story speaker's name in the current language: the speaker row's, else the game text of that
   // id, else the id itself.
   std::string GetScenarioNameText(std::string_view id) const;
-  std::vector<ExportScenarioScript> GetScenarioScript(int) const { return {}; }  // STUB
+
+  // Story tables. A speaker row by its exact key, or null.
+  const ExportScenarioName* GetScenarioNameData(std::string_view _id) const;
+  // A speaker's name in language number `_index`; none for an unknown speaker or language.
+  std::optional<std::string> GetScenarioNameText(std::string_view _id, int _index) const;
+  // A copy of the lines of story `sid` in table order (callers sort by `no`); empty when none.
+  std::vector<ExportScenarioScript> GetScenarioScript(int sid) const;
+  const std::vector<ExportScenarioScript>& GetScenarioScriptAll() const { return exportScenarioScriptList; }
 
   // Farm tables. Single rows answer none, lists empty, when the table lacks them. LoadData reads
   // them; a reload reads them anew.

@@ -107,4 +107,25 @@ std::vector<ExportNpcChat> DataManager::GetNpcChatList(std::string_view spriteNa
   return rows;
 }
 
+// --- stories ---
+
+const ExportScenarioName* DataManager::GetScenarioNameData(std::string_view _id) const {
+  for (const auto& row : exportScenarioNameList)
+    if (row.id == _id) return &row;
+  return nullptr;
+}
+
+std::optional<std::string> DataManager::GetScenarioNameText(std::string_view _id, int _index) const {
+  const ExportScenarioName* row = GetScenarioNameData(_id);
+  if (!row || _index < 0 || static_cast<size_t>(_index) >= row->text.size()) return std::nullopt;
+  return row->text[static_cast<size_t>(_index)];
+}
+
+std::vector<ExportScenarioScript> DataManager::GetScenarioScript(int sid) const {
+  std::vector<ExportScenarioScript> lines;
+  for (const auto& row : exportScenarioScriptList)
+    if (row.sid == sid) lines.push_back(row);
+  return lines;
+}
+
 }  // namespace cardstead

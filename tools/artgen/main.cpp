@@ -106,9 +106,11 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiLobbyFeatures());
     atlases.push_back(makeUiFreePlay());
     atlases.push_back(makeUiHelp());
+    atlases.push_back(makeUiStory());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     if (!farmTables.empty()) farm::writeIntroArt(outDir);
+    writeStoryFaces(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (farmJob.joinable()) farmJob.join();
     if (farmFault) std::rethrow_exception(farmFault);
