@@ -194,7 +194,9 @@ TEST(LobbyChallengeBoard, TheStoryAndTheHelpComeBeforeTheEntry) {
   s.record().isShowScenario = s.record().isShowHelpPopup = false;
   ASSERT_TRUE(s.Enter());
   ASSERT_NE(FarmManager::Instance(), nullptr);
-  EXPECT_EQ(FarmManager::Instance()->scenarios, std::vector<int32_t>{20101});
+  ASSERT_NE(UIPopupBase::GetPopupTagName("ui_popup_scenario"), nullptr) << "the challenge's story first";
+  UIPopupBase::GetPopupTagName("ui_popup_scenario")->OnMessageParam(UIPopupMsg::Ok, 0, {});
+  testing_support::StepUntil(s.engine, [] { return !UIPopupBase::GetPopupTagName("ui_popup_scenario") && !Messages().empty(); });
   EXPECT_TRUE(s.record().isShowScenario);
   ASSERT_EQ(static_cast<int>(Messages().size()), 1) << "the help opens after the story";
   struct Case {

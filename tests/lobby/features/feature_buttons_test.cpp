@@ -11,7 +11,9 @@ TEST(RandomBox, TheFirstTapShowsTheStoryAndAGiftlessCloseOpensNoRewardOrRespawn)
   FeatureScene s;
   s.ui->_randomBox.idle = true;
   s.ui->OnClickRandomBox();
-  EXPECT_EQ(s.farm->scenarios, std::vector<int>{20201});
+  ASSERT_EQ(s.Open("ui_popup_scenario"), 1) << "the random box's story first";
+  EXPECT_EQ(s.Open("ui_popup_randombox"), 0);
+  s.Answer("ui_popup_scenario", UIPopupMsg::Ok);
   EXPECT_TRUE(s.app().UserInfo().userRandomBox._isShowScenario);
   ASSERT_EQ(s.Open("ui_popup_randombox"), 1) << "the story's end taps again";
 
@@ -21,7 +23,7 @@ TEST(RandomBox, TheFirstTapShowsTheStoryAndAGiftlessCloseOpensNoRewardOrRespawn)
 
   s.ui->_randomBox.idle = true;
   s.ui->OnClickRandomBox();
-  EXPECT_EQ(s.farm->scenarios.size(), 1u) << "the story shows once";
+  EXPECT_EQ(s.Open("ui_popup_scenario"), 0) << "the story shows once";
   s.Answer("ui_popup_randombox", UIPopupMsg::Ok, 1);
   EXPECT_EQ(s.Open("ui_popup_random_reward_item"), 1);
   EXPECT_TRUE(s.ui->_randomboxRespawnProc.running());

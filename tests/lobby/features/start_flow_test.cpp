@@ -142,7 +142,9 @@ TEST(PetCollectionTutorial, RunsTheTourTheStoryAndTheCollectionThenMarksItselfDo
   EXPECT_EQ(s.Open("ui_popup_collection"), 0) << "the icon's own tap waits for the tour";
   s.ui->_collectionSpr->gameObject()->GetComponent<UIButtonEvent>()->OnClick();
   s.Run(1);
-  EXPECT_EQ(s.farm->scenarios, std::vector<int>{90001});
+  ASSERT_EQ(s.Open("ui_popup_scenario"), 1) << "the pet collection's story first";
+  s.Answer("ui_popup_scenario", UIPopupMsg::Ok);
+  s.Run(1);
   ASSERT_EQ(s.Open("ui_popup_collection"), 1);
   s.Answer("ui_popup_helppetcollection", UIPopupMsg::Ok);
   EXPECT_TRUE(s.ui->_isPetCollectionTutorialPlay) << "until the collection closes";
