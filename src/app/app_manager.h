@@ -211,11 +211,14 @@ class AppManager : public ComponentSingleton<AppManager> {
   static int AppBuildVersionCompare(const std::string& check_ver);
   SEASON_EVENT_TYPE CurrentSeasonEvent() const;
   bool IsGetEventMoney() const;
-  // Least body until the pet missions are built: the last update is kept for the caller's tests.
-  void PetMissionUpdate(GAME_MODE mode, PET_MISSION type, int value) {
+  // Least body until the pet missions are built: the last update is kept for the caller's tests;
+  // answers `petMissionChanges` (whether the current mission changed).
+  bool PetMissionUpdate(GAME_MODE mode, PET_MISSION type, int value) {
     lastPetMission = {mode, type, value};
     ++petMissionUpdates;
+    return petMissionChanges;
   }
+  bool petMissionChanges = false;
   struct PetMissionNote {
     GAME_MODE mode = GAME_MODE::NONE;
     PET_MISSION type = PET_MISSION::NONE;

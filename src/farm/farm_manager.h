@@ -225,14 +225,26 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   AgObject* GetFarmObjectById(int32_t id) const;
   // The next chain step as a site with its progress bar over it; false when the chain is done.
   bool CreateNextFarmObject(bool is_active);
-  // least body until the farm's coin products are built: state changes are counted.
-  void OnObjectStateChange(AgObject* /*obj*/) { ++objectStateChanges; }
-  int objectStateChanges = 0;
-  // least body until the farm's coin products are built: NPC coin taps are counted.
-  void OnSelectNpcObject(AgNpcObject* /*npc*/) { ++npcCoinTaps; }
-  int npcCoinTaps = 0;
-  void SetObjectProductRandom() {}  // STUB
-  void ProductVisible(bool) {}  // STUB
+  // An object's product state changed: a ripe product shows its coin icon, any other state takes
+  // it down.
+  void OnObjectStateChange(AgObject* obj);
+  // A tap on an NPC's event-coin bubble pays one or two event coins.
+  void OnSelectNpcObject(AgNpcObject* npc);
+  // Coin products
+  static constexpr int PRODUCT_COUNT_MAX = 5;  // objects holding a product at once
+  // Rolls products onto idle objects until five hold one; nothing once the chain is done.
+  void SetObjectProductRandom();
+  // The pooled coin icon over an object under "FarmUIRoot", listed; none without the pool or root.
+  AgProduct* ProductCreate(AgObject* obj);
+  // Takes an icon down into the pool; a second return does nothing.
+  void ProductReturn(AgProduct* icon);
+  // Pays a ripe product, rolls again and saves; an icon whose object is not ripe pays nothing.
+  void OnClickProduct(AgProduct* icon);
+  void ProductVisible(bool is_visible);
+  // The icon shown over an object, or none.
+  AgProduct* GetProductIcon(const AgBase* owner) const;
+  // The tap's sound, floating count and sparkle at an overlay point (event coins: their sparkle).
+  void PlayProductEffects(engine::Vector3 at, int amount, bool event_coin);
 
  private:
   void SetUpMapRoots();

@@ -119,6 +119,7 @@ AgObject* FarmManager::AddFarmObject(const std::string& res_name) {
 
 void FarmManager::RemoveFarmObject(AgObject* obj) {
   if (!obj) return;
+  ProductReturn(GetProductIcon(obj));
   std::erase_if(mapObjectList, [obj](const engine::Ref<AgObject>& o) { return o.get() == obj; });
   engine::GameObject* go = obj->gameObject();
   engine::Tweens::DOScale(go->transform(), 0.0f, kRemoveSeconds)
@@ -252,6 +253,7 @@ void FarmManager::LoadFarmObject() {
     const engine::Vector3 at = zoom->GetBoundsPosition(next->transform().position(), zoom->GetBoundsZoomSize(1));
     zoom->SetCameraPosition(at, true, {}, 0);
   }
+  SetObjectProductRandom();
   OnChangeCoin(false);
 }
 

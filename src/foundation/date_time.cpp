@@ -67,6 +67,7 @@ int64_t Clock::LocalNowTicks() {
 }
 
 void Clock::FreezeUtcForTests(std::optional<int64_t> utcTicks) { frozenUtc = utcTicks; }
+std::optional<int64_t> Clock::FrozenUtc() { return frozenUtc; }
 
 std::string DateTime::ToIso() const {
   const CivilTime c = TicksToCivil(ticks);

@@ -33,6 +33,8 @@ class Clock {
   static int64_t LocalOffsetTicks(int64_t utcTicks);
   // Freezes the UTC clock at `utcTicks`; nullopt lets it run again.
   static void FreezeUtcForTests(std::optional<int64_t> utcTicks);
+  // The instant the UTC clock is held at, or none while it runs.
+  static std::optional<int64_t> FrozenUtc();
 };
 
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };

@@ -100,6 +100,12 @@ struct UserFarmingData {
                            Field("F5", &T::_todayPetBonus), Field("F6", &T::_rewardCount));
   }
 
+  // Today's harvest can be taken: from quest 20 on, while a construction is next. The farm hands
+  // in its quest and whether a construction is next, which the record cannot see.
+  bool IsIconValidate(int32_t last_build_id, bool has_next_build) const {
+    return _isCanReceive && last_build_id > 19 && has_next_build;
+  }
+
   // least body until the garden is built (arrival): the daily reset is counted (no harvest, no save).
   void ResetFarmingCoin(bool isHarvest) {
     ++farmingResets;

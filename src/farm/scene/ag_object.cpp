@@ -143,8 +143,13 @@ void AgObject::ResetProductTime() {
 
 void AgObject::SetProductRandomTime() {
   UserObjectInfo* info = userObjectInfo();
-  if (info && farmStepData && farmStepData->cmin > 0 && farmStepData->cmax > 0)
-    info->SetProductInfo(AppManager::NowUTC(), ExportFarmStep::GetProductRandomTime(), farmStepData->GetProductRandomCoin());
+  if (info && farmStepData && farmStepData->cmin > 0 && farmStepData->cmax > 0) {
+    // Minutes first, then coins: as call arguments the compiler picks the order of the two draws,
+    // and a seeded run would differ between GCC and Clang builds.
+    const int32_t minutes = ExportFarmStep::GetProductRandomTime();
+    const int32_t coins = farmStepData->GetProductRandomCoin();
+    info->SetProductInfo(AppManager::NowUTC(), minutes, coins);
+  }
   UIRefresh();
 }
 

@@ -88,15 +88,16 @@ TEST(AgObject, AGrowingProductIsCheckedOnceASecondAndRipensWhenItsEndPasses) {
   object->SetFarmManager(farm);
   ASSERT_EQ(object->State(), AgObject::ObjectState::Cultivate);
   EXPECT_EQ(object->productCompleteTicks, kNow + kMinute);
-  const int changes = farm->objectStateChanges;
+  EXPECT_TRUE(farm->productPoolList.empty());
   Clock::FreezeUtcForTests(kNow + kMinute);
   r.engine.Step(1);
   EXPECT_EQ(object->State(), AgObject::ObjectState::Complete) << "the first frame checks";
-  EXPECT_EQ(farm->objectStateChanges, changes + 1) << "the farm hears the change once";
+  EXPECT_EQ(farm->productPoolList.size(), 1u) << "the farm hears the change and shows the coins";
   // Taken: a new product grows from now and the state goes back to growing.
   engine::Random::InitState(3);
   object->SetProductRandomTime();
   EXPECT_EQ(object->State(), AgObject::ObjectState::Cultivate);
+  EXPECT_TRUE(farm->productPoolList.empty()) << "the icon goes with the product";
   const UserObjectInfo* info = r.farm().GetObjectData(5, false);
   EXPECT_EQ(info->btime, kNow + kMinute);
   EXPECT_EQ(info->ccount % ExportFarmStep::kCoinUnit, 0);
