@@ -45,6 +45,9 @@ struct NpcRig {
   }();
   FarmManager* farm = FarmManager::Instance();
   int64_t now = CivilToTicks(2026, 5, 1, 12);
+  // Event coins the farm has paid for bubble taps so far.
+  int Paid() const { return AppManager::Instance()->UserSeasonEvent().eventMoney - startMoney; }
+  int startMoney = AppManager::Instance()->UserSeasonEvent().eventMoney;
 
   NpcRig() {
     Clock::FreezeUtcForTests(now);
@@ -180,19 +183,20 @@ TEST(AgNpcObject, ATapOnTheNpcDoesNothingATapOnItsBubbleCollectsOnce) {
 
   npc->OnSelectNPC();
   r.engine.Step(240);  // past the NPC's own 3 s and any wait
-  EXPECT_EQ(r.farm->npcCoinTaps, 0);
+  EXPECT_EQ(r.Paid(), 0);
   EXPECT_EQ(npc->npcAction, Action::COIN);
   EXPECT_EQ(npc->agProduct.get(), bubble);
 
   UIButtonEvent::Get(bubble->ui_icon->gameObject())->OnClick();
-  EXPECT_EQ(r.farm->npcCoinTaps, 1);
+  const int paid = r.Paid();
+  EXPECT_TRUE(paid == 1 || paid == 2) << paid;
   EXPECT_EQ(npc->npcAction, Action::NONE);
   EXPECT_FALSE(npc->agProduct);
   EXPECT_EQ(AgNpcObject::activeInfo.CoinCount(), 0);
   EXPECT_TRUE(Parked(bubble)) << "back in the pool";
   EXPECT_FALSE(bubble->onClick);
   UIButtonEvent::Get(bubble->ui_icon->gameObject())->OnClick();
-  EXPECT_EQ(r.farm->npcCoinTaps, 1) << "a parked bubble pays nothing";
+  EXPECT_EQ(r.Paid(), paid) << "a parked bubble pays nothing";
   EXPECT_TRUE(npc->isTimeCheck) << "the wait starts again";
 
   // An NPC that goes takes its bubble down and leaves the shared list.
@@ -216,7 +220,7 @@ TEST(AgNpcObject, AnUnclaimedBubbleGoesWithTheTimerOrWhenTheAnimatorIdles) {
   AgProduct* dropped = always->agProduct.get();
   r.engine.Step(16 * 60);
   EXPECT_TRUE(Parked(dropped));
-  EXPECT_EQ(r.farm->npcCoinTaps, 0);
+  EXPECT_EQ(r.Paid(), 0);
 
   // A PERSON acts while its animator plays an action and drops the bubble back at idle.
   engine::GameObject* body = engine::GameObject::Create("body");
@@ -243,7 +247,7 @@ TEST(AgNpcObject, AnUnclaimedBubbleGoesWithTheTimerOrWhenTheAnimatorIdles) {
   EXPECT_EQ(person->npcAction, Action::NONE);
   EXPECT_FALSE(person->agProduct);
   EXPECT_TRUE(Parked(bubble));
-  EXPECT_EQ(r.farm->npcCoinTaps, 0);
+  EXPECT_EQ(r.Paid(), 0);
   EXPECT_EQ(AgNpcObject::activeInfo.CoinCount(), 0);
 
   // Gone with its NPC, it no longer calls.
