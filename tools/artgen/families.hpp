@@ -39,6 +39,7 @@ Atlas makeUiHud();                    // UI/Hud: the in-game HUD
 Atlas makeUiLobbyFeatures();          // UI/LobbyFeatures: locks, finger, hot time, help bubble
 Atlas makeUiHelp();                   // UI/Help: the rules help pages
 void addHelpPopupArt(Atlas& atlas);   // the small help popups' pictures, in UI/Help
+Atlas makeUiFarmPopup();              // UI/FarmPopup: the farm's build and finished-farm popups
 // Effects/Spark, Glow, Flare: loose particle textures (not atlases).
 void writeParticleTextures(const std::filesystem::path& root);
 

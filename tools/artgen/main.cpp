@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiLobbyFeatures());
     atlases.push_back(makeUiFreePlay());
     atlases.push_back(makeUiHelp());
+    atlases.push_back(makeUiFarmPopup());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
