@@ -206,6 +206,13 @@ struct UserFarmDelivery {
   // least body until the delivery depot is built (arrival): the new-day check is counted.
   void CheckNextDay() { ++nextDayChecks; }
   int nextDayChecks = 0;  // not saved
+  // least body until the delivery is built (features): the reward sequence is to be rebuilt for
+  // a newly opened animal farm; the flag is set and the call counted.
+  void ResetReward() {
+    setNewReward = true;
+    ++resetRewards;
+  }
+  int resetRewards = 0;  // not saved
 };
 
 struct ZooData {

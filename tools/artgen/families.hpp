@@ -42,6 +42,7 @@ Atlas makeUiHud();                    // UI/Hud: the in-game HUD
 Atlas makeUiLobbyFeatures();          // UI/LobbyFeatures: locks, finger, hot time, help bubble
 Atlas makeUiHelp();                   // UI/Help: the rules help pages
 void addHelpPopupArt(Atlas& atlas);   // the small help popups' pictures, in UI/Help
+Atlas makeUiFarmPopup();              // UI/FarmPopup: the farm's build and finished-farm popups
 Atlas makeUiStory();                  // UI/Story: the story scenes' dialogue box, name plate, skip
 // Story/face_<name>: the story speakers' faces, loose textures (not atlases).
 void writeStoryFaces(const std::filesystem::path& root);
