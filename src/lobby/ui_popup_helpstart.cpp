@@ -120,6 +120,8 @@ void UIPopupHelpStart::Bind() {
 void UIPopupHelpStart::ShowLetterBox(bool is_show, bool instant, float duration) {
   engine::UIWidget* box = ui_box.get();
   if (!box) return;
+  // The box spans the screen by its anchors, which may not have run yet on the first frame.
+  box->ResetAndUpdateAnchors();
   const float h = static_cast<float>(box->height());
   const struct {
     engine::UIWidget* bar;

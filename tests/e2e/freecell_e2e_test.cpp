@@ -14,10 +14,10 @@
 
 namespace {
 
-const std::string kScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/FreeCell/scripts/";
+const std::string kFreeCellScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/FreeCell/scripts/";
 
 std::string FreecellScript(const testing_support::TempDir& dir, const std::string& name) {
-  return testing_support::ScriptIn(dir, kScripts + name);
+  return testing_support::ScriptIn(dir, kFreeCellScripts + name);
 }
 
 testing_support::ProgramRun RunGame(const testing_support::TempDir& dir, std::vector<std::string> extra) {

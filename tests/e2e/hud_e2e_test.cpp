@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Hud/scripts/";
+const std::string kHudScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Hud/scripts/";
 
 nlohmann::json Load(const std::filesystem::path& dump) {
   std::ifstream in(dump);
@@ -58,7 +58,7 @@ std::string Columns(const nlohmann::json& dump) {
 TEST(HudEndToEnd, BronzeSpiderChoosesOneSuitAfterTheGradeNoticeAndPlaysUnderTheHud) {
   testing_support::TempDir dir;
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7",
-                                             "--script", testing_support::ScriptIn(dir, kScripts + "choose.script")});
+                                             "--script", testing_support::ScriptIn(dir, kHudScripts + "choose.script")});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   const auto notice = Load(dir.path() / "notice.json");
@@ -123,7 +123,7 @@ int StockCards(const nlohmann::json& dump) {
 TEST(HudEndToEnd, ATapOnTheTopRowReachesTheStockBelowTheTopBar) {
   testing_support::TempDir dir;
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7",
-                                             "--script", testing_support::ScriptIn(dir, kScripts + "table.script")});
+                                             "--script", testing_support::ScriptIn(dir, kHudScripts + "table.script")});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const int before = StockCards(Load(dir.path() / "dealt.json"));
   EXPECT_EQ(before, 24);
@@ -133,7 +133,7 @@ TEST(HudEndToEnd, ATapOnTheTopRowReachesTheStockBelowTheTopBar) {
 TEST(HudEndToEnd, AMoveAfterFortySecondsOfPlayBringsTheTreasureBox) {
   testing_support::TempDir dir;
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7",
-                                             "--script", testing_support::ScriptIn(dir, kScripts + "treasure.script")});
+                                             "--script", testing_support::ScriptIn(dir, kHudScripts + "treasure.script")});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto dump = Load(dir.path() / "treasure.json");
   EXPECT_TRUE(Shown(HudFindIn(dump, "TopButtons", "ui_treasurebox")));

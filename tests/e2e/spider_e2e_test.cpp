@@ -17,10 +17,10 @@
 
 namespace {
 
-const std::string kScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Spider/scripts/";
+const std::string kSpiderScripts = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Spider/scripts/";
 
 std::string Script(const testing_support::TempDir& dir, const std::string& name) {
-  return testing_support::ScriptIn(dir, kScripts + name);
+  return testing_support::ScriptIn(dir, kSpiderScripts + name);
 }
 
 testing_support::ProgramRun RunSpider(const testing_support::TempDir& dir, std::vector<std::string> extra) {

@@ -19,7 +19,7 @@ struct Placed {
   bool flip = false;
 };
 struct LockedPiece {
-  std::string name;  // "01" .. "24", "30001"
+  std::string name;  // "01" .. "24", "30001", "30002"
   double x = 0, y = 0;
   std::vector<Placed> parts;  // in farm units, not relative to the piece
   bool active = true;

@@ -573,6 +573,8 @@ Background makeBackground(const FarmArt& art) {
                            r.image.height() / kGroundPx, kLockedOrder - 600});
     scenery.add("road_30001", std::move(r.image), {}, 0, 0);
     bg.locked.push_back(std::move(piece));
+    // Where the road's first showing looks: the lower ranch; nothing of its own to draw.
+    bg.locked.push_back(LockedPiece{"30002", lower.x, lower.y, {}, true});
   }
   bg.atlases.push_back(std::move(scenery));
   return bg;

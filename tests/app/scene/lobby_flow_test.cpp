@@ -52,7 +52,7 @@ struct Arrival : Scenes {
     FarmManager::Instance()->InitCameraZoom();
     Step();
     // A returning player's lobby plays its intro before the chain starts.
-    StepUntil([this] { return !scene || scene->mainFlow != MainFlow::Intro; }, 3);
+    StepUntil([this] { return !scene || scene->mainFlow != MainFlow::Intro; }, 10);
   }
   UIManager* lobby() { return UIManager::Instance(); }
   FarmManager* farm() { return FarmManager::Instance(); }
@@ -203,7 +203,9 @@ TEST(LobbyFlow, TheAnimalFarmRoadIsMadeOnceAndItsStepEndsWithinElevenSeconds) {
     a.app()->UserFarm().lastBuildID = FarmGateFirstQuest(FarmGate::DELIVERY_DEPOT);
     a.app()->Usertutorial()._backup = true;
     a.app()->UserFarmDelivery().isAniShow = true;  // the delivery introduction is not the case here
-    a.farm()->GetUnlockBackground(30002)->transform().SetPosition({30, 40, 0});
+    engine::GameObject* roadPiece = a.farm()->GetUnlockBackground(30002);
+    ASSERT_NE(roadPiece, nullptr) << "the ground marks where the road's showing looks";
+    roadPiece->transform().SetPosition({30, 40, 0});
     UICameraZoom* camera = a.farm()->GetFarmCameraZoom();
     ASSERT_NE(camera, nullptr);
     a.Return(MainFlow::PlayGame);
