@@ -207,7 +207,10 @@ engine::Routine FarmManager::TutorialRoutine() {
     if (AgObject* next = nextBuildObject.get(); next && next->farmStepData) {
       UIPopupFarmBuild* popup = PushAppPopup<UIPopupFarmBuild>("ui_popup_farmbuild");
       if (popup) {
-        popup->onPopupMessage = [](UIPopupBase* p) {
+        // The first-start tour stays open beneath: this waits for the preview alone.
+        auto closed = std::make_shared<bool>(false);
+        popup->onPopupMessage = [closed](UIPopupBase* p) {
+          *closed = true;
           UIPopupBase::Pop(p);
           if (AppManager* app = AppManager::Instance())
             app->UserInfo().appsFlyerLog.SendTutorialEvent(AppsFlyerTutorialEvent::tutorial_01_quest1);
@@ -217,7 +220,7 @@ engine::Routine FarmManager::TutorialRoutine() {
           }
         };
         popup->SetBuildData(&*next->farmStepData, false);
-        co_await WaitNoPopup();
+        while (!*closed) co_await engine::NextFrame();
         if (!self) co_return;
       }
     }
