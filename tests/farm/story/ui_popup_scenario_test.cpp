@@ -375,11 +375,15 @@ TEST(StoryTables, LookupsAndTheShippedStories) {
     EXPECT_EQ(row.text.size(), static_cast<size_t>(kLanguageCount)) << row.id;
   }
   EXPECT_EQ(speakers.size(), 13u);
-  // The fixed stories and the quest steps' stories written so far (the farm's opener skips a
-  // step story without lines).
+  // The fixed stories and every quest step's story: each step that carries a story id has one.
   std::vector<int> stories = {1, 2, 20101, 20201, 20202, 90001, 90002};
+  size_t stepStories = 0;
   for (const auto& step : data.exportFarmStepList)
-    if (step.scenario_id > 0 && !data.GetScenarioScript(step.scenario_id).empty()) stories.push_back(step.scenario_id);
+    if (step.scenario_id > 0) {
+      stories.push_back(step.scenario_id);
+      ++stepStories;
+    }
+  EXPECT_GE(stepStories, 30u);
   EXPECT_GE(stories.size(), 12u);
   size_t total = 0;
   for (const int sid : stories) {
