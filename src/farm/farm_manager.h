@@ -127,6 +127,8 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   int farmBuildChecks = 0;  // checks started, for the arrival's record
   engine::Routine BuildObjectRoutine(int32_t oid, int32_t step);
   static void TNKCheckMMPEvent(int32_t lastBuildID);
+  // The build show's same-frame work: spend, roll, the quest number, save, the reports.
+  void BuildSpendAndRecord(AgObject* built, const ExportFarmStep& row);
   // Coins over the next construction's cost, 0..1; 0 with no next step, 1 for one that costs nothing.
   float GetBuildProgress() const;
   // The progress bar shows the build progress: at once when forced, else tweened.
@@ -252,8 +254,6 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   AgObject* MakeMapPiece(const std::string& res_name);
   // A bare form for a step whose art is missing, listed on the map.
   AgObject* AddStandInObject(const ExportFarmStep& row);
-  // The build show's steps between its waits.
-  void BuildSpendAndRecord(AgObject* built, const ExportFarmStep& row);
   // The chain row after the quest number; none past the table's end or at a hole in it.
   std::optional<ExportFarmStep> NextChainStep();
   engine::Routine ShowStory(int scenario_id);

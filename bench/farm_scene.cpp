@@ -1,0 +1,96 @@
+// The farm at its last quest, as the lobby lays it out: every building of the chain on its
+// ground with its villagers. BM_LoadFarmObject238: the map laid out from the saved record;
+// BM_BuildSpendAndRecord: the build show's same-frame work (spend, roll, quest, save, reports);
+// BM_FarmFrame238: one frame with everything animated, update and the farm camera's draw order;
+// BM_FarmFrame238Software: the whole frame drawn by the headless renderer at 1080 x 1920.
+#include <benchmark/benchmark.h>
+
+#include "app/app_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_root.h"
+#include "farm/farm_manager.h"
+#include "foundation/data_manager.h"
+#include "support/phone_frame.h"
+#include "support/test_engine.h"
+
+namespace {
+using namespace cardstead;
+
+constexpr int kLastQuest = 237;  // quest 238 stands as the next construction
+
+// The farm root as the main scene holds it, with the player's record at `quest`: every chain
+// object at its latest form so far.
+FarmManager* LaidOutFarm(int quest) {
+  engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  engine::GameObject* ui = engine::GameObject::Create("UIPopupRoot");
+  ui->SetLayer(5);
+  ui->AddComponent<engine::UIRoot>();
+  AppManager& app = *AppManager::Instance();
+  app.UserFarm().lastBuildID = quest;
+  for (const ExportFarmStep& row : DataManager::Instance()->GetFarmStepListAll())
+    if (row.id <= quest && row.IsChainStep()) app.UserFarm().GetObjectData(row.oid, true)->step = row.step;
+  engine::GameObject* root = engine::GameObject::Create("Farm");
+  engine::Instantiate("Farms/Background", root);
+  engine::GameObject::Create("TileRoot", root);
+  return root->AddComponent<FarmManager>();
+}
+
+void BM_LoadFarmObject238(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  FarmManager* farm = LaidOutFarm(kLastQuest);
+  engine.Step(2);
+  for (auto _ : state) {
+    farm->UnloadFarmMap();
+    engine.Step(40);  // the removed objects shrink away and go
+    farm->LoadFarmObject();
+    benchmark::DoNotOptimize(farm->ObjectCount());
+  }
+  state.counters["objects"] = farm->ObjectCount();
+}
+BENCHMARK(BM_LoadFarmObject238)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_BuildSpendAndRecord(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  FarmManager* farm = LaidOutFarm(200);
+  engine.Step(2);
+  const ExportFarmStep row = *farm->nextBuildObject->farmStepData;
+  AppManager& app = *AppManager::Instance();
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.UserItem().coins = row.cost;
+    farm->SetLastBuildID(200);
+    state.ResumeTiming();
+    farm->BuildSpendAndRecord(farm->nextBuildObject.get(), row);
+  }
+}
+BENCHMARK(BM_BuildSpendAndRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_FarmFrame238(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  FarmManager* farm = LaidOutFarm(kLastQuest);
+  engine.Step(30);
+  engine::Camera& camera = *farm->cameraFarm;
+  for (auto _ : state) {
+    engine.Step();
+    benchmark::DoNotOptimize(engine::RenderSystem::DrawOrder(camera));
+  }
+  state.counters["objects"] = farm->ObjectCount();
+  state.counters["drawn"] = static_cast<double>(engine::RenderSystem::DrawOrder(camera).size());
+}
+BENCHMARK(BM_FarmFrame238)->Unit(benchmark::kMicrosecond);
+
+void BM_FarmFrame238Software(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  testing_support::SoftwarePhoneFrame frame(engine);
+  LaidOutFarm(kLastQuest);
+  engine.Step(30);
+  for (auto _ : state) engine.Step();
+}
+BENCHMARK(BM_FarmFrame238Software)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
