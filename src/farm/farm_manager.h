@@ -266,7 +266,7 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   // The NPCs' shared switch: they act only while the farm shows and takes input.
   static void SetNpcActive(bool active);
   bool isCanControl_ = true;
-  bool loggedMissingSite_ = false, loggedChainGap_ = false;
+  bool loggedMissingSite_ = false, loggedMissingBar_ = false, loggedChainGap_ = false;
 
  protected:
   void OnInit() override;

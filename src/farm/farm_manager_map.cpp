@@ -162,6 +162,9 @@ bool FarmManager::CreateNextFarmObject(bool is_active) {
       bar->SetName("AgProgress");
       bar->SetActive(is_active);
       nextProgress = bar->GetComponent<AgProgress>();
+    } else if (!loggedMissingBar_) {
+      loggedMissingBar_ = true;
+      engine::Log::Warning("farm: no progress bar template; constructions stand without one");
     }
   }
   AgProgress* bar = nextProgress.get();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,12 @@ struct ChainRig {
   std::vector<std::string> popups;
 
   // The farm at `quest`; the coins are the costs of `steps` quests past it, less `short_by`.
-  ChainRig(int quest, int steps, int short_by = 0) {
+  ChainRig(int quest, int steps, int short_by = 0, const std::function<void(DataManager&)>& tables = {}) {
     UIPopupBase::Clear();
     EventBroadcast::RegisterEvent<IFarmLobby>(&lobby);
     FirebaseAnalyticsManager::Instance()->SetAnalytics(reports);
     AppEventLog::Instance()->SetAttribution(tracked);
+    if (tables) tables(*DataManager::Instance());
     app().UserFarm().lastBuildID = quest;
     int coins = -short_by;
     for (int id = quest + 1; id <= quest + steps; ++id) coins += Cost(id);
@@ -180,6 +182,38 @@ TEST(FarmBuildChain, ASecondCheckDuringAShowStartsNoSecondShow) {
   EXPECT_EQ(r.farm->lastBuildID, 15);
   for (int i = 0; i < 120 * 60 && (r.farm->isBuilding || r.farm->lastBuildID < 17); ++i) r.Frame();
   EXPECT_EQ(r.farm->lastBuildID, 17) << "the running check goes on to the second step";
+}
+
+TEST(FarmBuildChain, MissingArtOrAHoleInTheChainStillBuildsRecordsAndSaves) {
+  auto row = [](DataManager& data, int id) -> ExportFarmStep& {
+    return *std::ranges::find(data.exportFarmStepList, id, &ExportFarmStep::id);
+  };
+  {
+    SCOPED_TRACE("the next step's site and built form have no art");
+    testing_support::LogCapture log;
+    ChainRig r(15, 1, 0, [&](DataManager& data) {
+      row(data, 17).res_plant = "no_such_site";
+      row(data, 17).res = "no_such_form";
+    });
+    ASSERT_TRUE(r.Check());
+    EXPECT_EQ(r.farm->lastBuildID, 16);
+    EXPECT_EQ(r.app().UserItem().coins, 0);
+    ASSERT_TRUE(r.farm->nextBuildObject) << "the step stands unseen, so the chain goes on";
+    EXPECT_EQ(r.farm->nextBuildObject->objectId, 17);
+    ASSERT_TRUE(r.farm->nextProgress);
+    EXPECT_FALSE(r.farm->nextProgress->gameObject()->activeSelf()) << "no bar without a site";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no construction site no_such_site"), 1);
+  }
+  {
+    SCOPED_TRACE("a hole after quest 16");
+    testing_support::LogCapture log;
+    ChainRig r(15, 1, 0, [&](DataManager& data) { row(data, 17).id = 9017; });
+    ASSERT_TRUE(r.Check());
+    EXPECT_EQ(r.farm->lastBuildID, 16);
+    EXPECT_FALSE(r.farm->nextBuildObject) << "the chain ends at the hole";
+    EXPECT_EQ(r.popups, (std::vector<std::string>{"ui_popup_farmclear"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no chain step 17"), 1);
+  }
 }
 
 }  // namespace
