@@ -6,6 +6,7 @@
 #include "farm_kit.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -115,5 +116,9 @@ IdleArt drawIdle(Idle kind);
 const char* idleSprite(Idle kind);
 const char* idleClip(Idle kind);
 Atlas makeOverlay();
+// Strokes the current path with round joins and caps.
+void strokeRound(cairo_t* cr, const Rgba& c, double w);
+// A round white bubble with a pointer below, `item` drawn in its middle: the product and NPC bubbles.
+Image whiteBubble(const std::function<void(cairo_t*, double, double, double)>& item);
 
 }  // namespace artgen::farm

@@ -2,6 +2,8 @@
 // they raise over the map.
 #include "farm_npcs.hpp"
 
+#include "farm.hpp"
+
 #include "farm_recipes.hpp"
 
 #include <cmath>
@@ -45,13 +47,6 @@ Canvas::Result drawPet(const std::string& name) {
   return c.finish();
 }
 
-void outline(cairo_t* cr, const Rgba& c, double w) {
-  setColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
 
 const Rgba kPaper = hex(0xFFFCF4), kEdge = hex(0x6A5A4A), kFace = hex(0x4A2A12);
 
@@ -66,7 +61,7 @@ Image chatBody() {
   roundedRect(cr, 3, 3, w - 6, h - 7, 20);
   setColor(cr, kPaper);
   cairo_fill_preserve(cr);
-  outline(cr, kEdge, 4);
+  strokeRound(cr, kEdge, 4);
   return img;
 }
 
@@ -86,36 +81,19 @@ Image chatPointer() {
   cairo_line_to(cr, w / 2.0 - 2, h - 4);
   cairo_line_to(cr, w / 2.0 + 2, h - 4);
   cairo_line_to(cr, w - 6, 4);
-  outline(cr, kEdge, 4);
+  strokeRound(cr, kEdge, 4);
   return img;
 }
 
-// A round white bubble with a pointer below and a face in it, as the product bubbles are.
+// A product bubble with a yellow face in it.
 Image faceBubble(const std::function<void(cairo_t*, double, double, double)>& face) {
-  const int w = 160, h = 180;
-  Image img(w, h);
-  cairo_t* cr = img.cr();
-  const double cx = w / 2.0, cy = 76, r = 70;
-  const auto shape = [&](double dy) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy + dy, r, M_PI * 0.62, M_PI * 2.38);
-    cairo_line_to(cr, cx, h - 6 + dy);
-    cairo_close_path(cr);
-  };
-  shape(4);
-  setColor(cr, hex(0x000000, 0.22));
-  cairo_fill(cr);
-  shape(0);
-  setVerticalGradient(cr, cy - r, cy + r, hex(0xFFFFFF), hex(0xE8EEF4));
-  cairo_fill_preserve(cr);
-  outline(cr, kEdge, 4);
-  const double fr = r * 0.62;
-  disc(cr, cx, cy, fr);
-  setVerticalGradient(cr, cy - fr, cy + fr, hex(0xFFE06A), hex(0xF8A81C));
-  cairo_fill_preserve(cr);
-  outline(cr, hex(0x9A6410), 3);
-  face(cr, cx, cy, fr);
-  return img;
+  return whiteBubble([&face](cairo_t* cr, double cx, double cy, double fr) {
+    disc(cr, cx, cy, fr);
+    setVerticalGradient(cr, cy - fr, cy + fr, hex(0xFFE06A), hex(0xF8A81C));
+    cairo_fill_preserve(cr);
+    strokeRound(cr, hex(0x9A6410), 3);
+    face(cr, cx, cy, fr);
+  });
 }
 
 void cheeks(cairo_t* cr, double cx, double cy, double r) {
@@ -139,14 +117,14 @@ void heartEyes(cairo_t* cr, double cx, double cy, double r) {
   cheeks(cr, cx, cy, r);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy + r * 0.1, r * 0.42, 0.2 * M_PI, 0.8 * M_PI);
-  outline(cr, kFace, 4);
+  strokeRound(cr, kFace, 4);
 }
 
 void laugh(cairo_t* cr, double cx, double cy, double r) {
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
     cairo_arc(cr, cx + side * r * 0.36, cy - r * 0.12, r * 0.16, 1.1 * M_PI, 1.9 * M_PI);
-    outline(cr, kFace, 4);
+    strokeRound(cr, kFace, 4);
   }
   cheeks(cr, cx, cy, r);
   cairo_new_path(cr);
@@ -155,7 +133,7 @@ void laugh(cairo_t* cr, double cx, double cy, double r) {
   cairo_close_path(cr);
   setColor(cr, hex(0x9A2A2A));
   cairo_fill_preserve(cr);
-  outline(cr, kFace, 3);
+  strokeRound(cr, kFace, 3);
 }
 
 void surprised(cairo_t* cr, double cx, double cy, double r) {
@@ -163,19 +141,19 @@ void surprised(cairo_t* cr, double cx, double cy, double r) {
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
     cairo_arc(cr, cx + side * r * 0.36, cy - r * 0.5, r * 0.16, 1.15 * M_PI, 1.85 * M_PI);
-    outline(cr, kFace, 3);
+    strokeRound(cr, kFace, 3);
   }
   ellipse(cr, cx, cy + r * 0.38, r * 0.16, r * 0.2);
   setColor(cr, hex(0x9A2A2A));
   cairo_fill_preserve(cr);
-  outline(cr, kFace, 3);
+  strokeRound(cr, kFace, 3);
 }
 
 void sleepy(cairo_t* cr, double cx, double cy, double r) {
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
     cairo_arc(cr, cx + side * r * 0.36, cy - r * 0.2, r * 0.16, 0.1 * M_PI, 0.9 * M_PI);
-    outline(cr, kFace, 4);
+    strokeRound(cr, kFace, 4);
   }
   ellipse(cr, cx, cy + r * 0.38, r * 0.12, r * 0.08);
   setColor(cr, kFace);
@@ -187,7 +165,7 @@ void sleepy(cairo_t* cr, double cx, double cy, double r) {
     cairo_line_to(cr, x + s / 2, y - s / 2);
     cairo_line_to(cr, x - s / 2, y + s / 2);
     cairo_line_to(cr, x + s / 2, y + s / 2);
-    outline(cr, hex(0x3A6EA8), 5);
+    strokeRound(cr, hex(0x3A6EA8), 5);
   }
 }
 
@@ -195,7 +173,7 @@ void singing(cairo_t* cr, double cx, double cy, double r) {
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
     cairo_arc(cr, cx + side * r * 0.36, cy - r * 0.12, r * 0.16, 1.1 * M_PI, 1.9 * M_PI);
-    outline(cr, kFace, 4);
+    strokeRound(cr, kFace, 4);
   }
   cheeks(cr, cx, cy, r);
   disc(cr, cx, cy + r * 0.4, r * 0.14);
@@ -209,7 +187,7 @@ void singing(cairo_t* cr, double cx, double cy, double r) {
   cairo_move_to(cr, nx + r * 0.15, ny + r * 0.3);
   cairo_line_to(cr, nx + r * 0.15, ny - r * 0.45);
   cairo_line_to(cr, nx + r * 0.45, ny - r * 0.3);
-  outline(cr, hex(0x8A5AB0), 4);
+  strokeRound(cr, hex(0x8A5AB0), 4);
 }
 
 }  // namespace
