@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/tween.h"
 #include "engine/ui/ui_root.h"
-#include "farm/farm_lobby_stub.h"
+#include "farm/farm_test_kit.h"
 #include "farm/farm_manager.h"
 #include "farm/scene/ui_popup_farmbuild.h"
 #include "foundation/data_manager.h"
@@ -30,12 +30,7 @@ namespace {
 struct ChainRig {
   testing_support::TempDir dir;
   testing_support::TestEngine engine{dir.path()};
-  engine::GameObject* uiRoot = [] {
-    engine::GameObject* go = engine::GameObject::Create("UIPopupRoot");
-    go->SetLayer(5);
-    go->AddComponent<engine::UIRoot>();
-    return go;
-  }();
+  engine::GameObject* uiRoot = farm_test::PopupUIRoot();
   farm_test::LobbyStub lobby;
   std::shared_ptr<platform::FakeAnalytics> reports = std::make_shared<platform::FakeAnalytics>();
   std::shared_ptr<platform::FakeAttribution> tracked = std::make_shared<platform::FakeAttribution>();

@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_root.h"
-#include "farm/farm_lobby_stub.h"
+#include "farm/farm_test_kit.h"
 #include "farm/farm_manager.h"
 #include "farm/scene/ag_npc_object.h"
 #include "foundation/data_manager.h"
@@ -29,12 +29,7 @@ namespace {
 struct SceneRig {
   testing_support::TempDir dir;
   testing_support::TestEngine engine{dir.path()};
-  engine::GameObject* uiRoot = [] {
-    engine::GameObject* go = engine::GameObject::Create("UIPopupRoot");
-    go->SetLayer(5);
-    go->AddComponent<engine::UIRoot>();
-    return go;
-  }();
+  engine::GameObject* uiRoot = farm_test::PopupUIRoot();
   farm_test::LobbyStub lobby;
   FarmManager* farm = nullptr;
 

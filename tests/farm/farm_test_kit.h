@@ -1,9 +1,19 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_root.h"
 #include "farm/farm_lobby.h"
 
 namespace farm_test {
+
+// The popups' UI root as the main scene names it: the farm's overlays and popups stand in it.
+inline engine::GameObject* PopupUIRoot() {
+  engine::GameObject* go = engine::GameObject::Create("UIPopupRoot");
+  go->SetLayer(5);
+  go->AddComponent<engine::UIRoot>();
+  return go;
+}
 
 // The lobby over the farm, as far as the farm reaches it: flights land at once, calls are counted.
 struct LobbyStub : cardstead::IFarmLobby {
