@@ -247,6 +247,8 @@ TEST(StoryPopup, TheBobTutorialReportsItsFunnelAndSkippingSendsTheFlowStepButNoE
       s.Tap();
       if (s.popup->State() == State::Waiting) s.Tap();
     }
+    // The popup goes once it has closed: its page count is read first.
+    const int pagesRead = s.popup->page;
     if (c.pagesBeforeSkip < 0) {
       ASSERT_EQ(s.popup->State(), State::Done);
       s.Tap();
@@ -257,9 +259,9 @@ TEST(StoryPopup, TheBobTutorialReportsItsFunnelAndSkippingSendsTheFlowStepButNoE
     EXPECT_EQ(s.answers, std::vector<UIPopupMsg>{UIPopupMsg::Ok});
     std::vector<int> sent = c.sent;
     if (c.pagesBeforeSkip < 0) {
-      ASSERT_GE(s.popup->page, 1) << "the line takes several pages";
+      ASSERT_GE(pagesRead, 1) << "the line takes several pages";
       sent = {100};
-      for (int p = 0; p <= s.popup->page; ++p) sent.push_back(101 + p);
+      for (int p = 0; p <= pagesRead; ++p) sent.push_back(101 + p);
       sent.push_back(200);
     }
     EXPECT_EQ(s.Funnel(), sent);
