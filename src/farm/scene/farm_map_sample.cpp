@@ -86,9 +86,16 @@ void FarmMapSample::Start() {
 }
 
 void FarmMapSample::ShowNpcBubbles(engine::GameObject& tiles, engine::Transform& overlays) {
+  // Only the villagers of the sample's own objects: the player's map, just taken off, still
+  // shrinks away under the same root.
   std::vector<AgNpcObject*> npcs;
-  for (AgNpcObject* npc : tiles.GetComponentsInChildren<AgNpcObject>())
-    if (npc->npcType == AgNpcObject::NPC_TYPE::PERSON_ALWAYS) npcs.push_back(npc);
+  FarmManager* farm = FarmManager::Instance();
+  for (AgNpcObject* npc : tiles.GetComponentsInChildren<AgNpcObject>()) {
+    const bool onMap = farm && std::ranges::any_of(farm->mapObjectList, [npc](const engine::Ref<AgObject>& o) {
+      return o && npc->transform().IsChildOf(&o->transform());
+    });
+    if (onMap && npc->npcType == AgNpcObject::NPC_TYPE::PERSON_ALWAYS) npcs.push_back(npc);
+  }
   if (npcs.size() > 0) npcs[0]->LoadEmoticonUI(&overlays, AgProduct::SPRITE_TYPE::CHAT);
   if (npcs.size() > 1) npcs[1]->LoadEmoticonUI(&overlays, AgProduct::SPRITE_TYPE::EMOJI);
   if (npcs.size() > 2) {
