@@ -24,7 +24,7 @@ TEST(FarmNpcE2E, VillagersStandByTheirBuildingsWithTheirBubblesOverThem) {
   ASSERT_TRUE(testing_support::WritePlayer(
       CARDSTEAD_EXE, dir.path(),
       [](cardstead::UserInfoData& player) {
-        player.tutorial._start = true;
+        testing_support::PastTheFirstTour(player);
         player.tutorial._backup = true;
         player.userFarm.lastBuildID = 13;
         for (int oid = 1; oid <= 10; ++oid) player.userFarm.objInfoList.push_back({oid, 1, 0, 0, 0});

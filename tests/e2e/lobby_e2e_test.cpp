@@ -35,7 +35,7 @@ void SeasonedPlayer(const fs::path& data, const std::function<void(cardstead::Us
                                            [&more](cardstead::UserInfoData& player) {
                                              player.tutorial._kGamePlay = player.tutorial._sGamePlay =
                                                  player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
-                                             player.tutorial._start = true;
+                                             testing_support::PastTheFirstTour(player);
                                              player.item.coins = 1234;
                                              if (more) more(player);
                                            },

@@ -35,7 +35,7 @@ std::string MainRoadFlow(const nlohmann::json& dump) {
 // A returning player: the first-start tour and every first deal done, 1,000 coins.
 void Returning(cardstead::UserInfoData& player) {
   player.tutorial._kGamePlay = player.tutorial._sGamePlay = player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
-  player.tutorial._start = true;
+  testing_support::PastTheFirstTour(player);
   player.item.coins = 1000;
 }
 

@@ -125,7 +125,7 @@ TEST(ScenesEndToEnd, EscapeAsksTheExitQuestionAndItsOkEndsTheRunWithZero) {
   // A returning player: a new one's first key press meets the first-start tour.
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(
-      CARDSTEAD_EXE, dir.path() / "data", [](cardstead::UserInfoData& player) { player.tutorial._start = true; }, &why))
+      CARDSTEAD_EXE, dir.path() / "data", [](cardstead::UserInfoData& player) { testing_support::PastTheFirstTour(player); }, &why))
       << why;
   auto run = RunScript(dir, "key back\nwait 1\ndump " + out + "/ask.json\ntap **/ui_popup_common/btn_ok\nwait 2\ndump " + out +
                           "/after.json\n");

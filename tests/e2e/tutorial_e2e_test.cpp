@@ -26,7 +26,7 @@ void NewPlayer(const fs::path& data, const std::function<void(cardstead::UserInf
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data,
                                            [&edit](cardstead::UserInfoData& player) {
-                                             player.tutorial._start = true;
+                                             testing_support::PastTheFirstTour(player);
                                              player.tutorial._agree = true;
                                              player.tutorial._kGamePlay = false;
                                              edit(player);
