@@ -124,6 +124,9 @@ TEST(LobbyFlow, AFirstStartRunsTheEarlyStepsOpensTheTourWithTouchesOnAndEnds) {
   EXPECT_EQ(a.popups, (std::vector<std::string>{"ui_popup_helpstart", "ui_popup_scenario", "ui_popup_helpstart",
                                                  "ui_popup_farmbuild", "ui_popup_helpstart"}));
   ASSERT_EQ(UIPopupBase::CurrentPopup(), tour);
+  // The farm's flight left the lobby hidden; the tour brings it back for the game cards.
+  for (int i = 0; i < 30 && !a.lobby()->gameObject()->activeSelf(); ++i) a.Step();
+  EXPECT_TRUE(a.lobby()->gameObject()->activeSelf());
 
   // The tour leads into the first deal; its answer marks the first tutorial's end.
   a.scene->SetMainFlow(MainFlow::PlayGame);
