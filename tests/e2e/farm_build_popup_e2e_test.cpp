@@ -36,6 +36,7 @@ TEST(FarmBuildPopupE2E, BothModesAndTheFinishedFarmOpenAndClose) {
         player.tutorial._backup = true;
         player.userFarm.lastBuildID = 11;
         player.item.coins = 999;
+        player.playData.nextReviewOpenQuest = 1000;  // no review question over the popups
         starsBefore = player.item.star;
       },
       &why))
