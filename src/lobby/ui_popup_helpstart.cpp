@@ -199,7 +199,8 @@ engine::Routine UIPopupHelpStart::StartSteps() {
   Bind();
   Show(trans_bg.get(), false);
   Show(trans_gameinfo.get(), false);
-  const engine::Ref<UIManager> lobby(engine::FindObjectOfType<UIManager>());
+  // A new player's lobby is still hidden after the farm's opening flight.
+  const engine::Ref<UIManager> lobby(engine::FindObjectOfType<UIManager>(true));
   if (lobby) lobby->gameObject()->SetActive(false);
   ShowLetterBox(true, false, 0.5f);
   if (FarmManager* farm = engine::FindObjectOfType<FarmManager>()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "player_folder.h"
 #include "support/e2e_script.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
@@ -46,6 +47,9 @@ Piles PilesOf(const std::filesystem::path& dump) {
 
 TEST(CardEngineEndToEnd, ADealByNumberPlayedByTapsResumesAsItWasLeft) {
   testing_support::TempDir dir;
+  // A returning player: the first-start tour and its farm tutorial are behind it.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
   const auto played = RunTestGame(dir, {"--script", Script(dir, "play.script")});
   ASSERT_EQ(played.exitCode, 0) << played.output;
   const Piles before = PilesOf(dir.path() / "played.json");

@@ -32,10 +32,11 @@ TEST(FarmBuildPopupE2E, BothModesAndTheFinishedFarmOpenAndClose) {
   ASSERT_TRUE(testing_support::WritePlayer(
       CARDSTEAD_EXE, dir.path(),
       [&](cardstead::UserInfoData& player) {
-        player.tutorial._start = true;
+        testing_support::PastTheFirstTour(player);
         player.tutorial._backup = true;
         player.userFarm.lastBuildID = 11;
         player.item.coins = 999;
+        player.playData.nextReviewOpenQuest = 1000;  // no review question over the popups
         starsBefore = player.item.star;
       },
       &why))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "player_folder.h"
 #include "support/e2e_script.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
@@ -49,6 +50,9 @@ bool IsFace(const engine::Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b >
 
 TEST(FreeCellEndToEnd, AMasterDealPlayedByTapsResumesAsItWasLeft) {
   testing_support::TempDir dir;
+  // A returning player: the first-start tour and its farm tutorial are behind it.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
   const auto played = RunGame(dir, {"--script", FreecellScript(dir, "play.script")});
   ASSERT_EQ(played.exitCode, 0) << played.output;
   const FreecellPiles before = FreecellPilesOf(dir.path() / "played.json");

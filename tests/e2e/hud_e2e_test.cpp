@@ -57,6 +57,9 @@ std::string Columns(const nlohmann::json& dump) {
 
 TEST(HudEndToEnd, BronzeSpiderChoosesOneSuitAfterTheGradeNoticeAndPlaysUnderTheHud) {
   testing_support::TempDir dir;
+  // A returning player: the first-start tour and its farm tutorial are behind it.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7",
                                              "--script", testing_support::ScriptIn(dir, kHudScripts + "choose.script")});
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -122,6 +125,9 @@ int StockCards(const nlohmann::json& dump) {
 
 TEST(HudEndToEnd, ATapOnTheTopRowReachesTheStockBelowTheTopBar) {
   testing_support::TempDir dir;
+  // A returning player: the first-start tour and its farm tutorial are behind it.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7",
                                              "--script", testing_support::ScriptIn(dir, kHudScripts + "table.script")});
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -132,6 +138,9 @@ TEST(HudEndToEnd, ATapOnTheTopRowReachesTheStockBelowTheTopBar) {
 
 TEST(HudEndToEnd, AMoveAfterFortySecondsOfPlayBringsTheTreasureBox) {
   testing_support::TempDir dir;
+  // A returning player: the first-start tour and its farm tutorial are behind it.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7",
                                              "--script", testing_support::ScriptIn(dir, kHudScripts + "treasure.script")});
   ASSERT_EQ(run.exitCode, 0) << run.output;

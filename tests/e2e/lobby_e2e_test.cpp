@@ -28,15 +28,20 @@ namespace fs = std::filesystem;
 
 const std::string kLobbyFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Lobby";
 
-// A player with every first deal and the start tour done, 1,234 coins, and what `more` changes.
+// A player with every first deal and the start tour done, 1,234 coins (short of the next
+// construction, quest 6's 1,300, so no build show holds the lobby), the backup tour done, no review
+// question, and what `more` changes.
 void SeasonedPlayer(const fs::path& data, const std::function<void(cardstead::UserInfoData&)>& more = {}) {
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data,
                                            [&more](cardstead::UserInfoData& player) {
                                              player.tutorial._kGamePlay = player.tutorial._sGamePlay =
                                                  player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
-                                             player.tutorial._start = true;
+                                             testing_support::PastTheFirstTour(player);
+                                             player.tutorial._backup = true;
                                              player.item.coins = 1234;
+                                             player.userFarm.lastBuildID = 5;
+                                             player.playData.nextReviewOpenQuest = 1000;
                                              if (more) more(player);
                                            },
                                            &why))

@@ -17,6 +17,7 @@
 
 namespace {
 
+using testing_support::Active;
 using testing_support::Dump;
 using testing_support::Named;
 using testing_support::RunGame;
@@ -32,11 +33,14 @@ std::string MainRoadFlow(const nlohmann::json& dump) {
 }
 
 
-// A returning player: the first-start tour and every first deal done, 1,000 coins.
+// A returning player: the first-start tour and every first deal done, 1,000 coins, short of the
+// next construction (quest 5's 1,100) so no build show holds the lobby; no review question.
 void Returning(cardstead::UserInfoData& player) {
   player.tutorial._kGamePlay = player.tutorial._sGamePlay = player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
-  player.tutorial._start = true;
+  testing_support::PastTheFirstTour(player);
   player.item.coins = 1000;
+  player.userFarm.lastBuildID = 4;
+  player.playData.nextReviewOpenQuest = 1000;
 }
 
 struct Folder {
@@ -56,7 +60,17 @@ TEST(MainRoadE2E, ANewPlayerMeetsTheFirstStartTourAndTheKlondikeCardStartsTheFir
   const auto run = RunGame({"--headless", "--seed", "1", "--data-dir", r.data.string(), "--script", r.Script("first_start.txt")});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   KeepShots(r.dir.path(), {"tour.png", "first_deal.png"}, "1_");
+  // The tour began with the farm's first tutorial: the first story, then the first quest's preview.
+  const nlohmann::json story = Dump(r.dir.path() / "story.json");
+  EXPECT_NE(Named(story, "ui_popup_helpstart"), nullptr);
+  EXPECT_TRUE(Active(story, "ui_popup_scenario"));
+  EXPECT_TRUE(Active(story, "chara_tutorial")) << "the guides stand by the first site";
+  const nlohmann::json preview = Dump(r.dir.path() / "preview.json");
+  EXPECT_TRUE(Active(preview, "ui_popup_farmbuild"));
+  EXPECT_FALSE(Active(preview, "ui_popup_scenario"));
   const nlohmann::json tour = Dump(r.dir.path() / "tour.json");
+  EXPECT_TRUE(Active(tour, "Lobby")) << "the tour brings the lobby back after the tutorial";
+  EXPECT_FALSE(Active(tour, "chara_tutorial")) << "the guides left";
   EXPECT_EQ(MainRoadFlow(tour), "Lobby");
   EXPECT_NE(Named(tour, "ui_popup_helpstart"), nullptr) << "the tour is open over the lobby";
   const nlohmann::json deal = Dump(r.dir.path() / "first_deal.json");

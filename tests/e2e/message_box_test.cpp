@@ -34,7 +34,7 @@ TEST(MessageBoxE2E, TheOkButtonTakesATapAndTheOpenerHearsOk) {
   // A returning player: a new one's lobby holds the first-start tour on the popup stack.
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(
-      CARDSTEAD_EXE, dir.path(), [](cardstead::UserInfoData& player) { player.tutorial._start = true; }, &why))
+      CARDSTEAD_EXE, dir.path(), [](cardstead::UserInfoData& player) { testing_support::PastTheFirstTour(player); }, &why))
       << why;
   const auto open = dir.path() / "open.png";
   const auto after = dir.path() / "after.png";

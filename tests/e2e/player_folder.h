@@ -36,6 +36,13 @@ inline std::optional<cardstead::UserInfoData> ReadPlayer(const std::filesystem::
   return std::move(record).value();
 }
 
+// A player back after the first-start tour: its farm tutorial told the first story, so the
+// lobby's build check does not tell it again.
+inline void PastTheFirstTour(cardstead::UserInfoData& player) {
+  player.tutorial._start = true;
+  if (player.userFarm.scenarioID < 1) player.userFarm.scenarioID = 1;
+}
+
 // Starts the game `program` once on `data` so it stores a new player, then rewrites that player's
 // record with `change`. False (with the reason in `why`) when the record could not be read or written.
 inline bool WritePlayer(const std::string& program, const std::filesystem::path& data,

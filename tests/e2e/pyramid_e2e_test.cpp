@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "player_folder.h"
 #include "support/e2e_script.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
@@ -60,6 +61,9 @@ std::vector<std::string> Names(const Piles& p, const std::string& pile) {
 
 TEST(PyramidEndToEnd, APlayedDealResumesAsItWasAndItsUndoTakesBackTheDrag) {
   testing_support::TempDir dir;
+  // A returning player: the first-start tour and its farm tutorial are behind it.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
   const auto played = RunGame(dir, {"--script", Script(dir, "play.script")});
   ASSERT_EQ(played.exitCode, 0) << played.output;
   const Piles before = PilesOf(dir.path() / "played.json");

@@ -11,6 +11,7 @@
 #include "foundation/json_helper.h"
 #include "foundation/test_settings.h"
 #include "foundation/user_info_data.h"
+#include "player_folder.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
@@ -34,6 +35,9 @@ const nlohmann::json* InTree(const nlohmann::json& tree, const std::string& name
 // total, the first exit slides the construction panel in and the second closes the popup.
 TEST(ResultE2E, CountsUpThenLeavesThroughTheConstructionPanel) {
   testing_support::TempDir dir;
+  // A returning player: the first-start tour and its farm tutorial are behind it.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path(), testing_support::PastTheFirstTour, &why)) << why;
   const auto counted = dir.path() / "counted.json";
   const auto panel = dir.path() / "panel.json";
   const auto closed = dir.path() / "closed.json";

@@ -59,7 +59,16 @@ TEST(ScenesEndToEnd, ANewPlayerSeesTheIntroAnimateThenReachesTheLobby) {
 
   testing_support::TempDir fresh;
   const std::string out2 = fresh.path().string();
-  auto mainRun = RunScript(fresh, "dump " + out2 + "/main.json\nshot " + out2 + "/main.png\n");
+  // The first-start tour runs the farm's first tutorial first: Bob's story (skipped) and the first
+  // quest's preview (closed); then the game cards rise over the farm, which the tour darkens.
+  auto mainRun = RunScript(fresh, "dump " + out2 + "/main.json\n"
+                                  "until **/ui_popup_scenario/ui_box/SkipWidget/btn_skip 10\nwait 0.5\n"
+                                  "dump " + out2 + "/story.json\n"
+                                  "tap **/ui_popup_scenario/ui_box/SkipWidget/btn_skip\n"
+                                  "until **/ui_popup_farmbuild/btn_ok 10\nwait 0.5\n"
+                                  "tap **/ui_popup_farmbuild/btn_ok\n"
+                                  "until MainScene/**/GameStartKlondike/CardParent/Card 10\nwait 1.5\n"
+                                  "dump " + out2 + "/tour.json\nshot " + out2 + "/tour.png\n");
   ASSERT_EQ(mainRun.exitCode, 0) << mainRun.output;
   const auto mainTree = Load(fresh.path() / "main.json");
   const auto* scene = FindIn(mainTree, "mainFlow");
@@ -67,11 +76,17 @@ TEST(ScenesEndToEnd, ANewPlayerSeesTheIntroAnimateThenReachesTheLobby) {
   EXPECT_EQ((*scene)["mainFlow"], "Lobby");
   EXPECT_EQ((*scene)["prevFlow"], "Intro");
   EXPECT_EQ(FindIn(mainTree, "name", "ui_title"), nullptr) << "the intro scene is gone";
-  auto mainShot = engine::Texture::FromFile(out2 + "/main.png");
+  EXPECT_NE(FindIn(mainTree, "name", "ui_popup_helpstart"), nullptr) << "a new player arrives with the tour open";
+  const auto storyTree = Load(fresh.path() / "story.json");
+  EXPECT_NE(FindIn(storyTree, "name", "ui_popup_scenario"), nullptr) << "the farm tutorial tells the first story";
+  EXPECT_NE(FindIn(storyTree, "name", "chara_tutorial"), nullptr) << "with the guides on the farm";
+  const auto tourTree = Load(fresh.path() / "tour.json");
+  EXPECT_NE(FindIn(tourTree, "name", "ui_popup_helpstart"), nullptr);
+  EXPECT_EQ(FindIn(tourTree, "name", "chara_tutorial"), nullptr) << "the guides left with the tutorial's end";
+  auto mainShot = engine::Texture::FromFile(out2 + "/tour.png");
   ASSERT_TRUE(mainShot);
-  // A new player arrives with the first-start tour open over the meadow backdrop, which it darkens.
-  EXPECT_NE(FindIn(mainTree, "name", "ui_popup_helpstart"), nullptr);
-  for (auto [x, y] : {std::pair{540, 700}, std::pair{1040, 960}}) {
+  // Grass beside the tour's welcome card, darkened under the tour.
+  for (auto [x, y] : {std::pair{60, 960}, std::pair{1040, 960}}) {
     const engine::Color c = mainShot->PixelAt(x, y);
     EXPECT_TRUE(c.g > c.r + 0.05f && c.g > c.b && c.g < 0xc9 / 255.0f) << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
   }
@@ -125,7 +140,7 @@ TEST(ScenesEndToEnd, EscapeAsksTheExitQuestionAndItsOkEndsTheRunWithZero) {
   // A returning player: a new one's first key press meets the first-start tour.
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(
-      CARDSTEAD_EXE, dir.path() / "data", [](cardstead::UserInfoData& player) { player.tutorial._start = true; }, &why))
+      CARDSTEAD_EXE, dir.path() / "data", [](cardstead::UserInfoData& player) { testing_support::PastTheFirstTour(player); }, &why))
       << why;
   auto run = RunScript(dir, "key back\nwait 1\ndump " + out + "/ask.json\ntap **/ui_popup_common/btn_ok\nwait 2\ndump " + out +
                           "/after.json\n");

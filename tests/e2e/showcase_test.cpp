@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/texture.h"
+#include "player_folder.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
@@ -18,6 +19,9 @@ void Walk(const nlohmann::json& node, const std::string& prefix, int& count, std
 
 TEST(Showcase, CardsAndAPopupInEveryLanguageDrawAndTheButtonTakesATap) {
   testing_support::TempDir dir;
+  // A returning player: the first-start tour and its farm tutorial are behind it.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path(), testing_support::PastTheFirstTour, &why)) << why;
   const auto shot = dir.path() / "showcase.png";
   const auto dump = dir.path() / "tree.json";
   const auto script = dir.path() / "run.script";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "player_folder.h"
 #include "support/e2e_script.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
@@ -72,6 +73,9 @@ Piles PilesOf(const std::filesystem::path& dump) {
 
 TEST(SpiderEndToEnd, ATapMoveAndAStockDealSurviveAResume) {
   testing_support::TempDir dir;
+  // A returning player: the first-start tour and its farm tutorial are behind it.
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
   const auto played = RunSpider(dir, {"--script", Script(dir, "play.script")});
   ASSERT_EQ(played.exitCode, 0) << played.output;
   const Piles before = PilesOf(dir.path() / "played.json");
@@ -79,18 +83,18 @@ TEST(SpiderEndToEnd, ATapMoveAndAStockDealSurviveAResume) {
   // Column 3 ends with the tapped 9 and the card the stock dealt onto it.
   const auto& t3 = before.at("t3");
   ASSERT_EQ(t3.size(), 7u);
-  EXPECT_EQ(t3[5], "Card48_9_DIAMOND");
+  EXPECT_EQ(t3[5], "Card48_9_HEART");
   EXPECT_EQ(before.at("t1").size(), 5u) << "four cards, the one uncovered turned up, and a dealt one";
   EXPECT_EQ(before.at("t1")[3].front(), 'C') << "the card under the 9 turned face up";
   EXPECT_TRUE(before.at("w1").empty());
   EXPECT_EQ(before.at("w2").size(), 8u);
-  int diamonds = 0, clubs = 0;
+  int hearts = 0, clubs = 0;
   for (const auto& [pile, cards] : before)
     for (const auto& c : cards) {
-      diamonds += c.find("_DIAMOND") != std::string::npos;
+      hearts += c.find("_HEART") != std::string::npos;
       clubs += c.find("_CLOVER") != std::string::npos;
     }
-  EXPECT_EQ(diamonds, 39);
+  EXPECT_EQ(hearts, 39);
   EXPECT_EQ(clubs, 39);
 
   const auto resumed = RunSpider(dir, {"--resume", "--script", Script(dir, "resumed.script")});
@@ -100,7 +104,7 @@ TEST(SpiderEndToEnd, ATapMoveAndAStockDealSurviveAResume) {
   const Piles undone = PilesOf(dir.path() / "undone.json");
   EXPECT_EQ(undone.at("w1").size(), 8u);
   ASSERT_EQ(undone.at("t3").size(), 6u);
-  EXPECT_EQ(undone.at("t3")[5], "Card48_9_DIAMOND");
+  EXPECT_EQ(undone.at("t3")[5], "Card48_9_HEART");
   EXPECT_EQ(undone.at("t1").size(), 4u);
 
   for (const char* shot : {"played.png", "resumed.png", "undone.png"}) {

@@ -32,7 +32,7 @@ TEST(StoryPopupE2E, TheFirstStoryTypesItsLinesAndTapsMoveThroughThem) {
     ASSERT_TRUE(testing_support::WritePlayer(
         CARDSTEAD_EXE, dir.path(),
         [](cardstead::UserInfoData& player) {
-          player.tutorial._start = true;
+          testing_support::PastTheFirstTour(player);
           player.tutorial._backup = true;
         },
         &why))

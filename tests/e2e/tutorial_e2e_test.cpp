@@ -21,12 +21,13 @@ const std::string kTutorialFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2
 using testing_support::Dump;
 using testing_support::Named;
 
-// A new player stored by one short start, then set up by `edit` (its first start tour done).
-void NewPlayer(const fs::path& data, const std::function<void(cardstead::UserInfoData&)>& edit) {
+// A new player stored by one short start, then set up by `edit` (its first start tour done unless
+// `tourAhead`).
+void NewPlayer(const fs::path& data, const std::function<void(cardstead::UserInfoData&)>& edit, bool tourAhead = false) {
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data,
-                                           [&edit](cardstead::UserInfoData& player) {
-                                             player.tutorial._start = true;
+                                           [&edit, tourAhead](cardstead::UserInfoData& player) {
+                                             if (!tourAhead) testing_support::PastTheFirstTour(player);
                                              player.tutorial._agree = true;
                                              player.tutorial._kGamePlay = false;
                                              edit(player);
@@ -44,10 +45,17 @@ std::string SpeakerText(const nlohmann::json& dump) {
 TEST(TutorialE2E, TheFirstKlondikeDealIsGuidedAndSkippedToItsTutorialReward) {
   testing_support::TempDir dir;
   const fs::path data = dir.path() / "data";
-  NewPlayer(data, [](cardstead::UserInfoData& p) { p.item.coins = 0; });
+  NewPlayer(data, [](cardstead::UserInfoData& p) { p.item.coins = 0; }, true);
   const std::string script = testing_support::ScriptIn(dir, kTutorialFixture + "/first_deal.script");
   const auto run = RunGame({"--headless", "--seed", "3", "--data-dir", data.string(), "--script", script});
   ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  // The first-start tour ran the farm's first tutorial before the game cards: the first story,
+  // then the first quest's preview.
+  const nlohmann::json story = Dump(dir.path() / "story.json");
+  EXPECT_NE(Named(story, "ui_popup_helpstart"), nullptr);
+  EXPECT_NE(Named(story, "ui_popup_scenario"), nullptr);
+  EXPECT_NE(Named(Dump(dir.path() / "preview.json"), "ui_popup_farmbuild"), nullptr);
 
   const std::string typing = SpeakerText(Dump(dir.path() / "typing.json"));
   EXPECT_EQ(typing.rfind("Hi, I'm Lucy!", 0), 0u) << typing;
@@ -69,6 +77,7 @@ TEST(TutorialE2E, TheFirstKlondikeDealIsGuidedAndSkippedToItsTutorialReward) {
   ASSERT_TRUE(stored) << "no player record";
   const cardstead::UserInfoData& player = *stored;
   EXPECT_TRUE(player.tutorial._kGamePlay);
+  EXPECT_TRUE(player.tutorial._start) << "the tour ended with the first deal";
   EXPECT_EQ(player.item.coins, 500);
 }
 

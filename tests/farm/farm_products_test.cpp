@@ -68,6 +68,9 @@ struct ProductRig {
     FirebaseAnalyticsManager::Instance()->SetAnalytics(reports);
     farm->lastBuildID = kQuest;
     farm->nextBuildObject = Add(kQuest + 1);
+    // The next construction costs what the table asks, so the coins decide whether it is covered.
+    if (const ExportFarmStep* step = DataManager::Instance()->GetFarmStepById(kQuest + 1))
+      farm->nextBuildObject->farmStepData->cost = step->GetCostCoin();
   }
   ~ProductRig() {
     EventBroadcast::UnregisterEvent<IFarmLobby>(&lobby);

@@ -195,6 +195,8 @@ TEST(LobbyChallengeBoard, TheStoryAndTheHelpComeBeforeTheEntry) {
   ASSERT_TRUE(s.Enter());
   ASSERT_NE(FarmManager::Instance(), nullptr);
   ASSERT_NE(UIPopupBase::GetPopupTagName("ui_popup_scenario"), nullptr) << "the challenge's story first";
+  // The story takes its answer once it has opened.
+  testing_support::StepUntil(s.engine, [] { return !UIPopupBase::GetPopupTagName("ui_popup_scenario")->IsPopupTweening(); });
   UIPopupBase::GetPopupTagName("ui_popup_scenario")->OnMessageParam(UIPopupMsg::Ok, 0, {});
   testing_support::StepUntil(s.engine, [] { return !UIPopupBase::GetPopupTagName("ui_popup_scenario") && !Messages().empty(); });
   EXPECT_TRUE(s.record().isShowScenario);

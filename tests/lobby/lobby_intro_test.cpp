@@ -103,25 +103,56 @@ TEST(LobbyIntro, AtItsEndEachButtonShowsExactlyWhenItsFeatureIsDue) {
   }
 }
 
-TEST(LobbyIntro, TheFarmIntroHidesTheLobbyAndPlaysTheIntroOnlyForAPlayerPastTheFirstHelp) {
+// The farm as the main scene holds it, on its ground with the opening flight ("BG_intro").
+FarmManager* FarmOnItsGround(FeatureScene& s) {
+  if (s.farm) engine::Destroy(s.farm->gameObject());
+  s.engine.Step();
+  engine::GameObject* farm = engine::GameObject::Create("Farm");
+  engine::GameObject* ground = engine::Instantiate("Farms/Background", farm);
+  if (!ground) return nullptr;
+  s.farm = farm->AddComponent<FarmManager>();
+  return s.farm;
+}
+
+TEST(LobbyIntro, TheFarmIntroHidesTheLobbyAndGivesItBackWithItsIntroOnlyForAPlayerPastTheFirstHelp) {
   for (const bool seenHelp : {true, false}) {
     SCOPED_TRACE(seenHelp ? "first-start help seen" : "new player");
     Finished s;
     s.app().Usertutorial()._start = seenHelp;
+    FarmManager* farm = FarmOnItsGround(s);
+    ASSERT_NE(farm, nullptr);
+    ASSERT_NE(farm->IntroObject(), nullptr);
     bool ended = false;
-    s.farm->StartRoutine([](FarmManager* farm, bool& flag) -> engine::Routine {
-      co_await farm->IntroRoutine();
+    farm->StartRoutine([](FarmManager* f, bool& flag) -> engine::Routine {
+      co_await f->IntroRoutine();
       flag = true;
-    }(s.farm, ended));
+    }(farm, ended));
     s.engine.Step();
     s.Run(0.5f);
     EXPECT_FALSE(s.lobby->activeSelf()) << "out of sight during the flight";
-    s.engine.Step(3);
-    ASSERT_TRUE(s.lobby->activeSelf());
-    EXPECT_EQ(AlphaAt(s, "Top") < 1, seenHelp) << "the top bar fades in only in the intro";
-    s.Run(1.2f);
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(s.Find("Top")->activeSelf());
-    EXPECT_FLOAT_EQ(AlphaAt(s, "Top"), 1);
+    EXPECT_FALSE(ended);
+    // The flight lasts 3.6 s; the lobby comes back at its end or not at all.
+    int frames = 0;
+    while (frames < 6 * 60 && !s.lobby->activeSelf() && !ended) {
+      s.engine.Step();
+      ++frames;
+    }
+    EXPECT_GE(frames, static_cast<int>(2.9f * 60)) << "not before the flight's end";
+    if (seenHelp) {
+      ASSERT_TRUE(s.lobby->activeSelf());
+      EXPECT_FALSE(ended) << "the lobby's intro runs inside the farm's";
+      s.engine.Step(3);
+      EXPECT_LT(AlphaAt(s, "Top"), 1) << "the top bar fades in with the lobby's intro";
+      s.Run(1.2f);
+      EXPECT_TRUE(ended);
+      EXPECT_TRUE(s.Find("Top")->activeSelf());
+      EXPECT_FLOAT_EQ(AlphaAt(s, "Top"), 1);
+    } else {
+      ASSERT_TRUE(ended);
+      s.Run(1.2f);
+      EXPECT_FALSE(s.lobby->activeSelf()) << "the first-start help brings the lobby back";
+    }
+    s.engine.Step();
+    EXPECT_EQ(farm->IntroObject(), nullptr) << "the flight is gone once played";
   }
 }

@@ -36,10 +36,13 @@ struct Arrival : Scenes {
   engine::Log::Sink previousSink;
   UIPopupMsg answer = UIPopupMsg::Ok;
   bool answerPopups = true;
+  engine::Vector2 cameraAtOpen;
 
   explicit Arrival(bool firstStart = false) {
     previousSink = engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
     app()->Usertutorial()._start = !firstStart;
+    // A returning player heard the first story in the first farm tutorial.
+    if (!firstStart) app()->UserFarm().scenarioID = 1;
   }
   ~Arrival() { engine::Log::SetSink(previousSink); }
 
@@ -50,6 +53,8 @@ struct Arrival : Scenes {
     // At unit scale the farm's space is the world's, so the camera's moves read as written.
     FarmManager::Instance()->transform().SetLocalScale({1, 1, 1});
     FarmManager::Instance()->InitCameraZoom();
+    // Where the map's bounds hold the camera; the intro's flight ends there.
+    cameraAtOpen = FarmManager::Instance()->GetFarmCameraZoom()->CameraPosition().xy();
     Step();
     // A returning player's lobby plays its intro before the chain starts.
     StepUntil([this] { return !scene || scene->mainFlow != MainFlow::Intro; }, 10);
@@ -107,6 +112,22 @@ TEST(LobbyFlow, AFirstStartRunsTheEarlyStepsOpensTheTourWithTouchesOnAndEnds) {
   EXPECT_EQ(a.farm()->farmBuildChecks, 0) << "nothing after step 10";
   EXPECT_EQ(a.farm()->farmingIconChecks, 0);
 
+  // The tour first runs the first farm tutorial: its story and the quest's preview are answered.
+  EXPECT_TRUE(a.farm()->tutorialPlaying);
+  for (int i = 0; i < 30 * 60 && a.farm()->tutorialPlaying; ++i) {
+    UIPopupBase* top = UIPopupBase::CurrentPopup();
+    a.answerPopups = top && top != tour;
+    a.Frame();
+  }
+  a.answerPopups = false;
+  EXPECT_FALSE(a.farm()->tutorialPlaying);
+  EXPECT_EQ(a.popups, (std::vector<std::string>{"ui_popup_helpstart", "ui_popup_scenario", "ui_popup_helpstart",
+                                                 "ui_popup_farmbuild", "ui_popup_helpstart"}));
+  ASSERT_EQ(UIPopupBase::CurrentPopup(), tour);
+  // The farm's flight left the lobby hidden; the tour brings it back for the game cards.
+  for (int i = 0; i < 30 && !a.lobby()->gameObject()->activeSelf(); ++i) a.Step();
+  EXPECT_TRUE(a.lobby()->gameObject()->activeSelf());
+
   // The tour leads into the first deal; its answer marks the first tutorial's end.
   a.scene->SetMainFlow(MainFlow::PlayGame);
   for (int i = 0; i < 120 && UIPopupBase::PopupCount() > 0; ++i) a.Step();
@@ -119,7 +140,7 @@ TEST(LobbyFlow, AReturningPlayerWithNothingDueRunsToTheEndAndOpensTheLobby) {
   Arrival a;
   a.Open();
   ASSERT_GE(a.RunChain(), 0);
-  EXPECT_TRUE(a.popups.empty());
+  EXPECT_EQ(a.popups, std::vector<std::string>{});
   UIManager* ui = a.lobby();
   EXPECT_TRUE(ui->isCanTouch);
   EXPECT_FALSE(ui->IsLobbyFlow);
@@ -127,7 +148,7 @@ TEST(LobbyFlow, AReturningPlayerWithNothingDueRunsToTheEndAndOpensTheLobby) {
   EXPECT_EQ(a.farm()->farmBuildChecks, 1);
   EXPECT_EQ(a.farm()->farmingIconChecks, 1);
   EXPECT_TRUE(a.farm()->lastDeliveryUiShow);
-  EXPECT_EQ(a.farm()->GetFarmCameraZoom()->CameraPosition().xy(), engine::Vector2{}) << "after the intro the camera stays";
+  EXPECT_EQ(a.farm()->GetFarmCameraZoom()->CameraPosition().xy(), a.cameraAtOpen) << "after the intro the camera stays";
   // The checks made on every arrival, each once, with the arguments the chain gives.
   AppManager* app = a.app();
   EXPECT_EQ(app->UserLuckyBonus().superLuckyChecks, 1);
@@ -325,21 +346,29 @@ TEST(LobbyFlow, TheCameraGoesToTheNextConstructionOnlyAfterAWonDeal) {
     a.Open();
     ASSERT_GE(a.RunChain(), 0);
     a.app()->UserItem().coins = c.coins;
+    ASSERT_TRUE(a.farm()->nextBuildObject && a.farm()->nextBuildObject->farmStepData);
+    ExportFarmStep row = *a.farm()->nextBuildObject->farmStepData;
+    row.cost = 3000;
     engine::Ref<AgObject> next = engine::GameObject::Create("next construction")->AddComponent<AgObject>();
     next->transform().SetPosition({site.x, site.y, 0});
+    next->farmStepData = row;
     a.farm()->nextBuildObject = next;
     UICameraZoom* camera = a.farm()->GetFarmCameraZoom();
     ASSERT_NE(camera, nullptr);
     a.Return(c.from);
     EXPECT_EQ(camera->CameraPosition().xy() == site, c.instant) << "a jump is there at once";
-    const int frames = a.RunChain();
-    ASSERT_GE(frames, 0);
+    // Covered coins end the chain's waiting in the build's show, which moves the camera on.
+    int frames = 0;
+    for (; frames < 20 * 60 && a.scene->IsLobbyFlowRunning() && !a.farm()->isBuilding; ++frames) a.Frame();
+    ASSERT_LT(frames, 20 * 60);
+    EXPECT_EQ(a.farm()->isBuilding, c.instant) << "only covered coins build";
     EXPECT_EQ(camera->CameraPosition().xy() == site, c.moves);
-    // 0.7 s of game time is 42 frames at 60 a second.
+    // 0.7 s of game time is 42 frames at 60 a second; coins short of the cost add the build
+    // check's own half second (30 frames).
     if (c.waits) {
-      EXPECT_GE(frames, 42);
+      EXPECT_GE(frames, 42 + 30);
     } else {
-      EXPECT_LT(frames, 20);
+      EXPECT_LT(frames, c.instant ? 20 : 42);
     }
   }
 }
@@ -520,7 +549,7 @@ TEST(LobbyFlow, TheHolidayEventOpensByItselfOnItsFirstShowingOrClearedUnclaimedA
     ASSERT_GE(a.RunChain(), 0);
     EXPECT_EQ(OnlyShownOnce(a, "ui_popup_stringevent_family"), c.opens);
     if (!c.opens) {
-      EXPECT_TRUE(a.popups.empty());
+      EXPECT_EQ(a.popups, std::vector<std::string>{});
     }
     EXPECT_EQ(holiday.isNoti, c.seen || c.opens) << "its first showing is marked";
     EXPECT_EQ(holiday.isGetReward, c.taken) << "opening the board claims nothing by itself";
@@ -550,7 +579,7 @@ TEST(LobbyFlow, TheWeekendEventCountsDownAndShowsTheCompletedSetsPrize) {
     ASSERT_GE(a.RunChain(), 0);
     EXPECT_EQ(OnlyShownOnce(a, "ui_popup_weekendevent"), c.shown);
     if (!c.shown) {
-      EXPECT_TRUE(a.popups.empty());
+      EXPECT_EQ(a.popups, std::vector<std::string>{});
     }
     EXPECT_TRUE(a.lobby()->weekendEventTimeStarted) << "a running weekend counts down";
   }
@@ -581,7 +610,7 @@ TEST(LobbyFlow, TheStarBankOpensByItselfOnItsFirstDayElseTheDealsStarsFlyIn) {
     ASSERT_GE(a.RunChain(), 0);
     EXPECT_EQ(OnlyShownOnce(a, "ui_popup_starbank"), c.opens);
     if (!c.opens) {
-      EXPECT_TRUE(a.popups.empty());
+      EXPECT_EQ(a.popups, std::vector<std::string>{});
     }
     EXPECT_EQ(bank.lastStarAdd, c.starsLeft);
     EXPECT_TRUE(a.lobby()->isCanTouch);

@@ -28,6 +28,7 @@ struct Main : Scenes {
     app()->UserInfo().signUp = signUp;
     // A returning player: a new one's arrival opens the first-start tour over the lobby.
     app()->Usertutorial()._start = true;
+    app()->UserFarm().scenarioID = 1;  // and heard the first story there
     LoadMain();
     scene = MainScene::Instance();
     Step();

@@ -56,13 +56,19 @@ TEST(HelpStart, TheLetterBoxBarsRestOutsideAndSlideInByTheirHeight) {
   HelpScene s;
   ASSERT_NE(s.help, nullptr);
   s.engine.Step(1);
+  // A stale size, as before the anchors have run: the box measures the screen itself.
   s.help->ui_box->SetDimensions(640, 1000);
   s.help->ui_boxup->SetDimensions(1600, 150);
   s.help->ui_boxdown->SetDimensions(1600, 120);
+  s.help->ShowLetterBox(false, true, 0);
+  const float h = static_cast<float>(s.help->ui_box->height());
+  EXPECT_NE(h, 1000.0f) << "the box spans the screen by its anchors";
+  EXPECT_GT(h, 0.0f);
+  const float up = h / 2 + 4, down = -h / 2 - 10;
   struct Case {
     bool show;
     float up, down;
-  } cases[] = {{false, 504, -510}, {true, 504 - 150, -510 + 120}, {false, 504, -510}};
+  } cases[] = {{false, up, down}, {true, up - 150, down + 120}, {false, up, down}};
   for (const auto& c : cases) {
     s.help->ShowLetterBox(c.show, true, 0);
     EXPECT_FLOAT_EQ(s.help->ui_boxup->transform().localPosition().y, c.up) << c.show;
@@ -71,10 +77,10 @@ TEST(HelpStart, TheLetterBoxBarsRestOutsideAndSlideInByTheirHeight) {
   s.help->ShowLetterBox(true, false, 0.5f);
   s.Run(0.25f);
   const float half = s.help->ui_boxup->transform().localPosition().y;
-  EXPECT_GT(half, 504 - 150);
-  EXPECT_LT(half, 504);
+  EXPECT_GT(half, up - 150);
+  EXPECT_LT(half, up);
   s.Run(0.4f);
-  EXPECT_FLOAT_EQ(s.help->ui_boxup->transform().localPosition().y, 504 - 150);
+  EXPECT_FLOAT_EQ(s.help->ui_boxup->transform().localPosition().y, up - 150);
 }
 
 TEST(HelpStart, TheFirstStartTourEndsOnlyWhenADealLeavesTheLobby) {

@@ -74,13 +74,14 @@ TEST(WinHandoff, AnUnrewardedTutorialShowsTheWinThenLeavesWithoutAResult) {
   WinScene s;
   // The first-start tour led into this deal; back in the lobby it is not shown again.
   s.app().Usertutorial()._start = true;
+  s.app().UserFarm().scenarioID = 1;  // the tour's farm tutorial told the first story
   s.StartWin(true, false);
   s.Run(1.4f);
   EXPECT_TRUE(s.win->activeSelf());
   s.Tap();
   s.Run(1.0f);
   EXPECT_EQ(WinScene::ResultPopup(), nullptr);
-  EXPECT_EQ(UIPopupBase::PopupCount(), 0);
+  EXPECT_EQ(UIPopupBase::PopupCount(), 0) << (UIPopupBase::CurrentPopup() ? UIPopupBase::CurrentPopup()->gameObject()->name() : "");
   EXPECT_NE(Flow()->mainFlow, MainFlow::GameResult);
   EXPECT_FALSE(s.manager->currentGame) << "the deal was sent to EXIT";
 }

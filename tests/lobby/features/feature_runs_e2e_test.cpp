@@ -57,7 +57,7 @@ struct FeatureRun {
                                              [&](cardstead::UserInfoData& p) {
                                                cardstead::UserTutorialInfo& t = p.tutorial;
                                                t._kGamePlay = t._sGamePlay = t._pGamePlay = t._fGamePlay = true;
-                                               t._start = true;
+                                               testing_support::PastTheFirstTour(p);
                                                t._agree = true;
                                                t.startFlow = cardstead::START_FLOW_STEP::FIVE_GAME_END;
                                                p.playData.IsLuckyBonusTutorial = true;

@@ -34,7 +34,7 @@ TEST(StartFlowE2E, EachStepShowsTheButtonsItUnlocks) {
     std::string why;
     ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data, [&c](cardstead::UserInfoData& p) {
       p.tutorial._kGamePlay = p.tutorial._sGamePlay = p.tutorial._pGamePlay = p.tutorial._fGamePlay = true;
-      p.tutorial._start = true;
+      testing_support::PastTheFirstTour(p);
       p.tutorial.startFlow = c.step;
       p.userRandomBox._nextOpenTick = -1;
     }, &why)) << why;
