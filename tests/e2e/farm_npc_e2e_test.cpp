@@ -19,9 +19,6 @@ using testing_support::Named;
 // The sample farm with its villagers: Bob by the farmhouse says a line, Steve by the barn shows
 // an emoji, Billy by the well holds up the event coin; the shot is kept for looking at.
 TEST(FarmNpcE2E, VillagersStandByTheirBuildingsWithTheirBubblesOverThem) {
-  GTEST_SKIP() << "farm fault: FarmMapSample::ShowNpcBubbles takes the villagers under TileRoot while the "
-                  "main farm's own objects, taken off by UnloadFarmMap, still shrink there before their "
-                  "destroy; the bubbles go to those villagers and back to the pool with them";
   testing_support::TempDir dir;
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(
