@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "farm/farm_lobby.h"
 #include "farm/farm_manager.h"
+#include "farm/farm_test_kit.h"
 #include "farm/scene/ag_npc_object.h"
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
@@ -28,37 +29,13 @@ constexpr int64_t kNow = 638'000'000'000'000'000;
 constexpr int64_t kMinute = AgObject::kTicksPerMinute;
 constexpr int kQuest = 30;  // quest 31 is being built
 
-// The lobby over the farm, as far as a coin tap reaches it: flights land at once.
-struct LobbyStub : IFarmLobby {
-  int coinFlights = 0, candyFlights = 0, notis = 0, unlockNotices = 0;
-  bool IsLobbyShown() const override { return true; }
-  void ShowLobby(bool) override {}
-  engine::RoutineHandle StartLobbyIntro() override { return {}; }
-  void SetSideUIVisible(bool) override {}
-  void SetGameButtonsVisible(bool) override {}
-  void CheckGameCardAnimation() override {}
-  void CheckNoti() override { ++notis; }
-  bool OpenUnlockItemNotice() override { return ++unlockNotices > 0; }
-  int FlyingCoin(engine::Vector3, std::function<void()> done, engine::Transform*) override {
-    ++coinFlights;
-    if (done) done();
-    return 1;
-  }
-  int FlyingCandy(engine::Vector3, std::function<void()> done, engine::Transform*) override {
-    ++candyFlights;
-    if (done) done();
-    return 1;
-  }
-  int FlyingStar(engine::Vector3, std::function<void()>, engine::Transform*, int) override { return 0; }
-  void FlyingObjectCompleteAll() override {}
-};
 
 // A farm with hand-made objects: each has its own oid (100 + its step id) and a built record.
 struct ProductRig {
   testing_support::TempDir dir;
   testing_support::TestEngine engine{dir.path()};
   FarmManager* farm = FarmManager::Instance();
-  LobbyStub lobby;
+  farm_test::LobbyStub lobby;
   std::shared_ptr<platform::FakeAnalytics> reports = std::make_shared<platform::FakeAnalytics>();
 
   ProductRig() {
