@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "cardgame/rules/card_enums.h"
@@ -12,6 +13,15 @@ namespace cardstead {
 // UI languages; texts hold one entry per value in this order.
 enum class AppLanguage : int32_t { KOR = 0, ENG, JPN, CHI, TAI, SPA, GER, THA, VNM, IDN, PRT, FRA, MAX };
 inline constexpr int kLanguageCount = static_cast<int>(AppLanguage::MAX);
+// The short code of each language ("ko", "en", ...), as scripts and tools name them.
+inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes{"ko", "en", "ja", "zh", "tw", "es",
+                                                                           "de", "th", "vi", "id", "pt", "fr"};
+// The language of a short code; none for a code that names none.
+inline std::optional<AppLanguage> AppLanguageNamed(std::string_view code) {
+  for (size_t i = 0; i < kLanguageCodes.size(); ++i)
+    if (code == kLanguageCodes[i]) return static_cast<AppLanguage>(i);
+  return std::nullopt;
+}
 
 enum class GAME_MODE : int32_t { NONE = -1, KLONDIKE = 0, SPIDER = 1, PYRAMID = 2, FREECELL = 3, MAX = 4 };
 CARDSTEAD_ENUM_NAMES(GAME_MODE, {GAME_MODE::NONE, "NONE"}, {GAME_MODE::KLONDIKE, "KLONDIKE"},

@@ -21,20 +21,12 @@
 namespace cardstead {
 namespace {
 
-std::optional<AppLanguage> LanguageNamed(const std::string& code) {
-  static constexpr std::array<const char*, kLanguageCount> kCodes{"ko", "en", "ja", "zh", "tw", "es",
-                                                                  "de", "th", "vi", "id", "pt", "fr"};
-  for (size_t i = 0; i < kCodes.size(); ++i)
-    if (code == kCodes[i]) return static_cast<AppLanguage>(i);
-  return std::nullopt;
-}
-
 void Remove(UIPopupBase* closed) { UIPopupBase::Pop(closed); }
 
 std::optional<std::string> SampleCommand(const std::vector<std::string>& args) {
   if (args.empty() || args.size() > 2) return "sample takes a kind and an optional language (en, ko, de ...)";
   if (args.size() == 2) {
-    const auto language = LanguageNamed(args[1]);
+    const auto language = AppLanguageNamed(args[1]);
     if (!language) return "no language '" + args[1] + "'";
     AppManager::SetLanguage(*language);
   }

@@ -57,12 +57,9 @@ std::optional<std::string> ResultCommand(const std::vector<std::string>& args) {
       finished = true;
       continue;
     }
-    static constexpr std::array<const char*, kLanguageCount> kCodes{"ko", "en", "ja", "zh", "tw", "es",
-                                                                    "de", "th", "vi", "id", "pt", "fr"};
-    bool known = false;
-    for (size_t k = 0; k < kCodes.size(); ++k)
-      if (args[i] == kCodes[k]) AppManager::SetLanguage(static_cast<AppLanguage>(k)), known = true;
-    if (!known) return "no language or flag '" + args[i] + "'";
+    const std::optional<AppLanguage> language = AppLanguageNamed(args[i]);
+    if (!language) return "no language or flag '" + args[i] + "'";
+    AppManager::SetLanguage(*language);
   }
   // "finished" plays the result of a player past the last quest.
   if (FarmManager* farm = FarmManager::Instance(); farm && finished) {

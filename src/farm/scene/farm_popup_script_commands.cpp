@@ -17,16 +17,8 @@
 namespace cardstead {
 namespace {
 
-std::optional<AppLanguage> LanguageNamed(const std::string& code) {
-  static constexpr std::array<const char*, kLanguageCount> kCodes{"ko", "en", "ja", "zh", "tw", "es",
-                                                                  "de", "th", "vi", "id", "pt", "fr"};
-  for (size_t i = 0; i < kCodes.size(); ++i)
-    if (code == kCodes[i]) return static_cast<AppLanguage>(i);
-  return std::nullopt;
-}
-
 std::optional<std::string> UseLanguage(const std::string& code) {
-  const auto language = LanguageNamed(code);
+  const auto language = AppLanguageNamed(code);
   if (!language) return "no language '" + code + "'";
   AppManager::SetLanguage(*language);
   return std::nullopt;

@@ -16,14 +16,6 @@
 namespace cardstead {
 namespace {
 
-std::optional<AppLanguage> LanguageNamed(const std::string& code) {
-  static constexpr std::array<const char*, kLanguageCount> kCodes{"ko", "en", "ja", "zh", "tw", "es",
-                                                                  "de", "th", "vi", "id", "pt", "fr"};
-  for (size_t i = 0; i < kCodes.size(); ++i)
-    if (code == kCodes[i]) return static_cast<AppLanguage>(i);
-  return std::nullopt;
-}
-
 std::optional<std::string> StoryCommand(const std::vector<std::string>& args) {
   if (args.empty() || args.size() > 2) return "story takes a story id and an optional language (en, ko, de ...)";
   int sid = 0;
@@ -31,7 +23,7 @@ std::optional<std::string> StoryCommand(const std::vector<std::string>& args) {
   const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), sid);
   if (error != std::errc() || end != id.data() + id.size()) return "story: '" + id + "' is no story id";
   if (args.size() == 2) {
-    const auto language = LanguageNamed(args[1]);
+    const auto language = AppLanguageNamed(args[1]);
     if (!language) return "no language '" + args[1] + "'";
     AppManager::SetLanguage(*language);
   }
