@@ -63,7 +63,7 @@ void BM_BuildSpendAndRecord(benchmark::State& state) {
     app.UserItem().coins = row.cost;
     farm->SetLastBuildID(200);
     state.ResumeTiming();
-    farm->BuildSpendAndRecord(farm->nextBuildObject.get(), row);
+    farm->BuildSpendAndRecord(row);
   }
 }
 BENCHMARK(BM_BuildSpendAndRecord)->Unit(benchmark::kMicrosecond);

@@ -33,4 +33,7 @@ class IFarmLobby : public IEventHandler {
   virtual void FlyingObjectCompleteAll() = 0;
 };
 
+// The registered lobby, or null: it may go away between frames.
+inline IFarmLobby* FarmLobby() { return FirstHandler<IFarmLobby>(); }
+
 }  // namespace cardstead

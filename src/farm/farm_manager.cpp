@@ -9,33 +9,27 @@
 #include "farm/farm_lobby.h"
 #include "farm/scene/ag_npc_object.h"
 #include "foundation/data_manager.h"
+#include "ui/child_find.h"
 
 namespace cardstead {
 
 CARDSTEAD_REGISTER(engine::Register<FarmManager>("FarmManager"));
 
-namespace {
-engine::GameObject* Child(engine::Transform& parent, std::string_view path) {
-  engine::Transform* found = parent.Find(path);
-  return found ? found->gameObject() : nullptr;
-}
-}  // namespace
-
 void FarmManager::OnInit() {
   EventBroadcast::RegisterEvent<IFarmEventHandler>(this);
   EventBroadcast::RegisterEvent<IResultBuildSteps>(this);
   engine::Transform& root = transform();
-  if (engine::GameObject* tile = Child(root, "AgTile")) tile->SetActive(false);
-  if ((transLogo = Child(root, "FarmCamera/Logo"))) logoPosition = transLogo->transform().localPosition();
-  transBGRoot = Child(root, "Background");
+  if (engine::GameObject* tile = Node(root, "AgTile")) tile->SetActive(false);
+  if ((transLogo = Node(root, "FarmCamera/Logo"))) logoPosition = transLogo->transform().localPosition();
+  transBGRoot = Node(root, "Background");
   if (transBGRoot) {
-    transBG = Child(transBGRoot->transform(), "BG");
-    transBGLock = Child(transBGRoot->transform(), "BG_locked");
+    transBG = Node(transBGRoot->transform(), "BG");
+    transBGLock = Node(transBGRoot->transform(), "BG_locked");
   }
-  transPetRoot = Child(root, "AgPetRoot");
+  transPetRoot = Node(root, "AgPetRoot");
   if (transPetRoot) {
-    transPetSeaRoot = Child(transPetRoot->transform(), "petroute_sea");
-    transPetSkyRoot = Child(transPetRoot->transform(), "petroute_sky");
+    transPetSeaRoot = Node(transPetRoot->transform(), "petroute_sea");
+    transPetSkyRoot = Node(transPetRoot->transform(), "petroute_sky");
   }
   SetUpMapRoots();
   SetUpCamera();
@@ -102,7 +96,7 @@ void FarmManager::SetVisible(bool is_visible) {
   for (engine::GameObject* part : {transTileRoot.get(), transBGRoot.get(), transUIRoot.get()})
     if (part) part->SetActive(is_visible);
   SetNpcActive(is_visible);
-  if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->FlyingObjectCompleteAll();
+  if (IFarmLobby* lobby = FarmLobby()) lobby->FlyingObjectCompleteAll();
   if (is_visible) SetCameraViewRect();
 }
 

@@ -128,7 +128,7 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   engine::Routine BuildObjectRoutine(int32_t oid, int32_t step);
   static void TNKCheckMMPEvent(int32_t lastBuildID);
   // The build show's same-frame work: spend, roll, the quest number, save, the reports.
-  void BuildSpendAndRecord(AgObject* built, const ExportFarmStep& row);
+  void BuildSpendAndRecord(const ExportFarmStep& row);
   // Coins over the next construction's cost, 0..1; 0 with no next step, 1 for one that costs nothing.
   float GetBuildProgress() const;
   // The progress bar shows the build progress: at once when forced, else tweened.
@@ -245,13 +245,16 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   void ProductVisible(bool is_visible);
   // The icon shown over an object, or none.
   AgProduct* GetProductIcon(const AgBase* owner) const;
-  // The tap's sound, floating count and sparkle at an overlay point (event coins: their sparkle).
+  // The tap's sound, floating count, sparkle and fly-in to the lobby's counter at an overlay point
+  // (event coins: theirs); the bar follows the coins once they have landed.
   void PlayProductEffects(engine::Vector3 at, int amount, bool event_coin);
 
  private:
   void SetUpMapRoots();
   // A piece made from "Farms/<res>" under "TileRoot", set up but not yet on the map's list.
   AgObject* MakeMapPiece(const std::string& res_name);
+  // A piece on the farm's layer, set up and handed this farm.
+  AgObject* SetUpPiece(AgObject& object);
   // A bare form for a step whose art is missing, listed on the map.
   AgObject* AddStandInObject(const ExportFarmStep& row);
   // The chain row after the quest number; none past the table's end or at a hole in it.
@@ -263,6 +266,9 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   static void SetGuideState(engine::GameObject* guide, int state);
   // A pooled effect under `fx` played through; it goes back to its pool once every system is done.
   void PlayPooledParticle(PoolType type, engine::Transform& fx);
+  // The build popup for a step, closed by its own answer; `onClosed` runs as it leaves the stack.
+  // False when no popup could be pushed.
+  static bool OpenBuildPopup(const ExportFarmStep& row, bool complete, std::function<void()> onClosed = {});
   // The NPCs' shared switch: they act only while the farm shows and takes input.
   static void SetNpcActive(bool active);
   bool isCanControl_ = true;

@@ -20,8 +20,6 @@ namespace {
 constexpr float kShowZoom = 1.7f;
 constexpr int kQuestSixComplete = 6, kQuestEightComplete = 8;
 
-IFarmLobby* Lobby() { return FirstHandler<IFarmLobby>(); }
-
 void SetTouch(bool on) {
   if (AppManager* app = AppManager::Instance()) app->SetIsTouchUsed(on);
 }
@@ -30,17 +28,18 @@ void SetBackKey(bool on) {
   EventBroadcast::Execute<IMainSceneEventHandler>([on](IMainSceneEventHandler& scene) { scene.SetIsCanBackKey(on); });
 }
 
-// The build popup for a step, closed by its own answer; `onClosed` runs once it is off the stack.
-void OpenBuildPopup(const ExportFarmStep& row, bool complete, std::function<void()> onClosed = {}) {
+}  // namespace
+
+bool FarmManager::OpenBuildPopup(const ExportFarmStep& row, bool complete, std::function<void()> onClosed) {
   UIPopupFarmBuild* popup = PushAppPopup<UIPopupFarmBuild>("ui_popup_farmbuild");
-  if (!popup) return;
+  if (!popup) return false;
   popup->onPopupMessage = [onClosed = std::move(onClosed)](UIPopupBase* p) {
     if (onClosed) onClosed();
     UIPopupBase::Pop(p);
   };
   popup->SetBuildData(&row, complete);
+  return true;
 }
-}  // namespace
 
 engine::Routine FarmManager::WaitNoPopup() {
   while (UIPopupBase::CurrentPopup()) co_await engine::NextFrame();
@@ -87,7 +86,7 @@ engine::Routine FarmManager::CheckFarmBuildRoutine() {
       co_await engine::Seconds(0.5f);
       if (!self) co_return;
       OnChangeCoin(false);
-      if (IFarmLobby* lobby = Lobby(); lobby && lobby->OpenUnlockItemNotice() && UIPopupBase::CurrentPopup())
+      if (IFarmLobby* lobby = FarmLobby(); lobby && lobby->OpenUnlockItemNotice() && UIPopupBase::CurrentPopup())
         co_await WaitNoPopup();
       co_return;
     }
@@ -95,12 +94,12 @@ engine::Routine FarmManager::CheckFarmBuildRoutine() {
     if (isBuilding) co_return;
     co_await BuildObjectRoutine(row.oid, row.step);
     if (!self) co_return;
-    if (IFarmLobby* lobby = Lobby(); lobby && lobby->OpenUnlockItemNotice() && UIPopupBase::CurrentPopup())
+    if (IFarmLobby* lobby = FarmLobby(); lobby && lobby->OpenUnlockItemNotice() && UIPopupBase::CurrentPopup())
       co_await WaitNoPopup();
   }
 }
 
-void FarmManager::BuildSpendAndRecord(AgObject* /*built*/, const ExportFarmStep& row) {
+void FarmManager::BuildSpendAndRecord(const ExportFarmStep& row) {
   AppManager* app = AppManager::Instance();
   FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance();
   const int32_t cost = row.GetCostCoin();
@@ -138,7 +137,7 @@ engine::Routine FarmManager::BuildObjectRoutine(int32_t /*oid*/, int32_t /*step*
   AppManager* app = AppManager::Instance();
 
   // 1. Everything else stops while the show runs.
-  if (IFarmLobby* lobby = Lobby()) lobby->SetSideUIVisible(false);
+  if (IFarmLobby* lobby = FarmLobby()) lobby->SetSideUIVisible(false);
   isBuilding = true;
   SetTouch(false);
   if (UICameraZoom* zoom = cameraZoom.get()) zoom->IsCanTouch = false;
@@ -175,7 +174,7 @@ engine::Routine FarmManager::BuildObjectRoutine(int32_t /*oid*/, int32_t /*step*
   });
 
   // 5. Spent, recorded and saved in the same frame as the rise.
-  BuildSpendAndRecord(built, row);
+  BuildSpendAndRecord(row);
   co_await engine::Seconds(1.5f);
   if (!self || !builtRef) co_return;
 
@@ -250,7 +249,7 @@ engine::Routine FarmManager::BuildObjectRoutine(int32_t /*oid*/, int32_t /*step*
   co_await WaitNoPopup();
   if (!self) co_return;
   isBuilding = false;
-  if (IFarmLobby* lobby = Lobby()) lobby->SetSideUIVisible(true);
+  if (IFarmLobby* lobby = FarmLobby()) lobby->SetSideUIVisible(true);
 }
 
 void FarmManager::TNKCheckMMPEvent(int32_t quest) {

@@ -16,18 +16,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "farm/farm_lobby.h"
 #include "farm/farm_manager.h"
-#include "farm/scene/ui_popup_farmbuild.h"
 #include "farm/story/ui_popup_scenario.h"
 #include "foundation/data_manager.h"
 #include "foundation/resource_helper.h"
 #include "online/firebase_analytics_manager.h"
+#include "ui/child_find.h"
 #include "ui/ui_popup_push.h"
 
 namespace cardstead {
 
 namespace {
-IFarmLobby* Lobby() { return FirstHandler<IFarmLobby>(); }
-
 bool FirstTutorialSeen() {
   AppManager* app = AppManager::Instance();
   return app && app->Usertutorial()._start;
@@ -44,11 +42,6 @@ std::shared_ptr<const engine::AtlasSprite> TitleLogo() {
   }
   const std::string name = AppManager::GetSeasonEventLogo(season);
   return name.empty() ? nullptr : ResourceHelper::LoadAssetSprite("Logo/" + name);
-}
-
-void SetLayerDeep(engine::Transform& t, int layer) {
-  t.gameObject()->SetLayer(layer);
-  for (int i = 0; i < t.childCount(); ++i) SetLayerDeep(*t.GetChild(i), layer);
 }
 
 engine::Routine ReturnWhenDone(PoolType type, engine::Ref<engine::GameObject> fx) {
@@ -96,7 +89,7 @@ engine::Routine FarmManager::IntroRoutine() {
     if (auto* renderer = title->gameObject()->GetComponent<engine::SpriteRenderer>())
       if (std::shared_ptr<const engine::AtlasSprite> logo = TitleLogo()) renderer->SetSprite(logo.get());
   intro->SetActive(true);
-  if (IFarmLobby* lobby = Lobby()) lobby->ShowLobby(false);
+  if (IFarmLobby* lobby = FarmLobby()) lobby->ShowLobby(false);
   ProductVisible(false);
   const bool seen = FirstTutorialSeen();
   if (seen) {
@@ -121,10 +114,10 @@ engine::Routine FarmManager::IntroRoutine() {
   if (camera && path) camera->SetLocalPosition(start + path->localPosition());
 
   if (seen) {
-    if (IFarmLobby* lobby = Lobby()) {
+    if (IFarmLobby* lobby = FarmLobby()) {
       lobby->ShowLobby(true);
       const engine::RoutineHandle lobbyIntro = lobby->StartLobbyIntro();
-      while (self && Lobby() && lobbyIntro.running()) co_await engine::NextFrame();
+      while (self && FarmLobby() && lobbyIntro.running()) co_await engine::NextFrame();
       if (!self) co_return;
     }
     ProductVisible(true);
@@ -172,10 +165,7 @@ engine::Routine FarmManager::TutorialRoutine() {
   }
   co_await engine::Seconds(1.2f);
   if (!self) co_return;
-  auto child = [&guide](std::string_view name) -> engine::GameObject* {
-    engine::Transform* t = guide ? guide->transform().Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-  };
+  auto child = [&guide](std::string_view name) { return guide ? Node(guide->transform(), name) : nullptr; };
 
   // 4. Bob tells the first story.
   if (engine::GameObject* talk = child("talkbox")) talk->SetActive(true);
@@ -205,24 +195,19 @@ engine::Routine FarmManager::TutorialRoutine() {
     co_await engine::Seconds(1.2f);
     if (!self) co_return;
     if (AgObject* next = nextBuildObject.get(); next && next->farmStepData) {
-      UIPopupFarmBuild* popup = PushAppPopup<UIPopupFarmBuild>("ui_popup_farmbuild");
-      if (popup) {
-        // The first-start tour stays open beneath: this waits for the preview alone.
-        auto closed = std::make_shared<bool>(false);
-        popup->onPopupMessage = [closed](UIPopupBase* p) {
-          *closed = true;
-          UIPopupBase::Pop(p);
-          if (AppManager* app = AppManager::Instance())
-            app->UserInfo().appsFlyerLog.SendTutorialEvent(AppsFlyerTutorialEvent::tutorial_01_quest1);
-          if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) {
-            analytics->SendEventLog("tutorial_01_quest1");
-            analytics->SendFunnel(FirebaseAnalyticsManager::FUNNEL_NAMES::quest1_start, 0);
-          }
-        };
-        popup->SetBuildData(&*next->farmStepData, false);
-        while (!*closed) co_await engine::NextFrame();
-        if (!self) co_return;
-      }
+      // The first-start tour stays open beneath: this waits for the preview alone.
+      auto closed = std::make_shared<bool>(false);
+      const bool opened = OpenBuildPopup(*next->farmStepData, false, [closed] {
+        *closed = true;
+        if (AppManager* app = AppManager::Instance())
+          app->UserInfo().appsFlyerLog.SendTutorialEvent(AppsFlyerTutorialEvent::tutorial_01_quest1);
+        if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) {
+          analytics->SendEventLog("tutorial_01_quest1");
+          analytics->SendFunnel(FirebaseAnalyticsManager::FUNNEL_NAMES::quest1_start, 0);
+        }
+      });
+      while (opened && !*closed) co_await engine::NextFrame();
+      if (!self) co_return;
     }
     co_await engine::Seconds(0.5f);
     if (!self) co_return;
@@ -255,7 +240,7 @@ void FarmManager::ShowScenarioPopupView(int scenario_id, bool useSkip, bool is_e
     if (onComplete) onComplete();
     return;
   }
-  if (IFarmLobby* lobby = Lobby()) lobby->SetGameButtonsVisible(false);
+  if (IFarmLobby* lobby = FarmLobby()) lobby->SetGameButtonsVisible(false);
   UIPopupBase::UsedPopupBlur = false;
   UIPopupScenario* popup = PushAppPopup<UIPopupScenario>("ui_popup_scenario");
   if (!popup) {
@@ -266,7 +251,7 @@ void FarmManager::ShowScenarioPopupView(int scenario_id, bool useSkip, bool is_e
   popup->onPopupMessage = [onComplete = std::move(onComplete)](UIPopupBase* p) {
     UIPopupBase::Pop(p);
     UIPopupBase::UsedPopupBlur = true;
-    if (IFarmLobby* lobby = Lobby()) {
+    if (IFarmLobby* lobby = FarmLobby()) {
       lobby->SetGameButtonsVisible(true);
       lobby->CheckGameCardAnimation();
     }

@@ -88,20 +88,20 @@ AgObject* FarmManager::MakeMapPiece(const std::string& res_name) {
     if (made) engine::Destroy(made);
     return nullptr;
   }
-  SetFarmLayer(made->transform());
-  object->Init();
-  object->SetFarmManager(this);
-  return object;
+  return SetUpPiece(*object);
+}
+
+AgObject* FarmManager::SetUpPiece(AgObject& object) {
+  SetFarmLayer(object.transform());
+  object.Init();
+  object.SetFarmManager(this);
+  return &object;
 }
 
 AgObject* FarmManager::AddStandInObject(const ExportFarmStep& row) {
   engine::GameObject* tiles = transTileRoot.get();
   if (!tiles) return nullptr;
-  engine::GameObject* made = engine::GameObject::Create(row.res, tiles);
-  AgObject* object = made->AddComponent<AgObject>();
-  SetFarmLayer(made->transform());
-  object->Init();
-  object->SetFarmManager(this);
+  AgObject* object = SetUpPiece(*engine::GameObject::Create(row.res, tiles)->AddComponent<AgObject>());
   mapObjectList.push_back(object);
   object->InitObject(row);
   return object;

@@ -25,12 +25,6 @@ void FarmManager::OnSelectNpcObject(AgNpcObject* npc) {
   app->UserInfoSave();
 
   PlayProductEffects(at, coins, true);
-  engine::Ref<FarmManager> self(this);
-  auto refreshBar = [self] {
-    if (FarmManager* farm = self.get()) farm->OnChangeCoin(false);
-  };
-  if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->FlyingCandy(at, refreshBar, nullptr);
-  else refreshBar();
   if (GetBuildProgress() >= 1.0f) StartRoutine(CheckFarmBuildRoutine());
 }
 

@@ -145,7 +145,7 @@ void FarmManager::OnClickProduct(AgProduct* icon) {
   app->UserSeasonEvent().UpdateGiftMission(SEASON_GIFT_MISSION_TYPE::GET_FARM_PRODUCT);
   app->AchievementUpdate(ACHIEVE_TYPE::GET_FARMCOIN_COUNT, 1, 0);
   if (app->PetMissionUpdate(GAME_MODE::NONE, PET_MISSION::GET_FARM_COIN, 1))
-    if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->CheckNoti();
+    if (IFarmLobby* lobby = FarmLobby()) lobby->CheckNoti();
 
   // The icon goes down with the product (OnObjectStateChange); the tapped object may be rolled anew.
   obj->ResetProductTime();
@@ -153,18 +153,10 @@ void FarmManager::OnClickProduct(AgProduct* icon) {
   app->UserInfoSave();
 
   PlayProductEffects(at, amount, false);
-  IFarmLobby* lobby = FirstHandler<IFarmLobby>();
-  engine::Ref<FarmManager> self(this);
-  auto refreshBar = [self] {
-    if (FarmManager* farm = self.get()) farm->OnChangeCoin(false);
-  };
-  if (lobby) lobby->FlyingCoin(at, refreshBar, nullptr);
-  else refreshBar();
-
   if (GetBuildProgress() >= 1.0f) {
     StartRoutine(CheckFarmBuildRoutine());
   } else {
-    if (lobby) lobby->OpenUnlockItemNotice();
+    if (IFarmLobby* lobby = FarmLobby()) lobby->OpenUnlockItemNotice();
     ShowTappedObject(*this, *obj);
   }
   ProductReturn(icon);
@@ -174,19 +166,28 @@ void FarmManager::PlayProductEffects(engine::Vector3 at, int amount, bool event_
   if (SoundManager* sound = SoundManager::Instance())
     sound->PlayOneShot(EFFECT::BUTTON_CLICK, AUDIO_MIXER_CHILD::Effect, 1.0f);
   ObjectPoolManager* pool = ObjectPoolManager::Instance();
-  engine::GameObject* root = transUIRoot.get();
-  if (!pool || !root) return;
-  if (CFlyingCount* count = pool->GetObject<CFlyingCount>(&root->transform())) {
-    count->gameObject()->SetLayer(root->layer());
-    count->gameObject()->SetActive(true);
-    count->InitCount(amount, at, nullptr);
+  if (engine::GameObject* root = transUIRoot.get(); pool && root) {
+    if (CFlyingCount* count = pool->GetObject<CFlyingCount>(&root->transform())) {
+      count->gameObject()->SetLayer(root->layer());
+      count->gameObject()->SetActive(true);
+      count->InitCount(amount, at, nullptr);
+    }
+    const PoolType kind = event_coin ? PoolType::GetEventCoin : PoolType::GetCoin;
+    if (engine::Transform* fx = pool->GetObject(kind, &root->transform())) {
+      fx->SetPosition(at);
+      fx->gameObject()->SetActive(true);
+      PlayPooledParticle(kind, *fx);
+    }
   }
-  const PoolType kind = event_coin ? PoolType::GetEventCoin : PoolType::GetCoin;
-  if (engine::Transform* fx = pool->GetObject(kind, &root->transform())) {
-    fx->SetPosition(at);
-    fx->gameObject()->SetActive(true);
-    PlayPooledParticle(kind, *fx);
-  }
+  // The coin flies into the lobby's counter; the bar follows once it has landed.
+  engine::Ref<FarmManager> self(this);
+  auto refreshBar = [self] {
+    if (FarmManager* farm = self.get()) farm->OnChangeCoin(false);
+  };
+  IFarmLobby* lobby = FarmLobby();
+  if (!lobby) refreshBar();
+  else if (event_coin) lobby->FlyingCandy(at, refreshBar, nullptr);
+  else lobby->FlyingCoin(at, refreshBar, nullptr);
 }
 
 }  // namespace cardstead

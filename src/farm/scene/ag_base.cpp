@@ -44,10 +44,12 @@ void AgObjectBase::SetActiveAnimation(bool isEnable) {
   if (AgPetObject* pet = petObejct.get()) pet->SetIsActive(isEnable);
 }
 
-void SetFarmLayer(engine::Transform& piece) {
-  piece.gameObject()->SetLayer(kFarmLayer);
-  for (int i = 0; i < piece.childCount(); ++i) SetFarmLayer(*piece.GetChild(i));
+void SetLayerDeep(engine::Transform& piece, int layer) {
+  piece.gameObject()->SetLayer(layer);
+  for (int i = 0; i < piece.childCount(); ++i) SetLayerDeep(*piece.GetChild(i), layer);
 }
+
+void SetFarmLayer(engine::Transform& piece) { SetLayerDeep(piece, kFarmLayer); }
 
 bool ProjectFarmPoint(const engine::Camera* farmCamera, const engine::UIRoot* uiRoot, engine::Vector3 farmWorld,
                       engine::Vector3& uiWorld) {

@@ -18,6 +18,8 @@ class AgPetObject;
 // The farm's own layer: only the farm camera draws it.
 inline constexpr int kFarmLayer = 8;
 // Puts a piece and everything under it on the farm's layer.
+// Gives a piece and everything under it one layer.
+void SetLayerDeep(engine::Transform& piece, int layer);
 void SetFarmLayer(engine::Transform& piece);
 
 // The common base of farm scene components: one-time set-up on first use, the step id.

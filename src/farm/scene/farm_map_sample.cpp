@@ -54,7 +54,7 @@ void FarmMapSample::Start() {
   DataManager* data = DataManager::Instance();
   if (!farm || !data) return;
   AgNpcObject::farmManager = farm;
-  if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) lobby->ShowLobby(false);
+  if (IFarmLobby* lobby = FarmLobby()) lobby->ShowLobby(false);
   if (engine::Camera* camera = farm->cameraFarm.get()) camera->SetEnabled(true);
   farm->UnloadFarmMap();
   if (!background.empty()) ShowBackground(*farm, *data, background, std::max(siteStep, 0));

@@ -219,7 +219,7 @@ void UIPopupFarmBuild::OnClickBtnOK() {
   SetIsCanTouch(false);
   PlaySoundBtnClick();
   if (_isComplete && _isRewardExist) {
-    if (IFarmLobby* lobby = FirstHandler<IFarmLobby>()) {
+    if (IFarmLobby* lobby = FarmLobby()) {
       const engine::Vector3 start = rewardStar ? rewardStar->transform().position() : transform().position();
       // Under the lobby, not the popup: the icons outlive the close.
       lobby->FlyingStar(start, nullptr, nullptr, kStarsPerIcon);
