@@ -1,4 +1,5 @@
 #include "app/app_manager.h"
+#include "app/hub/farming_record_host.h"
 
 #include <cmath>
 #include <optional>
@@ -52,6 +53,7 @@ void AppManager::HandRecordsDown(bool on) {
   SoundManager::UseOptions(on ? &userInfo.option : nullptr);
   NativeManager::UseOptions(on ? &userInfo.option : nullptr);
   UITouchEffect::UseItems(on ? &userInfo.item : nullptr);
+  FarmingRecordHost::Use(this, on);
 }
 
 void AppManager::Init() {

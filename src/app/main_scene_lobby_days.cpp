@@ -118,7 +118,7 @@ engine::Routine MainScene::LobbyNewDayStep() {
   user.farmDelivery.CheckNextDay();
   user.starBank.openMaxStar = false;
   user.item.isADWinstreakKeep = true;
-  app->UserInfoSave();  // the garden's reset saves in its own feature; until then the chain does
+  app->UserInfoSave();
   if (auto* popup = PushTyped<UIPopupAttendance>(PushLobbyPopup("ui_popup_attendance"))) {
     popup->onPopupMessage = [](UIPopupBase* closed) {
       auto* attendance = dynamic_cast<UIPopupAttendance*>(closed);

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
@@ -31,6 +33,11 @@ class IFarmLobby : public IEventHandler {
   virtual int FlyingStar(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent,
                          int rate) = 0;
   virtual void FlyingObjectCompleteAll() = 0;
+  // A bottom-bar menu icon by name ("Card", "Collection"), where the garden's flights start.
+  virtual engine::GameObject* MenuIcon(std::string_view name) const {
+    (void)name;
+    return nullptr;
+  }
 };
 
 // The registered lobby, or null: it may go away between frames.

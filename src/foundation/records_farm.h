@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/event_broadcast.h"
 #include "foundation/farm_gates.h"
 #include "foundation/farm_object_info.h"
 #include "foundation/farm_table_rows.h"
@@ -85,6 +86,20 @@ struct UserFarmData {
   }
 };
 
+// What the garden record asks of the app hub: the collection shares its bonuses grow with and
+// the save after a roll or a reset. The hub registers while it holds the root record; without it
+// both shares are 0 and nothing is saved.
+class IFarmingRecordHandler : public IEventHandler {
+ public:
+  // Owned card fronts, backs and tables over all of them, times 100.
+  virtual float FarmingCardPercent() = 0;
+  // Owned farm pets over the unlockable ones, times 100.
+  virtual float FarmingPetPercent() = 0;
+  virtual void FarmingSave() = 0;
+};
+
+// The daily garden harvest (sub-record "U20" of the root record): three rolled parts kept until
+// the harvest is taken or the day turns, so every opening that day shows the same harvest.
 struct UserFarmingData {
   bool _isShowScenario = false;
   bool _isCanReceive = true;
@@ -93,6 +108,14 @@ struct UserFarmingData {
   float _todayPetBonus = -1.0f;
   int32_t _rewardCount = 0;
 
+  static constexpr int kCropCount = 4;
+  static constexpr std::array<int32_t, kCropCount> cropsBaseCoin{1000, 1500, 2000, 3000};
+  // Draw ranges by decile, "to" exclusive; card in hundreds of coins, pet in quarters.
+  static constexpr std::array<int32_t, 10> cardBonusFrom{10, 13, 18, 23, 28, 33, 38, 43, 48, 53};
+  static constexpr std::array<int32_t, 10> cardBonusTo{15, 20, 25, 30, 35, 40, 45, 50, 55, 60};
+  static constexpr std::array<int32_t, 10> petBonusFrom{8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+  static constexpr std::array<int32_t, 10> petBonusTo{12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+
   static constexpr auto JsonFields() {
     using T = UserFarmingData;
     return std::make_tuple(Field("F1", &T::_isShowScenario), Field("F2", &T::_isCanReceive),
@@ -100,19 +123,33 @@ struct UserFarmingData {
                            Field("F5", &T::_todayPetBonus), Field("F6", &T::_rewardCount));
   }
 
+  // The decile 0..9 of a percent; outside 0..100 it falls to the nearer end.
+  static int Decile(float percent);
+  // Base coins of a crop, 0 for a crop outside the table.
+  static int32_t BaseCoin(int32_t crop);
+  // The harvest's coins: (base + card bonus) x multiplier, each step rounded up in single
+  // precision; the ad doubles it.
+  static int32_t TotalCoin(int32_t crop, int32_t cardBonus, float petBonus, bool doubled);
+  // Each part stored as a value its table can give; anything else is rolled again.
+  bool IsCropRolled() const { return _cropsType >= 0 && _cropsType < kCropCount; }
+  bool IsCardBonusRolled() const;
+  bool IsPetBonusRolled() const;
+
+  // Rolls what is missing (or out of range) and saves once when anything was rolled.
+  void InitData();
+  // Rolls the card bonus from the current card share and saves.
+  void SetCardBonus();
+  // Rolls the pet multiplier from the current pet share; the caller saves.
+  void SetPetBonus();
+  // Clears the rolled parts and saves: true takes today's harvest, false makes a new one due.
+  // A caller whose own closing save covers the change passes save false.
+  void ResetFarmingCoin(bool receeive, bool save = true);
+
   // Today's harvest can be taken: from quest 20 on, while a construction is next. The farm hands
   // in its quest and whether a construction is next, which the record cannot see.
   bool IsIconValidate(int32_t last_build_id, bool has_next_build) const {
     return _isCanReceive && last_build_id > 19 && has_next_build;
   }
-
-  // least body until the garden is built (arrival): the daily reset is counted (no harvest, no save).
-  void ResetFarmingCoin(bool isHarvest) {
-    ++farmingResets;
-    lastResetHarvest = isHarvest;
-  }
-  int farmingResets = 0;          // not saved
-  bool lastResetHarvest = false;  // not saved
 };
 
 struct ExportDeliveryReward {
@@ -347,6 +384,9 @@ struct UserPetCollectionData {
     return std::make_tuple(Field("detailData", &UserPetCollectionData::detailData),
                            Field("latestCompletedPets", &UserPetCollectionData::latestCompletedPets));
   }
+
+  // least body until the pets are built (garden): no pet is counted, so the share is 0.
+  float GetPetCollectPercent() const { return 0.0f; }
 
   // least body until the pets are built (result): no pet is held, so nothing changes; the last
   // report is kept for the callers' tests (not saved).

@@ -551,6 +551,10 @@ class UIManager : public SingletonBase<UIManager>,
 
  // The farm's opening flight hides the lobby and starts its intro.
   bool IsLobbyShown() const override { return gameObject()->activeInHierarchy(); }
+  engine::GameObject* MenuIcon(std::string_view name) const override {
+    engine::Transform* icon = transform().Find("Bottom/MenuIcon/" + std::string(name));
+    return icon ? icon->gameObject() : nullptr;
+  }
   void ShowLobby(bool shown) override { gameObject()->SetActive(shown); }
   engine::RoutineHandle StartLobbyIntro() override { return StartRoutine(IntroAnimationProc(0)); }
   void SetGameButtonsVisible(bool shown) override {

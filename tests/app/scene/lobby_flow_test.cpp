@@ -200,8 +200,8 @@ TEST(LobbyFlow, ANewDayResetsTheDayShowsTheAttendanceAndBuildsAgain) {
   ASSERT_GE(a.RunChain(), 0);
   EXPECT_EQ(user.dailyMission.initDailyMissionCount, 1);
   EXPECT_EQ(user.userRandomBox._nextOpenTick, -1);
-  EXPECT_EQ(user.farming.farmingResets, 1);
-  EXPECT_FALSE(user.farming.lastResetHarvest);
+  EXPECT_TRUE(user.farming._isCanReceive);
+  EXPECT_EQ(user.farming._cropsType, -1);
   EXPECT_EQ(user.farmDelivery.nextDayChecks, 1);
   EXPECT_FALSE(user.starBank.openMaxStar);
   EXPECT_TRUE(user.item.isADWinstreakKeep);
