@@ -92,6 +92,9 @@ class UIPopupFarming : public UIPopupBase {
   void CardSetFront(const std::string& str);
   void FlipEnd();
 
+  // Waits until none of `slots` is shown, or gives up after kFlightWaitLimit (logged once).
+  engine::Routine WaitFlown(std::vector<engine::Ref<engine::GameObject>> slots);
+
   bool IsDealtOut() const { return !isSelectCropsCard || selectCardIdx >= 0; }
 
  protected:
@@ -126,8 +129,6 @@ class UIPopupFarming : public UIPopupBase {
   // Flies `flyer` into the garden; on arrival its effect moves under the garden and it hides.
   void IntoGarden(engine::Ref<engine::GameObject> flyer, engine::Ref<engine::GameObject> hideWhenDone,
                   engine::Ref<engine::GameObject> fx, float fxScale, float speed);
-  // Waits until none of `slots` (their "root" child with `rootOnly`) is shown, or gives up.
-  engine::Routine WaitFlown(std::vector<engine::Ref<engine::GameObject>> slots);
   // ui_popup_farming_count.cpp: counters, coin steps and flights.
   engine::Routine CountUp(engine::Ref<engine::UILabel> label, int32_t target, float duration,
                           engine::Ref<engine::Animation> ani, std::function<void()> then);

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/ui/ui_root.h"
+#include "farm/farm_manager.h"
+#include "farm/farm_test_kit.h"
+#include "farm/garden/ui_popup_farming.h"
+#include "foundation/data_manager.h"
+#include "foundation/foundation_tables.h"
+#include "online/ads_manager.h"
+#include "online/firebase_analytics_manager.h"
+#include "platform/ads.h"
+#include "platform/analytics.h"
+#include "support/test_engine.h"
+#include "ui/ui_popup_push.h"
+
+namespace cardstead {
+namespace {
+
+// A rewarded ad that closes as soon as it is shown, paying when `earned`.
+struct AnsweringAds : platform::FakeAds {
+  bool earned = true;
+  void ShowRewarded(const std::string& id) override {
+    FakeAds::ShowRewarded(id);
+    if (earned) listener->OnRewardReceived(id);
+    listener->OnAdHidden(platform::AdFormat::Rewarded, id);
+  }
+};
+
+// The hub on its own folder at quest 30 with a harvest due, the tables and English texts, a
+// recording lobby and analytics, and the garden popup pushed and opened.
+struct Garden {
+  testing_support::TempDir dir;
+  testing_support::TestEngine engine{dir.path()};
+  std::shared_ptr<platform::FakeAnalytics> reports = std::make_shared<platform::FakeAnalytics>();
+  farm_test::LobbyStub lobby;
+  UIPopupFarming* popup = nullptr;
+  std::vector<UIPopupMsg> answers;
+
+  explicit Garden(std::function<void(AppManager&)> setUp = {}) {
+    UIPopupBase::Clear();
+    auto* root = engine::GameObject::Create("UI Root");
+    root->SetLayer(5);
+    root->AddComponent<engine::UIRoot>();
+    engine::UIRoot::SetScreenSize(720, 1280);
+    AppManager::Instance();
+    DataManager::Instance()->LoadData();
+    if (auto text = engine::Resources::current()->LoadText("JsonData/ExportGameText"))
+      FoundationTables::GameText().Load(text->text);
+    FoundationTables::GameText().SetLanguageCode(static_cast<int>(AppLanguage::ENG));
+    FirebaseAnalyticsManager::Instance()->SetAnalytics(reports);
+    EventBroadcast::RegisterEvent<IFarmLobby>(&lobby);
+    app().UserFarm().lastBuildID = 30;
+    engine::Random::InitState(42);
+    if (setUp) setUp(app());
+    popup = PushAppPopup<UIPopupFarming>(UIPopupFarming::kTemplate);
+    if (!popup) return;
+    popup->onPopupMessage = [this](UIPopupBase* closed) {
+      answers.push_back(closed->popupParam.msg);
+      UIPopupBase::Pop(closed);
+    };
+  }
+  ~Garden() {
+    EventBroadcast::UnregisterEvent<IFarmLobby>(&lobby);
+    UIPopupBase::Clear();
+  }
+  AppManager& app() { return *AppManager::Instance(); }
+  UserFarmingData& record() { return app().UserInfo().farming; }
+  void Run(float seconds) { engine.Step(static_cast<int>(seconds / testing_support::TestEngine::kDelta) + 1); }
+  // Steps until the show hands touch back (at most `seconds`); answers whether it did.
+  bool RunUntilTouch(float seconds = 12.0f) {
+    for (float t = 0; t < seconds; t += testing_support::TestEngine::kDelta) {
+      if (popup && popup->IsCanTouch()) return true;
+      engine.Step(1);
+    }
+    return popup && popup->IsCanTouch();
+  }
+  // Opened, dealt out and a card picked: page 0 with its caption.
+  bool Pick(int card = 1) {
+    Run(1.2f);
+    popup->OnClickCropCard(card);
+    return RunUntilTouch();
+  }
+  // Through the garden, the card bonus and the pet bonus to the result page.
+  bool ToResult() {
+    if (!Pick()) return false;
+    for (int page = 1; page <= 3; ++page) {
+      popup->OnClickNext();
+      if (!RunUntilTouch()) return false;
+    }
+    return popup->curPage == 3;
+  }
+  int32_t Expected(bool doubled) const {
+    return UserFarmingData::TotalCoin(popup->cropsID, popup->cardBonusValue, popup->petBonusValue, doubled);
+  }
+  std::shared_ptr<AnsweringAds> ReadyAds(bool earned) {
+    auto ads = std::make_shared<AnsweringAds>();
+    ads->earned = earned;
+    AdsManager::Instance()->SetAds(ads);
+    ads->listener->OnSdkInitialized();
+    // The unit the manager asked to load, whatever the settings name it.
+    for (const std::string& call : ads->calls)
+      if (call.rfind("LoadRewarded:", 0) == 0)
+        ads->listener->OnAdLoaded(platform::AdFormat::Rewarded, call.substr(std::string("LoadRewarded:").size()));
+    return ads;
+  }
+};
+
+bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
+
+engine::Routine WatchWait(UIPopupFarming* popup, engine::Ref<engine::GameObject> slot, bool* ended) {
+  std::vector<engine::Ref<engine::GameObject>> slots{slot};
+  co_await popup->WaitFlown(std::move(slots));
+  *ended = true;
+}
+
+TEST(GardenPopup, APickDuringTheDealOutIsIgnoredAndAnyCardShowsTheDaysCrop) {
+  for (int card = 0; card < UIPopupFarming::kCropCards; ++card) {
+    SCOPED_TRACE(card);
+    Garden g;
+    ASSERT_NE(g.popup, nullptr);
+    g.Run(0.1f);
+    g.popup->OnClickCropCard(card);
+    EXPECT_EQ(g.popup->selectCardIdx, -1) << "the cards are still being dealt";
+    ASSERT_TRUE(g.Pick(card));
+    EXPECT_EQ(g.popup->selectCardIdx, card);
+    g.popup->OnClickCropCard((card + 1) % 4);
+    EXPECT_EQ(g.popup->selectCardIdx, card) << "one pick a day";
+    const int crop = g.record()._cropsType;
+    ASSERT_TRUE(crop >= 0 && crop < 4);
+    EXPECT_EQ(g.popup->cropsID, crop);
+    EXPECT_EQ(g.popup->cards[static_cast<size_t>(card)]->spriteName(), g.popup->CropsSpr[static_cast<size_t>(crop)]);
+    EXPECT_EQ(g.popup->cropsName->text(), FoundationTables::GameText().TextOrKey("crops_" + std::to_string(crop)));
+    EXPECT_EQ(g.popup->nextLabel->text(), FoundationTables::GameText().TextOrKey("growing_0"));
+    EXPECT_TRUE(Shown(g.popup->nextBtn.get()));
+  }
+}
+
+TEST(GardenPopup, OwnedDesignsFillThatManyCardSlotsEachOnceAndTheTotalIsBuiltInOrder) {
+  Garden g([](AppManager& app) {
+    app.UserItem().frontOwnDeck = {1001, 1002};
+    app.UserItem().backOwnDeck = {2001};
+    app.UserItem().tableOwn = {};
+  });
+  ASSERT_NE(g.popup, nullptr);
+  ASSERT_TRUE(g.Pick());
+  EXPECT_EQ(g.popup->cardCount, 3);
+  g.popup->OnClickNext();  // the garden opens with the base coins
+  ASSERT_TRUE(g.RunUntilTouch());
+  EXPECT_EQ(g.popup->rewardCoin, UserFarmingData::BaseCoin(g.popup->cropsID));
+  EXPECT_EQ(g.popup->lastPop, -1) << "the base coins on an empty total pop nothing";
+  EXPECT_EQ(g.popup->nextLabel->text(), FoundationTables::GameText().TextOrKey("growing_1"));
+  g.popup->OnClickNext();  // the card bonus
+  ASSERT_TRUE(g.RunUntilTouch());
+  ASSERT_EQ(g.popup->shownDesigns.size(), 3u);
+  EXPECT_EQ(std::set<int32_t>(g.popup->shownDesigns.begin(), g.popup->shownDesigns.end()),
+            (std::set<int32_t>{1001, 1002, 2001}));
+  EXPECT_EQ(g.popup->lastPop, 0);
+  EXPECT_EQ(g.popup->rewardCoin, UserFarmingData::BaseCoin(g.popup->cropsID) + g.popup->cardBonusValue);
+  EXPECT_EQ(g.popup->flightWaitsAbandoned, 0);
+  for (const auto& slot : g.popup->bonusCards) EXPECT_FALSE(Shown(slot.get())) << "every flown card went in";
+  EXPECT_EQ(g.popup->nextLabel->text(), FoundationTables::GameText().TextOrKey("growing_2"));
+}
+
+TEST(GardenPopup, WithoutPetsNoPetSlotShowsAndTheStoredMultiplierStillApplies) {
+  Garden g;
+  ASSERT_NE(g.popup, nullptr);
+  ASSERT_TRUE(g.ToResult());
+  EXPECT_TRUE(g.popup->shownPets.empty());
+  for (const auto& slot : g.popup->petSlots) EXPECT_FALSE(Shown(slot.get()));
+  EXPECT_EQ(g.popup->rewardCoin, g.Expected(false));
+  EXPECT_EQ(g.popup->lastPop, 1);
+  EXPECT_TRUE(Shown(g.popup->adBtn.get()));
+  EXPECT_EQ(g.popup->nextLabel->text(), FoundationTables::GameText().TextOrKey("growing_3"));
+}
+
+TEST(GardenPopup, TheLastPressGrantsTheHarvestOnceAndCloses) {
+  Garden g;
+  ASSERT_NE(g.popup, nullptr);
+  ASSERT_TRUE(g.ToResult());
+  const int coins = g.app().UserItem().coins;
+  const int64_t sid = g.app().UserInfo().sid;
+  const int32_t total = g.popup->rewardCoin;
+  g.popup->OnClickNext();
+  g.Run(1.5f);
+  EXPECT_EQ(g.app().UserItem().coins, coins + total);
+  EXPECT_EQ(g.app().UserInfo().sid, sid + 1) << "one save";
+  EXPECT_FALSE(g.record()._isCanReceive);
+  EXPECT_EQ(g.record()._rewardCount, 1);
+  EXPECT_EQ(g.record()._cropsType, -1);
+  EXPECT_EQ(g.record()._todayCardBonus, -1);
+  EXPECT_EQ(g.record()._todayPetBonus, -1.0f);
+  EXPECT_GE(g.lobby.coinFlights, 1);
+  EXPECT_EQ(g.answers, std::vector<UIPopupMsg>{UIPopupMsg::Ok});
+  const auto names = g.reports->Names();
+  EXPECT_NE(std::find(names.begin(), names.end(), "currency_log"), names.end());
+}
+
+TEST(GardenPopup, WithNoAdReadyTheNoAdNoticeOpensAndNothingChanges) {
+  Garden g;
+  ASSERT_NE(g.popup, nullptr);
+  ASSERT_TRUE(g.ToResult());
+  const int32_t total = g.popup->rewardCoin;
+  g.popup->OnClickAd();
+  EXPECT_EQ(UIPopupBase::PopupCount(), 2);
+  EXPECT_FALSE(g.popup->isShowAD);
+  EXPECT_EQ(g.popup->rewardCoin, total);
+  EXPECT_TRUE(g.record()._isCanReceive);
+}
+
+TEST(GardenPopup, ACompletedAdSavesTheDoubledHarvestAtOnceAndALaterPressAddsNothing) {
+  Garden g;
+  ASSERT_NE(g.popup, nullptr);
+  auto ads = g.ReadyAds(true);
+  ASSERT_TRUE(g.ToResult());
+  const int coins = g.app().UserItem().coins;
+  const int32_t doubled = g.Expected(true);
+  const int64_t sid = g.app().UserInfo().sid;
+  const int passes = g.app().passMissionUpdates;
+  g.popup->OnClickAd();
+  g.Run(1.0f);
+  // The app may stop here: the doubled coins are already granted and saved.
+  EXPECT_EQ(g.app().UserItem().coins, coins + doubled);
+  EXPECT_GT(g.app().UserInfo().sid, sid);
+  EXPECT_FALSE(g.record()._isCanReceive);
+  EXPECT_EQ(g.app().passMissionUpdates, passes + 2) << "the harvest's and the gardener's";
+  EXPECT_EQ(g.app().lastPassMission.kind, PASS_MISSION::SECRET_GARDEN_STEVE);
+  ASSERT_TRUE(g.RunUntilTouch());
+  EXPECT_EQ(g.popup->rewardCoin, doubled);
+  EXPECT_EQ(g.popup->lastPop, 2);
+  g.popup->OnClickNext();
+  g.Run(1.5f);
+  EXPECT_EQ(g.app().UserItem().coins, coins + doubled) << "the last press only flies the coins";
+  EXPECT_EQ(g.record()._rewardCount, 1);
+  EXPECT_EQ(g.answers, std::vector<UIPopupMsg>{UIPopupMsg::Ok});
+}
+
+TEST(GardenPopup, AnAdNotCompletedDoublesNothing) {
+  Garden g;
+  ASSERT_NE(g.popup, nullptr);
+  auto ads = g.ReadyAds(false);
+  ASSERT_TRUE(g.ToResult());
+  const int32_t total = g.popup->rewardCoin;
+  const int coins = g.app().UserItem().coins;
+  g.popup->OnClickAd();
+  ASSERT_TRUE(g.RunUntilTouch(2.0f));
+  EXPECT_FALSE(g.popup->isShowAD);
+  EXPECT_EQ(g.popup->rewardCoin, total);
+  EXPECT_EQ(g.app().UserItem().coins, coins);
+  EXPECT_TRUE(g.record()._isCanReceive);
+}
+
+TEST(GardenPopup, AWaitOnAFlownSlotThatNeverHidesGivesUpOnce) {
+  Garden g;
+  ASSERT_NE(g.popup, nullptr);
+  g.Run(1.0f);
+  // A slot a broken clip keeps on screen after its flight.
+  engine::Ref<engine::GameObject> stuck(engine::GameObject::Create("stuck", g.popup->gameObject()));
+  bool over = false;
+  g.popup->StartRoutine(WatchWait(g.popup, stuck, &over));
+  g.Run(UIPopupFarming::kFlightWaitLimit - 0.5f);
+  EXPECT_FALSE(over);
+  g.Run(1.0f);
+  EXPECT_TRUE(over);
+  EXPECT_EQ(g.popup->flightWaitsAbandoned, 1);
+}
+
+TEST(GardenPopup, ClosingEarlyGrantsNothingAndKeepsTheRolledParts) {
+  Garden g;
+  ASSERT_NE(g.popup, nullptr);
+  ASSERT_TRUE(g.Pick());
+  const UserFarmingData before = g.record();
+  const int coins = g.app().UserItem().coins;
+  g.popup->OnClickClose();
+  g.Run(1.0f);
+  EXPECT_EQ(g.answers, std::vector<UIPopupMsg>{UIPopupMsg::Cancel});
+  EXPECT_EQ(g.app().UserItem().coins, coins);
+  EXPECT_TRUE(g.record()._isCanReceive);
+  EXPECT_EQ(g.record()._cropsType, before._cropsType);
+  EXPECT_EQ(g.record()._todayCardBonus, before._todayCardBonus);
+}
+
+TEST(GardenTutorial, TwoNextsSlideAndTheThirdClosesWithCancel) {
+  Garden g;
+  UIPopupBase::Clear();
+  auto* tutorial = PushAppPopup<UIPopupFarmingTutorial>(UIPopupFarmingTutorial::kTemplate);
+  ASSERT_NE(tutorial, nullptr);
+  std::vector<UIPopupMsg> answers;
+  tutorial->onPopupMessage = [&answers](UIPopupBase* closed) {
+    answers.push_back(closed->popupParam.msg);
+    UIPopupBase::Pop(closed);
+  };
+  g.Run(0.8f);
+  ASSERT_TRUE(tutorial->scrollTrans);
+  tutorial->OnClickNext();
+  tutorial->OnClickNext();  // during the slide: ignored
+  EXPECT_EQ(tutorial->curPage, 1);
+  g.Run(0.5f);
+  EXPECT_FLOAT_EQ(tutorial->scrollTrans->transform().localPosition().x, -tutorial->scrollWidth);
+  tutorial->OnClickNext();
+  g.Run(0.5f);
+  EXPECT_TRUE(answers.empty());
+  tutorial->OnClickNext();
+  g.Run(1.0f);
+  EXPECT_EQ(answers, std::vector<UIPopupMsg>{UIPopupMsg::Cancel});
+}
+
+}  // namespace
+}  // namespace cardstead
