@@ -61,8 +61,8 @@ def particles(color, count=18, speed=(60.0, 140.0), size=(6.0, 14.0), life=(0.5,
 def button(name, pos, sprite_name, w, h, key, depth, extra=(), children=(), active=True):
     return node(name, pos, [sprite(sprite_name, w, h, depth, sliced=True, collider=True), {"type": "UIButtonEvent"},
                             {"type": "HueButtonColor"}] + list(extra),
-                [node("btnLabel", (0, 4), [label(w - 40, h - 30, depth + 2, 34, "#ffffff", outline="#7a4a12"),
-                                           locale(key)])] + list(children), active=active)
+                [node("btnLabel", (0, 4), [label(w - 40, h - 30, depth + 2, 34, "#ffffff", outline="#7a4a12")] +
+                      ([locale(key)] if key else []))] + list(children), active=active)
 
 
 CROPS = ["grape", "apple", "orange", "corn"]
@@ -170,7 +170,7 @@ def farming():
         bonus_panel(),
     ] + fireworks + [
         node("fx_reward", (0, 200), [sprite("fx_rays", 560, 560, 6, atlas=FRAME, alpha=0.7)], active=False),
-        button("nextBtn", (0, -470), "btn_next", 280, 104, "growing_0", 50, [anim(["ScalePop_btn"])]),
+        button("nextBtn", (0, -470), "btn_next", 280, 104, None, 50, [anim(["ScalePop_btn"])]),
         button("adBtn", (150, -470), "btn_ad", 280, 104, "farming_ad_btn", 50, [anim(["ScalePop_btn"])],
                [node("adIcon", (-104, 6), [sprite("ad_icon", 56, 56, 53)])], active=False),
         node("btn_close", (296, 556), [sprite("btn_close", 72, 72, 60, collider=True), {"type": "UIButtonEvent"},

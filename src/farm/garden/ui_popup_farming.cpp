@@ -15,6 +15,7 @@
 #include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
+#include "ui/ui_popup_push.h"
 #include "ui/ui_widget_render_order.h"
 
 namespace cardstead {
@@ -334,10 +335,8 @@ void UIPopupFarming::OnAdEnded(bool completed) {
 void UIPopupFarming::OnClickCardShop() {
   if (!IsCanTouch() || selectCardIdx < 0) return;
   PlaySoundBtnClick();
-  UIPopupBase* shop = UIPopupBase::Push("ui_popup_cardshop");
+  UIPopupBase* shop = PushAppPopup<UIPopupBase>("ui_popup_cardshop");
   if (!shop) return;
-  // The shop's own help part stays hidden when opened from here; the shop reads this tag.
-  shop->SetPopupTag("farming");
   engine::Ref<UIPopupFarming> self(this);
   shop->onPopupMessage = [self](UIPopupBase* closed) {
     UIPopupBase::Pop(closed);

@@ -275,6 +275,39 @@ TEST(GardenPopup, AWaitOnAFlownSlotThatNeverHidesGivesUpOnce) {
   EXPECT_EQ(g.popup->flightWaitsAbandoned, 1);
 }
 
+TEST(GardenPopup, OnlyACardShopVisitThatAddedDesignsRollsTheCardBonusAgain) {
+  for (const bool bought : {false, true}) {
+    SCOPED_TRACE(bought);
+    Garden g;
+    ASSERT_NE(g.popup, nullptr);
+    ASSERT_TRUE(g.Pick());
+    g.popup->OnClickNext();
+    ASSERT_TRUE(g.RunUntilTouch());
+    const int32_t count = g.popup->cardCount;
+    const int64_t sid = g.app().UserInfo().sid;
+    g.record()._todayCardBonus = 1200;  // a value a re-roll is sure to replace in a high decile
+    g.popup->cardBonusValue = 1200;
+    g.popup->OnClickCardShop();
+    UIPopupBase* shop = UIPopupBase::CurrentPopup();
+    ASSERT_NE(shop, g.popup);
+    if (bought) g.app().UserItem().frontOwnDeck.push_back(1002);
+    g.Run(0.6f);
+    shop->OnPopupOk();
+    g.Run(1.5f);
+    EXPECT_EQ(UIPopupBase::CurrentPopup(), g.popup);
+    EXPECT_EQ(g.popup->cardCount, bought ? count + 1 : count);
+    EXPECT_EQ(g.app().UserInfo().sid, bought ? sid + 1 : sid);
+    EXPECT_EQ(g.popup->cardBonusValue, g.record()._todayCardBonus);
+    if (bought) {
+      EXPECT_TRUE(g.record().IsCardBonusRolled());
+      EXPECT_EQ(g.popup->cardBonusCount->text(), std::to_string(count + 1)) << "the counter ran again";
+    } else {
+      EXPECT_EQ(g.record()._todayCardBonus, 1200);
+    }
+    EXPECT_TRUE(g.popup->IsCanTouch());
+  }
+}
+
 TEST(GardenPopup, ClosingEarlyGrantsNothingAndKeepsTheRolledParts) {
   Garden g;
   ASSERT_NE(g.popup, nullptr);
