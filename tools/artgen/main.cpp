@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiHelp());
     atlases.push_back(makeUiStory());
     atlases.push_back(makeUiFarmPopup());
+    atlases.push_back(makeUiFarming());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     if (!farmTables.empty()) farm::writeIntroArt(outDir);
