@@ -158,7 +158,8 @@ def farming():
     fireworks = [node("fireworks%d" % i, (0, 0), [], [
         node("fireworks", (0, 300), [particles(c, 40, (160.0, 320.0), (8.0, 16.0), (0.6, 1.1), 90 + i, 10.0)],
              active=False)]) for i, c in enumerate(["#ffe27a", "#ff9ad0", "#9ad8ff", "#b6f07a", "#ffb46a"])]
-    back = node("Back", (0, 0), [{"type": "UIWidget", "width": 680, "height": 1160, "depth": 1}], [
+    # Scaled to fit the shortest design screen (1136 high) with room for the lobby's bars.
+    back = node("Back", (0, 0), [{"type": "UIWidget", "width": 680, "height": 1160, "depth": 1}], scale=0.84, children=[
         node("frame", (0, 0), [sprite("farm_frame", 680, 1160, 2, atlas=FRAME, sliced=True, collider=True)]),
         node("ribbon", (0, 560), [sprite("title_plate", 420, 90, 3, atlas=FRAME, sliced=True)],
              [node("title", (0, 4), [label(380, 60, 4, 40, "#ffffff", outline="#6a3c1a"), locale("farming_title")])]),
