@@ -277,8 +277,9 @@ Image plant(int crop) {
   return img;
 }
 
+// Soft and blurry by nature: drawn at half the widget's size.
 Image glow(int e) {
-  const int w = 1040, h = 600;
+  const int w = 520, h = 300;
   Image img(w, h);
   cairo_t* cr = img.cr();
   const Rgba tint[3] = {hex(0xFFF2A0), hex(0xFFB8E0), hex(0xA8F0FF)};
@@ -294,15 +295,15 @@ Image glow(int e) {
   cairo_restore(cr);
   cairo_pattern_destroy(p);
   for (int i = 0; i < 14; ++i) {
-    const double x = 120 + (i * 137) % (w - 240), y = 80 + (i * 89) % (h - 160);
-    cairo_move_to(cr, x, y - 16);
-    cairo_line_to(cr, x + 5, y - 5);
-    cairo_line_to(cr, x + 16, y);
-    cairo_line_to(cr, x + 5, y + 5);
-    cairo_line_to(cr, x, y + 16);
-    cairo_line_to(cr, x - 5, y + 5);
-    cairo_line_to(cr, x - 16, y);
-    cairo_line_to(cr, x - 5, y - 5);
+    const double x = 60 + (i * 137) % (w - 120), y = 40 + (i * 89) % (h - 80);
+    cairo_move_to(cr, x, y - 8);
+    cairo_line_to(cr, x + 2.5, y - 2.5);
+    cairo_line_to(cr, x + 8, y);
+    cairo_line_to(cr, x + 2.5, y + 2.5);
+    cairo_line_to(cr, x, y + 8);
+    cairo_line_to(cr, x - 2.5, y + 2.5);
+    cairo_line_to(cr, x - 8, y);
+    cairo_line_to(cr, x - 2.5, y - 2.5);
     cairo_close_path(cr);
     setColor(cr, hex(0xFFFFFF, 0.9));
     cairo_fill(cr);

@@ -411,7 +411,8 @@ engine::Routine UIPopupFarming::Fireworks() {
     co_await engine::Seconds(0.2f);
     if (!fw) continue;
     fw->transform().SetLocalPosition({engine::Random::Range(-380.0f, 380.0f), engine::Random::Range(200.0f, 490.0f), 0});
-    const float s = engine::Random::Range(1000.0f, 1300.0f);
+    // The draw is in thousandths: the template sizes its particles in pixels.
+    const float s = engine::Random::Range(1000.0f, 1300.0f) / 1000.0f;
     fw->transform().SetLocalScale({s, s, s});
     PlayFx(fw.get());
   }
