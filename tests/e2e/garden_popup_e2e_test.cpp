@@ -42,7 +42,7 @@ void GardenPlayer(cardstead::UserInfoData& player) {
 
 // The day's harvest played through the driver: the deal-out, a card tapped by name, the flip,
 // the card bonus in flight, the result page, the desktop ad's doubling and the last press; the
-// saved record then holds the doubled coins and the reset.
+// saved record then holds the doubled coins and the reset. The explanation's three pages follow.
 TEST(GardenPopupE2E, TheHarvestIsPlayedDoubledAndSaved) {
   testing_support::TempDir dir;
   std::string why;
@@ -63,7 +63,11 @@ TEST(GardenPopupE2E, TheHarvestIsPlayedDoubledAndSaved) {
       << "tap " << p << "adBtn\nwait 1\nshot " << at("8_ad.png") << "\nwait 6\nwait 1.5\nshot " << at("9_doubling.png")
       << "\nwait 3\ndump " << at("doubled.json") << "\n"
       << "tap " << p << "nextBtn\nwait 0.4\nshot " << at("10_coins.png") << "\nwait 4\nshot " << at("11_counter.png")
-      << "\ndump " << at("final.json") << "\n";
+      << "\ndump " << at("final.json") << "\n"
+      << "popup ui_popup_farming_tutorial\nwait 1\nshot " << at("12_help_0.png") << "\ntap **/ui_popup_farming_tutorial/Back/nextBtn\n"
+      << "wait 0.6\nshot " << at("13_help_1.png") << "\ntap **/ui_popup_farming_tutorial/Back/nextBtn\nwait 0.6\nshot "
+      << at("14_help_2.png") << "\ndump " << at("help.json") << "\ntap **/ui_popup_farming_tutorial/Back/nextBtn\nwait 1\ndump "
+      << at("help_closed.json") << "\n";
   auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--settings",
                                        settings, "--script", (dir.path() / "run.script").string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -77,6 +81,9 @@ TEST(GardenPopupE2E, TheHarvestIsPlayedDoubledAndSaved) {
   ASSERT_NE(value, nullptr);
   const std::string shown = value->value("text", "");
   EXPECT_EQ(Named(Dump(at("final.json")), "ui_popup_farming"), nullptr) << "the last press closed it";
+
+  EXPECT_NE(Named(Dump(at("help.json")), "ui_popup_farming_tutorial"), nullptr);
+  EXPECT_EQ(Named(Dump(at("help_closed.json")), "ui_popup_farming_tutorial"), nullptr) << "the third Next closed it";
 
   auto player = testing_support::ReadPlayer(dir.path() / "data");
   ASSERT_TRUE(player);

@@ -189,16 +189,16 @@ def tutorial():
         node("picture", (0, 130), [sprite("tutorial_%d" % i, 520, 440, 6)]),
         node("text", (0, -230), [label(540, 220, 7, 30, "#6a3c1a", bold=False), locale("farming_tutorial_%d" % i)])])
         for i in range(3)]
-    back = node("Back", (0, 0), [{"type": "UIWidget", "width": w, "height": 1040, "depth": 1}], [
+    back = node("Back", (0, 0), [{"type": "UIWidget", "width": w, "height": 1040, "depth": 1}], scale=0.86, children=[
         node("frame", (0, 0), [sprite("farm_frame", 660, 1080, 2, atlas=FRAME, sliced=True, collider=True)]),
         node("ribbon", (0, 500), [sprite("title_plate", 420, 90, 3, atlas=FRAME, sliced=True)],
              [node("title", (0, 4), [label(380, 60, 4, 40, "#ffffff", outline="#6a3c1a"), locale("farming_title")])]),
         node("ContentPanel", (0, 40), [{"type": "UIPanel", "depth": 2, "clipping": "SoftClip",
                                         "clipRegion": [0, 0, w, 840], "clipSoftness": [6, 4]}],
              [node("scroll", (0, 0), [], pages)]),
-        button("nextBtn", (0, -440), "btn_next", 280, 104, "farming_tutorial_next", 20),
+        button("nextBtn", (0, -440), "btn_small", 280, 104, "farming_tutorial_next", 20),
     ])
-    close = node("Close", (296, 500), [sprite("btn_close", 72, 72, 30, collider=True), {"type": "UIButtonEvent"},
+    close = node("Close", (255, 430), [sprite("btn_close", 72, 72, 30, collider=True), {"type": "UIButtonEvent"},
                                        {"type": "HueButtonColor"}])
     return {"name": "ui_popup_farming_tutorial", "layer": "UI",
             "components": [{"type": "UIPanel", "depth": 0},
