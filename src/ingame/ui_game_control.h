@@ -478,6 +478,14 @@ class UIGameControl : public CGGameHud,
   void MenuRetry();
   void MenuQuit();
   void MenuChallengeNewGame();
+  void OnChallengeRefreshAnswer(int param);
+ public:
+  // A fresh deal for the running challenge slot: a group game gets a new deal of its level in place
+  // and restarts; the extra game is drawn anew and its start opens on the challenge screen.
+  void ChallengeNewGame();
+  void ClassicNewGame();
+
+ private:
   void GameEndReport();
   void AbandonTail(PAUSE_KIND kind);
   void RetryTail();

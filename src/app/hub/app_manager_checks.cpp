@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/app_manager.h"
+#include "foundation/challenge_calendar.h"
 #include "foundation/data_manager.h"
 #include "app/device/native_manager.h"
 #include "app/hub/hub_checks.h"
@@ -88,8 +89,9 @@ std::string AppManager::GetSeasonEventCoinName() {
 }
 
 bool AppManager::IsOpenChallengeTimeOver() const {
-  if (const auto* lobby = FirstHandler<ILobbyEventHandler>(); lobby && lobby->IsChallengeCalcTime()) return true;
-  return userInfo.userChallenge.isExistRewardFxTime < NowUTCtoKorea();
+  const FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
+  const CChallengeBaseData tuning = remote ? remote->_challengeBaseData : CChallengeBaseData::Defaults();
+  return challenge_calendar::IsWeekOver(tuning, NowUTCtoKorea(), userInfo.userChallenge.isExistRewardFxTime);
 }
 
 bool AppManager::IsChallengePackageVisible(bool is_force) {
@@ -98,7 +100,7 @@ bool AppManager::IsChallengePackageVisible(bool is_force) {
   if (!current) return false;
   int64_t hours = 12;
   if (!is_force) {
-    if (current->groupList.front().state != CHALLENGE_GROUP_STATE::COMPLETE) {
+    if (!current->IsChallengeGroupComplete(CHALLENGE_GROUP::CLASSIC, 0)) {
       if (userSystem.RemoveReadKey(ChallengeLimitedTimeKey)) UserSystemSave();
       ChallengePackageLimitedTimeUTC = 0;
       return false;
