@@ -62,6 +62,17 @@ struct CChallengeGroup {
   // The group that must be complete first; derived (CChallengeData::InitGroupTarget), not saved.
   const CChallengeGroup* unlockTarget = nullptr;
 
+  CChallengeGroup() = default;
+  // A copy stands outside its round, so it drops the target; the round's copy rebuilds its chain.
+  CChallengeGroup(const CChallengeGroup& o) : idx(o.idx), group(o.group), state(o.state), gameList(o.gameList) {}
+  CChallengeGroup& operator=(const CChallengeGroup& o) {
+    idx = o.idx, group = o.group, state = o.state, gameList = o.gameList;
+    unlockTarget = nullptr;
+    return *this;
+  }
+  CChallengeGroup(CChallengeGroup&&) noexcept = default;
+  CChallengeGroup& operator=(CChallengeGroup&&) noexcept = default;
+
   bool IsUnlockCheck() const;
   bool IsCompleteCheck() const;
   bool IsGameStageComplete() const;

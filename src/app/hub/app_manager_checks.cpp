@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "app/app_manager.h"
-#include "foundation/challenge_calendar.h"
 #include "foundation/data_manager.h"
 #include "app/device/native_manager.h"
 #include "app/hub/hub_checks.h"
@@ -89,9 +88,9 @@ std::string AppManager::GetSeasonEventCoinName() {
 }
 
 bool AppManager::IsOpenChallengeTimeOver() const {
-  const FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
-  const CChallengeBaseData tuning = remote ? remote->_challengeBaseData : CChallengeBaseData::Defaults();
-  return challenge_calendar::IsWeekOver(tuning, NowUTCtoKorea(), userInfo.userChallenge.isExistRewardFxTime);
+  // The settlement window is the lobby's (it holds the tuning it reads); the reward time is ours.
+  const auto* lobby = FirstHandler<ILobbyEventHandler>();
+  return (lobby && lobby->IsChallengeCalcTime()) || NowUTCtoKorea() > userInfo.userChallenge.isExistRewardFxTime;
 }
 
 bool AppManager::IsChallengePackageVisible(bool is_force) {
