@@ -6,6 +6,7 @@
 #include "challenge/challenge_services.h"
 #include "challenge/ui_challenge.h"
 #include "engine/core/random.h"
+#include "ui/ui_popup_base.h"
 #include "ingame/hud_tree.h"
 
 using namespace cardstead;
@@ -83,6 +84,42 @@ TEST(HudChallengeRefresh, ADealWithoutASlotGoesOn) {
   h.hud->ChallengeNewGame();
   EXPECT_TRUE(h.s.game->pauseKinds.empty());
   EXPECT_EQ(h.s.manager->_challengeData->gameNo, 123456);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HudChallengeRefresh, TheRefreshAnswerChargesTheTuningsPriceOrReturnsToTheDeal) {
+  struct Case {
+    const char* name;
+    int param, stars;
+    int starsAfter;
+    std::vector<PAUSE_KIND> kinds;
+    bool shortNotice;
+  } cases[] = {
+      {"paid", 1, 12, 7, {PAUSE_KIND::NEWGAME}, false},
+      {"short of stars", 1, 4, 4, {}, true},
+      {"watched an ad", 2, 4, 4, {PAUSE_KIND::NEWGAME}, false},
+      {"closed", 0, 12, 12, {}, false},
+  };
+  for (const Case& c : cases) {
+    RefreshScene h;
+    UIPopupBase::Clear();
+    h.s.app().UserItem().star = c.stars;
+    CChallengeGameData& slot = h.record().firstData.groupList[0].gameList[1];
+    h.Play(slot);
+    h.s.game->SetState(CONTROL_STATE::POPUP);
+    h.hud->preStatus = CONTROL_STATE::PLAY;
+    h.hud->OnChallengeRefreshAnswer(c.param);
+    EXPECT_EQ(h.s.app().UserItem().star, c.starsAfter) << c.name;
+    EXPECT_EQ(h.s.game->pauseKinds, c.kinds) << c.name;
+    EXPECT_EQ(UIPopupBase::PopupCount(), c.shortNotice ? 1 : 0) << c.name;
+    if (c.kinds.empty() && !c.shortNotice) {
+      EXPECT_EQ(h.s.game->currentState(), CONTROL_STATE::PLAY) << c.name;
+    }
+    UIPopupBase::Clear();
+  }
 }
 
 }  // namespace
