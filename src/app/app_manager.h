@@ -22,11 +22,6 @@
 
 namespace cardstead {
 
-// Where the challenge points of a grant were earned (AddChallengePoint).
-enum class CHALLENGE_POINT_EARN : int32_t {
-  NONE = 0, CLASSIC = 1, INFINITI = 2, REWARDBOX = 3, ADS = 4, WEEK_REWARD = 5, PACKAGE = 6, WEEK_MISSION = 7
-};
-
 // The app-wide hub: owns the player's records, the clocks, the language and the main-thread
 // action queue; every feature reaches its saved state through it. Lives from first access until an
 // app restart.
@@ -125,6 +120,8 @@ class AppManager : public ComponentSingleton<AppManager> {
   void AddItemMagic(int count, bool is_event = false);
   void AddItemSuperLuckyTicket(int count);
   void AddChallengePoint(int challengePoint, CHALLENGE_POINT_EARN earn_place, bool is_event);
+  // Weekly mission progress of the current round; true when one became complete. It does not save.
+  bool ChallengeMissionUpdate(CHALLENGE_MISSION_TYPE type, int value);
   void AddTableOwnID(int table_id);
   void AddCardDeckOwnID(int card_id);
   void AddFarmSkinItem(int skin_id);

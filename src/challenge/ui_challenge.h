@@ -45,8 +45,16 @@ class UIChallenge : public SingletonBase<UIChallenge>, public IChallengeDealHost
   }
   std::optional<CChallengeRewardData> openedReward;
   // least body until the challenge mode is built (features): the star counter's refresh is counted.
-  void RefreshStar(bool /*is_lerp*/) { ++refreshStarCount; }
+  void RefreshStar(bool /*is_lerp*/) override { ++refreshStarCount; }
   int refreshStarCount = 0;
+  // least body until the challenge screen is built: the start popup's opening is counted with its
+  // game.
+  void OpenChallengeGameStart(bool /*is_tween*/, const CChallengeGameData& game) override {
+    ++openGameStartCount;
+    openedGameStart = game;
+  }
+  int openGameStartCount = 0;
+  std::optional<CChallengeGameData> openedGameStart;
 
   // The deal's outcome popups, by template name.
   UIPopupBase* OpenChallengeResult(const std::optional<CChallengeGameData>& stage,

@@ -66,8 +66,9 @@ std::optional<ExportGameOdds> ChallengeGameNoOdds::GetGameLevelData(GAME_LEVEL g
                                                        : masterTable;
   const int rate = engine::Random::Range(odds_min, odds_max);
   if (!table) return std::nullopt;
-  const int bucket = WinRateBucket(rate);
-  if (bucket >= 0 && bucket < kBuckets && !(*table)[size_t(bucket)].empty())
+  // The drawn rate's bucket is r / 10, so 61 to 99 weighs buckets 6 to 9 as 9 : 10 : 10 : 10.
+  const int bucket = rate / 10;
+  if (rate >= -9 && bucket < kBuckets && !(*table)[size_t(bucket)].empty())
     return RandomRow((*table)[size_t(bucket)]);
   std::vector<int> filled;
   for (int b = 0; b < kBuckets; ++b)

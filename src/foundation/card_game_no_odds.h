@@ -61,9 +61,10 @@ class ChallengeGameNoOdds {
             const std::optional<std::vector<ExportGameOdds>>& hard,
             const std::optional<std::vector<ExportGameOdds>>& master);
 
-  // A random row of the bucket of a win rate drawn from [odds_min, odds_max) in the level's table
+  // A random row of bucket r / 10 of a rate r drawn from [odds_min, odds_max) in the level's table
   // (EASY, HARD, else the master table). An empty or out-of-range bucket gives way to a random
-  // bucket that holds rows; none only when the table is missing or empty.
+  // bucket that holds rows, possibly outside the window; none only when the table is missing or
+  // empty.
   std::optional<ExportGameOdds> GetGameLevelData(GAME_LEVEL game_level, int odds_min, int odds_max) const;
   std::optional<ExportGameOdds> GetGameLevelData(bool is_easy, int odds_min, int odds_max) const {
     return GetGameLevelData(is_easy ? GAME_LEVEL::EASY : GAME_LEVEL::HARD, odds_min, odds_max);

@@ -300,7 +300,9 @@ int DataManager::GetGameNoByOdds(GAME_MODE mode, GAME_LEVEL level) {
 const ChallengeGameNoOdds* DataManager::GetChallengeOdds(GAME_MODE game_mode) {
   static constexpr const char* kGames[] = {"Klondike", "Spider", "Pyramid", "Freecell"};
   const int m = static_cast<int>(game_mode);
-  if (m < 0 || m >= static_cast<int>(GAME_MODE::MAX)) return nullptr;
+  // No game: an empty index, built from nothing.
+  static const ChallengeGameNoOdds kNone;
+  if (m < 0 || m >= static_cast<int>(GAME_MODE::MAX)) return &kNone;
   auto [it, made] = challengeOdds_.try_emplace(m);
   if (made) {
     const std::string base = std::string("ExportChallenge") + kGames[m];

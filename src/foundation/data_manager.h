@@ -267,6 +267,11 @@ class DataManager : public ComponentSingleton<DataManager> {
   // The challenge deal tables of a game, read on first use ("ExportChallenge<Game><Level>"); none
   // for a value that is no game.
   const ChallengeGameNoOdds* GetChallengeOdds(GAME_MODE game_mode);
+  // Weekly challenge missions: the first row of an id, or null; a mission text (keyed by the
+  // mission's type) in the current language or language number `language`, none without a row.
+  const ExportChallengeMission* GetChallengeMissionData(int id) const;
+  std::optional<std::string> GetChallengeMissionText(int id) const;
+  std::optional<std::string> GetChallengeMissionText(int id, int language) const;
 
   // Receives the remote per-game deal win rates; keeps nothing.
   template <class GameRate>

@@ -135,6 +135,9 @@ struct ExportChallengeMission {
   int32_t val = 0;
   int32_t reward = 0;
 
+  // The text of the mission's type in the current language, "{0}" filled with the target.
+  std::string GetTitle() const;
+
   static constexpr auto JsonFields() {
     using T = ExportChallengeMission;
     return std::make_tuple(Field("id", &T::id), Field("type", &T::type), Field("val", &T::val), Field("reward", &T::reward));

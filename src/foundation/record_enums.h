@@ -37,6 +37,10 @@ enum class CHALLENGE_GAME_STATE : int32_t { LOCK = 0, UNLOCK = 1, COMPLETE = 2 }
 enum class CHALLENGE_GAME_LEVEL : int32_t { EASY = 0, NORMAL = 1, HARD = 2 };
 // A player's grade in one game, five level ids each.
 enum class Grade : int32_t { BRONZE = 0, SILVER = 1, GOLD = 2, PLATINUM = 3, DIAMOND = 4, KINGOFCARD = 5, ACE = 6 };
+// Where challenge points were earned (UserChallenge::AddChallengePoint).
+enum class CHALLENGE_POINT_EARN : int32_t {
+  NONE = 0, CLASSIC = 1, INFINITI = 2, REWARDBOX = 3, ADS = 4, WEEK_REWARD = 5, PACKAGE = 6, WEEK_MISSION = 7
+};
 enum class CHALLENGE_MISSION_TYPE : int32_t { NONE = 0, GAME_WIN_COUNT = 1, GET_POINT_COUNT = 2, CHALLENGE1_CLEAR = 3 };
 enum class IS_NEW_GET_GOLDCARD : int32_t { NONE = 0, NEW = 1, CHECK = 2 };
 enum class AnimalType : int32_t { NONE = 0, HORSE = 1, CHICKEN = 2, SHEEP = 3, COW = 4 };

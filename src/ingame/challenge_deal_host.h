@@ -19,6 +19,10 @@ class IChallengeDealHost : public IEventHandler {
   // The won deal's popup over the stage and its mission text; its answer comes through popupParam.
   virtual UIPopupBase* OpenChallengeResult(const std::optional<CChallengeGameData>& stage,
                                            const std::string& missionText) = 0;
+  // The start popup of a slot on the challenge screen (a freshly drawn extra game).
+  virtual void OpenChallengeGameStart(bool is_tween, const CChallengeGameData& game) = 0;
+  // The star counter after a star payment.
+  virtual void RefreshStar(bool is_lerp) = 0;
   // The missed deal's popup over the stage.
   virtual UIPopupBase* OpenChallengeFail(const std::optional<CChallengeGameData>& stage) = 0;
 };

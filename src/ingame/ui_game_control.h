@@ -478,6 +478,16 @@ class UIGameControl : public CGGameHud,
   void MenuRetry();
   void MenuQuit();
   void MenuChallengeNewGame();
+ public:
+  // The refresh popup's answer: 1 pays the tuning's star price (or offers the shop when short),
+  // 2 is a watched ad; both renew the deal; anything else returns to it.
+  void OnChallengeRefreshAnswer(int param);
+  // A fresh deal for the running challenge slot: a group game gets a new deal of its level in place
+  // and restarts; the extra game is drawn anew and its start opens on the challenge screen.
+  void ChallengeNewGame();
+  void ClassicNewGame();
+
+ private:
   void GameEndReport();
   void AbandonTail(PAUSE_KIND kind);
   void RetryTail();

@@ -278,17 +278,6 @@ void UIGameControl::SkipTutorialFromMenu() {
   if (CGGameManager* manager = GameManager()) manager->SkipTutorial();
 }
 
-void UIGameControl::MenuChallengeNewGame() {
-  AppManager* app = AppManager::Instance();
-  if (app && app->IsOpenChallengeTimeOver()) {
-    OpenTimeOver({});
-    return;
-  }
-  // Renewing the deal in its slot waits for the challenge mode; the deal goes on.
-  engine::Log::Warning("UIGameControl: a challenge deal cannot be renewed yet");
-  if (CGGameControl* g = CurrentGame()) g->SetState(preStatus);
-}
-
 void UIGameControl::OpenTimeOver(std::function<void()> after) {
   engine::Ref<UIGameControl> self(this);
   auto leave = [self, after] {

@@ -176,8 +176,9 @@ class UIManager : public SingletonBase<UIManager>,
   // Whether the weekly challenge settlement runs now (UTC+9 clock); false without the tuning.
   bool IsChallengeCalcTime() const override;
   static bool IsCalcTime(const CChallengeBaseData& tuning, int64_t kstTicks);
-  // The bubble's "{0:00}{1} {2:00}{3}": hours and minutes left until 05:59:59 of that UTC+9 day.
+  // The bubble's "{0:00}{1} {2:00}{3}": hours and minutes left until the settlement window ends.
   static std::string CalcCountdownText(int64_t kstTicks);
+  static std::string CalcCountdownText(const CChallengeBaseData& tuning, int64_t kstTicks);
   void SwitchChallenge();
   void CheckChallengeCalc(bool isVisible);
   engine::Routine ChallengeCalcTimeProc();

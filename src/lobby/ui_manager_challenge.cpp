@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
+#include "foundation/challenge_calendar.h"
 #include "foundation/date_time.h"
 #include "foundation/foundation_tables.h"
 #include "lobby/ui_manager.h"
@@ -58,10 +59,7 @@ const CChallengeBaseData* Tuning() {
 }  // namespace
 
 bool UIManager::IsCalcTime(const CChallengeBaseData& tuning, int64_t kstTicks) {
-  const int64_t days = kstTicks / kTicksPerDay;
-  const int dayOfWeek = static_cast<int>((days + 1) % 7);  // 0001-01-01 was a Monday
-  const int hour = static_cast<int>((kstTicks % kTicksPerDay) / kTicksPerHour);
-  return dayOfWeek == tuning.calcday && hour >= tuning.calcStartTime && hour < tuning.calcEndTime;
+  return challenge_calendar::IsSettlementTime(tuning, kstTicks);
 }
 
 bool UIManager::IsChallengeCalcTime() const {
@@ -70,8 +68,13 @@ bool UIManager::IsChallengeCalcTime() const {
 }
 
 std::string UIManager::CalcCountdownText(int64_t kstTicks) {
-  const int64_t end = kstTicks / kTicksPerDay * kTicksPerDay + 5 * kTicksPerHour + 59 * kTicksPerMinute +
-                      59 * kTicksPerSecond;
+  const CChallengeBaseData* tuning = Tuning();
+  return CalcCountdownText(tuning ? *tuning : CChallengeBaseData::Defaults(), kstTicks);
+}
+
+std::string UIManager::CalcCountdownText(const CChallengeBaseData& tuning, int64_t kstTicks) {
+  // The last second of the window, as the bubble has always counted.
+  const int64_t end = challenge_calendar::SettlementEnd(tuning, kstTicks) - kTicksPerSecond;
   const int64_t left = std::max<int64_t>(0, end - kstTicks);
   char hours[16], minutes[16];
   std::snprintf(hours, sizeof hours, "%02lld", static_cast<long long>(left / kTicksPerHour));
@@ -219,7 +222,7 @@ void UIManager::GetFirstMyBoardId(const ApiResult& result, const std::optional<A
   UserChallenge& record = app->UserChallenge();
   record.SetChallengeOpenTime(notify->StartDate, notify->EndDate);
   if (record.gameRound != notify->Round || record.IsDifferentId(AccountId(*app)))
-    record.Init(*notify, bid, AccountId(*app));
+    record.Init(*notify, bid, AccountId(*app), AppManager::Now());
   else if (const UserRankBoard* entry = UserChallenge::PlayerEntry(*notify))
     record.SetServerRound(*entry, notify->TotalCount);
   app->UserInfoSave();
@@ -280,19 +283,11 @@ void UIManager::OnLastRoundAnswer(const ApiResult& result, const std::optional<A
 
 int UIManager::GetChallengeReward(int myRank, int total) const {
   const CChallengeBaseData* tuning = Tuning();
-  return GetChallengeReward(tuning ? *tuning : CChallengeBaseData{}, myRank, total);
+  return GetChallengeReward(tuning ? *tuning : CChallengeBaseData::Defaults(), myRank, total);
 }
 
 int UIManager::GetChallengeReward(const CChallengeBaseData& tuning, int myRank, int total) {
-  if (myRank <= 0 || total <= 0) return 0;
-  const size_t ranks = std::min(tuning.rewardTypeRank.size(), tuning.rankTypeReward.size());
-  for (size_t i = 0; i < ranks; ++i)
-    if (tuning.rewardTypeRank[i] >= myRank) return tuning.rankTypeReward[i];
-  const double percent = static_cast<double>(myRank) / total * 100;
-  const size_t shares = std::min(tuning.rewardTypePercent.size(), tuning.percentTypeReward.size());
-  for (size_t i = 0; i < shares; ++i)
-    if (tuning.rewardTypePercent[i] >= percent) return tuning.percentTypeReward[i];
-  return 0;
+  return challenge_calendar::GetChallengeReward(tuning, myRank, total);
 }
 
 }  // namespace cardstead

@@ -48,7 +48,7 @@ std::string ChallengeMode() {
     case CHALLENGE_GROUP::CLASSIC: return "classic" + std::to_string(group.idx + 1);
     case CHALLENGE_GROUP::SPECIAL: return "random";
     case CHALLENGE_GROUP::ROTATION:
-      if (const char* letter = GameLetter(group.GetRotationGameMode())) return std::string("game_") + letter;
+      if (const char* letter = GameLetter(GAME_MODE(group.GetRotationGameMode()))) return std::string("game_") + letter;
       return kNull;
     case CHALLENGE_GROUP::MASTER: return "master";
   }

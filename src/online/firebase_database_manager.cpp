@@ -94,17 +94,64 @@ bool ReadSendPlayInfo(const Json& v, std::array<int32_t, 8>& out) {
   return true;
 }
 
-bool ReadChallengeBase(const Json& v, CChallengeBaseData& out) {
+bool ReadChallengeBaseNode(const Json& v, CChallengeBaseData& out) {
   const Json j = JsonOf(v);
   if (!j.is_object()) return false;
+  // A missing key reads the plain default (0, empty), not the built-in value.
   CChallengeBaseData fresh;
-  auto list = [&](const char* key, std::vector<int32_t>& field) {
-    if (auto it = j.find(key); it != j.end()) json_detail::Read(*it, field);
+  bool readable = true;
+  auto read = [&](const char* key, auto& field) {
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) readable = json_detail::Read(*it, field) && readable;
   };
-  list("dailyWinRate", fresh.dailyWinRate);
-  list("dailyGameRate", fresh.dailyGameRate);
-  list("specialStagePoins", fresh.specialStagePoins);
-  if (auto it = j.find("specialStage3cardbonus"); it != j.end()) json_detail::Read(*it, fresh.specialStage3cardbonus);
+  read("dailyWinRate", fresh.dailyWinRate);
+  read("dailyGameRate", fresh.dailyGameRate);
+  read("specialStagePoins", fresh.specialStagePoins);
+  read("specialStage3cardbonus", fresh.specialStage3cardbonus);
+  read("calcday", fresh.calcday);
+  read("calcStartTime", fresh.calcStartTime);
+  read("calcEndTime", fresh.calcEndTime);
+  read("refreshPrice", fresh.refreshPrice);
+  read("rewardTypeRank", fresh.rewardTypeRank);
+  read("rankTypeReward", fresh.rankTypeReward);
+  read("rewardTypePercent", fresh.rewardTypePercent);
+  read("percentTypeReward", fresh.percentTypeReward);
+  read("freePointCount", fresh.freePointCount);
+  read("adsPoint", fresh.adsPoint);
+  if (!readable) {
+    engine::Log::Warning("remote configuration: CHALLENGE/BASEDATA has a value of the wrong kind; the tuning stays");
+    return false;
+  }
+  auto warn = [](const std::string& what) { engine::Log::Warning("remote configuration: CHALLENGE/BASEDATA " + what); };
+  auto noNegative = [&](const char* name, int32_t& field) {
+    if (field >= 0) return;
+    field = 0;
+    warn(std::string(name) + " below 0 reads 0");
+  };
+  noNegative("refreshPrice", fresh.refreshPrice);
+  noNegative("freePointCount", fresh.freePointCount);
+  noNegative("adsPoint", fresh.adsPoint);
+  auto hour = [&](const char* name, int32_t& field) {
+    const int32_t kept = std::clamp(field, 0, 24);
+    if (kept == field) return;
+    field = kept;
+    warn(std::string(name) + " outside 0 to 24 is held to it");
+  };
+  hour("calcStartTime", fresh.calcStartTime);
+  hour("calcEndTime", fresh.calcEndTime);
+  auto tiers = [&](const char* name, std::vector<int32_t>& bounds, std::vector<int32_t>& points) {
+    if (bounds.size() != points.size()) {
+      const size_t n = std::min(bounds.size(), points.size());
+      bounds.resize(n);
+      points.resize(n);
+      warn(std::string(name) + " tiers of unequal length read to the shorter");
+    }
+    bool negative = false;
+    for (int32_t& p : points)
+      if (p < 0) p = 0, negative = true;
+    if (negative) warn(std::string(name) + " tier points below 0 read 0");
+  };
+  tiers("rank", fresh.rewardTypeRank, fresh.rankTypeReward);
+  tiers("percent", fresh.rewardTypePercent, fresh.percentTypeReward);
   out = std::move(fresh);
   return true;
 }
@@ -218,7 +265,7 @@ void FirebaseDatabaseManager::InitData() {
   _recommendDelay = {5, 15, 30};
   _currentOtherFullBannerTime = engine::Time::realtimeSinceStartup();
   _winsInaRowKeep = CWinsInaRowKeep::Defaults();
-  _challengeBaseData = CChallengeBaseData{};
+  _challengeBaseData = CChallengeBaseData::Defaults();
   if (AppManager* app = AppManager::Instance()) {
     const auto& season = app->UserSeasonEventSystemData();
     SeasonStart = season.startTime;
@@ -440,7 +487,7 @@ void FirebaseDatabaseManager::OnConfigData(const platform::DatabaseRead& read) {
     }
     // The challenge's base data, then the listeners.
     GroupReader challenge(config);
-    if (const Json* v = challenge.Find("CHALLENGE", "BASEDATA"); v && ReadChallengeBase(*v, _challengeBaseData)) {
+    if (const Json* v = challenge.Find("CHALLENGE", "BASEDATA"); v && ReadChallengeBaseNode(*v, _challengeBaseData)) {
       AddListeners();
     } else {
       engine::Log::Warning("remote configuration: CHALLENGE/BASEDATA unreadable; changes are not followed");
@@ -539,7 +586,7 @@ void FirebaseDatabaseManager::OnChildChanged(const std::string& subtree, const s
         QueueSeasonSave();
     }
   } else if (subtree == "CHALLENGE") {
-    if (key == "BASEDATA") ReadChallengeBase(value, _challengeBaseData);
+    if (key == "BASEDATA") ReadChallengeBaseNode(value, _challengeBaseData);
   }
 }
 
@@ -621,6 +668,10 @@ void FirebaseDatabaseManager::CheckOtherFullBanner() {
 std::string FirebaseDatabaseManager::GetChallengeOddsRange(int odds_level) {
   const auto [low, high] = odds_level == 1 ? std::pair{30, 60} : odds_level == 2 ? std::pair{1, 30} : std::pair{60, 100};
   return std::to_string(low) + " ~ " + std::to_string(high) + "%";
+}
+
+bool FirebaseDatabaseManager::ReadChallengeBase(const Json& node, CChallengeBaseData& out) {
+  return ReadChallengeBaseNode(node, out);
 }
 
 int FirebaseDatabaseManager::GetChallengePoint(CHALLENGE_GAME_LEVEL game_level, int odds_level) {

@@ -101,7 +101,7 @@ class FirebaseDatabaseManager : public ComponentSingleton<FirebaseDatabaseManage
   int64_t SeasonStart = 0;
   int64_t SeasonEnd = 0;
   int64_t SeasonDelayTime = 0;
-  CChallengeBaseData _challengeBaseData;
+  CChallengeBaseData _challengeBaseData = CChallengeBaseData::Defaults();
   int32_t _currentShowFullBannerCount = 0;
   float _currentOtherFullBannerTime = 0;
 
@@ -151,6 +151,9 @@ class FirebaseDatabaseManager : public ComponentSingleton<FirebaseDatabaseManage
   static int GetChallengeOddsLevel(int win_rate) { return win_rate <= 30 ? 2 : win_rate <= 60 ? 1 : 0; }
   static std::string GetChallengeOddsRange(int odds_level);
   static int GetChallengePoint(CHALLENGE_GAME_LEVEL game_level, int odds_level);
+  // The tuning node read whole into `out`: a missing key reads 0 or empty; false (and `out` left)
+  // when the node is no object or a value is of the wrong kind.
+  static bool ReadChallengeBase(const Json& node, CChallengeBaseData& out);
 
   // A finished deal's record for the game server: one record through the network manager.
   struct SentDeck {

@@ -437,6 +437,8 @@ const Case kCases[] = {
     {"remote_config_bad_send_play_info.json", &kRemoteConfig, Verdict::Defaulted},
     {"remote_config_wrong_types.json", &kRemoteConfig, Verdict::Defaulted},
     {"remote_config_gift_bad_dates.json", &kRemoteConfig, Verdict::Defaulted},
+    {"remote_config_challenge_wrong_kind.json", &kRemoteConfig, Verdict::Defaulted,
+     "CHALLENGE/BASEDATA has a value of the wrong kind; the tuning stays"},
     {"remote_config_nested_too_deep.json", &kRemoteConfig, Verdict::Refused, "JSON nested deeper than 1024 levels"},
     {"social_profile_not_json.json", &kSocialProfile, Verdict::Refused},
     {"social_profile_not_an_object.json", &kSocialProfile, Verdict::Refused},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/date_time.h"
 #include "foundation/game_settings.h"
 #include "foundation/user_info_data.h"
 #include "foundation/user_system_data.h"
@@ -186,7 +187,8 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
   LinkAccount(data, "player-1");
 
   auto peer = MakePeer(dir);
-  // Last round (the peer's -1): the player came second of two.
+  // The boards run round 6 this week; in round 5 the player came second of two.
+  peer->SetRound(6, cardstead::CivilToTicks(2026, 12, 27, 21), cardstead::CivilToTicks(2027, 1, 3, 15));
   peer->AddBoardEntry(cardstead::NetworkManager::BOARD_ID1, -1, "champion", 400);
   peer->AddBoardEntry(cardstead::NetworkManager::BOARD_ID1, -1, "player-1", 120);
   const std::string settings = (dir.path() / "settings.json").string();
@@ -213,7 +215,7 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
   EXPECT_EQ(MessageText(Dump(dir.path() / "challenge_entered.json")), "") << "no message on the way";
   const auto player = testing_support::ReadPlayer(data);
   ASSERT_TRUE(player);
-  EXPECT_EQ(player->userChallenge.gameRound, 0) << "the record moved to the server's round";
+  EXPECT_EQ(player->userChallenge.gameRound, 6) << "the record moved to the server's round";
 
   // With the server gone the tap shows "fail_connection" with the code and keeps the round.
   peer.reset();
@@ -222,7 +224,7 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
   const std::string message = MessageText(Dump(dir.path() / "challenge_entered.json"));
   EXPECT_NE(message.find("Connection failed.\\n("), std::string::npos) << message;
   EXPECT_EQ(failed.output.find("challenge screen opens"), std::string::npos) << failed.output;
-  EXPECT_EQ(testing_support::ReadPlayer(data)->userChallenge.gameRound, 0);
+  EXPECT_EQ(testing_support::ReadPlayer(data)->userChallenge.gameRound, 6);
   for (const char* shot : {"challenge_lobby.png", "challenge_entered.png"}) EXPECT_TRUE(fs::exists(dir.path() / shot));
 }
 
@@ -360,3 +362,76 @@ TEST(LobbyE2E, OnANarrowScreenTheLobbyShrinksToTheWidthInEveryLanguage) {
     EXPECT_NEAR(column[1] / column[0], 511.2f / 640, 0.01f) << "1080 x 2400 is 511.2 units wide";
   }
 }
+
+namespace {
+
+// A linked player with every game SILVER and the introduction seen joins the challenge on a
+// Wednesday; the boards then roll over with the player 150th of 1,000, and the next entry lays the
+// new round in the other slot and hands the screen last week's result.
+TEST(LobbyE2E, TheFirstEntryLaysOutARoundAndTheNextWeekHandsItsResult) {
+  testing_support::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  SeasonedPlayer(data, [](cardstead::UserInfoData& player) {
+    cardstead::UserGrade& g = player.userGrade;
+    g._klondikeLevelId = g._spiderLevelId = g._pyramidLevelId = g._freecellLevelId = 6;
+    player.userChallenge.isShowScenario = player.userChallenge.isShowHelpPopup = true;
+  });
+  LinkAccount(data, "player-1");
+  auto peer = MakePeer(dir);
+  const int64_t weekStart = cardstead::CivilToTicks(2026, 12, 27, 21), weekEnd = cardstead::CivilToTicks(2027, 1, 3, 15);
+  peer->SetRound(40, weekStart, weekEnd);
+  const std::string settings = (dir.path() / "settings.json").string();
+  // Wednesday noon on the UTC+9 clock.
+  std::ofstream(settings) << nlohmann::json{{"GameServerUrl", peer->url()},
+                                            {"TrustedCaFile", peer->certificate().certFile.string()},
+                                            {"TestAccountId", "player-1"},
+                                            {"NetworkAlwaysReachable", true},
+                                            {"FixedUtcNow", "2026-12-30T03:00:00Z"}}
+                                 .dump();
+  const std::string script = testing_support::ScriptIn(dir, kLobbyFixture + "/challenge.txt");
+  const std::vector<std::string> args = {"--headless", "--data-dir", data.string(), "--settings", settings,
+                                         "--script", script};
+  const auto first = RunGame(args);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_NE(first.output.find("challenge screen opens"), std::string::npos) << first.output;
+  auto joined = testing_support::ReadPlayer(data);
+  ASSERT_TRUE(joined);
+  const cardstead::UserChallenge& c = joined->userChallenge;
+  EXPECT_EQ(c.gameRound, 40);
+  ASSERT_TRUE(c.myBoardId);
+  EXPECT_TRUE(*c.myBoardId == cardstead::NetworkManager::BOARD_ID1 || *c.myBoardId == cardstead::NetworkManager::BOARD_ID2);
+  EXPECT_EQ(c.userId, "player-1");
+  EXPECT_EQ(c.startTime, weekStart);
+  EXPECT_EQ(c.endTime, weekEnd);
+  EXPECT_EQ(c.currentDataIndex, 1) << "a new round takes the other slot";
+  EXPECT_EQ(c.secondData.version, cardstead::CChallengeData::CHALLENGE_VERSION);
+  ASSERT_EQ(c.secondData.groupList.size(), 3u);
+  EXPECT_EQ(c.secondData.groupList[2].gameList.size(), 5u);
+  ASSERT_TRUE(c.secondData.missionList);
+  EXPECT_EQ(c.secondData.missionList->size(), 3u);
+  for (const auto& group : c.secondData.groupList)
+    for (const auto& game : group.gameList) EXPECT_GT(game.gameNo, 0) << "every slot has a shipped deal";
+  const int firstDeal = c.secondData.groupList[0].gameList[0].gameNo;
+  const std::string board = *c.myBoardId;
+
+  // The week ends with the player 150th of 1,000 on its board; the boards move to round 41.
+  for (int i = 0; i < 1000; ++i) {
+    const bool me = i == 149;
+    peer->AddBoardEntry(board, 0, me ? "player-1" : "rival-" + std::to_string(i), 5000 - i);
+  }
+  peer->RollOver(weekEnd, weekEnd + 7 * cardstead::kTicksPerDay);
+  const auto second = RunGame(args);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_TRUE(PeerSaw(*peer, "BoardMyRank", "\"Round\":-1")) << "last round's standing was asked";
+  EXPECT_NE(second.output.find("challenge screen opens with last round's rank 150 and reward 150"), std::string::npos)
+      << second.output;
+  auto next = testing_support::ReadPlayer(data);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->userChallenge.gameRound, 41);
+  EXPECT_EQ(next->userChallenge.currentDataIndex, 0);
+  EXPECT_EQ(next->userChallenge.firstData.groupList.size(), 3u);
+  EXPECT_EQ(next->userChallenge.secondData.groupList[0].gameList[0].gameNo, firstDeal) << "last round is kept";
+  for (const char* shot : {"challenge_lobby.png", "challenge_entered.png"}) EXPECT_TRUE(fs::exists(dir.path() / shot));
+}
+
+}  // namespace

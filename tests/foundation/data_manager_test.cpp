@@ -47,7 +47,8 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
   const std::vector<std::string> shipped = {
       "ExportIAB", "ExportShopItem", "ExportShopPackage", "ExportShopText", "ExportUserLevel", "ExportGameText",
       "ExportBgmList", "ExportFarmText", "ExportNpcChat", "ExportFarmObject", "ExportFarmStep", "ExportFarmReward",
-      "ExportScenarioName", "ExportScenarioScript", "ExportTableProperty", "ExportGameOddsKlondikeMaster",
+      "ExportScenarioName", "ExportScenarioScript", "ExportChallengeMission", "ExportChallengeMissionText",
+      "ExportTableProperty", "ExportGameOddsKlondikeMaster",
       "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
       "ExportGameOddsSpider5SetHard", "ExportGameOddsSpider5SetEasy", "ExportGameOddsSpider6SetHard",
       "ExportGameOddsSpider6SetEasy", "ExportGameOddsPyramidMaster", "ExportGameOddsPyramidHard",

@@ -174,7 +174,7 @@ TEST(LobbyFrame, TheChallengeCardShowsFromTheFirstSilver) {
 }
 
 TEST(LobbyChallenge, TheSettlementWindowIsMondayMorningOnTheUtc9Clock) {
-  const CChallengeBaseData tuning;
+  const CChallengeBaseData tuning = CChallengeBaseData::Defaults();
   // 2026-12-28 is a Monday.
   const int64_t monday = CivilToTicks(2026, 12, 28);
   struct Case {
@@ -244,12 +244,12 @@ TEST(LobbyChallenge, EachStartGateShowsItsMessage) {
 }
 
 TEST(LobbyChallenge, LastRoundsRewardByRankThenByShare) {
-  CChallengeBaseData tuning;
+  CChallengeBaseData tuning = CChallengeBaseData::Defaults();
   struct Case {
     int rank, total, reward;
   };
   for (const Case& c : {Case{7, 1000, 600}, Case{150, 1000, 150}, Case{300, 1000, 25}, Case{0, 1000, 0},
-                        Case{-3, 1000, 0}, Case{5, 0, 0}, Case{10, 10, 600}, Case{999, 1000, 10}})
+                        Case{-3, 1000, 0}, Case{5, 0, 600}, Case{300, 0, 0}, Case{10, 10, 600}, Case{999, 1000, 10}})
     EXPECT_EQ(UIManager::GetChallengeReward(tuning, c.rank, c.total), c.reward) << c.rank << " of " << c.total;
   // Lists of unequal length are read up to the shorter one.
   tuning.rankTypeReward = {600};

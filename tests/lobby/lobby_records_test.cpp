@@ -8,13 +8,13 @@
 
 using namespace cardstead;
 
-TEST(LobbyRecords, ARewardWaitIsDroppedOnlyOnceItsTimeHasPassed) {
+TEST(LobbyRecords, ARewardWaitIsDroppedOnceItsTimeIsReached) {
   constexpr int64_t now = 1'000'000;
   struct Case {
     int64_t fxTime;
     bool dropped;
   };
-  for (const Case& c : {Case{0, false}, Case{now + 1, false}, Case{now, false}, Case{now - 1, true}}) {
+  for (const Case& c : {Case{0, false}, Case{now + 1, false}, Case{now, true}, Case{now - 1, true}}) {
     SCOPED_TRACE(c.fxTime);
     UserChallenge record;
     record.isExistRewardFxTime = c.fxTime;
@@ -51,7 +51,7 @@ TEST(LobbyRecords, ANewRoundTakesTheOtherSlotAndOnlyANamedEntrysNumbers) {
       entry.UserID = std::string(c.userId);
       reply.UserRank = std::move(entry);
     }
-    EXPECT_TRUE(record.Init(reply, "B", "player-1"));
+    EXPECT_TRUE(record.Init(reply, "B", "player-1", 0));
     EXPECT_EQ(record.currentDataIndex, 1);
     EXPECT_EQ(record.firstData.totalGetStagePoint, 55) << "last round's slot stays";
     EXPECT_EQ(record.gameRound, 7);
@@ -62,7 +62,7 @@ TEST(LobbyRecords, ANewRoundTakesTheOtherSlotAndOnlyANamedEntrysNumbers) {
     EXPECT_EQ(round.myRank, c.rank);
     EXPECT_EQ(round.totalGetStagePoint, c.rank ? 90 : 0);
     EXPECT_EQ(round.totalGetSpecialStageCount, c.rank ? 1 : 0);
-    EXPECT_EQ(round.totalUserCount, c.rank ? 40 : 0);
+    EXPECT_EQ(round.totalUserCount, 40) << "the board's size is kept without an entry";
   }
 }
 

@@ -156,7 +156,11 @@ TEST(Analytics, TheDealKindFieldsFollowTheGameLevelAndChallengeGroup) {
       cardstead::CChallengeGroup group;
       group.group = *c.group;
       group.idx = c.groupIdx;
-      if (c.rotationGame != GAME_MODE::NONE) group.gameList.push_back({.gameMode = c.rotationGame});
+      if (c.rotationGame != GAME_MODE::NONE) {
+        cardstead::CChallengeGameData game;
+        game.gameMode = c.rotationGame;
+        group.gameList.push_back(game);
+      }
       f.scene.manager->challengeGroup = group;
     }
     f.analytics().SendGameStart();

@@ -228,9 +228,28 @@ std::vector<LoopbackPeer::Seen> LoopbackPeer::Received() const {
   return received_;
 }
 
+void LoopbackPeer::SetRound(int64_t round, int64_t startTicks, int64_t endTicks) {
+  std::lock_guard lock(mutex_);
+  round_ = round;
+  roundStart_ = startTicks;
+  roundEnd_ = endTicks;
+}
+
+void LoopbackPeer::RollOver(int64_t startTicks, int64_t endTicks) {
+  std::lock_guard lock(mutex_);
+  ++round_;
+  roundStart_ = startTicks;
+  roundEnd_ = endTicks;
+}
+
+int64_t LoopbackPeer::CurrentRound() const {
+  std::lock_guard lock(mutex_);
+  return round_;
+}
+
 void LoopbackPeer::AddBoardEntry(const std::string& bid, int round, const std::string& userId, int points) {
   std::lock_guard lock(mutex_);
-  Json& entry = BoardEntry(bid, round, userId);
+  Json& entry = BoardEntry(bid, AbsoluteRound(round), userId);
   entry["Point1"] = points;
   entry["Score"] = points + entry["Point2"].get<int64_t>();
 }
@@ -347,9 +366,10 @@ std::string LoopbackPeer::Answer(const Seen& seen) {
     users.push_back(uid);
     return Ok({{"Now", kNow}, {"reward", found->second}});
   }
-  const std::string boardKey = text("BID") + "/" + std::to_string(number("Round"));
+  const int64_t round = AbsoluteRound(number("Round"));
+  const std::string boardKey = text("BID") + "/" + std::to_string(round);
   if (seen.cmd == "BoardScoreUpdate" || seen.cmd == "BoardRankComplete") {
-    Json& entry = BoardEntry(text("BID"), number("Round"), text("UserID"));
+    Json& entry = BoardEntry(text("BID"), round, text("UserID"));
     if (seen.cmd == "BoardRankComplete") {
       entry["Complete"] = true;
       return Ok({{"Now", kNow}});
@@ -371,15 +391,17 @@ std::string LoopbackPeer::Answer(const Seen& seen) {
       if (static_cast<int64_t>(i) < number("TopCount")) top.push_back(ranked[i]);
       if (ranked[i]["UserID"] == text("UserID")) mine = ranked[i];
     }
-    return Ok({{"Now", kNow}, {"Round", number("Round")}, {"TotalCount", ranked.size()}, {"UserRank", mine},
-               {"TopList", top}, {"StartDate", 0}, {"EndDate", 0}});
+    const bool running = round == round_;
+    return Ok({{"Now", kNow}, {"Round", round}, {"TotalCount", ranked.size()}, {"UserRank", mine},
+               {"TopList", top}, {"StartDate", running ? roundStart_ : 0}, {"EndDate", running ? roundEnd_ : 0}});
   }
   if (seen.cmd == "BoardRankCount") {
     Json list = Json::array();
     if (data.contains("boardList") && data["boardList"].is_array())
       for (const Json& b : data["boardList"]) {
-        const std::string key = b.value("BID", "") + "/" + std::to_string(b.value("Round", 0));
-        list.push_back({{"BID", b.value("BID", "")}, {"Round", b.value("Round", 0)},
+        const int64_t asked = AbsoluteRound(b.value("Round", int64_t{0}));
+        const std::string key = b.value("BID", "") + "/" + std::to_string(asked);
+        list.push_back({{"BID", b.value("BID", "")}, {"Round", asked},
                         {"Count", boards_.count(key) ? boards_[key].entries.size() : 0}});
       }
     return Ok({{"Now", kNow}, {"boardList", list}});

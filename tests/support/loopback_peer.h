@@ -54,9 +54,15 @@ class LoopbackPeer {
   // Serves `bytes` for GET `path` (a content file); answers how often files were fetched.
   void ServeFile(const std::string& path, std::string bytes);
   int FileFetches() const { return fileFetches_.load(); }
-  // Puts a player on board `bid` in `round` (0 the running round, -1 the last) with `points`, as
-  // if it had sent its score.
+  // Puts a player on board `bid` in `round` (0 the running round, -1 the last, above 0 that round)
+  // with `points`, as if it had sent its score.
   void AddBoardEntry(const std::string& bid, int round, const std::string& userId, int points);
+  // The boards' running round and its open window (UTC ticks). Requests name rounds relative to
+  // it (0, -1) or absolutely; replies carry the absolute round and the window. Round 0 by default.
+  void SetRound(int64_t round, int64_t startTicks, int64_t endTicks);
+  // The boards move on to the next round, with its window; the running round becomes the last.
+  void RollOver(int64_t startTicks, int64_t endTicks);
+  int64_t CurrentRound() const;
   // The save held for a sync id: sid and base64, or sid -1.
   std::pair<int64_t, std::string> Save(const std::string& uid) const;
   // Scripted answers: the next requests of `cmd` get these, in order, before the peer's own rules
@@ -80,6 +86,8 @@ class LoopbackPeer {
   // A board entry, made empty when new; under the lock.
   nlohmann::ordered_json& BoardEntry(const std::string& bid, int64_t round, const std::string& userId);
   std::string Refuse(int code, const std::string& message) const;
+  // A round as asked (0 or below: relative to the running one) as the absolute round; under the lock.
+  int64_t AbsoluteRound(int64_t asked) const { return asked <= 0 ? round_ + asked : asked; }
 
   Keys keys_;
   TestCertificate cert_;
@@ -94,6 +102,7 @@ class LoopbackPeer {
   std::map<std::string, std::pair<int64_t, std::string>> saves_;
   std::map<std::string, std::vector<std::string>> couponsUsed_;  // by coupon: uids
   std::map<std::string, Board> boards_;                          // by "BID/Round"
+  int64_t round_ = 0, roundStart_ = 0, roundEnd_ = 0;
   std::map<std::string, std::deque<std::string>> scripted_;      // by command: sealed bodies
   std::atomic<bool> stopping_{false};
   std::atomic<int> fileFetches_{0};

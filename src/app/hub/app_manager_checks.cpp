@@ -88,8 +88,9 @@ std::string AppManager::GetSeasonEventCoinName() {
 }
 
 bool AppManager::IsOpenChallengeTimeOver() const {
-  if (const auto* lobby = FirstHandler<ILobbyEventHandler>(); lobby && lobby->IsChallengeCalcTime()) return true;
-  return userInfo.userChallenge.isExistRewardFxTime < NowUTCtoKorea();
+  // The settlement window is the lobby's (it holds the tuning it reads); the reward time is ours.
+  const auto* lobby = FirstHandler<ILobbyEventHandler>();
+  return (lobby && lobby->IsChallengeCalcTime()) || NowUTCtoKorea() > userInfo.userChallenge.isExistRewardFxTime;
 }
 
 bool AppManager::IsChallengePackageVisible(bool is_force) {
@@ -98,7 +99,7 @@ bool AppManager::IsChallengePackageVisible(bool is_force) {
   if (!current) return false;
   int64_t hours = 12;
   if (!is_force) {
-    if (current->groupList.front().state != CHALLENGE_GROUP_STATE::COMPLETE) {
+    if (!current->IsChallengeGroupComplete(CHALLENGE_GROUP::CLASSIC, 0)) {
       if (userSystem.RemoveReadKey(ChallengeLimitedTimeKey)) UserSystemSave();
       ChallengePackageLimitedTimeUTC = 0;
       return false;

@@ -130,10 +130,13 @@ void AppManager::AddItemSuperLuckyTicket(int count) {
     EventBroadcast::Execute<ILobbyEventHandler>([](ILobbyEventHandler& lobby) { lobby.PlaySuperLuckyEffect(); });
 }
 
-void AppManager::AddChallengePoint(int challengePoint, CHALLENGE_POINT_EARN, bool) {
-  // Per-place bookkeeping comes with the challenge feature.
-  userInfo.userChallenge.challengePoint += challengePoint;
-  if (challengePoint > 0) userInfo.userChallenge.totalPoints += challengePoint;
+void AppManager::AddChallengePoint(int challengePoint, CHALLENGE_POINT_EARN earn_place, bool) {
+  userInfo.userChallenge.AddChallengePoint(challengePoint, earn_place);
+}
+
+bool AppManager::ChallengeMissionUpdate(CHALLENGE_MISSION_TYPE type, int value) {
+  CChallengeData* round = userInfo.userChallenge.GetCurrentChallengeData();
+  return round && round->ChallengeMissionUpdate(type, value);
 }
 
 void AppManager::AddTableOwnID(int table_id) {

@@ -1,12 +1,15 @@
 #include "cardgame/data/cg_deal_source.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "cardgame/rules/deal.h"
 #include "cardgame/rules/deck_text.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/resource_helper.h"
 #include "online/firebase_database_manager.h"
@@ -24,7 +27,8 @@ std::vector<CompleteCardInfo> ToInfo(const std::vector<cardrules::Card>& cards) 
 }
 
 std::optional<ExportGameOdds> ChallengeRow(GAME_MODE mode, GAME_LEVEL table, int min, int max) {
-  DataManager* data = DataManager::Instance();
+  // A record repaired outside a running app (a tool, a test) has no table store to make.
+  DataManager* data = engine::World::current() ? DataManager::Instance() : nullptr;
   const ChallengeGameNoOdds* odds = data ? data->GetChallengeOdds(mode) : nullptr;
   return odds ? odds->GetGameLevelData(table, min, max) : std::nullopt;
 }
@@ -169,7 +173,15 @@ ChallengeGameNoInfo CGDealSource::GetChallengeGameShuffleNoByOdds(GAME_MODE mode
                   : level == CHALLENGE_GAME_LEVEL::NORMAL ? GAME_LEVEL::HARD
                                                           : GAME_LEVEL::MASTER;
   info.is3draw = level != CHALLENGE_GAME_LEVEL::EASY;
-  FillFromRow(info, ChallengeRow(mode, info.drawMode, min, max));
+  const auto row = ChallengeRow(mode, info.drawMode, min, max);
+  if (!row) {
+    // A level without rows deals 0 at a rate of 0; said once per game and level.
+    static std::set<std::pair<int, int>> told;
+    if (told.insert({int(mode), int(info.drawMode)}).second)
+      engine::Log::Warning("challenge deals: game " + std::to_string(int(mode)) + " has no rows at level " +
+                           std::to_string(int(info.drawMode)) + "; deal 0 is played");
+  }
+  FillFromRow(info, row);
   return info;
 }
 

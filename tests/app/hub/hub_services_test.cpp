@@ -112,8 +112,14 @@ TEST(HubServices, SeasonWindowAndItsOneDayTail) {
 TEST(HubServices, LimitedChallengePackageDeadlineIsStoredAndSurvivesARestart) {
   hub_test::HubFixture hub;
   auto classic = [&](cardstead::CHALLENGE_GROUP_STATE state) {
-    hub.app().UserChallenge().firstData.groupList = {cardstead::CChallengeGroup{}};
-    hub.app().UserChallenge().firstData.groupList[0].state = state;
+    // The first group with four unplayed group games: its state decides.
+    cardstead::CChallengeGroup group;
+    group.state = state;
+    for (int i = 0; i < 4; ++i)
+      group.gameList.emplace_back(i, cardstead::GAME_MODE(i), cardstead::CHALLENGE_GAME_LEVEL::EASY, 1, true,
+                                  cardstead::GAME_LEVEL::EASY, 70, 4, 0);
+    hub.app().UserChallenge().firstData.version = cardstead::CChallengeData::CHALLENGE_VERSION;
+    hub.app().UserChallenge().firstData.groupList = {group};
   };
   EXPECT_FALSE(hub.app().IsChallengePackageVisible(false)) << "no round yet";
   classic(cardstead::CHALLENGE_GROUP_STATE::JOIN);

@@ -94,14 +94,14 @@ TEST(ChallengeGameNoOddsTest, RowsComeFromTheBucketOfTheDrawnRate) {
     int min, max;
     std::set<int> allowed;
   } cases[] = {
-      {GAME_LEVEL::EASY, 51, 61, {3}},        // bucket 5 only
-      {GAME_LEVEL::EASY, 91, 101, {4}},
-      {GAME_LEVEL::EASY, 11, 21, {2}},
+      {GAME_LEVEL::EASY, 50, 60, {3}},        // r / 10: bucket 5 only
+      {GAME_LEVEL::EASY, 90, 100, {4}},
+      {GAME_LEVEL::EASY, 10, 20, {2}},
       {GAME_LEVEL::EASY, 31, 41, {1, 2, 3, 4, 5}},  // empty bucket: any filled one
       {GAME_LEVEL::EASY, 200, 300, {1, 2, 3, 4, 5}},  // out of range
       {GAME_LEVEL::HARD, 0, 100, {200}},
-      {GAME_LEVEL::MASTER, 21, 31, {300}},
-      {GAME_LEVEL::NONE, 81, 91, {301}},  // other levels read the master table
+      {GAME_LEVEL::MASTER, 20, 30, {300}},
+      {GAME_LEVEL::NONE, 80, 90, {301}},  // other levels read the master table
   };
   for (const auto& c : cases)
     for (int i = 0; i < 20; ++i) {
@@ -138,7 +138,9 @@ TEST(ChallengeGameNoOddsTest, TableStoreReadsTheShippedChallengeTablesOncePerGam
     const ExportGameOdds& first = odds->masterRows->front();
     EXPECT_EQ(odds->GetGameMasterLevelData(first.gameNo)->division, first.division);
   }
-  EXPECT_EQ(data->GetChallengeOdds(GAME_MODE::NONE), nullptr);
+  const ChallengeGameNoOdds* none = data->GetChallengeOdds(GAME_MODE::NONE);
+  ASSERT_NE(none, nullptr) << "no game reads an empty index";
+  EXPECT_FALSE(none->easyTable || none->hardTable || none->masterTable);
 
   // Spider picks from the 5-set tables at EASY and the 6-set ones above; no picker for NONE.
   EXPECT_EQ(data->GetGameOdds(GAME_MODE::SPIDER, GAME_LEVEL::EASY), &data->spider5SetNoOdds);
