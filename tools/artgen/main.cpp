@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiFarmPopup());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
+    writeShopPictures(atlases, outDir);
     if (!farmTables.empty()) farm::writeIntroArt(outDir);
     writeStoryFaces(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
