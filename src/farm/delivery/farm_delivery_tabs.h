@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/tween.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "foundation/records_farm.h"
+
+namespace cardstead {
+
+class UIPopupFarmDelivery;
+
+// One page of the delivery popup; every tab reads the one delivery record.
+class FarmDeliveryTab : public engine::Component {
+ public:
+  virtual void Init(UIPopupFarmDelivery& menu);
+  virtual void Refresh() {}
+  bool IsInvenOn() const;
+
+  UserFarmDelivery* farmDelivery = nullptr;
+  engine::Ref<UIPopupFarmDelivery> mainMenu;
+  engine::Transform* trans = nullptr;
+};
+
+// The crop game selection: today's prices.
+class FarmDeliveryTabSelect : public FarmDeliveryTab {
+ public:
+  void Refresh() override;
+  std::array<int32_t, 4> shownCost{};
+};
+
+// The card game board; its game comes with the crop card game.
+class FarmDeliveryTabGame : public FarmDeliveryTab {};
+
+// The order list: the day's orders, and whether one can be sent or collected.
+class FarmDeliveryTabReward : public FarmDeliveryTab {
+ public:
+  void Refresh() override;
+  bool CheckBuyableReward() const;
+  int refreshes = 0;
+};
+
+// The stock panel that unfolds over the pages from the inventory button.
+class FarmDeliveryTabInven : public FarmDeliveryTab {
+ public:
+  static constexpr std::array<DELIVERY_REWARD_KIND, 6> cropsID{
+      DELIVERY_REWARD_KIND::DELIVERY_TOMATO, DELIVERY_REWARD_KIND::DELIVERY_POTATO,
+      DELIVERY_REWARD_KIND::DELIVERY_CARROT, DELIVERY_REWARD_KIND::DELIVERY_LETTUCE,
+      DELIVERY_REWARD_KIND::FEED_HORSE,      DELIVERY_REWARD_KIND::FEED_CHICKEN};
+  // The panel's height for that many open animal farms (two at most count).
+  static int PanelHeight(int openFarms);
+
+  void Init(UIPopupFarmDelivery& menu) override;
+  void Refresh() override;
+  void ShowInven(bool show);
+  engine::Transform* GetButtonParent() const { return btnParent; }
+
+  std::vector<engine::Ref<engine::UIWidget>> cropsItem;
+  std::vector<engine::Ref<engine::UILabel>> cropsCount;
+  engine::Ref<engine::UISprite> blind;
+  engine::Ref<engine::UISprite> back;
+  float originInvenPos = 0.0f;
+  engine::Transform* btnParent = nullptr;
+  engine::Sequence showSeq;
+  int shownRows = 4;
+};
+
+}  // namespace cardstead
