@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/app_manager.h"
+#include "app/sound/sound_manager.h"
+#include "foundation/date_time.h"
 #include "engine/core/registry.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
 #include "foundation/farm_gates.h"
@@ -25,9 +27,90 @@ void FarmDeliveryTabSelect::Refresh() {
   if (farmDelivery) shownCost = farmDelivery->SetPlayCost();
 }
 
+void FarmDeliveryTabReward::Init(UIPopupFarmDelivery& menu) {
+  FarmDeliveryTab::Init(menu);
+  StartRoutine(ReturnCheckProc());
+}
+
 void FarmDeliveryTabReward::Refresh() {
   ++refreshes;
   if (farmDelivery) farmDelivery->SetReward();
+}
+
+bool FarmDeliveryTabReward::OnSendConfirmed(int rewardID, int param) {
+  if (!farmDelivery || param <= 0) return false;
+  const bool quinn = param == kParamQuinn;
+  if (!farmDelivery->SendOrder(rewardID, quinn)) {
+    Refresh();
+    return false;
+  }
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::DELIVERY_SEND, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  AppManager* app = AppManager::Instance();
+  if (quinn) {
+    if (mainMenu) mainMenu->playQuinnOutAni = true;
+  } else {
+    if (app) app->PetMissionUpdate(GAME_MODE::NONE, PET_MISSION::DELIVERY_ADD_RIDER, 1);
+    if (mainMenu) mainMenu->playRiderOutIdx = rewardID;
+  }
+  if (app) app->PassMissionUpdate(PASS_MISSION::DELIVERY_RUN, 0);
+  Refresh();
+  if (mainMenu) mainMenu->CheckBuyableReward();
+  return true;
+}
+
+void FarmDeliveryTabReward::OnSpeedUpConfirmed(int rewardID) {
+  FarmDeliveryRewardData* order = farmDelivery ? farmDelivery->Order(rewardID) : nullptr;
+  if (!order || order->curState != DeliveryRewardState::IN_DELIVERY) return;
+  if (SoundManager* sound = SoundManager::Instance())
+    sound->PlayOneShot(EFFECT::DELIVERY_ORDER_ADDED, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  order->finishTime = AppManager::Now() - 1;
+}
+
+void FarmDeliveryTabReward::CheckReturns() {
+  if (!farmDelivery) return;
+  const int64_t now = AppManager::Now();
+  bool changed = false;
+  for (size_t i = 0; i < farmDelivery->rewardList.size(); ++i) {
+    FarmDeliveryRewardData& order = farmDelivery->rewardList[i];
+    if (order.curState != DeliveryRewardState::IN_DELIVERY || order.finishTime - now > kTicksPerSecond) continue;
+    const int id = static_cast<int>(i);
+    const bool quinn = id == farmDelivery->quinnDeliveryIndex;
+    order.finishTime = -1;
+    order.curState = DeliveryRewardState::GET_REWARD;
+    if (quinn) farmDelivery->QuinnReturnCheck(id);
+    if (!quinn && mainMenu && mainMenu->playRiderOutIdx == id) mainMenu->playRiderOutIdx = -1;
+    changed = true;
+  }
+  if (changed && mainMenu) mainMenu->CheckBuyableReward();
+}
+
+engine::Routine FarmDeliveryTabReward::ReturnCheckProc() {
+  for (;;) {
+    CheckReturns();
+    co_await engine::Seconds(0.5f);
+  }
+}
+
+void FarmDeliveryTabReward::OnClickGetReward(int rewardID) {
+  FarmDeliveryRewardData* order = farmDelivery ? farmDelivery->Order(rewardID) : nullptr;
+  if (!order || order->curState != DeliveryRewardState::GET_REWARD) return;
+  if (mainMenu && mainMenu->isPlayingFlyAni[static_cast<size_t>(rewardID)]) return;  // claimed, still flying
+  farmDelivery->ClaimReward(rewardID);
+  if (mainMenu) {
+    mainMenu->SetPlayingFlyAni(true, rewardID);
+    mainMenu->CheckBuyableReward();
+  }
+  // Every kind, a design included, ends its collection the same way so nothing is claimed twice.
+  StartRoutine(FlyingFinishProc(rewardID));
+}
+
+engine::Routine FarmDeliveryTabReward::FlyingFinishProc(int rewardID) {
+  co_await engine::Seconds(0.5f);
+  if (farmDelivery) farmDelivery->FinishClaim(rewardID);
+  if (mainMenu) {
+    mainMenu->SetPlayingFlyAni(false, rewardID);
+    mainMenu->CheckBuyableReward();
+  }
 }
 
 bool FarmDeliveryTabReward::CheckBuyableReward() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/core/tween.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
@@ -38,9 +39,28 @@ class FarmDeliveryTabGame : public FarmDeliveryTab {};
 // The order list: the day's orders, and whether one can be sent or collected.
 class FarmDeliveryTabReward : public FarmDeliveryTab {
  public:
+  // What the confirm dialog reports it used: the Quinn bike, an ad or stars (a hired rider).
+  static constexpr int kParamQuinn = 1;
+
+  void Init(UIPopupFarmDelivery& menu) override;
   void Refresh() override;
   bool CheckBuyableReward() const;
+  // The rider the confirm dialog offers first: the Quinn bike while it is home.
+  bool OffersQuinn() const { return farmDelivery && farmDelivery->quinnDeliveryIndex == -1; }
+  // The confirm dialog's Ok with `param` (1 Quinn, 2 an ad, 3 stars): every material is checked
+  // before anything is paid; answers whether the rider left.
+  bool OnSendConfirmed(int rewardID, int param);
+  // A speed-up bought: the order is due at once and its countdown finishes at its next step.
+  void OnSpeedUpConfirmed(int rewardID);
+  // Collecting a finished order: the claim, then after its flight the slot moves on.
+  void OnClickGetReward(int rewardID);
+  // Orders whose rider is back (within the last second) turn collectable.
+  void CheckReturns();
   int refreshes = 0;
+
+ private:
+  engine::Routine ReturnCheckProc();
+  engine::Routine FlyingFinishProc(int rewardID);
 };
 
 // The stock panel that unfolds over the pages from the inventory button.

@@ -157,5 +157,84 @@ TEST(DeliveryPopup, TheInventoryIsAsHighAsItsRows) {
   }
 }
 
+// An open order at slot `id` asking for 4 tomatoes, paying stars or a design.
+void StockedOrder(UserFarmDelivery& d, int id, DELIVERY_REWARD_KIND reward, int amount) {
+  FarmDeliveryRewardData& o = d.rewardList[static_cast<size_t>(id)];
+  ExportDeliveryReward row;
+  row.id = 99;
+  row.itemtype = reward;
+  row.tier = 1;
+  row.amount = std::vector<int>{amount, amount, amount, amount, amount};
+  row.value = 1.0f;
+  o.rewardData = row;
+  o.amount = amount;
+  o.tier = 1;
+  o.curState = DeliveryRewardState::NONE;
+  o.materialIDs = {DELIVERY_REWARD_KIND::DELIVERY_TOMATO};
+  o.materialAmount = {4};
+}
+
+TEST(DeliveryOrders, TheBikeGoesFirstAndAShortMaterialRefuses) {
+  Rig r;
+  auto* popup = r.Open(DeliveryState::SELECT_REWARD);
+  FarmDeliveryTabReward& tab = *popup->rewardTab;
+  UserFarmDelivery& d = r.delivery();
+  StockedOrder(d, 2, DELIVERY_REWARD_KIND::STAR, 7);
+  StockedOrder(d, 3, DELIVERY_REWARD_KIND::STAR, 7);
+  EXPECT_TRUE(tab.OffersQuinn()) << "the bike is home: it is offered";
+  d.cropsInventory[DELIVERY_REWARD_KIND::DELIVERY_TOMATO] = 3;
+  EXPECT_FALSE(tab.OnSendConfirmed(2, FarmDeliveryTabReward::kParamQuinn));
+  EXPECT_EQ(d.GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 3) << "nothing is paid";
+  EXPECT_FALSE(popup->playQuinnOutAni);
+
+  d.cropsInventory[DELIVERY_REWARD_KIND::DELIVERY_TOMATO] = 8;
+  ASSERT_TRUE(tab.OnSendConfirmed(2, FarmDeliveryTabReward::kParamQuinn));
+  EXPECT_TRUE(popup->playQuinnOutAni);
+  EXPECT_FALSE(tab.OffersQuinn()) << "the bike is out: a hired rider is offered";
+  ASSERT_TRUE(tab.OnSendConfirmed(3, 3));
+  EXPECT_EQ(popup->playRiderOutIdx, 3);
+  EXPECT_EQ(d.GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 0);
+  EXPECT_EQ(r.app().lastPetMission.type, PET_MISSION::DELIVERY_ADD_RIDER);
+
+  // A speed-up is done within a second; the rider's return frees its slot mark.
+  tab.OnSpeedUpConfirmed(3);
+  r.Run(1.0f);
+  EXPECT_EQ(d.rewardList[3].curState, DeliveryRewardState::GET_REWARD);
+  EXPECT_EQ(d.rewardList[3].finishTime, -1);
+  EXPECT_EQ(popup->playRiderOutIdx, -1);
+  EXPECT_EQ(d.rewardList[2].curState, DeliveryRewardState::IN_DELIVERY) << "the bike is still out";
+  r.Advance(21 * kTicksPerMinute);
+  r.Run(1.0f);
+  EXPECT_EQ(d.rewardList[2].curState, DeliveryRewardState::GET_REWARD);
+  EXPECT_EQ(d.quinnDeliveryIndex, -1);
+}
+
+TEST(DeliveryOrders, CollectingEndsForEveryKindAndAMarkedOrderIsReplaced) {
+  Rig r;
+  auto* popup = r.Open(DeliveryState::SELECT_REWARD);
+  FarmDeliveryTabReward& tab = *popup->rewardTab;
+  UserFarmDelivery& d = r.delivery();
+  StockedOrder(d, 0, DELIVERY_REWARD_KIND::CARD_FRONT, 1002);
+  d.rewardList[0].curState = DeliveryRewardState::GET_REWARD;
+  StockedOrder(d, 1, DELIVERY_REWARD_KIND::STAR, 5);
+  d.rewardList[1].curState = DeliveryRewardState::GET_REWARD;
+  d.rewardList[1].refreshItem = true;
+  const int stars = r.app().UserItem().star;
+
+  tab.OnClickGetReward(0);
+  tab.OnClickGetReward(1);
+  EXPECT_TRUE(popup->IsPlayingFlyAni());
+  EXPECT_FALSE(popup->OnKeyBack());
+  EXPECT_FALSE(popup->handedToFarmHub) << "the back key waits for the flights";
+  tab.OnClickGetReward(1);  // a second tap while it flies claims nothing
+  r.Run(0.7f);
+  EXPECT_FALSE(popup->IsPlayingFlyAni());
+  EXPECT_TRUE(r.app().UserItem().IsCardDeckOwn(1002)) << "the design is granted";
+  EXPECT_EQ(d.rewardList[0].curState, DeliveryRewardState::ADD_ORDER);
+  EXPECT_EQ(r.app().UserItem().star, stars + 5);
+  EXPECT_EQ(d.rewardList[1].curState, DeliveryRewardState::NONE) << "a marked order gives a new one at once";
+  EXPECT_FALSE(d.rewardList[1].refreshItem);
+}
+
 }  // namespace
 }  // namespace cardstead
