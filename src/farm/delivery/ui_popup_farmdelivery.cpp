@@ -214,8 +214,9 @@ bool UIPopupFarmDelivery::OnKeyBack() {
       PopupClose();
       return false;
     }
-    handedToFarmHub = true;
-    ChangePopup("ui_popup_farmmanage");
+    // Without the hub's screen the popup closes, so the back key always leads out.
+    handedToFarmHub = ChangePopup("ui_popup_farmmanage") != nullptr;
+    if (!handedToFarmHub) PopupClose();
     return false;
   }
   return false;

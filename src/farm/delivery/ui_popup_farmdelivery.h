@@ -66,7 +66,7 @@ class UIPopupFarmDelivery : public UIPopupBase {
   engine::Ref<engine::UILabel> timeValue;
   engine::Ref<engine::GameObject> scroll;
   bool inited = false;
-  // What the way out chose, for the openers' tests: the farm hub took the popup's place.
+  // The way out handed over to the farm hub (false: the popup closed).
   bool handedToFarmHub = false;
 
  protected:
