@@ -1,5 +1,6 @@
 #include "app/app_manager.h"
 #include "app/hub/farming_record_host.h"
+#include "foundation/delivery_host.h"
 
 #include <cmath>
 #include <optional>
@@ -44,6 +45,7 @@ void AppManager::LogMessageHandle(engine::LogLevel level, const std::string& mes
 
 void AppManager::OnDestroy() {
   HandRecordsDown(false);
+  SetDeliveryHost(nullptr);
   engine::Log::SetHook({});
   platform::EventsLog::Shared().Flush();
 }
@@ -80,6 +82,7 @@ void AppManager::Init() {
   if (tables) tables->LoadData();
   Step("tables");
   InstallItemServices();
+  InstallDeliveryHost();
   // The record's attribution milestones (a first open among them) are sent from its load on.
   AppEventLog::InstallMilestoneSender();
   // The records written back while they load reach the disk in one write, not one each.

@@ -292,6 +292,7 @@ class AppManager : public ComponentSingleton<AppManager> {
   void OnSyncReply(const NetReply& reply, SyncComplete onComplete);
   void FinishSync(bool is_change, const SyncComplete& onComplete);
   void InstallItemServices();
+  void InstallDeliveryHost();
 
   void InstallUiServices();
 

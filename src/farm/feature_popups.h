@@ -4,6 +4,7 @@
 #include "foundation/game_enums.h"
 #include "foundation/feature_table_rows.h"
 #include "foundation/record_enums.h"
+#include "farm/delivery/ui_popup_farmdelivery.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
@@ -18,14 +19,6 @@ class UIPopupZoo : public UIPopupBase {
   void SetData(AnimalType animal) { CurAnimalType = animal; }
   ZOO_STATE OpeningState = ZOO_STATE::NONE;
   AnimalType CurAnimalType = AnimalType::NONE;
-};
-
-// least body until the delivery is built (features): the delivery popup
-// ("ui_popup_farmdelivery") and the departures it asks for when it closes.
-class UIPopupFarmDelivery : public UIPopupBase {
- public:
-  bool playQuinnOutAni = false;
-  int32_t playRiderOutIdx = -1;
 };
 
 // least body until the pet missions are built (features): the pets-mission popup

@@ -294,6 +294,15 @@ class DataManager : public ComponentSingleton<DataManager> {
 
   // The icon sprite of a delivery reward kind; empty for a kind that has none (lobby).
   static std::string GetDeliveryCropsSprName(DELIVERY_REWARD_KIND kind);
+  static std::string GetDeliveryCropsSprName(int kind) { return GetDeliveryCropsSprName(static_cast<DELIVERY_REWARD_KIND>(kind)); }
+  const std::vector<ExportDeliveryReward>& GetRewardList() const { return exportDeliveryRewardList; }
+  // The first row of that kind in table order, or none.
+  const ExportDeliveryReward* GetRewardData(DELIVERY_REWARD_KIND item_kind) const;
+  // The game text "delivery_crops_name_{kind}".
+  std::string GetDeliveryCropsName(int type) const;
+  std::string GetDeliveryCropsName(DELIVERY_REWARD_KIND type) const { return GetDeliveryCropsName(static_cast<int>(type)); }
+  // A customer's portrait; an unknown key shows Bob.
+  static std::string GetDeliveryCharSprName(std::string_view key);
 
  protected:
   void Init() override;

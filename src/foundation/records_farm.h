@@ -167,7 +167,11 @@ struct ExportDeliveryReward {
                            Field("seasontype", &T::seasontype), Field("amount", &T::amount), Field("value", &T::value),
                            Field("npcid", &T::npcid));
   }
+  // A copy with its own amount array (none stays none).
+  ExportDeliveryReward Clone() const { return *this; }
 };
+
+struct UserFarmDelivery;
 
 struct FarmDeliveryRewardData {
   int32_t tier = 0;
@@ -179,6 +183,22 @@ struct FarmDeliveryRewardData {
   DeliveryRewardState curState = DeliveryRewardState::NONE;
   bool refreshItem = false;
   bool isBigDealItem = false;
+
+  // Generates the order standing at list index `idx` of `owner` (an order out or uncollected is
+  // kept unless marked for refresh).
+  void SetRandom(int idx, UserFarmDelivery& owner);
+  void SetRefreshItem() {
+    refreshItem = curState == DeliveryRewardState::IN_DELIVERY || curState == DeliveryRewardState::GET_REWARD;
+  }
+  static bool IsFeedItem(DELIVERY_REWARD_KIND kind) {
+    return kind == DELIVERY_REWARD_KIND::FEED_HORSE || kind == DELIVERY_REWARD_KIND::FEED_CHICKEN;
+  }
+  static int GetTier(int lastBuildID);
+  static const ExportDeliveryReward* GetCurrentFeedReward(int lastBuildID);
+  static int GetAmount(const ExportDeliveryReward& data);
+  static int GetMaterialCount();
+  // Single precision as the tuning expects: floor(floor(V x A / n) / v).
+  static int MaterialAmount(float rewardValue, int amount, int count, float materialValue);
 
   static constexpr auto JsonFields() {
     using T = FarmDeliveryRewardData;
@@ -203,18 +223,6 @@ struct UserFarmDelivery {
   bool setReward = false;
   int32_t quinnDeliveryIndex = -1;
 
-  // least body until the delivery is built (features): the Quinn bike's order is out.
-  bool IsQuinnOut() const {
-    return quinnDeliveryIndex >= 0 && quinnDeliveryIndex < static_cast<int>(rewardList.size()) &&
-           rewardList[static_cast<size_t>(quinnDeliveryIndex)].curState == DeliveryRewardState::IN_DELIVERY;
-  }
-  // No order other than the Quinn bike's is out.
-  bool AllRiderIdle() const {
-    for (size_t i = 0; i < rewardList.size(); ++i)
-      if (static_cast<int>(i) != quinnDeliveryIndex && rewardList[i].curState == DeliveryRewardState::IN_DELIVERY)
-        return false;
-    return true;
-  }
   bool isAniShow = false;
   bool isFirstClick = false;
   bool isShowTutorial = false;
@@ -224,10 +232,15 @@ struct UserFarmDelivery {
   std::vector<DELIVERY_REWARD_KIND> rewardSeq;
   int32_t versionCount = 0;
 
-  // Adds to the day's cards (the crop card game's lives) when a design is gained or lost.
-  void AddCardCount(int count) { myCard += count; }
-  // Initialisation and upgrade run by the root record's repair; owned by the delivery feature.
-  void VersionCheck() {}
+  static constexpr std::array<int, 4> playCostBase{6, 8, 12, 16};
+  static constexpr std::array<int, 2> tierPercentCloseAnimal{50, 50};
+  static constexpr std::array<int, 3> tierPercentOpenedAnimal{40, 40, 20};
+  static constexpr std::array<int, 3> tierCooldown{20, 20, 20};
+  static constexpr std::array<int, 5> amountPercent{30, 30, 20, 20, 10};
+  static constexpr std::array<int, 3> materialPercent{45, 45, 10};
+  static constexpr std::array<std::array<int, 2>, 4> feedPercent{{{100, 0}, {50, 50}, {66, 34}, {75, 25}}};
+  // The generator's re-roll loops give up after this many draws and keep the last.
+  static constexpr int kMaxRerolls = 100;
 
   static constexpr auto JsonFields() {
     using T = UserFarmDelivery;
@@ -240,16 +253,81 @@ struct UserFarmDelivery {
         Field("FD98", &T::versionCount));
   }
 
-  // least body until the delivery depot is built (arrival): the new-day check is counted.
-  void CheckNextDay() { ++nextDayChecks; }
-  int nextDayChecks = 0;  // not saved
-  // least body until the delivery is built (features): the reward sequence is to be rebuilt for
-  // a newly opened animal farm; the flag is set and the call counted.
-  void ResetReward() {
-    setNewReward = true;
-    ++resetRewards;
+  // Load repair run by the root record's: bad stock and orders first, then the migration (Init).
+  void VersionCheck();
+  void Init();
+  // The feature is open: the farm stands past quest 15.
+  static bool IsDeliveryValidate(int lastBuildID) { return lastBuildID > 15; }
+
+  bool CheckNextDay();
+  void ResetDaily();
+
+  std::vector<FarmDeliveryRewardData>& SetReward();
+  void AddOrder(int id);
+  void ResetReward();
+  void CheckRewardData();
+  void MakeRewardSequence();
+  static DELIVERY_REWARD_KIND GetFeedRewardType(int zooCount);
+  bool HaveSameMaterial(int idx, const std::vector<DELIVERY_REWARD_KIND>& mats) const;
+  int GetSameRewardCount(int idx, DELIVERY_REWARD_KIND kind) const;
+  bool CheckBigDealCount();
+
+  const std::array<int32_t, 4>& SetPlayCost();
+  int SetPlayCost(int idx);
+  static int GetPlayCost(int gameNumber);
+
+  // Riders: the Quinn bike carries one order at a time, hired riders any number.
+  void SetStartDelivery(int id, bool isQuinn);
+  void QuinnReturnCheck(int id) {
+    if (id == quinnDeliveryIndex) quinnDeliveryIndex = -1;
   }
-  int resetRewards = 0;  // not saved
+  bool IsQuinnOut() const {
+    return quinnDeliveryIndex >= 0 && quinnDeliveryIndex < static_cast<int>(rewardList.size()) &&
+           rewardList[static_cast<size_t>(quinnDeliveryIndex)].curState == DeliveryRewardState::IN_DELIVERY;
+  }
+  void CheckQuinnIndex() {
+    if (quinnDeliveryIndex != -1 && !IsQuinnOut()) quinnDeliveryIndex = -1;
+  }
+  // No order other than the Quinn bike's is out.
+  bool AllRiderIdle() const {
+    for (size_t i = 0; i < rewardList.size(); ++i)
+      if (static_cast<int>(i) != quinnDeliveryIndex && rewardList[i].curState == DeliveryRewardState::IN_DELIVERY)
+        return false;
+    return true;
+  }
+
+  static bool IsCropsItem(DELIVERY_REWARD_KIND type, bool onlyBase = false);
+  static bool IsCropsItem(int type, bool onlyBase = false) {
+    return IsCropsItem(static_cast<DELIVERY_REWARD_KIND>(type), onlyBase);
+  }
+  int GetCropsCount(DELIVERY_REWARD_KIND idx);
+  int GetCropsCount(int idx) { return GetCropsCount(static_cast<DELIVERY_REWARD_KIND>(idx)); }
+  void AddCropsCount(DELIVERY_REWARD_KIND idx, int value);
+  void AddCropsCount(int idx, int value) { AddCropsCount(static_cast<DELIVERY_REWARD_KIND>(idx), value); }
+  void AddItem(DELIVERY_REWARD_KIND idx, int value);
+  // Adds to the day's cards (the crop card game's lives) when a design is gained or lost; saves.
+  void AddCardCount(int count);
+  bool IsCollectable();
+  void SetShowFirstAni() { isAniShow = true; }
+  void SetFirstClick() { isFirstClick = true; }
+  void AddEarnTierReward(int tier);
+
+  // Sending: every material in stock or nothing is paid; paid, the rider leaves and the record is
+  // saved. Answers whether it left.
+  bool CanSend(int id);
+  bool SendOrder(int id, bool isQuinn);
+  // Collecting a GET_REWARD order: the grants and reports, in their order.
+  void ClaimReward(int id);
+  // After the reward's flight: a marked order is replaced at once, else the slot waits for a new
+  // order; saved either way so a claimed order is never claimed twice.
+  void FinishClaim(int id);
+
+  FarmDeliveryRewardData* Order(int id) {
+    return id >= 0 && id < static_cast<int>(rewardList.size()) ? &rewardList[static_cast<size_t>(id)] : nullptr;
+  }
+  void Save() const;
+  // Draws that fell back (a re-roll bound reached, a kind or candidate missing); not saved.
+  int rerollLimits = 0;
 };
 
 struct ZooData {

@@ -344,8 +344,9 @@ void UIManager::CheckNoti() {
 }
 
 void UIManager::CheckDeliveryIcon() {
-  // The farm-manage badge waits for the delivery and the animal farm.
-  if (_farmManageNoti) _farmManageNoti->SetActive(false);
+  // The animal farms add their own collectables once they are built.
+  AppManager* app = AppManager::Instance();
+  if (_farmManageNoti) _farmManageNoti->SetActive(app && app->UserFarmDelivery().IsCollectable());
 }
 
 void UIManager::CheckPetCollectionState(bool forceWhite) {

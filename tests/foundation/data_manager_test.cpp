@@ -52,7 +52,8 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
       "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
       "ExportGameOddsSpider5SetHard", "ExportGameOddsSpider5SetEasy", "ExportGameOddsSpider6SetHard",
       "ExportGameOddsSpider6SetEasy", "ExportGameOddsPyramidMaster", "ExportGameOddsPyramidHard",
-      "ExportGameOddsPyramidEasy", "ExportGameOddsFreecellHard", "ExportGameOddsFreecellEasy"};
+      "ExportGameOddsPyramidEasy", "ExportGameOddsFreecellHard", "ExportGameOddsFreecellEasy",
+      "ExportDeliveryReward"};
   EXPECT_EQ(data->ReadTableNames(), shipped);
 
   data->LoadData();  // loaded already: reads nothing

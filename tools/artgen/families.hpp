@@ -50,5 +50,9 @@ void writeStoryFaces(const std::filesystem::path& root);
 const std::vector<std::string>& storyFaceNames();
 // Effects/Spark, Glow, Flare: loose particle textures (not atlases).
 void writeParticleTextures(const std::filesystem::path& root);
+// CardsShop/{id}_SHOP, TablesShop/{id}_SHOP: the shop pictures of the shipped designs, loose
+// textures drawn from the card and table atlases (which must be in `atlases`).
+void writeShopPictures(const std::vector<Atlas>& atlases, const std::filesystem::path& root);
+const std::vector<int>& shopPictureIds(bool tables);
 
 }  // namespace artgen

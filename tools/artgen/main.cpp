@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiFarming());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
+    writeShopPictures(atlases, outDir);
     if (!farmTables.empty()) farm::writeIntroArt(outDir);
     writeStoryFaces(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);

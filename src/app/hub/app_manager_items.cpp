@@ -82,11 +82,7 @@ void AppManager::AddItem(ITEM_TYPE type, int val, bool is_event) {
           : type == ITEM_TYPE::FEED_CHICKEN ? DELIVERY_REWARD_KIND::FEED_CHICKEN
                                             : static_cast<DELIVERY_REWARD_KIND>(static_cast<int>(type) -
                                                                                 static_cast<int>(ITEM_TYPE::DELIVERY_TOMATO));
-      // The delivery record's own adder (with the pet missions' feed count) comes with the farm
-      // activities; the crop count and its save are here.
-      int32_t& count = userInfo.farmDelivery.cropsInventory[kind];
-      count = std::max(0, count + val);
-      UserInfoSave();
+      userInfo.farmDelivery.AddCropsCount(kind, val);  // it saves
       return;
     }
     default: return;  // kinds granted elsewhere, or unknown numbers

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "foundation/data_manager.h"
 #include "app/hub/hub_event_handlers.h"
 #include "hub_fixture.h"
@@ -79,7 +81,11 @@ TEST(HubItems, AddItemRoutesEveryKind) {
     }
     EXPECT_EQ(Snapshot(app.UserInfo()), expected);
     const bool crops = static_cast<int>(c.type) >= 3000 && static_cast<int>(c.type) <= 3013;
-    EXPECT_EQ(app.UserInfo().sid, crops ? sid + 1 : sid) << "only the delivery crops save themselves";
+    // A newly owned design adds to the delivery's card allowance, which saves.
+    int designs = 0;
+    std::stringstream added(c.changed);
+    for (std::string field; added >> field;) designs += field.size() > 1 && (field[0] == 't' || field[0] == 'c') && std::isdigit(static_cast<unsigned char>(field[1]));
+    EXPECT_EQ(app.UserInfo().sid, sid + (crops ? 1 : designs)) << "only the delivery crops and allowance save themselves";
   }
 }
 

@@ -202,7 +202,7 @@ TEST(LobbyFlow, ANewDayResetsTheDayShowsTheAttendanceAndBuildsAgain) {
   EXPECT_EQ(user.userRandomBox._nextOpenTick, -1);
   EXPECT_TRUE(user.farming._isCanReceive);
   EXPECT_EQ(user.farming._cropsType, -1);
-  EXPECT_EQ(user.farmDelivery.nextDayChecks, 1);
+  EXPECT_GT(user.farmDelivery.refreshTime, 0) << "the delivery's day was reset";
   EXPECT_FALSE(user.starBank.openMaxStar);
   EXPECT_TRUE(user.item.isADWinstreakKeep);
   EXPECT_TRUE(a.Logged("ui_popup_attendance is missing"));

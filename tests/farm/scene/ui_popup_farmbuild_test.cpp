@@ -271,15 +271,17 @@ TEST(FarmBuildPopup, TheStepsThatOpenAnAnimalFarmRebuildTheDeliveryRewards) {
                                     std::pair{69, true}, std::pair{25, false}, std::pair{46, false}}) {
     Rig r;
     const ExportFarmStep step = Step(id, 800, 1);
+    UserFarmDelivery& delivery = r.app().UserFarmDelivery();
+    delivery.rewardSeq.clear();
     r.Open(&step, true);
-    const UserFarmDelivery& delivery = r.app().UserFarmDelivery();
-    EXPECT_EQ(delivery.resetRewards, rebuilt ? 1 : 0) << id;
+    EXPECT_EQ(!delivery.rewardSeq.empty(), rebuilt) << id;
     EXPECT_EQ(delivery.setNewReward, rebuilt) << id;
   }
   Rig r;
   const ExportFarmStep step = Step(26, 800, 1);
+  r.app().UserFarmDelivery().rewardSeq.clear();
   r.Open(&step, false);
-  EXPECT_EQ(r.app().UserFarmDelivery().resetRewards, 0) << "a preview builds nothing";
+  EXPECT_TRUE(r.app().UserFarmDelivery().rewardSeq.empty()) << "a preview builds nothing";
 }
 
 TEST(FarmBuildPopup, QuestOneCountsForOnboardingOnceAndQuestTwoForAttribution) {

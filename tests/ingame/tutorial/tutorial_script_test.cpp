@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "cardgame/driver/cg_script_commands.h"
 #include "cardgame/klondike/klondike_scene.h"
 #include "engine/core/template.h"
@@ -348,6 +349,8 @@ TEST(TutorialScript, TheOtherShippedTutorialsFindEveryCardTheyPointAt) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     GuideScene s;
     *CGGameManager::TutorialPlayMark(s.app().Usertutorial(), c.mode) = false;
+    // The spider deal draws its suits; seeded here, the rows do not depend on what drew before.
+    engine::Random::InitState(12345);
     ASSERT_TRUE(s.manager->PlayGame(c.mode, CONTROL_STATE::TAPTOPLAY, false));
     CGGameControl* game = s.manager->currentGame.get();
     ASSERT_NE(game, nullptr);

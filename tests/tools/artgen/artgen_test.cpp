@@ -22,7 +22,10 @@ const std::vector<std::string> kPictures = {
     "Effects/Spark.png",         "Effects/Glow.png",        "Effects/Flare.png",        "Story/face_bob.png",
     "Story/face_steve.png",      "Story/face_giana.png",    "Story/face_frank.png",     "Story/face_donald.png",
     "Story/face_lotte.png",      "Story/face_quinn.png",    "Story/face_timber.png",    "Story/face_james.png",
-    "Story/face_yuri.png",       "Story/face_billy.png",    "Story/face_jose.png",      "Story/face_giselle.png"};
+    "Story/face_yuri.png",       "Story/face_billy.png",    "Story/face_jose.png",      "Story/face_giselle.png",
+    "CardsShop/1001_SHOP.png",   "CardsShop/1002_SHOP.png", "CardsShop/1003_SHOP.png",  "CardsShop/2001_SHOP.png",
+    "CardsShop/2002_SHOP.png",   "CardsShop/2003_SHOP.png", "CardsShop/2004_SHOP.png",  "TablesShop/1_SHOP.png",
+    "TablesShop/2_SHOP.png",     "TablesShop/3_SHOP.png"};
 
 // The farm's background, intro and tutorial guides beside its atlases and object templates.
 const std::vector<std::string> kFarmFiles = {

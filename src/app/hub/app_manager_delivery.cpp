@@ -1,0 +1,70 @@
+// The hub's side of the delivery record: clock, quest, wallet, missions, analytics, save.
+#include "app/app_manager.h"
+#include "foundation/data_manager.h"
+#include "foundation/delivery_host.h"
+#include "online/firebase_analytics_manager.h"
+
+namespace cardstead {
+
+namespace {
+
+class HubDeliveryHost final : public IDeliveryHost {
+ public:
+  int64_t Now() override { return AppManager::Now(); }
+  int LastBuildID() override {
+    AppManager* app = AppManager::Instance();
+    return app ? app->userInfo.userFarm.lastBuildID : 0;
+  }
+  bool IsGetEventMoney() override {
+    AppManager* app = AppManager::Instance();
+    return app && app->IsGetEventMoney();
+  }
+  int OwnedDesignCount() override {
+    DataManager* tables = DataManager::Instance();
+    return tables ? tables->GetCurrentCollectBonus().current : 0;
+  }
+  void Save(const UserFarmDelivery& record) override {
+    AppManager* app = AppManager::Instance();
+    if (app && &app->userInfo.farmDelivery == &record) app->UserInfoSave();
+  }
+  void AddItem(ITEM_TYPE type, int value) override {
+    if (AppManager* app = AppManager::Instance()) app->AddItem(type, value, false);
+  }
+  void AddCardDeckOwnID(int id) override {
+    if (AppManager* app = AppManager::Instance()) app->AddCardDeckOwnID(id);
+  }
+  void AddTableOwnID(int id) override {
+    if (AppManager* app = AppManager::Instance()) app->AddTableOwnID(id);
+  }
+  void PetMissionUpdate(PET_MISSION type, int value) override {
+    if (AppManager* app = AppManager::Instance()) app->PetMissionUpdate(GAME_MODE::NONE, type, value);
+  }
+  void AchievementUpdate(ACHIEVE_TYPE type, int amount, int target) override {
+    if (AppManager* app = AppManager::Instance()) app->AchievementUpdate(type, amount, target);
+  }
+  void UpdateGiftMission() override {
+    if (AppManager* app = AppManager::Instance()) app->UserSeasonEvent().UpdateGiftMission(SEASON_GIFT_MISSION_TYPE::DELIVERY);
+  }
+  void SendEventLog(const std::string& name) override {
+    if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendEventLog(name);
+  }
+  void SendValueEvent(const std::string& name) override {
+    if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendLog(name, "value", 1);
+  }
+  void SendCurrency(const std::string& label, int stars, int eventCoins) override {
+    if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendCurrency(label, true, 0, stars, 0, eventCoins);
+  }
+  void SendEarnStar(int value) override {
+    if (auto* analytics = FirebaseAnalyticsManager::Instance())
+      analytics->SendEarnVirtualCurrencyStar(value, VIRTUALCURRENCY_PLACEMENT::delivery_reward, VIRTUALCURRENCY_SOURCE::free);
+  }
+};
+
+}  // namespace
+
+void AppManager::InstallDeliveryHost() {
+  static HubDeliveryHost host;
+  SetDeliveryHost(&host);
+}
+
+}  // namespace cardstead

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/app_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/ui/ui_root.h"
+#include "farm/delivery/ui_popup_farmdelivery.h"
+#include "foundation/data_manager.h"
+#include "foundation/date_time.h"
+#include "foundation/foundation_tables.h"
+#include "support/test_engine.h"
+#include "ui/ui_button_event.h"
+#include "ui/ui_popup_push.h"
+
+namespace cardstead {
+namespace {
+
+// A phone-sized UI root over the hub on its own folder, the tables, English texts and a held clock.
+struct Rig {
+  testing_support::TempDir dir;
+  testing_support::TestEngine engine{dir.path()};
+  int64_t utc = CivilToTicks(2026, 12, 28, 12);
+  int closes = 0;
+
+  Rig() {
+    Clock::FreezeUtcForTests(utc);
+    UIPopupBase::Clear();
+    auto* root = engine::GameObject::Create("UI Root");
+    root->SetLayer(5);
+    root->AddComponent<engine::UIRoot>();
+    engine::UIRoot::SetScreenSize(1080, 1920);
+    AppManager::Instance();
+    DataManager::Instance()->LoadData();
+    if (auto text = engine::Resources::current()->LoadText("JsonData/ExportGameText"))
+      FoundationTables::GameText().Load(text->text);
+    FoundationTables::GameText().SetLanguageCode(static_cast<int>(AppLanguage::ENG));
+    app().UserFarm().lastBuildID = 30;
+  }
+  ~Rig() {
+    UIPopupBase::Clear();
+    Clock::FreezeUtcForTests(std::nullopt);
+  }
+  AppManager& app() { return *AppManager::Instance(); }
+  UserFarmDelivery& delivery() { return app().UserFarmDelivery(); }
+  UIPopupFarmDelivery* Open(DeliveryState opening = DeliveryState::SELECT_GAME) {
+    auto* popup = PushAppPopup<UIPopupFarmDelivery>("ui_popup_farmdelivery");
+    popup->OpeningState = opening;
+    popup->onPopupMessage = [this](UIPopupBase* closed) {
+      ++closes;
+      UIPopupBase::Pop(closed);
+    };
+    Run(1.0f);
+    return popup;
+  }
+  void Run(float seconds) { engine.Step(static_cast<int>(seconds / testing_support::TestEngine::kDelta) + 2); }
+  void Advance(int64_t ticks) {
+    utc += ticks;
+    Clock::FreezeUtcForTests(utc);
+  }
+};
+
+TEST(DeliveryPopup, OpensOnTheTabItsOpenerAsks) {
+  Rig r;
+  auto* game = r.Open();
+  ASSERT_TRUE(game->inited);
+  EXPECT_EQ(game->curState, DeliveryState::SELECT_GAME);
+  EXPECT_EQ(game->timeTitle, "Cards refill in");
+  ASSERT_TRUE(game->timeValue);
+  EXPECT_EQ(game->timeValue->text().rfind("Cards refill in ", 0), 0u) << game->timeValue->text();
+  UIPopupBase::Clear();
+
+  auto* orders = r.Open(DeliveryState::SELECT_REWARD);
+  EXPECT_EQ(orders->curState, DeliveryState::SELECT_REWARD);
+  EXPECT_EQ(orders->timeTitle, "New orders in");
+  EXPECT_GE(orders->rewardTab->refreshes, 2) << "the set-up and the tab both refresh the orders";
+  EXPECT_TRUE(r.delivery().setReward);
+  EXPECT_EQ(r.delivery().rewardList.size(), 8u);
+}
+
+TEST(DeliveryPopup, ACountdownReachingZeroResetsTheDayOnScreen) {
+  Rig r;
+  auto* popup = r.Open();
+  UserFarmDelivery& d = r.delivery();
+  d.refreshTime = AppManager::Now() + 2 * kTicksPerSecond;
+  d.rewardList[0].curState = DeliveryRewardState::ADD_ORDER;
+  popup->refreshSecTimer = 1.0f;
+  r.Run(1.2f);
+  EXPECT_EQ(d.rewardList[0].curState, DeliveryRewardState::ADD_ORDER) << "not yet midnight";
+  r.Advance(3 * kTicksPerSecond);
+  r.Run(1.2f);
+  EXPECT_EQ(d.rewardList[0].curState, DeliveryRewardState::NONE) << "the orders were regenerated";
+  EXPECT_GT(d.refreshTime, AppManager::Now()) << "counting to the following midnight";
+  EXPECT_TRUE(d.setPlayCost) << "today's prices were rolled again";
+}
+
+TEST(DeliveryPopup, TheBackKeyWithTheInventoryOpenOnlyClosesIt) {
+  Rig r;
+  auto* popup = r.Open();
+  popup->SwitchInven();
+  ASSERT_TRUE(popup->IsInvenOn);
+  r.Run(0.5f);
+  EXPECT_FALSE(popup->OnKeyBack());
+  EXPECT_FALSE(popup->IsInvenOn);
+  EXPECT_EQ(r.closes, 0);
+  EXPECT_FALSE(popup->handedToFarmHub);
+  EXPECT_EQ(UIPopupBase::CurrentPopup(), popup);
+
+  popup->SetPlayingFlyAni(true, 3);
+  popup->OnKeyBack();
+  r.Run(0.5f);
+  EXPECT_EQ(r.closes, 0) << "not while a reward flies";
+  EXPECT_EQ(UIPopupBase::CurrentPopup(), popup);
+  popup->SetPlayingFlyAni(false, 3);
+}
+
+TEST(DeliveryPopup, LeavingAfterADepartureClosesElseTheFarmHubTakesOver) {
+  {
+    Rig r;
+    auto* popup = r.Open();
+    popup->playRiderOutIdx = 2;
+    popup->OnKeyBack();
+    r.Run(0.5f);
+    EXPECT_EQ(r.closes, 1) << "the opener's close handler plays the departure";
+    const auto& packages = r.app().UserItem().GetLimitpackageDataList();
+    EXPECT_EQ(std::count_if(packages.begin(), packages.end(), [](const auto& p) { return p.itemID == 125; }), 1);
+  }
+  {
+    Rig r;
+    auto* popup = r.Open();
+    engine::Ref<UIPopupFarmDelivery> ref(popup);
+    popup->OnKeyBack();
+    const bool hub = popup->handedToFarmHub;
+    r.Run(0.5f);
+    EXPECT_EQ(r.closes, hub ? 0 : 1) << "the hub replaces the popup without its close handler";
+    EXPECT_FALSE(ref && UIPopupBase::CurrentPopup() == ref.get()) << "the back key leads out, hub or not";
+  }
+}
+
+TEST(DeliveryPopup, TheInventoryIsAsHighAsItsRows) {
+  EXPECT_EQ(FarmDeliveryTabInven::PanelHeight(0), 276);
+  EXPECT_EQ(FarmDeliveryTabInven::PanelHeight(1), 347);
+  EXPECT_EQ(FarmDeliveryTabInven::PanelHeight(2), 419);
+  EXPECT_EQ(FarmDeliveryTabInven::PanelHeight(4), 419);
+  for (const auto& [quest, rows] : {std::pair{20, 4}, std::pair{30, 5}, std::pair{50, 6}}) {
+    Rig r;
+    r.app().UserFarm().lastBuildID = quest;
+    r.delivery().cropsInventory[DELIVERY_REWARD_KIND::FEED_HORSE] = 1234567;
+    auto* popup = r.Open();
+    ASSERT_TRUE(popup->invenTab && popup->invenTab->back) << quest;
+    EXPECT_EQ(popup->invenTab->shownRows, rows) << quest;
+    EXPECT_EQ(popup->invenTab->back->height(), FarmDeliveryTabInven::PanelHeight(rows - 4)) << quest;
+    popup->SwitchInven();
+    r.Run(0.6f);
+    EXPECT_TRUE(popup->invenTab->gameObject()->activeSelf());
+    EXPECT_EQ(popup->invenTab->cropsCount[4]->text(), "1234567") << "no digit grouping";
+    EXPECT_EQ(popup->invenTab->cropsCount[1]->text(), "0");
+  }
+}
+
+// An open order at slot `id` asking for 4 tomatoes, paying stars or a design.
+void StockedOrder(UserFarmDelivery& d, int id, DELIVERY_REWARD_KIND reward, int amount) {
+  FarmDeliveryRewardData& o = d.rewardList[static_cast<size_t>(id)];
+  ExportDeliveryReward row;
+  row.id = 99;
+  row.itemtype = reward;
+  row.tier = 1;
+  row.amount = std::vector<int>{amount, amount, amount, amount, amount};
+  row.value = 1.0f;
+  o.rewardData = row;
+  o.amount = amount;
+  o.tier = 1;
+  o.curState = DeliveryRewardState::NONE;
+  o.materialIDs = {DELIVERY_REWARD_KIND::DELIVERY_TOMATO};
+  o.materialAmount = {4};
+}
+
+TEST(DeliveryOrders, TheBikeGoesFirstAndAShortMaterialRefuses) {
+  Rig r;
+  auto* popup = r.Open(DeliveryState::SELECT_REWARD);
+  FarmDeliveryTabReward& tab = *popup->rewardTab;
+  UserFarmDelivery& d = r.delivery();
+  StockedOrder(d, 2, DELIVERY_REWARD_KIND::STAR, 7);
+  StockedOrder(d, 3, DELIVERY_REWARD_KIND::STAR, 7);
+  EXPECT_TRUE(tab.OffersQuinn()) << "the bike is home: it is offered";
+  d.cropsInventory[DELIVERY_REWARD_KIND::DELIVERY_TOMATO] = 3;
+  EXPECT_FALSE(tab.OnSendConfirmed(2, FarmDeliveryTabReward::kParamQuinn));
+  EXPECT_EQ(d.GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 3) << "nothing is paid";
+  EXPECT_FALSE(popup->playQuinnOutAni);
+
+  d.cropsInventory[DELIVERY_REWARD_KIND::DELIVERY_TOMATO] = 8;
+  ASSERT_TRUE(tab.OnSendConfirmed(2, FarmDeliveryTabReward::kParamQuinn));
+  EXPECT_TRUE(popup->playQuinnOutAni);
+  EXPECT_FALSE(tab.OffersQuinn()) << "the bike is out: a hired rider is offered";
+  ASSERT_TRUE(tab.OnSendConfirmed(3, 3));
+  EXPECT_EQ(popup->playRiderOutIdx, 3);
+  EXPECT_EQ(d.GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 0);
+  EXPECT_EQ(r.app().lastPetMission.type, PET_MISSION::DELIVERY_ADD_RIDER);
+
+  // A speed-up is done within a second; the rider's return frees its slot mark.
+  tab.OnSpeedUpConfirmed(3);
+  r.Run(1.0f);
+  EXPECT_EQ(d.rewardList[3].curState, DeliveryRewardState::GET_REWARD);
+  EXPECT_EQ(d.rewardList[3].finishTime, -1);
+  EXPECT_EQ(popup->playRiderOutIdx, -1);
+  EXPECT_EQ(d.rewardList[2].curState, DeliveryRewardState::IN_DELIVERY) << "the bike is still out";
+  r.Advance(21 * kTicksPerMinute);
+  r.Run(1.0f);
+  EXPECT_EQ(d.rewardList[2].curState, DeliveryRewardState::GET_REWARD);
+  EXPECT_EQ(d.quinnDeliveryIndex, -1);
+}
+
+TEST(DeliveryOrders, CollectingEndsForEveryKindAndAMarkedOrderIsReplaced) {
+  Rig r;
+  auto* popup = r.Open(DeliveryState::SELECT_REWARD);
+  FarmDeliveryTabReward& tab = *popup->rewardTab;
+  UserFarmDelivery& d = r.delivery();
+  StockedOrder(d, 0, DELIVERY_REWARD_KIND::CARD_FRONT, 1002);
+  d.rewardList[0].curState = DeliveryRewardState::GET_REWARD;
+  StockedOrder(d, 1, DELIVERY_REWARD_KIND::STAR, 5);
+  d.rewardList[1].curState = DeliveryRewardState::GET_REWARD;
+  d.rewardList[1].refreshItem = true;
+  const int stars = r.app().UserItem().star;
+
+  tab.OnClickGetReward(0);
+  tab.OnClickGetReward(1);
+  EXPECT_TRUE(popup->IsPlayingFlyAni());
+  EXPECT_FALSE(popup->OnKeyBack());
+  tab.OnClickGetReward(1);  // a second tap while it flies claims nothing
+  r.Run(0.7f);
+  EXPECT_EQ(r.closes, 0) << "the back key waits for the flights";
+  EXPECT_EQ(UIPopupBase::CurrentPopup(), popup);
+  EXPECT_FALSE(popup->IsPlayingFlyAni());
+  EXPECT_TRUE(r.app().UserItem().IsCardDeckOwn(1002)) << "the design is granted";
+  EXPECT_EQ(d.rewardList[0].curState, DeliveryRewardState::ADD_ORDER);
+  EXPECT_EQ(r.app().UserItem().star, stars + 5);
+  EXPECT_EQ(d.rewardList[1].curState, DeliveryRewardState::NONE) << "a marked order gives a new one at once";
+  EXPECT_FALSE(d.rewardList[1].refreshItem);
+}
+
+}  // namespace
+}  // namespace cardstead

@@ -1,0 +1,110 @@
+// CardsShop/{id}_SHOP and TablesShop/{id}_SHOP: the shop's picture of each shipped design, loose
+// textures drawn from the design's own sprites so a picture always matches what the player gets.
+#include "contact_sheet.hpp"
+#include "families.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace artgen {
+
+namespace {
+
+constexpr int kShopW = 300, kShopH = 300;
+
+const Atlas& atlasAt(const std::vector<Atlas>& atlases, const std::string& path) {
+  for (const auto& a : atlases)
+    if (a.resourcePath() == path) return a;
+  throw std::logic_error("no atlas " + path);
+}
+
+const Sprite& spriteIn(const Atlas& a, const std::string& name) {
+  const Sprite* s = a.find(name);
+  if (!s) throw std::logic_error("no sprite " + name + " in " + a.resourcePath());
+  return *s;
+}
+
+// A card laid at (cx, cy) turned by `turn` radians, scaled to `scale`, with a soft shadow.
+void laidCard(cairo_t* cr, const Sprite& card, double cx, double cy, double turn, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, turn);
+  const double w = card.image.width() * scale, h = card.image.height() * scale;
+  roundedRect(cr, -w / 2 + 4, -h / 2 + 6, w, h, kCardRadius * scale);
+  setColor(cr, hex(0x000000, 0.25));
+  cairo_fill(cr);
+  blit(cr, card, -w / 2, -h / 2, scale);
+  cairo_restore(cr);
+}
+
+Image plate(const Rgba& top, const Rgba& bottom) {
+  Image img(kShopW, kShopH);
+  cairo_t* cr = img.cr();
+  roundedRect(cr, 6, 6, kShopW - 12, kShopH - 12, 28);
+  setVerticalGradient(cr, 6, kShopH - 6, top, bottom);
+  cairo_fill(cr);
+  return img;
+}
+
+void writeFront(const std::vector<Atlas>& atlases, int id, const std::filesystem::path& root) {
+  const Atlas& deck = atlasAt(atlases, "Cards/Card" + std::to_string(id));
+  Image img = plate(hex(0xFFF6E0), hex(0xF0D9A8));
+  cairo_t* cr = img.cr();
+  const std::string p = std::to_string(id) + "_";
+  const char* fan[] = {"D_12", "S_1", "H_13"};
+  for (int i = 0; i < 3; ++i)
+    laidCard(cr, spriteIn(deck, p + fan[i]), kShopW / 2.0 + (i - 1) * 58, kShopH / 2.0 + std::abs(i - 1) * 10,
+             (i - 1) * 0.22, 0.95);
+  savePng(img, root / "CardsShop" / (std::to_string(id) + "_SHOP.png"));
+}
+
+void writeBack(const std::vector<Atlas>& atlases, int id, const std::filesystem::path& root) {
+  const Sprite& back = spriteIn(atlasAt(atlases, "Cards/CardBack"), std::to_string(id));
+  Image img = plate(hex(0xE8F0FA), hex(0xC4D4EA));
+  cairo_t* cr = img.cr();
+  laidCard(cr, back, kShopW / 2.0 - 34, kShopH / 2.0 + 6, -0.16, 0.95);
+  laidCard(cr, back, kShopW / 2.0 + 34, kShopH / 2.0 - 2, 0.12, 0.95);
+  savePng(img, root / "CardsShop" / (std::to_string(id) + "_SHOP.png"));
+}
+
+void writeTable(const std::vector<Atlas>& atlases, int id, const std::filesystem::path& root) {
+  const Atlas& table = atlasAt(atlases, "Tables/Table_" + std::to_string(id));
+  const std::string p = std::to_string(id) + "_";
+  Image img(kShopW, kShopH);
+  cairo_t* cr = img.cr();
+  roundedRect(cr, 6, 6, kShopW - 12, kShopH - 12, 28);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_set_source_surface(cr, spriteIn(table, p + "pattern").image.surface(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+  cairo_fill(cr);
+  // Four foundation slots and a card so the felt reads as a table, not a swatch.
+  for (int i = 0; i < 4; ++i) blit(cr, spriteIn(table, p + "A"), 24 + i * 66, 40, 0.34);
+  blit(cr, spriteIn(table, p + "card"), 110, 150, 0.45);
+  if (const Sprite* deco = table.find(p + "deco_top")) blit(cr, *deco, 6, 6, kShopW / double(deco->image.width()));
+  cairo_restore(cr);
+  roundedRect(cr, 6, 6, kShopW - 12, kShopH - 12, 28);
+  setColor(cr, hex(0xFFFFFF, 0.6));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  savePng(img, root / "TablesShop" / (std::to_string(id) + "_SHOP.png"));
+}
+
+}  // namespace
+
+const std::vector<int>& shopPictureIds(bool tables) {
+  static const std::vector<int> designs{1001, 1002, 1003, 2001, 2002, 2003, 2004};
+  static const std::vector<int> tableIds{1, 2, 3};
+  return tables ? tableIds : designs;
+}
+
+void writeShopPictures(const std::vector<Atlas>& atlases, const std::filesystem::path& root) {
+  std::filesystem::create_directories(root / "CardsShop");
+  std::filesystem::create_directories(root / "TablesShop");
+  for (int id : shopPictureIds(false)) id < 2000 ? writeFront(atlases, id, root) : writeBack(atlases, id, root);
+  for (int id : shopPictureIds(true)) writeTable(atlases, id, root);
+}
+
+}  // namespace artgen
