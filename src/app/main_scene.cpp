@@ -1,4 +1,5 @@
 #include "app/main_scene.h"
+#include "shop/in_app_manager.h"
 
 #include "app/app_manager.h"
 #include "app/run_timings.h"
@@ -71,6 +72,8 @@ void MainScene::Start() {
       analytics->SendFunnel(FirebaseAnalyticsManager::FUNNEL_NAMES::sign_up, 0);
     }
   }
+  // Paid purchases a stop left unfinished are settled before the lobby shows.
+  if (InAppManager* shop = InAppManager::Instance()) shop->FinishPendingPurchases();
   SetMainFlow(MainFlow::Intro);
   if (AppManager* app = _appManager.get()) app->UserDailyMission().DataCheck();
 }
