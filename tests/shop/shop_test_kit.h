@@ -67,6 +67,7 @@ class ShopFixture : public hub_test::HubFixture {
   }
 
   std::vector<ExportShopItem> items;
+  std::vector<ExportShopItem> shipped;  // the shipped item table, as loaded
   std::vector<cardstead::ExportShopPackage> packages;
   std::vector<cardstead::ExportIAB> products;
   std::shared_ptr<platform::FakeAnalytics> analytics = std::make_shared<platform::FakeAnalytics>();
@@ -80,6 +81,7 @@ class ShopFixture : public hub_test::HubFixture {
 
  private:
   void Wire() {
+    if (shipped.empty()) shipped = tables().exportShopItemList;
     cardstead::FirebaseAnalyticsManager::Instance()->SetAnalytics(analytics);
     shop().SetBilling(billing);
     Lay();
