@@ -95,7 +95,7 @@ class UIPopupShop : public UIPopupBase {
   engine::Ref<UIPopupShopBase> stars_;
   std::vector<engine::Ref<UIPopupShopGoods>> goods_;
   bool goodsGathered_ = false;
-  float pageWidth_ = 720;
+  float pageWidth_ = 600;
 };
 
 }  // namespace cardstead

@@ -128,7 +128,7 @@ void UIPopupShopGoods::Oninit() {
     engine::GameObject* cell = engine::Instantiate("UIPopup/ui_shop_goods_item", grid);
     if (!cell) break;
     cell->SetName("item" + std::to_string(i));
-    cell->transform().SetLocalPosition({-150.0f + 300.0f * static_cast<float>(i % 2), -230.0f * static_cast<float>(i / 2), 0});
+    cell->transform().SetLocalPosition({-140.0f + 280.0f * static_cast<float>(i % 2), -230.0f * static_cast<float>(i / 2), 0});
     auto* item = cell->AddComponent<UIShopGoodsItem>();
     item->SetShopItem(rows[i]);
     item->onClick = [self](UIShopGoodsItem& c) {
@@ -220,7 +220,11 @@ void UIShopStarsItem::SetShopItem(const ExportShopItem& item) {
   }
   if (engine::GameObject* first = Child(go, "ui_first")) {
     first->SetActive(item.bonus > 0);
-    if (auto* sprite = first->GetComponent<engine::UISprite>()) sprite->SetSprite(texts.firstSprite ? "bg_label" : "bg_label_02");
+    if (auto* sprite = first->GetComponent<engine::UISprite>()) {
+      const std::string kept = sprite->spriteName();
+      sprite->SetSprite(texts.firstSprite ? "bg_label" : "bg_label_02");
+      if (!sprite->sprite()) sprite->SetSprite(kept);  // an atlas without the label keeps the plain one
+    }
     SetText(go, "ui_first/Label", texts.corner);
   }
   engine::Ref<UIShopStarsItem> self(this);

@@ -65,19 +65,20 @@ void LooksLikeAShot(const std::string& path) {
   EXPECT_EQ(shot->width(), 1080);
 }
 
-TEST(ShopE2E, StarPackThroughTheSheetThenHintsForStars) {
+TEST(ShopE2E, StarPackThroughTheSheetThenGoodsForStars) {
   ShopRun r;
   r.Player(40);
   const auto run = r.Run(
-      "wait 2\npopup ui_popup_shop\nwait 1.5\nshot " + r.Out("package.png") +
+      "wait 2\npopup ui_popup_shop\nwait 1.5\nshot " + r.Out("resale.png") + "\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\nshot " + r.Out("package.png") +
       "\ntap **/ui_popup_shop/ui_tabs/btn_star\nwait 1\nshot " + r.Out("stars.png") +
       "\ntap **/ui_stars/ui_grid/item1/btn_price\nwait 0.5\nshot " + r.Out("sheet.png") + "\ndump " + r.Out("sheet.json") +
       "\ntap Billing Sheet/btn_buy\nwait 1\ndump " + r.Out("complete.json") +
       "\ntap **/ui_popup_common/btn_ok\nwait 0.2\nshot " + r.Out("counters.png") + "\ndump " + r.Out("counters.json") +
-      "\nwait 1\ntap **/ui_popup_shop/ui_tabs/btn_item\nwait 1\ntap **/ui_goods_hint/ui_grid/item0/btn_price\nwait 1"
+      "\nwait 1\ntap **/ui_popup_shop/ui_tabs/btn_item\nwait 1\nshot " + r.Out("goods.png") +
+      "\ntap **/ui_goods_magic/ui_grid/item0/btn_price\nwait 1"
       "\ntap **/ui_popup_common/btn_ok\nwait 1\ndump " + r.Out("hints.json") + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (const char* shot : {"package.png", "stars.png", "sheet.png", "counters.png"}) LooksLikeAShot(r.Out(shot));
+  for (const char* shot : {"resale.png", "package.png", "stars.png", "sheet.png", "counters.png", "goods.png"}) LooksLikeAShot(r.Out(shot));
   const auto sheet = Dump(r.Out("sheet.json"));
   ASSERT_NE(Named(sheet, "Billing Sheet"), nullptr);
   EXPECT_EQ(TextOf(sheet, "price"), "$ 4.99");
@@ -86,15 +87,16 @@ TEST(ShopE2E, StarPackThroughTheSheetThenHintsForStars) {
   EXPECT_TRUE(HasText(counters, "+600"));
   const auto player = testing_support::ReadPlayer(r.dir.path());
   ASSERT_TRUE(player);
-  // 40 + 600, less the cheapest hints (3 for 10 stars).
-  EXPECT_EQ(player->item.star, 630);
+  // 40 + 600, less one magic for 30 stars.
+  EXPECT_EQ(player->item.star, 610);
+  EXPECT_EQ(player->item.magic, 6);
   EXPECT_EQ(player->item.grantedTransactions.size(), 1u);
 }
 
 TEST(ShopE2E, HeldVerificationGrantsOnceOnTheNextStart) {
   ShopRun r;
   r.Player(40);
-  const auto buy = r.Run("wait 2\npopup ui_popup_shop\nwait 1.5\ntap **/ui_popup_shop/ui_tabs/btn_star\nwait 1"
+  const auto buy = r.Run("wait 2\npopup ui_popup_shop\nwait 1.5\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\ntap **/ui_popup_shop/ui_tabs/btn_star\nwait 1"
                          "\ntap **/ui_stars/ui_grid/item1/btn_price\nwait 0.5\ntap Billing Sheet/btn_buy\nwait 1\n",
                          R"({"BillingHoldsVerification": true})");
   ASSERT_EQ(buy.exitCode, 0) << buy.output;
