@@ -14,6 +14,7 @@
 #include "online/firebase_analytics_manager.h"
 #include "shop/in_app_manager.h"
 #include "shop/shop_package_list.h"
+#include "shop/ui_popup_shop_package_info.h"
 #include "engine/core/time.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_message_box.h"
@@ -309,6 +310,9 @@ void UIShopPackageItem::SetShopItem(const ExportShopItem& item, int64_t exprite)
   Click(Child(go, "btn_price"), [self] {
     if (self && self->onClick) self->onClick(*self);
   });
+  Click(Child(go, "ui_picture"), [self] {
+    if (self && self->onDetails) self->onDetails(*self);
+  });
 }
 
 void UIShopPackageItem::RefreshExprise() {
@@ -357,6 +361,9 @@ void UIPopupShopPackage::Rebuild() {
       if (self->shop) self->shop->currentShopItem = c.exportShopItem;
       if (InAppManager* iap = InAppManager::Instance()) iap->BuyShopItem(c.exportShopItem.id);
     };
+    item->onDetails = [self](UIShopPackageItem& c) {
+      if (self) self->OnClickPackageBackground(c.exportShopItem);
+    };
     items.push_back(item);
   };
   float y = 0;
@@ -374,6 +381,21 @@ void UIPopupShopPackage::Rebuild() {
   for (size_t i = 0; i < lists.remaining.size(); ++i)
     if (lists.remaining[i].IsUnlock(wallet)) make(lists.remaining[i], i, bar, {0, -200.0f - 350.0f * static_cast<float>(n++), 0});
   moreHeight = MoreCollectHeight(n);
+}
+
+UIPopupBase* UIPopupShopPackage::OnClickPackageBackground(const ExportShopItem& item) {
+  if (item.res_pop.empty()) return nullptr;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
+  UIPopupBase* popup = UIPopupBase::Push(item.res_pop);
+  if (!popup) return nullptr;
+  // The season package has its own class; any other kind opens without an item.
+  auto* info = dynamic_cast<UIPopupShopPackageInfo*>(popup);
+  const bool season = item.id == 178;
+  if (info && season == (dynamic_cast<UIPopupShopPackageInfoSeason*>(popup) != nullptr)) {
+    info->SetShopPackageID(item.id);
+    info->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
+  }
+  return popup;
 }
 
 CARDSTEAD_REGISTER(engine::Register<UIPopupShopGoods>("UIPopupShopGoods").Field("category", &UIPopupShopGoods::category));

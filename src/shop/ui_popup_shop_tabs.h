@@ -77,6 +77,7 @@ class UIShopPackageItem : public engine::Component {
   ExportShopItem exportShopItem;
   int64_t expriseTick = 0;  // resale end, UTC ticks; 0 none, -1 ran out
   std::function<void(UIShopPackageItem&)> onClick;
+  std::function<void(UIShopPackageItem&)> onDetails;
   void SetShopItem(const ExportShopItem& item, int64_t exprite = 0);
   void RefreshExprise();
 
@@ -93,6 +94,8 @@ class UIPopupShopPackage : public UIPopupShopBase {
   std::vector<engine::Ref<UIShopPackageItem>> items;
   float moreHeight = 0;  // the unfolded column under the show-more bar
   void Oninit() override;
+  // The package's detail popup (its "res_pop"); none for an item without one.
+  UIPopupBase* OnClickPackageBackground(const ExportShopItem& item);
   void Rebuild();
 
  private:
