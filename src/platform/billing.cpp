@@ -112,8 +112,12 @@ void DesktopBilling::Buy(const BillingProduct& product) {
   engine::UITexture* shade = AddRect(root, "bg", {0, 0, 0, 0.6f}, 4000, 4000, 0);
   shade->hasCollider = true;  // the game underneath hears no touch
   AddRect(root, "sheet", {0.96f, 0.96f, 0.98f, 1}, 900, 560, 1)->transform().SetLocalPosition({0, -300, 0});
-  AddLabel(root, "title", product.title, 44, 2)->transform().SetLocalPosition({0, -120, 0});
-  AddLabel(root, "price", product.price, 40, 2)->transform().SetLocalPosition({0, -230, 0});
+  engine::UILabel* title = AddLabel(root, "title", product.title, 44, 2);
+  title->transform().SetLocalPosition({0, -120, 0});
+  title->color = {0.15f, 0.15f, 0.2f, 1};
+  engine::UILabel* price = AddLabel(root, "price", product.price, 40, 2);
+  price->transform().SetLocalPosition({0, -230, 0});
+  price->color = {0.2f, 0.45f, 0.85f, 1};
   struct Spec {
     const char* name;
     const char* text;

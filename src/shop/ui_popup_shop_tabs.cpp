@@ -285,13 +285,17 @@ void UIShopPackageItem::SetShopItem(const ExportShopItem& item, int64_t exprite)
   exportShopItem = item;
   expriseTick = exprite;
   engine::GameObject* go = gameObject();
-  if (auto* picture = Part<engine::UISprite>(go, "ui_picture")) picture->SetSprite(item.res_spr);
+  if (auto* picture = Part<engine::UISprite>(go, "ui_picture")) {
+    const std::string kept = picture->spriteName();
+    picture->SetSprite(item.res_spr);
+    if (!picture->sprite()) picture->SetSprite(kept);  // a picture the atlas lacks keeps the template's
+  }
   SetText(go, "ui_title", item.Title().value_or(""));
   std::string contents;
   if (DataManager* tables = DataManager::Instance()) {
     for (const ExportShopPackage& row : tables->GetShopPackageList(item.id)) {
       if (!contents.empty()) contents += "  ";
-      contents += row.Name().value_or("") + " " + FormatN0(row.val);
+      contents += row.Name().value_or("");
     }
     const ExportIAB* product = tables->GetIABById(item.iabid);
     SetText(go, "btn_price/value", product ? product->PriceString(AppManager::GetSystemLanguage()) : "");

@@ -76,15 +76,18 @@ TEST(ShopE2E, StarPackThroughTheSheetThenGoodsForStars) {
       "\ntap **/ui_popup_common/btn_ok\nwait 0.2\nshot " + r.Out("counters.png") + "\ndump " + r.Out("counters.json") +
       "\nwait 1\ntap **/ui_popup_shop/ui_tabs/btn_item\nwait 1\nshot " + r.Out("goods.png") +
       "\ntap **/ui_goods_magic/ui_grid/item0/btn_price\nwait 1"
-      "\ntap **/ui_popup_common/btn_ok\nwait 1\ndump " + r.Out("hints.json") + "\n");
+      "\ntap **/ui_popup_common/btn_ok\nwait 1\ndump " + r.Out("hints.json") +
+      "\ntap **/ui_popup_shop/ui_tabs/btn_package\nwait 1\ntap **/ui_package/ui_grid/item0/ui_picture\nwait 1\nshot " +
+      r.Out("info.png") + "\ndump " + r.Out("info.json") + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (const char* shot : {"resale.png", "package.png", "stars.png", "sheet.png", "counters.png", "goods.png"}) LooksLikeAShot(r.Out(shot));
+  for (const char* shot : {"resale.png", "package.png", "stars.png", "sheet.png", "counters.png", "goods.png", "info.png"}) LooksLikeAShot(r.Out(shot));
   const auto sheet = Dump(r.Out("sheet.json"));
   ASSERT_NE(Named(sheet, "Billing Sheet"), nullptr);
   EXPECT_EQ(TextOf(sheet, "price"), "$ 4.99");
   EXPECT_TRUE(HasText(Dump(r.Out("complete.json")), "Purchase complete!"));
   const auto counters = Dump(r.Out("counters.json"));
   EXPECT_TRUE(HasText(counters, "+600"));
+  EXPECT_NE(Named(Dump(r.Out("info.json")), "ui_popup_shop_package_info"), nullptr);
   const auto player = testing_support::ReadPlayer(r.dir.path());
   ASSERT_TRUE(player);
   // 40 + 600, less one magic for 30 stars.
