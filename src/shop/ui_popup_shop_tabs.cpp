@@ -300,6 +300,10 @@ void UIShopPackageItem::SetShopItem(const ExportShopItem& item, int64_t exprite)
     const ExportIAB* product = tables->GetIABById(item.iabid);
     SetText(go, "btn_price/value", product ? product->PriceString(AppManager::GetSystemLanguage()) : "");
   }
+  // The season package leads with its coin boost while the festival runs.
+  if (AppManager* app = AppManager::Instance(); app && item.id == 178 && app->IsEventDateValidate())
+    if (const std::string boost = GetBoostString(app->CurrentSeasonEvent()); !boost.empty())
+      contents = Text(boost) + "\n" + contents;
   SetText(go, "ui_contents", contents);
   if (engine::GameObject* subject = Child(go, "ui_subject")) subject->SetActive(item.once || expriseTick >= 1);
   RefreshExprise();
