@@ -85,6 +85,14 @@ void MainScene::OnDestroy() {
   EventBroadcast::UnregisterEvent<IResultEventHandler>(this);
 }
 
+void MainScene::SetPreviewTouchEffect(int tableId, engine::Vector3 position, float interval) {
+  if (UITouchEffect* effect = touchEffect.get()) effect->SetPreviewTouchEffect(tableId, position, interval);
+}
+
+void MainScene::StopPreviewTouchEffect() {
+  if (UITouchEffect* effect = touchEffect.get()) effect->StopPreviewTouchEffect();
+}
+
 void MainScene::SetTouchEffect(int tableId) {
   if (UITouchEffect* effect = touchEffect.get()) effect->SetTouchEffect(tableId);
 }

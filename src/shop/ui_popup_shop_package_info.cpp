@@ -1,6 +1,7 @@
 #include "shop/ui_popup_shop_package_info.h"
 
 #include "app/app_manager.h"
+#include "cardgame/main_scene_event_handler.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -45,7 +46,10 @@ void UIPopupShopPackageInfo::OnStart() {
   }
 }
 
-void UIPopupShopPackageInfo::OnDestoryPopup() { InAppManager::onPurchaseResult.Remove(this); }
+void UIPopupShopPackageInfo::OnDestoryPopup() {
+  if (isPreviewVersion) EventBroadcast::Execute<IMainSceneEventHandler>([](IMainSceneEventHandler& h) { h.StopPreviewTouchEffect(); });
+  InAppManager::onPurchaseResult.Remove(this);
+}
 
 void UIPopupShopPackageInfo::SetLabel(const std::string& path, const std::string& text) {
   if (engine::Transform* t = transform().Find(path))
@@ -97,7 +101,7 @@ void UIPopupShopPackageInfo::Init() {
   SetLabel("ui_package/btn_price/value", product ? product->PriceString(AppManager::GetSystemLanguage()) : "");
   FillContents(true);
   if (!isPreviewVersion) return;
-  ShuffleDeck();
+  StartPreview();
 }
 
 void UIPopupShopPackageInfoSeason::Init() {

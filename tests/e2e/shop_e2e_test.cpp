@@ -87,7 +87,8 @@ TEST(ShopE2E, StarPackThroughTheSheetThenGoodsForStars) {
   EXPECT_TRUE(HasText(Dump(r.Out("complete.json")), "Purchase complete!"));
   const auto counters = Dump(r.Out("counters.json"));
   EXPECT_TRUE(HasText(counters, "+600"));
-  EXPECT_NE(Named(Dump(r.Out("info.json")), "ui_popup_shop_package_info"), nullptr);
+  const auto info = Dump(r.Out("info.json"));
+  EXPECT_TRUE(Named(info, "ui_popup_shop_package_info") || Named(info, "ui_popup_shop_package_info_preview"));
   const auto player = testing_support::ReadPlayer(r.dir.path());
   ASSERT_TRUE(player);
   // 40 + 600, less one magic for 30 stars.

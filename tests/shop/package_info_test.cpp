@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/ui/ui_root.h"
 #include "foundation/foundation_tables.h"
+#include "cardgame/card/cg_card_sprite.h"
+#include "foundation/data_manager.h"
 #include "shop/package_preview.h"
 #include "shop/ui_popup_shop_package_info.h"
 #include "shop_test_kit.h"
@@ -70,11 +72,11 @@ class InfoScreen : public ShopFixture {
   }
   ~InfoScreen() { cardstead::UIPopupBase::Clear(); }
   UIPopupShopPackageInfo* Open(int shopId, bool lobby, bool preview) {
-    auto* info = cardstead::PushAppPopup<UIPopupShopPackageInfo>("ui_popup_shop_package_info");
+    auto* info = cardstead::PushAppPopup<UIPopupShopPackageInfo>(preview ? "ui_popup_shop_package_info_preview"
+                                                                         : "ui_popup_shop_package_info");
     if (!info) return nullptr;
     info->SetShopPackageID(shopId);
     info->SetIsLobbyIcon(lobby);
-    info->isPreviewVersion = preview;
     info->onPopupMessage = [this](cardstead::UIPopupBase* p) {
       answers.push_back({p->popupParam.msg, p->popupParam.param});
       cardstead::UIPopupBase::Pop(p);
@@ -99,6 +101,31 @@ TEST(PackageInfo, PreviewSlotsNameTheStarRowThenTheDesignKinds) {
   EXPECT_EQ(info->tableID, 12);
   EXPECT_FALSE(info->IsMoon);
   EXPECT_EQ(info->previewFaces.size(), 15u);
+}
+
+TEST(PackageInfo, PreviewTakesTheTableLookAndDealsItsCardsEveryCycle) {
+  InfoScreen s;
+  UIPopupShopPackageInfo* info = s.Open(141, false, true);
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->isPreviewVersion);
+  ASSERT_NE(info->tableEdgeSpr.get(), nullptr);
+  const engine::Color edge = cardstead::DataManager::Instance()->GetTableColor(12);
+  EXPECT_EQ(info->tableEdgeSpr->color.r, edge.r);
+  EXPECT_EQ(info->tableEdgeSpr->color.g, edge.g);
+  EXPECT_EQ(info->tablePatternSpr->height(), 360);
+  ASSERT_EQ(info->cardWidgetList.size(), 15u);
+  s.Run(2.0f);  // deal and turn: 15 + 4 steps of 0.04 s and the last tweens
+  EXPECT_EQ(info->dealCount, 1);
+  for (int i = 0; i < 15; ++i) {
+    cardstead::CGCardSprite* card = info->cardWidgetList[i].get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->gameObject()->activeSelf()) << i;
+    EXPECT_EQ(card->transform().parent(), &info->cardPosition[i]->transform()) << i;
+    EXPECT_EQ(card->isFront(), info->previewFaces[i].open) << i;
+  }
+  s.Run(5.0f);
+  EXPECT_EQ(info->dealCount, 2) << "a new deal after the pause";
+  for (int i : {2, 5, 9, 14}) EXPECT_TRUE(info->previewFaces[i].open);
 }
 
 TEST(PackageInfo, ObtainedFromTheShopClosesAtOnceFromTheLobbyAfterTheConfirmation) {
