@@ -1,4 +1,5 @@
 #include "app/main_scene.h"
+#include "shop/in_app_manager.h"
 
 #include "app/app_manager.h"
 #include "app/run_timings.h"
@@ -71,6 +72,8 @@ void MainScene::Start() {
       analytics->SendFunnel(FirebaseAnalyticsManager::FUNNEL_NAMES::sign_up, 0);
     }
   }
+  // Paid purchases a stop left unfinished are settled before the lobby shows.
+  if (InAppManager* shop = InAppManager::Instance()) shop->FinishPendingPurchases();
   SetMainFlow(MainFlow::Intro);
   if (AppManager* app = _appManager.get()) app->UserDailyMission().DataCheck();
 }
@@ -80,6 +83,14 @@ void MainScene::OnDestroy() {
   instance_ = nullptr;
   EventBroadcast::UnregisterEvent<IMainSceneEventHandler>(this);
   EventBroadcast::UnregisterEvent<IResultEventHandler>(this);
+}
+
+void MainScene::SetPreviewTouchEffect(int tableId, engine::Vector3 position, float interval) {
+  if (UITouchEffect* effect = touchEffect.get()) effect->SetPreviewTouchEffect(tableId, position, interval);
+}
+
+void MainScene::StopPreviewTouchEffect() {
+  if (UITouchEffect* effect = touchEffect.get()) effect->StopPreviewTouchEffect();
 }
 
 void MainScene::SetTouchEffect(int tableId) {

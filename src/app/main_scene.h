@@ -37,6 +37,8 @@ class MainScene : public engine::Component, public IMainSceneEventHandler, publi
   void SetMainFlow(MainFlow _flow) override;
   // The touch effect of the table the player dressed the deal with.
   void SetTouchEffect(int tableId) override;
+  void SetPreviewTouchEffect(int tableId, engine::Vector3 position, float interval) override;
+  void StopPreviewTouchEffect() override;
   // The frame rate for play (true) or the lobby (false) on a screen of the engine's size.
   void SetTargetFrameMax(bool is_high);
   static int TargetFrameFor(bool is_high, int width, int height);

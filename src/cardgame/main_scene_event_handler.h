@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/math.h"
 #include "foundation/event_broadcast.h"
 #include "foundation/main_flow.h"
 
@@ -10,6 +11,9 @@ class IMainSceneEventHandler : public IEventHandler {
  public:
   virtual void SetMainFlow(MainFlow /*flow*/) {}
   virtual void SetTouchEffect(int /*tableId*/) {}
+  // A table's touch effect repeating over a preview (a package's picture), until stopped.
+  virtual void SetPreviewTouchEffect(int /*tableId*/, engine::Vector3 /*position*/, float /*interval*/) {}
+  virtual void StopPreviewTouchEffect() {}
   // Shows that must run to their end ignore the back key meanwhile.
   virtual void SetIsCanBackKey(bool /*value*/) {}
 };

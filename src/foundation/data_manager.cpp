@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/ui_widget.h"
+#include "foundation/date_time.h"
 #include "foundation/game_settings.h"
 
 namespace cardstead {
@@ -426,8 +427,34 @@ const ExportShopItem* DataManager::GetShopItemByIabId(int iab_id) const {
 std::vector<ExportShopItem> DataManager::GetShopItemByCategoryAll(ExportShopItem::Category cate) const {
   std::vector<ExportShopItem> out;
   for (const auto& row : exportShopItemList)
-    if (row.cate == cate) out.push_back(row);
+    if (row.cate == cate && row.IsKnownKind()) out.push_back(row);
   return out;
+}
+
+std::vector<ExportShopItem> DataManager::GetShopItemByCategory(ExportShopItem::Category cate, bool is_sort) const {
+  std::vector<ExportShopItem> out;
+  const int64_t now = Clock::LocalNowTicks();
+  for (const auto& row : exportShopItemList)
+    if (row.cate == cate && row.IsKnownKind() && row.IsUsedShop(now)) out.push_back(row);
+  if (is_sort)
+    std::stable_sort(out.begin(), out.end(), [](const ExportShopItem& a, const ExportShopItem& b) {
+      return a.sort != b.sort ? a.sort > b.sort : a.id > b.id;
+    });
+  return out;
+}
+
+const ExportShopItem* DataManager::GetShopCardPackage(bool festivalOpen) const {
+  return festivalOpen ? GetShopItemById(178) : nullptr;
+}
+
+bool DataManager::ApplyShopItemOverride(int id, ExportShopItem::STORE_USED used, const std::string& sdate) {
+  for (auto& row : exportShopItemList)
+    if (row.id == id) {
+      row.used = used;
+      row.sdate = sdate;
+      return true;
+    }
+  return false;
 }
 
 std::vector<ExportShopPackage> DataManager::GetShopPackageList(int shop_item_id) const {

@@ -240,7 +240,14 @@ class DataManager : public ComponentSingleton<DataManager> {
   const std::vector<ExportShopItem>& GetShopItemListAll() const { return exportShopItemList; }
   const ExportShopItem* GetShopItemById(int id) const;
   const ExportShopItem* GetShopItemByIabId(int iab_id) const;
+  // The items of a category shown on this platform by now (`IsUsedShop`), in table order or, when
+  // `is_sort`, by `sort` and then `id`, both descending.
+  std::vector<ExportShopItem> GetShopItemByCategory(ExportShopItem::Category cate, bool is_sort) const;
   std::vector<ExportShopItem> GetShopItemByCategoryAll(ExportShopItem::Category cate) const;
+  // The season card package while the season's festival window is open (the app hub knows it).
+  const ExportShopItem* GetShopCardPackage(bool festivalOpen) const;
+  // The remote override of one item's platform kind and start date; false when no item has the id.
+  bool ApplyShopItemOverride(int id, ExportShopItem::STORE_USED used, const std::string& sdate);
   std::vector<ExportShopPackage> GetShopPackageList() const { return exportShopPackageList; }
   std::vector<ExportShopPackage> GetShopPackageList(int shop_item_id) const;
   std::optional<std::string> GetShopText(std::string_view _id) const;

@@ -16,7 +16,7 @@ namespace {
 bool IsUsed(bool use, const std::string& sdate) {
   if (!use) return false;
   if (sdate.empty()) return true;
-  const std::optional<DateTime> from = DateTime::ParseIso(sdate);
+  const std::optional<DateTime> from = DateTime::ParseTableDate(sdate);
   return !from || Clock::LocalNowTicks() >= from->ticks;
 }
 

@@ -96,6 +96,16 @@ std::string DateTime::ToIso() const {
   return out;
 }
 
+std::optional<DateTime> DateTime::ParseTableDate(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  std::string iso(text);
+  if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
+  std::optional<DateTime> out = ParseIso(iso);
+  if (out && out->kind == DateTimeKind::Unspecified) out->kind = DateTimeKind::Local;
+  return out;
+}
+
 std::optional<DateTime> DateTime::ParseIso(std::string_view s) {
   auto digits = [&](size_t pos, size_t count, int& out) {
     if (pos + count > s.size()) return false;

@@ -54,6 +54,9 @@ struct DateTime {
   // then the offset for local time, "Z" for UTC, nothing for unspecified.
   std::string ToIso() const;
   static std::optional<DateTime> ParseIso(std::string_view text);
+  // A table's or the remote settings' start date: "yyyy-MM-dd HH:mm:ss" or the same with a 'T',
+  // read as local time; none when it does not read.
+  static std::optional<DateTime> ParseTableDate(std::string_view text);
 
   bool operator==(const DateTime&) const = default;
 };

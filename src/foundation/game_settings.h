@@ -49,6 +49,12 @@ struct GameSettings {
   std::string AdsInterstitialUnitId;
   std::string AdsRewardedUnitId;
   bool AdsLoadFails = false;
+  // Desktop billing: the key its receipts are signed and checked with, and whether every payment
+  // is declined, every receipt fails its check, or every answer is held to the next start.
+  std::string BillingReceiptKey;
+  bool BillingDeclines = false;
+  bool BillingFailsVerification = false;
+  bool BillingHoldsVerification = false;
   // Whether the desktop consent service asks the player: "not required" or "required".
   std::string ConsentStatus = "not required";
   // The player's data-privacy page, and the Korean privacy policy and terms; empty: none.
@@ -97,6 +103,10 @@ struct GameSettings {
                            Field("AdsInterstitialUnitId", &GameSettings::AdsInterstitialUnitId),
                            Field("AdsRewardedUnitId", &GameSettings::AdsRewardedUnitId),
                            Field("AdsLoadFails", &GameSettings::AdsLoadFails),
+                           Field("BillingReceiptKey", &GameSettings::BillingReceiptKey),
+                           Field("BillingDeclines", &GameSettings::BillingDeclines),
+                           Field("BillingFailsVerification", &GameSettings::BillingFailsVerification),
+                           Field("BillingHoldsVerification", &GameSettings::BillingHoldsVerification),
                            Field("ConsentStatus", &GameSettings::ConsentStatus),
                            Field("DataPrivacyUrl", &GameSettings::DataPrivacyUrl),
                            Field("UrlPrivacyKR", &GameSettings::UrlPrivacyKR),

@@ -154,6 +154,8 @@ struct UserPassInfo {
   int32_t repeatRewardId = 0;
   int32_t repeatRecieveCount = 0;
 
+  void AddPointWait(int point) { pointWait += point; }
+
   static constexpr auto JsonFields() {
     using T = UserPassInfo;
     return std::make_tuple(Field("PI01", &T::iap), Field("PI02", &T::stepComplete), Field("PI03", &T::pointTotal),
@@ -206,6 +208,10 @@ struct UserPassEvent {
   UserPassRecord record;
   std::vector<UserPassMission> missionList;
   std::vector<UserPassStep> stepList;
+
+  // The premium track of the season pass is owned.
+  bool HasPassIAP() const { return info.iap; }
+  void SetPassIAP() { info.iap = true; }
 
   static constexpr auto JsonFields() {
     using T = UserPassEvent;

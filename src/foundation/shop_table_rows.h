@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 // Rows of the common tables: the shop catalogue, the product price list, the shop texts, the
 // grade levels, and the deal-odds rows.
 namespace cardstead {
+
+struct UserItemData;
 
 struct ExportShopItem {
   enum class Category : int32_t { None = 0, Magic = 1, Undo = 2, Hint = 3, Star = 4, Package = 5, PackagePast = 6, PackageHide = 7, Pass = 8 };
@@ -32,6 +35,17 @@ struct ExportShopItem {
   int32_t label_value = 0;
 
   int32_t TotalCount() const { return val + bonus; }
+  // Texts "title_{id}" and "info_{id}" in the current language; none when missing.
+  std::optional<std::string> Title() const;
+  std::optional<std::string> Info() const;
+  // The unlock chain over the player's purchase history (the live record's unless given).
+  bool IsUnlock() const;
+  bool IsUnlock(const UserItemData& items) const;
+  // Shown on this platform and its start date (if it reads) has come on the local clock.
+  bool IsUsedShop() const;
+  bool IsUsedShop(int64_t localNowTicks) const;
+  // A category and platform kind this build knows; rows of others are listed nowhere.
+  bool IsKnownKind() const;
 
   static constexpr auto JsonFields() {
     using T = ExportShopItem;
@@ -49,6 +63,9 @@ struct ExportShopPackage {
   int32_t sid = 0;  // the shop item it belongs to
   ITEM_TYPE type = ITEM_TYPE::NONE;
   int32_t val = 0;  // amount, or the design id for designs and card sets
+
+  // Text "pkg_{id}" in the current language.
+  std::optional<std::string> Name() const;
 
   static constexpr auto JsonFields() {
     using T = ExportShopPackage;
@@ -70,6 +87,8 @@ struct ExportIAB {
   const std::string& ProductID() const { return aos_pid; }
   float Price() const { return aos_price; }
   int32_t Price_kr() const { return aos_price_kr; }
+  // "\uFFE6 12,000" for a Korean system language, else "$ 9.99" ("$ 10" with no decimals).
+  std::string PriceString(AppLanguage systemLanguage) const;
 
   static constexpr auto JsonFields() {
     using T = ExportIAB;

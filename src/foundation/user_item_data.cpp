@@ -257,6 +257,10 @@ float UserItemData::GetCardCollectPercent() const {
 
 bool UserItemData::hasPurchaseItem(int id) const { return Has(purchaseList, id); }
 
+bool UserItemData::HasGrantedTransaction(const std::string& transactionId) const {
+  return std::find(grantedTransactions.begin(), grantedTransactions.end(), transactionId) != grantedTransactions.end();
+}
+
 bool UserItemData::AddPurchaseItem(int id, bool isIab) {
   const auto& s = Services();
   const std::optional<ShopItemRef> row = s.findShopItem ? s.findShopItem(id, isIab) : std::nullopt;

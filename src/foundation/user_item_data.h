@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/game_enums.h"
@@ -76,6 +77,8 @@ struct UserItemData {
   bool isADWinstreakKeep = false;
   std::vector<UserLimitPackageData> limitPackageList;
   int64_t lastPurchaseTime = 0;
+  // Store transactions already granted: a replayed or pending answer of one grants nothing again.
+  std::vector<std::string> grantedTransactions;
 
   static UserItemServices& Services();
 
@@ -150,6 +153,7 @@ struct UserItemData {
 
   // Purchases and no-ads passes (the passes live in the root record the app hub holds).
   bool hasPurchaseItem(int id) const;
+  bool HasGrantedTransaction(const std::string& transactionId) const;
   bool AddPurchaseItem(int id, bool isIab);
   bool FindNoAdsPass(NoAdsType noAdsType) const;
   void AddNoAdsPass(NoAdsType noAdsType);
@@ -183,7 +187,7 @@ struct UserItemData {
         Field("I23", &T::usedTableList), Field("I80", &T::ownCollection), Field("I81", &T::ownCollectionNoti),
         Field("I91", &T::shopResale), Field("I99", &T::purchaseList), Field("I100", &T::superLuckyTicket),
         Field("I101", &T::isADWinstreakKeep), Field("I110", &T::limitPackageList),
-        Field("I120", &T::lastPurchaseTime));
+        Field("I120", &T::lastPurchaseTime), Field("I130", &T::grantedTransactions));
   }
 
  private:

@@ -309,9 +309,10 @@ class UIManager : public SingletonBase<UIManager>,
   void UnSub() {}
 #endif
 
-  // least body until the lobby's feature buttons, shops and challenge entry are built: each
+  // The item shop on its package tab, as the shop button opens it (counted).
+  void OpenItemShop() override;
+  // least body until the lobby's feature buttons, card shop and challenge entry are built: each
   // request is counted.
-  void OpenItemShop() override { ++itemShopOpens; }
   void OpenCardShop() override { ++cardShopOpens; }
   void OpenChallengeShopPetTab() override { ++petShopOpens; }
   void ReturnMenuButtons() override {}

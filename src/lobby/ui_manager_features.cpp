@@ -83,6 +83,11 @@ void UIManager::OnClickNoAds() { OnClickItemShop(); }
 void UIManager::OnClickItemShop() {
   if (!isCanTouch) return;
   SendLog("lobby_store");
+  OpenItemShop();
+}
+
+void UIManager::OpenItemShop() {
+  ++itemShopOpens;
   OpenTyped<UIPopupShop>(*this, "ui_popup_shop", [this](UIPopupShop& shop) {
     CheckUnlockItem(shop.GetPurchaseUnlockList());
     App().AppDataSyncExecute();

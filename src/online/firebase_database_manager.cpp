@@ -426,12 +426,19 @@ void FirebaseDatabaseManager::OnConfigData(const platform::DatabaseRead& read) {
   } else {
     // Shop group.
     GroupReader shop(config);
-    if (const Json* v = shop.Find("COMMON", "SHOP_ITEM", false); !EmptyJson(v)) {
-      std::vector<CShopItemInfo> items;
-      if (ReadRecord(*v, items)) {
-        _shopItemInfoList.clear();
-        for (const CShopItemInfo& item : items)
-          if (AppManager::AppBuildVersionCompare(item.ver.value_or("")) >= 0) _shopItemInfoList.push_back(item);
+    if (const Json* v = shop.Find("COMMON", "SHOP_ITEM", false); !EmptyJson(v) && v->is_array()) {
+      // Element by element: a broken one is skipped, the ones before and after it still apply.
+      _shopItemInfoList.clear();
+      DataManager* tables = DataManager::Instance();
+      for (const Json& element : *v) {
+        CShopItemInfo item;
+        if (!ReadRecord(element, item) || !item.ver || AppManager::AppBuildVersionCompare(*item.ver) < 0) continue;
+        const auto used = static_cast<ExportShopItem::STORE_USED>(item.sused);
+        if (!tables || !tables->ApplyShopItemOverride(item.id, used, item.sdate.value_or(""))) {
+          engine::Log::Warning("remote configuration: SHOP_ITEM names no shop item " + std::to_string(item.id));
+          continue;
+        }
+        _shopItemInfoList.push_back(item);
       }
     }
     // Event-coin group.

@@ -111,7 +111,14 @@ TEST(HudItems, NoHintLeftAsksToShopAndCancelResumes) {
     h.Frames(40);  // opened
     box->OnMessageParam(answer, 0, {});
     h.Frames(40);
-    // Without a shop to open the Ok path comes back at once, as the shop's close would.
+    // Ok opens the shop; the deal resumes once it closes.
+    if (answer == UIPopupMsg::Ok) {
+      UIPopupBase* shop = UIPopupBase::CurrentPopup();
+      ASSERT_NE(shop, nullptr);
+      EXPECT_EQ(shop->PopupTag(), "ui_popup_shop");
+      shop->OnMessageParam(UIPopupMsg::Cancel, 0, {});
+      h.Frames(40);
+    }
     EXPECT_EQ(h.Events("ingame_store"), answer == UIPopupMsg::Ok ? 1 : 0);
     EXPECT_EQ(h.s.game->currentState(), CONTROL_STATE::PLAY);
     EXPECT_EQ(h.items().hint, 0);

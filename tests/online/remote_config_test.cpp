@@ -7,6 +7,7 @@
 
 #include "app/app_manager.h"
 #include "engine/core/random.h"
+#include "foundation/data_manager.h"
 #include "foundation/farm_gates.h"
 #include "online/firebase_database_manager.h"
 #include "platform/realtime_database.h"
@@ -182,6 +183,24 @@ TEST(RemoteConfig, EdgeCasesOfTheRead) {
          EXPECT_TRUE(r._shopItemInfoList.empty());
          EXPECT_FALSE(r._mailRepeats);
          EXPECT_EQ(listeners, 4u);
+       }},
+      {"shop overrides: broken elements are skipped, the rest reach the table",
+       [](Json& t) {
+         t["COMMON"]["SHOP_ITEM"] = Json::parse(R"([
+           {"id": 1, "ver": "1.0.0", "sdate": "2031-01-01 00:00:00", "sused": 0},
+           {"id": 999999, "ver": "1.0.0", "sdate": "", "sused": 1},
+           {"id": "three", "ver": "1.0.0", "sdate": "", "sused": 1},
+           {"id": 3, "ver": "new", "sdate": "", "sused": 0},
+           {"id": 5, "ver": "2.0", "sdate": "2030-01-01T00:00:00", "sused": 12}])");
+       },
+       [](FirebaseDatabaseManager& r, size_t) {
+         ASSERT_EQ(r._shopItemInfoList.size(), 2u);
+         const cardstead::DataManager& tables = *cardstead::DataManager::Instance();
+         using Used = cardstead::ExportShopItem::STORE_USED;
+         EXPECT_EQ(tables.GetShopItemById(1)->used, Used::NONE);
+         EXPECT_EQ(tables.GetShopItemById(1)->sdate, "2031-01-01 00:00:00");
+         EXPECT_EQ(tables.GetShopItemById(3)->used, Used::ALL) << "a version that does not read never applies";
+         EXPECT_EQ(tables.GetShopItemById(5)->used, Used::AOS_FORCE);
        }},
       {"a gift with unreadable dates is skipped",
        [](Json& t) { t["MailBox"][0]["DtEnd"] = "soon"; },

@@ -247,6 +247,21 @@ void point(cairo_t* cr) {
   sparkle(cr, c - 20, top + 10, 9, hex(0xFFFFFF, 0.9));
 }
 
+// A heap of `count` copies of an icon, smaller ones behind, for the larger shop packs.
+void pile(cairo_t* cr, void (*draw)(cairo_t*), int count) {
+  static const double spots[5][3] = {{-26, 14, 0.55}, {26, 14, 0.55}, {-14, -16, 0.5}, {16, -18, 0.5}, {0, 10, 0.72}};
+  for (int i = 0; i < count; ++i) {
+    // The last copy is the biggest, drawn on top in the middle.
+    const double* at = i == count - 1 ? spots[4] : spots[i];
+    cairo_save(cr);
+    cairo_translate(cr, kIcon / 2.0 + at[0], kIcon / 2.0 + at[1]);
+    cairo_scale(cr, at[2], at[2]);
+    cairo_translate(cr, -kIcon / 2.0, -kIcon / 2.0);
+    draw(cr);
+    cairo_restore(cr);
+  }
+}
+
 }  // namespace
 
 Atlas makeUiIcons() {
@@ -260,6 +275,9 @@ Atlas makeUiIcons() {
   atlas.add("icon_point", withShadow(point));
   atlas.add("icon_eventcoin", withShadow(point));
   atlas.add("icon_superlucky", withShadow(star));
+  // The shop's star packs and the package popups' amounts grow with the heap.
+  for (int n = 2; n <= 5; ++n) atlas.add("star" + std::to_string(n), withShadow([n](cairo_t* cr) { pile(cr, star, n); }));
+  atlas.add("moon4", withShadow([](cairo_t* cr) { pile(cr, moon, 4); }));
   // The item bar's icons, and the larger ones of the returned-items offer.
   const struct { const char* name; void (*draw)(cairo_t*); } items[] = {{"hint", hint}, {"undo", undo}, {"magic", magic}};
   for (const auto& it : items) {

@@ -92,10 +92,7 @@ int32_t AppManager::CultureNumericInt(const std::string& text) { return ParseInv
 double AppManager::CultureNumericDouble(const std::string& text) { return ParseInvariant<double>(text); }
 
 DateTime AppManager::CultureNumericDateTime(const std::string& text) {
-  std::string iso(Trimmed(text));
-  // "2024-05-06 07:08:09" is the tables' other way of writing the same instant.
-  if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
-  return DateTime::ParseIso(iso).value_or(DateTime{});
+  return DateTime::ParseTableDate(text).value_or(DateTime{});
 }
 
 void AppManager::InitThaiCalendarCrashFix() {

@@ -30,6 +30,29 @@ void AppManager::InstallItemServices() {
       return std::pair<int, int>(b.current, b.total);
     };
   }
+  if (!services.findShopItem) {
+    services.findShopItem = [](int id, bool isIab) -> std::optional<ShopItemRef> {
+      DataManager* tables = DataManager::Instance();
+      const ExportShopItem* row = !tables ? nullptr : isIab ? tables->GetShopItemByIabId(id) : tables->GetShopItemById(id);
+      if (!row) return std::nullopt;
+      return ShopItemRef{row->id, row->iabid};
+    };
+  }
+  if (!services.isIabProduct) {
+    services.isIabProduct = [](int id) {
+      DataManager* tables = DataManager::Instance();
+      return tables && tables->GetIABById(id) != nullptr;
+    };
+  }
+  if (!services.storePrice) {
+    // The price list's dollar prices: one currency for every product.
+    services.storePrice = [](int iabId) -> std::optional<double> {
+      DataManager* tables = DataManager::Instance();
+      const ExportIAB* row = tables ? tables->GetIABById(iabId) : nullptr;
+      if (!row) return std::nullopt;
+      return static_cast<double>(row->Price());
+    };
+  }
   if (!services.findCardSetsByFront) {
     services.findCardSetsByFront = [](int frontId) {
       std::vector<CardSetRef> sets;

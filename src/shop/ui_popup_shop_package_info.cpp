@@ -1,0 +1,163 @@
+#include "shop/ui_popup_shop_package_info.h"
+
+#include "app/app_manager.h"
+#include "cardgame/main_scene_event_handler.h"
+#include "app/sound/sound_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "foundation/data_manager.h"
+#include "foundation/foundation_tables.h"
+#include "shop/in_app_manager.h"
+#include "ui/ui_button_event.h"
+#include "ui/ui_message_box.h"
+
+namespace cardstead {
+namespace {
+
+std::string Text(std::string_view key) { return FoundationTables::GameText().TextOrKey(key); }
+
+std::string Fill(std::string text, const std::string& value) {
+  for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
+    text.replace(at, 3, value);
+  return text;
+}
+
+}  // namespace
+
+void UIPopupShopPackageInfo::OnAwake() {
+  engine::Ref<UIPopupShopPackageInfo> self(this);
+  if (engine::Transform* price = transform().Find("ui_package/btn_price"))
+    UIButtonEvent::Get(price->gameObject())->AddClickEvent([self] {
+      if (self) self->OnClickBtnPrice();
+    });
+}
+
+void UIPopupShopPackageInfo::OnStart() {
+  Init();
+  engine::Ref<UIPopupShopPackageInfo> self(this);
+  InAppManager::onPurchaseResult.Add(this, [self](bool ok, int code, const std::string& message, int id) {
+    if (self) self->OnPurchaseResult(ok, code, message, id);
+  });
+  if (AppManager* app = AppManager::Instance()) {
+    oldStar = app->UserItem().star;
+    oldMoon = app->UserItem().moon;
+  }
+}
+
+void UIPopupShopPackageInfo::OnDestoryPopup() {
+  if (isPreviewVersion) EventBroadcast::Execute<IMainSceneEventHandler>([](IMainSceneEventHandler& h) { h.StopPreviewTouchEffect(); });
+  InAppManager::onPurchaseResult.Remove(this);
+}
+
+void UIPopupShopPackageInfo::SetLabel(const std::string& path, const std::string& text) {
+  if (engine::Transform* t = transform().Find(path))
+    if (auto* label = t->gameObject()->GetComponent<engine::UILabel>()) label->SetText(text);
+}
+
+void UIPopupShopPackageInfo::FillContents(bool slots) {
+  slotNames.clear();
+  const char* kinds[] = {"table", "front", "back"};
+  for (size_t i = 0; i < exportShopPackageList.size(); ++i) {
+    const ExportShopPackage& r = exportShopPackageList[i];
+    std::string name = r.Name().value_or("");
+    int design = -1;
+    switch (r.type) {
+      case ITEM_TYPE::STAR:
+      case ITEM_TYPE::MOON:
+        IsMoon = r.type == ITEM_TYPE::MOON;
+        SetLabel("ui_package/ui_product/ui_star", name);
+        if (engine::Transform* icon = transform().Find("ui_package/ui_product/ui_star/ui_image"))
+          if (auto* sprite = icon->gameObject()->GetComponent<engine::UISprite>()) {
+            sprite->SetSprite(IsMoon ? "moon4" : "star4");
+            if (!sprite->sprite()) sprite->SetSprite(IsMoon ? "icon_moon" : "icon_star");
+          }
+        break;
+      case ITEM_TYPE::TABLE: tableID = r.val, design = 0; break;
+      case ITEM_TYPE::FRONT_CARD: frontID = r.val, design = 1; break;
+      case ITEM_TYPE::BACK_CARD: backID = r.val, design = 2; break;
+      default: break;
+    }
+    if (design >= 0 && isPreviewVersion) name = Text(kinds[design]);
+    if (!slots) continue;
+    slotNames.push_back(name);
+    SetLabel("ui_package/ui_slots/slot" + std::to_string(i) + "/name", name);
+  }
+}
+
+void UIPopupShopPackageInfo::Init() {
+  DataManager* tables = DataManager::Instance();
+  const ExportShopItem* item = tables ? tables->GetShopItemById(shopId) : nullptr;
+  if (!item) {
+    engine::Log::Warning("package info: no shop item " + std::to_string(shopId) + "; the popup stays empty");
+    return;
+  }
+  exportShopItem = *item;
+  const ExportIAB* product = tables->GetIABById(item->iabid);
+  if (product) exportIAB = *product;
+  exportShopPackageList = tables->GetShopPackageList(item->id);
+  SetLabel("ui_title", item->Title().value_or(""));
+  SetLabel("ui_package/btn_price/value", product ? product->PriceString(AppManager::GetSystemLanguage()) : "");
+  FillContents(true);
+  if (!isPreviewVersion) return;
+  StartPreview();
+}
+
+void UIPopupShopPackageInfoSeason::Init() {
+  UIPopupShopPackageInfo::Init();
+  if (!exportShopItem) return;
+  SetLabel("ui_package/ui_product/ui_card_back", Fill(Text("package_item"), exportShopItem->Title().value_or("")));
+  SetLabel("ui_package/ui_product/ui_ticket", Fill(Text("package_effect"), AppManager::GetSeasonEventCoinName()));
+}
+
+void UIPopupShopPackageInfo::OnClickBtnPrice() {
+  if (!IsCanTouch() || obtained_) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
+  if (!exportShopItem || !exportIAB) {
+    // Nothing to sell: an item or price row is missing from the tables.
+    ++inertPriceTaps;
+    engine::Log::Warning("package info: shop item " + std::to_string(shopId) + " has no price; the button does nothing");
+    return;
+  }
+  InAppManager* iap = InAppManager::Instance();
+  if (!iap) return;
+  iap->SetIsCountAnimation(false);
+  iap->BuyShopItem(shopId);
+}
+
+void UIPopupShopPackageInfo::OnPurchaseResult(bool success, int, const std::string&, int) {
+  if (InAppManager* iap = InAppManager::Instance()) iap->SetIsCountAnimation(true);
+  if (!success || obtained_) return;
+  obtained_ = true;
+  if (!isLobbyIcon_) return Finish();
+  // From the lobby: the confirmation first, then the popup closes (the counters count up there).
+  SetIsCanTouch(false);
+  engine::Ref<UIPopupShopPackageInfo> self(this);
+  UIMessageBox::ShowOk(Text("iab_complete"), [self] {
+    if (self) self->Finish();
+  });
+}
+
+void UIPopupShopPackageInfo::Finish() {
+  // Closes at once: the screen beneath runs its own after-obtaining steps.
+  popupTween = UIPopupTween::None;
+  popupParam.param = 2;
+  OnPopupOk();
+}
+
+void UIPopupShopPackageInfo::OnClickBackgroundPopup() {
+  if (!IsCanTouch()) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
+  popupParam.msg = UIPopupMsg::Cancel;
+  OnPopupCancel();
+}
+
+CARDSTEAD_REGISTER(engine::Register<UIPopupShopPackageInfo>("UIPopupShopPackageInfo")
+                       .Inherits<UIPopupBase>()
+                       .Field("isPreviewVersion", &UIPopupShopPackageInfo::isPreviewVersion)
+                       .Field("shopId", &UIPopupShopPackageInfo::shopId));
+CARDSTEAD_REGISTER(engine::Register<UIPopupShopPackageInfoSeason>("UIPopupShopPackageInfoSeason")
+                       .Inherits<UIPopupShopPackageInfo>());
+
+}  // namespace cardstead

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "dump_tree.h"
+#include "engine/render/texture.h"
+#include "player_folder.h"
+#include "support/run_program.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using testing_support::Dump;
+using testing_support::Named;
+
+// Any object in the dump whose text is `text`.
+bool HasText(const nlohmann::json& node, const std::string& text) {
+  if (node.is_object() && node.value("text", "") == text) return true;
+  if (const nlohmann::json* kids = testing_support::ChildrenOf(node))
+    for (const auto& child : *kids)
+      if (HasText(child, text)) return true;
+  return false;
+}
+
+std::string TextOf(const nlohmann::json& dump, const std::string& name) {
+  const nlohmann::json* node = Named(dump, name);
+  return node ? node->value("text", "") : "";
+}
+
+struct ShopRun {
+  testing_support::TempDir dir;
+  void Player(int stars) {
+    std::string why;
+    ASSERT_TRUE(testing_support::WritePlayer(
+        CARDSTEAD_EXE, dir.path(),
+        [stars](cardstead::UserInfoData& player) {
+          testing_support::PastTheFirstTour(player);
+          player.item.star = stars;
+        },
+        &why))
+        << why;
+  }
+  std::string Out(const std::string& name) const { return (dir.path() / name).string(); }
+  testing_support::ProgramRun Run(const std::string& script, const std::string& settings = "") {
+    std::ofstream(Out("run.script")) << script;
+    std::vector<std::string> args = {"--headless", "--data-dir", dir.path().string(), "--script", Out("run.script")};
+    if (!settings.empty()) {
+      std::ofstream(Out("settings.json")) << settings;
+      args.push_back("--settings");
+      args.push_back(Out("settings.json"));
+    }
+    return testing_support::RunGame(args);
+  }
+  int Stars() {
+    const auto player = testing_support::ReadPlayer(dir.path());
+    return player ? player->item.star : -1;
+  }
+};
+
+void LooksLikeAShot(const std::string& path) {
+  auto shot = engine::Texture::FromFile(path);
+  ASSERT_TRUE(shot) << path;
+  EXPECT_EQ(shot->width(), 1080);
+}
+
+TEST(ShopE2E, StarPackThroughTheSheetThenGoodsForStars) {
+  ShopRun r;
+  r.Player(40);
+  const auto run = r.Run(
+      "wait 2\npopup ui_popup_shop\nwait 1.5\nshot " + r.Out("resale.png") + "\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\nshot " + r.Out("package.png") +
+      "\ntap **/ui_popup_shop/ui_tabs/btn_star\nwait 1\nshot " + r.Out("stars.png") +
+      "\ntap **/ui_stars/ui_grid/item1/btn_price\nwait 0.5\nshot " + r.Out("sheet.png") + "\ndump " + r.Out("sheet.json") +
+      "\ntap Billing Sheet/btn_buy\nwait 1\ndump " + r.Out("complete.json") +
+      "\ntap **/ui_popup_common/btn_ok\nwait 0.2\nshot " + r.Out("counters.png") + "\ndump " + r.Out("counters.json") +
+      "\nwait 1\ntap **/ui_popup_shop/ui_tabs/btn_item\nwait 1\nshot " + r.Out("goods.png") +
+      "\ntap **/ui_goods_magic/ui_grid/item0/btn_price\nwait 1"
+      "\ntap **/ui_popup_common/btn_ok\nwait 1\ndump " + r.Out("hints.json") +
+      "\ntap **/ui_popup_shop/ui_tabs/btn_package\nwait 1\ntap **/ui_package/ui_grid/item0/ui_picture\nwait 1\nshot " +
+      r.Out("info.png") + "\ndump " + r.Out("info.json") + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* shot : {"resale.png", "package.png", "stars.png", "sheet.png", "counters.png", "goods.png", "info.png"}) LooksLikeAShot(r.Out(shot));
+  const auto sheet = Dump(r.Out("sheet.json"));
+  ASSERT_NE(Named(sheet, "Billing Sheet"), nullptr);
+  EXPECT_EQ(TextOf(sheet, "price"), "$ 4.99");
+  EXPECT_TRUE(HasText(Dump(r.Out("complete.json")), "Purchase complete!"));
+  const auto counters = Dump(r.Out("counters.json"));
+  EXPECT_TRUE(HasText(counters, "+600"));
+  const auto info = Dump(r.Out("info.json"));
+  EXPECT_TRUE(Named(info, "ui_popup_shop_package_info") || Named(info, "ui_popup_shop_package_info_preview"));
+  const auto player = testing_support::ReadPlayer(r.dir.path());
+  ASSERT_TRUE(player);
+  // 40 + 600, less one magic for 30 stars.
+  EXPECT_EQ(player->item.star, 610);
+  EXPECT_EQ(player->item.magic, 6);
+  EXPECT_EQ(player->item.grantedTransactions.size(), 1u);
+}
+
+TEST(ShopE2E, HeldVerificationGrantsOnceOnTheNextStart) {
+  ShopRun r;
+  r.Player(40);
+  const auto buy = r.Run("wait 2\npopup ui_popup_shop\nwait 1.5\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\ntap **/ui_popup_shop/ui_tabs/btn_star\nwait 1"
+                         "\ntap **/ui_stars/ui_grid/item1/btn_price\nwait 0.5\ntap Billing Sheet/btn_buy\nwait 1\n",
+                         R"({"BillingHoldsVerification": true})");
+  ASSERT_EQ(buy.exitCode, 0) << buy.output;
+  EXPECT_EQ(r.Stars(), 40) << "held: nothing granted yet";
+  const auto next = r.Run("wait 3\ndump " + r.Out("next.json") + "\n");
+  ASSERT_EQ(next.exitCode, 0) << next.output;
+  EXPECT_EQ(r.Stars(), 640);
+  const auto third = r.Run("wait 3\n");
+  ASSERT_EQ(third.exitCode, 0) << third.output;
+  EXPECT_EQ(r.Stars(), 640);
+}
+
+}  // namespace

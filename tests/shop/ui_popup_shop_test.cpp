@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "engine/ui/ui_root.h"
+#include "foundation/foundation_tables.h"
+#include "shop/ui_popup_shop.h"
+#include "shop/ui_popup_shop_tabs.h"
+#include "shop_test_kit.h"
+#include "ui/ui_popup_push.h"
+
+using namespace shop_test;
+using cardstead::UIPopupShop;
+
+namespace {
+
+// The shop fixture with a phone-sized UI root, English texts and the goods of the shipped table.
+class ShopScreen : public ShopFixture {
+ public:
+  ShopScreen() {
+    cardstead::UIPopupBase::Clear();
+    engine::GameObject* root = engine::GameObject::Create("UI Root");
+    root->SetLayer(5);
+    root->AddComponent<engine::UIRoot>();
+    engine::UIRoot::SetScreenSize(720, 1280);
+    cardstead::FoundationTables::GameText().SetLanguageCode(static_cast<int>(cardstead::AppLanguage::ENG));
+    items.clear();
+    for (const ExportShopItem& row : shipped)
+      if (row.cate == Category::Hint || row.cate == Category::Undo || row.cate == Category::Magic) items.push_back(row);
+    Lay();
+  }
+  ~ShopScreen() { cardstead::UIPopupBase::Clear(); }
+
+  UIPopupShop* Open(std::optional<int> tab = std::nullopt, int focus = 0) {
+    UIPopupShop* shop = cardstead::PushAppPopup<UIPopupShop>("ui_popup_shop");
+    if (shop && tab) shop->popupParam = cardstead::UIPopupBase::PopupParameter(cardstead::UIPopupMsg::Ok, std::any(*tab), focus);
+    Run(0.6f);
+    return shop;
+  }
+};
+
+TEST(ShopTabs, StarCellsInRowsOfThreeWithTheLastRowCentred) {
+  struct Case {
+    int index, count;
+    float x, y;
+  };
+  const Case cases[] = {{0, 4, -200, 0}, {2, 4, 200, 0}, {3, 4, 0, -270},      {3, 5, -100, -270},
+                        {4, 5, 100, -270}, {5, 6, 200, -270}, {6, 7, 0, -540}};
+  for (const Case& c : cases) {
+    const engine::Vector3 at = cardstead::StarCellPosition(c.index, c.count);
+    EXPECT_FLOAT_EQ(at.x, c.x) << c.index << " of " << c.count;
+    EXPECT_FLOAT_EQ(at.y, c.y) << c.index << " of " << c.count;
+  }
+}
+
+TEST(ShopTabs, StarPackPictureAndBonusTexts) {
+  ShopFixture f;
+  cardstead::FoundationTables::GameText().SetLanguageCode(static_cast<int>(cardstead::AppLanguage::ENG));
+  EXPECT_STREQ(cardstead::StarPictureFor(499).sprite, "icon_star");
+  EXPECT_STREQ(cardstead::StarPictureFor(1000).sprite, "star3");
+  EXPECT_STREQ(cardstead::StarPictureFor(3000).sprite, "star5");
+  ExportShopItem once = Item(210, Category::Star);
+  once.once = true;
+  once.val = 1000;
+  once.bonus = 200;
+  cardstead::StarPackTexts t = cardstead::StarPackTextsFor(once);
+  EXPECT_EQ(t.bonusLine, "1,000 + 200 Bonus");
+  EXPECT_TRUE(t.firstSprite);
+  EXPECT_EQ(t.corner, cardstead::FoundationTables::GameText().TextOrKey("first_iap"));
+  once.once = false;
+  t = cardstead::StarPackTextsFor(once);
+  EXPECT_EQ(t.corner, "+200 Bonus");
+  EXPECT_TRUE(t.bonusLine.empty());
+}
+
+TEST(ShopPopup, InGameUndoOpenerLandsOnGoodsScrolledToTheMiddle) {
+  ShopScreen s;
+  UIPopupShop* shop = s.Open(2, 3);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->currentTab, UIPopupShop::TabMenu::GOODS);
+  ASSERT_EQ(shop->GoodsSections().size(), 3u);
+  EXPECT_FLOAT_EQ(shop->lastGoodsDrag, 0.5f);
+}
+
+TEST(ShopPopup, GoodsForExactlyTheirCostLeaveNoStars) {
+  ShopScreen s;
+  UIPopupShop* shop = s.Open(2, 4);
+  ASSERT_NE(shop, nullptr);
+  cardstead::UIPopupShopGoods* hints = nullptr;
+  for (auto& g : shop->GoodsSections())
+    if (g && g->category == static_cast<int>(Category::Hint)) hints = g.get();
+  ASSERT_NE(hints, nullptr);
+  ASSERT_FALSE(hints->items.empty());
+  const ExportShopItem item = hints->items[0]->exportShopItem;
+  s.wallet().star = item.cost;
+  const int before = s.wallet().hint;
+  hints->BuyGoods(item);
+  EXPECT_EQ(s.wallet().star, 0);
+  EXPECT_EQ(s.wallet().hint, before + item.TotalCount());
+  EXPECT_EQ(shop->counterPops, 1);
+  EXPECT_EQ(shop->lastPopText, "+" + std::to_string(item.TotalCount()));
+}
+
+TEST(ShopPopup, ObtainedPackageListsItsLooksInRowOrderAndPopsTheCounters) {
+  ShopScreen s;
+  s.items.push_back(Item(140, Category::Package, 500));
+  s.packages = {{1, 140, cardstead::ITEM_TYPE::FRONT_CARD, 1005},
+                {2, 140, cardstead::ITEM_TYPE::STAR, 100},
+                {3, 140, cardstead::ITEM_TYPE::TABLE, 12}};
+  s.Lay();
+  UIPopupShop* shop = s.Open();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_FALSE(shop->GetPurchaseUnlockList().has_value());
+  s.shop().BuyShopItem(140);
+  ASSERT_EQ(shop->purchaseShopItemList.size(), 1u);
+  const auto looks = shop->GetPurchaseUnlockList();
+  ASSERT_TRUE(looks.has_value());
+  EXPECT_EQ(*looks, (std::vector<cardstead::UnlockItemInfo>{{true, 1005}, {false, 12}}));
+  s.Run(0.6f);
+  s.AnswerBox(true);  // "iab_complete"
+  EXPECT_EQ(shop->counterPops, 1) << "the package's stars";
+  EXPECT_FALSE(shop->currentShopItem.has_value());
+}
+
+TEST(ShopPopup, FailedOutcomeChangesNothing) {
+  ShopScreen s;
+  UIPopupShop* shop = s.Open();
+  ASSERT_NE(shop, nullptr);
+  cardstead::InAppManager::ExecuteResult(false, 2, "declined", 5);
+  EXPECT_TRUE(shop->purchaseShopItemList.empty());
+  EXPECT_EQ(hub_test::HubFixture::MessageBox(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopPopup, ResaleNoticeOncePerDraw) {
+  ShopScreen s;
+  s.items.push_back(Item(150, Category::PackagePast, 300));
+  s.Lay();
+  UIPopupShop* first = s.Open();
+  ASSERT_NE(first, nullptr);
+  s.Run(0.6f);
+  EXPECT_EQ(first->resaleNotices, 1);
+  EXPECT_TRUE(s.wallet().shopResale.noti);
+  cardstead::UIPopupBase::Clear();
+  UIPopupShop* again = s.Open();
+  ASSERT_NE(again, nullptr);
+  s.Run(0.6f);
+  EXPECT_EQ(again->resaleNotices, 0);
+}
+
+}  // namespace
