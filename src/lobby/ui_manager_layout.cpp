@@ -119,12 +119,13 @@ engine::Routine UIManager::AnchorRoutine() {
   co_await engine::EndOfFrame();
   AppManager* app = AppManager::Instance();
   if (engine::UIWidget* top = WidgetOf(_topObj)) {
-    top->ResetAndUpdateAnchors();
-    engine::Vector3 at = _topObj->transform().localPosition();
+    if (!topBarEdges_) topBarEdges_ = std::make_pair(top->topAnchor.absolute, top->bottomAnchor.absolute);
     // The margin is screen room: read through the lobby's own fit.
     const float fit = std::max(gameObject()->transform().localScale().y, 0.01f);
-    at.y -= static_cast<float>(app ? app->screenMarginTop() : 0) / fit;
-    _topObj->transform().SetLocalPosition(at);
+    const float margin = static_cast<float>(app ? app->screenMarginTop() : 0) / fit;
+    top->topAnchor.absolute = topBarEdges_->first - margin;
+    top->bottomAnchor.absolute = topBarEdges_->second - margin;
+    top->ResetAndUpdateAnchors();
   }
   const bool notch = app && app->isIphoneX;
   if (engine::UIWidget* strip = WidgetOf(_menuIcon)) {

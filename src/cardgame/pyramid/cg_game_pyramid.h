@@ -215,7 +215,6 @@ class CGGamePyramid : public CGGameControl {
   engine::Routine ResetRoutine();
   engine::Routine ClearLeftCards(std::vector<CGGameObject*> piles, bool top_first);
   engine::Routine SwitchRoutine(CGCardBase* a, CGCardBase* b);
-  engine::Routine ReturnPopCard(engine::GameObject* fx);
   bool RestoreSavedDeal(std::string& why);
   void CreateCards();
   void RefreshMasterLimit();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/world.h"
+#include "engine/render/particles.h"
 #include "pyramid_scene.h"
 
 namespace cardstead::testing_pyramid {
@@ -126,6 +128,30 @@ TEST(PyramidWin, ChallengeTargetsFadeTheCardsAndScoreNoCardsLeft) {
     EXPECT_EQ(s.Score(), 10 * c.kingsToWin) << "no card left scores";
     EXPECT_FLOAT_EQ(s.Card("S6")->cardAlpha(), 0);
   }
+}
+
+}  // namespace
+}  // namespace cardstead::testing_pyramid
+
+namespace cardstead::testing_pyramid {
+namespace {
+
+TEST(PyramidScore, ThePoppedCardsEffectGoesBackToItsPoolWhenItsParticlesEnd) {
+  PyramidScene s;
+  s.Start(GAME_LEVEL::HARD);
+  s.Deal(OrderFor(BottomRow(kScoreBottom), {}));
+  s.game->SetState(CONTROL_STATE::PLAY);
+  s.Tap("S13");
+  engine::ParticleSystem* pop = nullptr;
+  for (engine::ParticleSystem* ps : engine::FindObjectsOfType<engine::ParticleSystem>())
+    if (ps->gameObject()->name().starts_with("fx_popcard") && ps->isPlaying()) pop = ps;
+  ASSERT_NE(pop, nullptr);
+  pop->loop = true;  // particles that outlive the usual second
+  s.Run(1.5f);
+  EXPECT_TRUE(pop->gameObject()->activeInHierarchy()) << "still showing while its particles live";
+  pop->Stop(true);
+  s.Run(1.5f);
+  EXPECT_FALSE(pop->gameObject()->activeInHierarchy()) << "given back once they are over";
 }
 
 }  // namespace
