@@ -105,12 +105,14 @@ TEST_P(HudCountsE2E, TheHudsStarAndItemCountsAgreeWithTheResultAndTheWallet) {
   const std::optional<cardstead::UserInfoData> player = testing_support::ReadPlayer(data);
   ASSERT_TRUE(player);
   const nlohmann::json show = testing_support::Dump(out("show.json"));
-  const auto stars = LabelUnder(show, "StarObj", "Label");
+  const nlohmann::json* hud = testing_support::Named(show, "UIGameControl");
+  ASSERT_NE(hud, nullptr);
+  const auto stars = LabelUnder(*hud, "StarObj", "Label");
   ASSERT_TRUE(stars) << "the HUD's star counter in the dump";
   const int combo = player->playData.*l.bestCombo;
   RecordProperty(std::string(l.game) + "_combo_stars", combo);
   EXPECT_EQ(*stars, std::to_string(combo)) << "the HUD counted the stars the result paid";
-  const nlohmann::json* magicButton = testing_support::Named(show, "MagicObj");
+  const nlohmann::json* magicButton = testing_support::Named(*hud, "MagicObj");
   ASSERT_NE(magicButton, nullptr);
   const auto magic = LabelUnder(*magicButton, "countBg", "count");
   ASSERT_TRUE(magic);

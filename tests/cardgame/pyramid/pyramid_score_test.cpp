@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "foundation/date_time.h"
 #include "engine/render/particles.h"
 #include "pyramid_scene.h"
 
@@ -53,8 +54,13 @@ TEST(PyramidScore, APairEmptyingTwoRowsScoresBothRowsAndMarksItsCardsAtTheFirst)
   ace->SetCardShape(shape);
   ace->SetCardNumber(number);
   HudRecorder hud;
+  // A weekend, so that the pair has its gold-card roll.
+  Clock::FreezeUtcForTests(CivilToTicks(2026, 12, 26, 12));
+  s.app().UserInfo().weekendEvent.CurrentData().endTicks = INT64_MAX / 2;
+  s.game->_isWeekendEventValidate = true;
   s.Tap(upper);
   s.Tap("H12");
+  Clock::FreezeUtcForTests(std::nullopt);
   EXPECT_EQ(hud.scores, (std::vector<int>{10, 200, 100}));
   EXPECT_TRUE(upper->IsGoldCardGin() && s.Card("H12")->IsGoldCardGin());
   EXPECT_TRUE(s.Row(6)->IsClearCardAll() && s.Row(7)->IsClearCardAll());
@@ -143,8 +149,11 @@ TEST(PyramidScore, ThePoppedCardsEffectGoesBackToItsPoolWhenItsParticlesEnd) {
   s.game->SetState(CONTROL_STATE::PLAY);
   s.Tap("S13");
   engine::ParticleSystem* pop = nullptr;
-  for (engine::ParticleSystem* ps : engine::FindObjectsOfType<engine::ParticleSystem>())
-    if (ps->gameObject()->name().starts_with("fx_popcard") && ps->isPlaying()) pop = ps;
+  for (engine::ParticleSystem* ps : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+    engine::Transform* up = ps->transform().parent();
+    const bool popCard = up && up->gameObject()->name().starts_with("fx_popcard");
+    if (popCard && ps->isPlaying()) pop = ps;
+  }
   ASSERT_NE(pop, nullptr);
   pop->loop = true;  // particles that outlive the usual second
   s.Run(1.5f);
