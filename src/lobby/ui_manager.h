@@ -207,6 +207,8 @@ class UIManager : public SingletonBase<UIManager>,
   // Re-places the top and bottom bars by the hub's screen margins.
   void RefreshAnchor();
   engine::Routine AnchorRoutine();
+  // The top bar's anchors take the top screen margin (the banner's room) as their offset.
+  void ApplyTopBarMargin();
   void SetSideUIVisible(bool is_enable) override;
   // With the start flow finished: the buttons whose features are due, shown and switched.
   void ShowDueSideButtons(AppManager& app);

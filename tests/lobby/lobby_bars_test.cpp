@@ -244,6 +244,12 @@ TEST(LobbyLayout, TheTopBarKeepsTheBannerMarginWhenTheLobbyShowsAgain) {
     s.engine.Step(2);
     EXPECT_NEAR(topEdge(), s.app().screenMarginTop(), 1) << "laid out again " << i;
   }
+  // Hidden in the frame of its layout (a deal opened at once): the bar still keeps the margin.
+  s.ui->RefreshAnchor();
+  s.lobby->SetActive(false);
+  s.engine.Step(2);
+  s.lobby->SetActive(true);
+  EXPECT_NEAR(topEdge(), s.app().screenMarginTop(), 1) << "shown after a layout it missed";
   engine::UIRoot::SetScreenSize(640, 1136);
 }
 
