@@ -31,6 +31,8 @@ struct Line {
   bool headed = false;  // the first row names the deal (the Spider lines)
 };
 
+constexpr int kMagic = 1234;  // the wallet's magic items, shown "1,234"
+
 const Line kLines[] = {
     {"KLONDIKE", "deal KLONDIKE EASY 10003", "klondike_easy_10003.txt", 0.6f, &cardstead::UserPlayData::k_bestComboBonusStar},
     {"FREECELL", "deal FREECELL HARD 1", "freecell_deal1.txt", 0.8f, &cardstead::UserPlayData::f_bestComboBonusStar},
@@ -81,8 +83,8 @@ TEST_P(HudCountsE2E, TheHudsStarAndItemCountsAgreeWithTheResultAndTheWallet) {
                                              p.tutorial._start = p.tutorial._agree = true;
                                              p.tutorial._kGamePlay = p.tutorial._sGamePlay = true;
                                              p.tutorial._pGamePlay = p.tutorial._fGamePlay = true;
-                                             p.item.magic = 1234;
-                                           },
+                                             p.item.magic = kMagic;
+                                                                                      },
                                            &why))
       << why;
   nlohmann::ordered_json config = testing_support::FixtureConfigTree();
@@ -116,8 +118,8 @@ TEST_P(HudCountsE2E, TheHudsStarAndItemCountsAgreeWithTheResultAndTheWallet) {
   ASSERT_NE(magicButton, nullptr);
   const auto magic = LabelUnder(*magicButton, "countBg", "count");
   ASSERT_TRUE(magic);
-  EXPECT_EQ(*magic, "1,234");
-  EXPECT_EQ(player->item.magic, 1234);
+  EXPECT_EQ(player->item.magic, kMagic);
+  EXPECT_EQ(*magic, "1,234") << "the HUD's magic count is the wallet's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, HudCountsE2E, ::testing::ValuesIn(kLines),
