@@ -90,9 +90,8 @@ class CGGameControl : public CGObject {
 #ifdef CARDSTEAD_DEVELOPER
   virtual void OnClickEditorClear() {}
 #endif
-  virtual bool CheckGoldCard(Vector3 /*pos*/, CGCardBase* /*card*/, CGCardBase* /*second*/, bool /*magic*/) {
-    return false;
-  }
+  // The base test of a weekend gold-card drop; the games roll after it.
+  virtual bool CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* second, bool magic);
   virtual void SetEventCoinGinCards(CGCardBase* card, CGCardBase* second, bool magic);
   virtual void CardShuffle();
 
@@ -158,6 +157,17 @@ class CGGameControl : public CGObject {
   void ShowPausePopup(std::function<void()> onClose, int tab);
   engine::RoutineHandle StartComboTutorialPopup();
 
+  // --- the deal record, with the HUD, wallet and missions told ---
+  CGDealContext DealContext() const;
+  void SetScore(int total, int value, Vector3 pos);
+  // Each scored move also lets the album roll a piece drop.
+  void AddScore(int value, Vector3 pos);
+  // In PLAY outside a tutorial: a fresh 10-second combo card; false when none was made.
+  bool AddComboCard(CGCardBase* card);
+  // A live combo card played in time: the new star count, none for another card.
+  std::optional<int> CompleteComboCard(CGCardBase* card);
+  void StartAutoCompleteEffect();
+
   // Touch: what the per-frame step runs while touch is allowed or a press is held.
   void TouchProcess();
 
@@ -203,6 +213,11 @@ class CGGameControl : public CGObject {
   void RecommendCheck(bool shown);
   void DeleteUserPlayData();
   bool IsChallengeManager() const;
+  // A won gold-card roll (number 0 or more) is counted and flown; false for none.
+  bool FlyGoldCard(int number, Vector3 pos, bool isMagic);
+  // One magic item is taken from the wallet with every count it feeds, unless the timed free
+  // magic runs; the HUD's counts follow.
+  void SpendMagicItem();
 
   engine::Routine ShowFullBanner(std::function<void(bool)> callback);
   engine::Routine ItemBgFade(bool active);

@@ -151,9 +151,16 @@ CGCardBase* CGGameControl::FindCard(CGCARD_SHAPE shape, int number, const CGGame
   return nullptr;
 }
 
-void CGGameControl::SetAllCardAlpha(float alpha, bool /*fade*/) {
-  for (auto& ref : cardListAll)
-    if (CGCardBase* card = ref.get()) card->SetCardAlpha(alpha);
+void CGGameControl::SetAllCardAlpha(float alpha, bool fade) {
+  // Pyramid's cards leave the view once they are out, so nothing of the table shows behind the win.
+  const bool screenOut = _gameMode == GAME_MODE::PYRAMID;
+  for (auto& ref : cardListAll) {
+    CGCardBase* card = ref.get();
+    CGCardSprite* sprite = card ? card->GetComponent<CGCardSprite>() : nullptr;
+    if (!sprite) continue;
+    sprite->RestoreCardColor();
+    sprite->SetAlpha(alpha, fade, screenOut);
+  }
 }
 
 void CGGameControl::OnDestroy() {

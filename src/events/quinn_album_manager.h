@@ -13,7 +13,9 @@ class QuinnAlbumManager : public SingletonBase<QuinnAlbumManager>, public IAlbum
   bool AlbumSeasonInit(UserAlbumData&) override { return false; }
   bool CanRewardPiece() { return false; }
   void RollRewardPiece() override { CanRewardPiece(); }
-  void CheckDropAlbumPiece() {}
+  // least body until the album is built: the drop checks are counted, none drops a piece.
+  void CheckDropAlbumPiece() override { ++dropChecks; }
+  int dropChecks = 0;
   // least body until the album is built (arrival): no won piece waits to be shown.
   bool HasPieceID() const { return false; }
   void ShowGetPieceUI() {}

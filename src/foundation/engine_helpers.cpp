@@ -28,6 +28,12 @@ std::shared_ptr<engine::AsyncOperation> SceneHelper::LoadSceneAddAsync(const std
 
 engine::ParticleSystem* ParticleHelper::particle() const { return particle_.get(); }
 
+ParticleHelper* ParticleHelper::Of(engine::GameObject* fx) {
+  if (!fx) return nullptr;
+  if (auto* helper = fx->GetComponent<ParticleHelper>()) return helper;
+  return fx->AddComponent<ParticleHelper>();
+}
+
 void ParticleHelper::Awake() {
   if (cacheTransform) return;
   cacheTransform = &transform();

@@ -52,6 +52,9 @@ class ParticleHelper : public engine::Component {
  public:
   using Callback = std::function<void(ParticleHelper&)>;
 
+  // The helper of a pooled effect, added when its template has none.
+  static ParticleHelper* Of(engine::GameObject* fx);
+
   void Play(bool withChildren);
   void Play(bool withChildren, Callback _onComplete);
   void Stop(bool withChildren);

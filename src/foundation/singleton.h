@@ -105,12 +105,12 @@ class ISingleton {
   static T* Instance() {
     if (T* held = instance.load()) return held;
     std::lock_guard lock(padlock);
-    if (!instance.load()) {
-      auto made = std::make_unique<T>();
-      made->OnInit();
-      instance.store(made.release());
-    }
-    return instance.load();
+    if (T* held = instance.load()) return held;
+    // Stored before OnInit, so an Instance() call from inside OnInit answers this one.
+    T* made = new T();
+    instance.store(made);
+    made->OnInit();
+    return made;
   }
 
  private:

@@ -103,7 +103,7 @@ void CFlyingSpriteObj::Flying(engine::Vector3 start_pos, engine::Vector3 desc_po
   Launch(start_pos, desc_pos, true);
 }
 
-void CFlyingSpriteObj::StopFlying() {
+void CFlyingTwoLeg::StopFlying() {
   if (flyingRoutine.running()) StopRoutine(flyingRoutine);
   _isMove = false;
 }

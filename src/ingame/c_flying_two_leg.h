@@ -31,6 +31,8 @@ class CFlyingTwoLeg : public engine::Component {
   engine::Vector3 _descPos{};
   Dimension _start, _mid, _end;
   bool flying() const { return flyingRoutine.running(); }
+  // Stops without any callback (taken away early).
+  void StopFlying();
 
  protected:
   void Awake() override;
@@ -59,8 +61,6 @@ class CFlyingSpriteObj : public CFlyingTwoLeg {
  public:
   void InitLuckyBag();
   void Flying(engine::Vector3 start_pos, engine::Vector3 desc_pos, Callback onComplete, bool isSelfDestroy);
-  // Stops without any callback (the bag is taken away early).
-  void StopFlying();
 
  protected:
   std::string PoolName() const override { return "CFlyingSpriteObj"; }

@@ -22,6 +22,7 @@
 #include "foundation/records_game.h"
 #include "foundation/records_missions.h"
 #include "app/sound/sound_enums.h"
+#include "ingame/c_flying_two_leg.h"
 #include "ingame/coin_buff.h"
 #include "ingame/win_animator.h"
 #include "ingame/win_direction.h"
@@ -408,7 +409,8 @@ class UIGameControl : public CGGameHud,
   ITEM_TYPE _treasureItem = ITEM_TYPE::NONE;
   int _treasureCount = 0;
   float _holidayCheckDeltaTime = 0;
-  engine::Ref<CFlyingObject> box, luckbagFlyingSpriteObj;
+  engine::Ref<CFlyingBoxObj> box;
+  engine::Ref<CFlyingObject> luckbagFlyingSpriteObj;
   engine::Ref<engine::GameObject> _treasureBoxObj, _treasureTimeObj;
   engine::Ref<engine::UILabel> _treasureTimeLabel;
   engine::Ref<engine::Animation> _treasureAni;

@@ -165,8 +165,8 @@ engine::Routine UIGameControl::SecondTicker() {
     co_await engine::EndOfFrame();
     sum += engine::Time::deltaTime();
     if (sum < 1.0f) continue;
-    // The timed free-item labels refresh on this beat.
     ++tickerSeconds;
+    InitItemTimerSetting();
     sum = 0;
   }
 }

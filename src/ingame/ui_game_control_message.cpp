@@ -93,6 +93,16 @@ void UIGameControl::SwitchMessage(bool active, const std::string& message, bool 
   // A short notice borrowing the bar is cut off here (it blanks and hides the bar first); with
   // none running the bar fades from where it is.
   engine::GameObject* bar = _messageObj.get();
+  if (_messageProc.running()) {
+    StopRoutine(_messageProc);
+    _messageFading = false;
+    if (bar && bar->activeSelf()) {
+      SetAlpha(_messageWidget.get(), 0);
+      SetAlpha(_messageLabel.get(), 0);
+      bar->SetActive(false);
+    }
+    if (bar && _botBtnsObj) bar->transform().SetParent(&_botBtnsObj->transform(), true);
+  }
   CGGameControl* game = CurrentGame();
   if (game) game->SwitchItemBg(active);
   if (!message.empty())
@@ -151,6 +161,8 @@ engine::Routine UIGameControl::HoldNotice() {
 
 void UIGameControl::InitMessageObj() {
   if (!componentInit) return;
+  if (_messageProc.running()) StopRoutine(_messageProc);
+  _messageFading = false;
   if (_messageAlphaProc.running()) StopRoutine(_messageAlphaProc);
   // The bar comes back invisible, so the next switch on fades in again.
   _preMessageAlpha = false;

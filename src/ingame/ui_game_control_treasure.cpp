@@ -28,7 +28,6 @@ constexpr const char* kTop = "Anchor/TopButtons/";
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kRed{0.917f, 0, 0.027f, 1};
 constexpr ITEM_TYPE kBoxItems[] = {ITEM_TYPE::HINT, ITEM_TYPE::UNDO, ITEM_TYPE::MAGIC};
-constexpr const char* kBoxItemSprites[] = {"item_hint_b", "item_undo_b", "item_magic_b"};
 
 void Effect(EFFECT effect) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
@@ -100,10 +99,10 @@ void UIGameControl::SwitchTreasureBox(bool value, float x, float y) {
 }
 
 void UIGameControl::ReturnFlyingBox() {
-  CFlyingObject* flying = box.get();
+  CFlyingBoxObj* flying = box.get();
   box = nullptr;
   if (!flying) return;
-  flying->CoinFlyRoutine.Stop();
+  flying->StopFlying();
   if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject(flying);
 }
 
@@ -116,16 +115,14 @@ void UIGameControl::FlyBoxIn(float x, float y) {
   Effect(EFFECT::TREASURE_ITEM_GET);
   engine::GameObject* target = _treasureBoxObj.get();
   ObjectPoolManager* pools = ObjectPoolManager::Instance();
-  CFlyingObject* fly = pools && target ? pools->GetObject<CFlyingObject>(&transform()) : nullptr;
+  CFlyingBoxObj* fly = pools && target ? pools->GetObject<CFlyingBoxObj>(&transform()) : nullptr;
   if (!fly) return;
   box = fly;
-  const size_t kind = static_cast<size_t>(std::find(std::begin(kBoxItems), std::end(kBoxItems), _treasureItem) - std::begin(kBoxItems));
   engine::Ref<UIGameControl> self(this);
-  fly->Flying({x, y, 0}, target->transform().position(), kBoxItemSprites[std::min<size_t>(kind, 2)], Dimension{100, 100},
-              Dimension{90, 90}, [self](CFlyingObject*) {
-                if (UIGameControl* h = self.get()) h->ReturnFlyingBox();
-              },
-              false, false);
+  // It goes back to its pool itself on arrival.
+  fly->Flying({x, y, 0}, target->transform().position(), 0, [self](CFlyingTwoLeg*) {
+    if (UIGameControl* h = self.get()) h->box = nullptr;
+  }, true);
 }
 
 void UIGameControl::ShowTreasureBox() {

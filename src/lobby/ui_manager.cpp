@@ -88,6 +88,10 @@ void UIManager::OnInit() {
     _topPanelControls.emplace_back(t ? ComponentOf<engine::UIWidget>(t->gameObject()) : nullptr,
                                    static_cast<int>(i), static_cast<int>(i));
   }
+  if (EventManager* events = EventManager::Instance(); events && !events->IsEventTime())
+    coinBuffStartHandler_ = events->StartCoinBuffEvent.Add([ref = engine::Ref<UIManager>(this)] {
+      if (UIManager* ui = ref.get()) ui->ShowCoinBuffIcon();
+    });
 }
 
 void UIManager::ReadCountersFromRecords() {
@@ -277,6 +281,8 @@ void UIManager::OnDisable() {
 }
 
 void UIManager::OnDestroy() {
+  if (coinBuffStartHandler_ != 0)
+    if (EventManager* events = engine::FindObjectOfType<EventManager>()) events->StartCoinBuffEvent.Remove(coinBuffStartHandler_);
   EventBroadcast::UnregisterEvent<ILobbyBarsHandler>(this);
   EventBroadcast::UnregisterEvent<IFarmLobby>(this);
   EventBroadcast::UnregisterEvent<IResultLobbyCoins>(this);

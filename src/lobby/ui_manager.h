@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -207,6 +208,8 @@ class UIManager : public SingletonBase<UIManager>,
   // Re-places the top and bottom bars by the hub's screen margins.
   void RefreshAnchor();
   engine::Routine AnchorRoutine();
+  // The top bar's anchors take the top screen margin (the banner's room) as their offset.
+  void ApplyTopBarMargin();
   void SetSideUIVisible(bool is_enable) override;
   // With the start flow finished: the buttons whose features are due, shown and switched.
   void ShowDueSideButtons(AppManager& app);
@@ -574,6 +577,10 @@ class UIManager : public SingletonBase<UIManager>,
 
  private:
   // The screen size the lobby was last fitted to: a resized window is fitted again.
+  // The top bar's template edges; the top screen margin is laid onto them, so a re-anchor when
+  // the lobby shows again keeps the bar below the banner.
+  std::optional<std::pair<float, float>> topBarEdges_;
+  int coinBuffStartHandler_ = 0;  // the coin-buff start's handler id, 0 for none
   engine::Vector2 fittedScreen_{};
   enum class Counter { Coin, Star, EventCoin, Moon, Magic, Undo, Hint, Cp, Count };
   struct CounterState {

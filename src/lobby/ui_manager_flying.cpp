@@ -7,18 +7,12 @@
 #include "app/sound/sound_manager.h"
 #include "engine/render/particles.h"
 #include "foundation/data_manager.h"
+#include "foundation/engine_helpers.h"
 #include "lobby/ui_manager.h"
 #include "ui/ui_flying_object.h"
 
 namespace cardstead {
 namespace {
-
-engine::Routine ReturnBurst(engine::GameObject* fx) {
-  engine::Ref<engine::GameObject> ref(fx);
-  co_await engine::Seconds(1.0f);
-  if (ObjectPoolManager* pools = ObjectPoolManager::Instance())
-    if (ref) pools->ReturnObject(PoolType::GetEventCoin, ref.get());
-}
 
 // Takes `icons` pooled icons under `under` and starts each with its delay; without a pooled icon
 // the icon has landed at once, so nothing waits on a flight that never starts.
@@ -163,8 +157,11 @@ int UIManager::FlyToTarget(engine::Vector3 start, engine::Vector3 target, int am
         pools && burstParent ? pools->GetObject(PoolType::GetEventCoin, &burstParent->transform()) : nullptr;
     if (fx) {
       fx->SetPosition(target);
-      for (auto* ps : fx->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
-      self->StartRoutine(ReturnBurst(fx->gameObject()));
+      if (ParticleHelper* helper = ParticleHelper::Of(fx->gameObject()))
+        helper->Play(true, [](ParticleHelper& done) {
+          if (ObjectPoolManager* p = ObjectPoolManager::Instance())
+            p->ReturnObject(PoolType::GetEventCoin, done.gameObject());
+        });
     }
     ++flight->arrived;
     Forget(self->flyingList, landed);

@@ -106,7 +106,24 @@ void UIManager::SortPanels(const std::vector<CPanelControl>& panels, int start, 
 
 void UIManager::RefreshAnchor() {
   ++refreshAnchorCount;
+  // Laid onto the bar's anchors at once too: a lobby hidden before the routine's frame ends (a
+  // new player's first deal) shows the bar below the banner when it comes back.
+  FitToScreenWidth(*gameObject());
+  ApplyTopBarMargin();
   if (gameObject()->activeInHierarchy()) StartRoutine(AnchorRoutine());
+}
+
+void UIManager::ApplyTopBarMargin() {
+  engine::UIWidget* top = WidgetOf(_topObj);
+  if (!top) return;
+  if (!topBarEdges_) topBarEdges_ = std::make_pair(top->topAnchor.absolute, top->bottomAnchor.absolute);
+  AppManager* app = AppManager::Instance();
+  // The margin is screen room: read through the lobby's own fit.
+  const float fit = std::max(gameObject()->transform().localScale().y, 0.01f);
+  const float margin = static_cast<float>(app ? app->screenMarginTop() : 0) / fit;
+  top->topAnchor.absolute = topBarEdges_->first - margin;
+  top->bottomAnchor.absolute = topBarEdges_->second - margin;
+  if (_topObj->activeInHierarchy()) top->ResetAndUpdateAnchors();
 }
 
 void UIManager::Update() {
@@ -118,14 +135,7 @@ engine::Routine UIManager::AnchorRoutine() {
   FitToScreenWidth(*gameObject());
   co_await engine::EndOfFrame();
   AppManager* app = AppManager::Instance();
-  if (engine::UIWidget* top = WidgetOf(_topObj)) {
-    top->ResetAndUpdateAnchors();
-    engine::Vector3 at = _topObj->transform().localPosition();
-    // The margin is screen room: read through the lobby's own fit.
-    const float fit = std::max(gameObject()->transform().localScale().y, 0.01f);
-    at.y -= static_cast<float>(app ? app->screenMarginTop() : 0) / fit;
-    _topObj->transform().SetLocalPosition(at);
-  }
+  ApplyTopBarMargin();
   const bool notch = app && app->isIphoneX;
   if (engine::UIWidget* strip = WidgetOf(_menuIcon)) {
     strip->bottomAnchor.relative = 0;

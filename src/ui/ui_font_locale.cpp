@@ -27,6 +27,13 @@ void UIFontLocale::Awake() {
     return;
   }
   instance_ = this;
+  // A new instance has applied no language yet: what an earlier one chose says nothing about the
+  // slots it finds now.
+  normalPath_.clear();
+  boldPath_.clear();
+  normalFont_.reset();
+  boldFont_.reset();
+  useMeiryo_ = false;
   const std::string japanese = PathsFor(AppLanguage::JPN).first;
   meiryoFont_ = japanese == dynamic_normal ? nullptr : Load(japanese);
 }

@@ -20,6 +20,8 @@ struct LanguageFont {
 
 // The font service: puts, into the two font slots every label uses, the fonts that cover the
 // current language. One instance lives for the app; it is made from "Font/UIFontLocale".
+// Our fonts rasterise glyphs on demand into pages that are added, never rebuilt in place, so there
+// is no texture-rebuilt notice to answer and no glyph pre-rendering to run.
 class UIFontLocale : public engine::Component {
  public:
   static constexpr const char* kTemplatePath = "Font/UIFontLocale";

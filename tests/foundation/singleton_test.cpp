@@ -35,6 +35,12 @@ struct PlainService : ISingleton<PlainService> {
   void OnInit() override { ++inits; }
 };
 
+// Asks for itself while it initialises.
+struct SelfAskingService : ISingleton<SelfAskingService> {
+  SelfAskingService* seenDuringInit = nullptr;
+  void OnInit() override { seenDuringInit = Instance(); }
+};
+
 class SingletonTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,6 +113,12 @@ TEST(ISingleton, MadeOnceAcrossThreads) {
   for (auto& t : threads) t.join();
   for (auto& s : seen) EXPECT_EQ(s.load(), seen[0].load());
   EXPECT_EQ(PlainService::Instance()->inits, 1);
+}
+
+TEST(ISingleton, InstanceInsideOnInitAnswersTheOneBeingMade) {
+  SelfAskingService* s = SelfAskingService::Instance();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->seenDuringInit, s);
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ TEST(HudGoldCard, WithoutAHudItLandsAtTheOriginAndAStopLeavesItWhereItIs) {
     card->Flying(5, {200, 300, 0}, 0, [&](CFlyingGoldCard*) { ++landed; }, false, false);
     h.s.Run(0.65f + 0.8f + 1.0f + 0.7f);
     EXPECT_EQ(landed, 1);
-    EXPECT_FLOAT_EQ(card->transform().position().x, 0.0f);
-    EXPECT_FLOAT_EQ(card->transform().position().y, 0.0f);
+    // Near, not equal: the flight's last step lands within rounding of the origin.
+    EXPECT_NEAR(card->transform().position().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(card->transform().position().y, 0.0f, 1e-3f);
   }
   GoldScene h;
   h.hud->FlyingGoldCard(3, {100, -200, 0}, false);

@@ -211,6 +211,25 @@ TEST(HudItems, TimedItemLabelsShowMinutesWithinTheHour) {
   EXPECT_FALSE(b[UIGameControl::MAGIC_SLOT].timeObj->activeSelf());
 }
 
+TEST(HudItems, TimedItemLabelsCountDownOnTheSecondTicker) {
+  const int64_t now = Clock::UtcNowTicks();
+  Clock::FreezeUtcForTests(now);
+  ItemScene h;
+  h.hud->OnReset();
+  h.TimedFree(ITEM_TYPE::MAGICTIME, 125);
+  const auto& magic = h.hud->_itemBtns[UIGameControl::MAGIC_SLOT];
+  h.s.Run(1.2f);
+  EXPECT_TRUE(magic.timeObj->activeSelf());
+  EXPECT_EQ(magic.timeLabel->text(), "02:05");
+  Clock::FreezeUtcForTests(now + 60 * kTicksPerSecond);
+  h.s.Run(1.0f);
+  EXPECT_EQ(magic.timeLabel->text(), "01:05");
+  Clock::FreezeUtcForTests(now + 200 * kTicksPerSecond);
+  h.s.Run(1.0f);
+  EXPECT_FALSE(magic.timeObj->activeSelf()) << "an ended item hides its timer";
+  Clock::FreezeUtcForTests(std::nullopt);
+}
+
 TEST(HudItems, BottomMessageHoldsTwoSecondsAndARepeatRestartsIt) {
   ItemScene h;
   engine::Transform* bottom = h.hud->transform().Find("Anchor/BotButtons");

@@ -55,6 +55,20 @@ TEST(HudMessage, ItemAimingBarFadesInWithCancelAndOutInAThirdOfASecond) {
   }
 }
 
+TEST(HudMessage, TheAimingBarOutlivesAShortNoticeThatWasShowing) {
+  MessageScene h;
+  h.s.game->SetGameMode(GAME_MODE::PYRAMID);
+  h.hud->PopupMessage("notice", nullptr);
+  h.Frames(30);
+  h.hud->SwitchMessage(true, "aim", true);
+  h.Frames(60 * 3);  // past the notice's hold and fade
+  EXPECT_TRUE(h.Bar()->activeSelf());
+  EXPECT_FLOAT_EQ(h.BarAlpha(), 1.0f);
+  EXPECT_FLOAT_EQ(h.hud->_messageLabel->alpha(), 1.0f);
+  EXPECT_TRUE(h.Cancel());
+  EXPECT_EQ(h.hud->_messageLabel->text(), "aim");
+}
+
 TEST(HudMessage, ResetHidesTheBarAndTheNextSwitchFadesInAgain) {
   MessageScene h;
   h.hud->SwitchMessage(true, "aim", true);

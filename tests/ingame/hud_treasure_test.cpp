@@ -7,6 +7,8 @@
 #include "hud_tree.h"
 #include "online/firebase_database_manager.h"
 #include "foundation/c_treasure_box.h"
+#include "ingame/c_flying_two_leg.h"
+#include "engine/core/world.h"
 #include "ui/ui_popup_base.h"
 
 using namespace cardstead;
@@ -46,8 +48,11 @@ TEST(HudTreasureBox, FirstAfterFortySecondsThenAfterTwoMinutesUpToTheLimit) {
   h.Move();
   EXPECT_TRUE(h.hud->treasureBoxRunning());
   EXPECT_FALSE(h.box().canTimeAdd);  // the wait stops while a box is out
+  h.Frames(1);
+  EXPECT_EQ(engine::FindObjectsOfType<CFlyingBoxObj>().size(), 1u) << "the box flies as the box item";
   h.Land();
   EXPECT_TRUE(h.Shown());
+  EXPECT_TRUE(engine::FindObjectsOfType<CFlyingBoxObj>().empty()) << "back in its pool on arrival";
   EXPECT_TRUE(h.hud->_canClickTreasureBox);
   EXPECT_NE(h.hud->_treasureItem, ITEM_TYPE::NONE);
   EXPECT_GE(h.hud->_treasureCount, 1);

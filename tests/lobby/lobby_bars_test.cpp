@@ -226,6 +226,33 @@ TEST(LobbyLayout, OnScreensNarrowerThanTheDesignTheLobbyShrinksToTheWidthAndKeep
   engine::UIRoot::SetScreenSize(640, 1136);
 }
 
+TEST(LobbyLayout, TheTopBarKeepsTheBannerMarginWhenTheLobbyShowsAgain) {
+  LobbyScene s;
+  engine::UIRoot::SetScreenSize(1080, 1920);
+  s.ui->RefreshAnchor();
+  s.engine.Step(2);
+  const engine::UIRoot& root = *engine::UIRoot::Find(s.lobby);
+  auto topEdge = [&] { return root.WorldToScreen(WidgetAt(s, "Top")->worldCorners()[1]).y * root.pixelSizeAdjustment(); };
+  ASSERT_GT(s.app().screenMarginTop(), 0);
+  EXPECT_NEAR(topEdge(), s.app().screenMarginTop(), 1);
+  // Back from a deal: the bar re-anchors itself as it is enabled, and the lobby lays it out again.
+  for (int i = 0; i < 2; ++i) {
+    s.lobby->SetActive(false);
+    s.lobby->SetActive(true);
+    EXPECT_NEAR(topEdge(), s.app().screenMarginTop(), 1) << "shown again " << i;
+    s.ui->RefreshAnchor();
+    s.engine.Step(2);
+    EXPECT_NEAR(topEdge(), s.app().screenMarginTop(), 1) << "laid out again " << i;
+  }
+  // Hidden in the frame of its layout (a deal opened at once): the bar still keeps the margin.
+  s.ui->RefreshAnchor();
+  s.lobby->SetActive(false);
+  s.engine.Step(2);
+  s.lobby->SetActive(true);
+  EXPECT_NEAR(topEdge(), s.app().screenMarginTop(), 1) << "shown after a layout it missed";
+  engine::UIRoot::SetScreenSize(640, 1136);
+}
+
 TEST(LobbyLayout, AResizedWindowIsFittedAgainWhetherTheLobbyShowsOrIsHidden) {
   LobbyScene s;
   engine::UIRoot::SetScreenSize(1080, 1920);

@@ -41,6 +41,17 @@ class BroadcastRecorder : public cardstead::IGameUIEventHandler, public cardstea
   cardstead::CGGameControl* game_;
 };
 
+// The HUD's item counts and star counter as the games tell them, to compare with the wallet
+// and the deal record.
+struct HudCountProbe : cardstead::IGameUIEventHandler {
+  HudCountProbe() { cardstead::EventBroadcast::RegisterEvent<cardstead::IGameUIEventHandler>(this); }
+  ~HudCountProbe() override { cardstead::EventBroadcast::UnregisterEvent<cardstead::IGameUIEventHandler>(this); }
+  int itemRefreshes = 0;
+  int stars = 0;  // the last star count told
+  void RefreshItemCount() override { ++itemRefreshes; }
+  void OnChangeStarCount(int finalStar, Vector3) override { stars = finalStar; }
+};
+
 // What a state listener heard, in order.
 struct StateListener {
   std::vector<cardstead::CONTROL_STATE> heard;

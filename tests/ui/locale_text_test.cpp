@@ -24,6 +24,9 @@ constexpr const char* kTexts = R"json([
 
 struct TextScene {
   testing_support::TestEngine engine;
+  // The shared text table's language as the scene found it, given back when it goes, so that
+  // later tests of the same run read the texts they expect.
+  const int textLanguageBefore = FoundationTables::GameText().LanguageCode();
   TextScene() {
     FoundationTables::GameText().Load(std::string(kTexts));
     AppManager::SetLanguage(AppLanguage::KOR);
@@ -32,6 +35,7 @@ struct TextScene {
   }
   ~TextScene() {
     AppManager::SetLanguage(AppLanguage::KOR);
+    FoundationTables::GameText().SetLanguageCode(textLanguageBefore);
     UILocaleText::storePriceText = nullptr;
   }
 

@@ -231,14 +231,9 @@ bool CGGameFreeCell::ProcMagicWandCardSelect(CGGameObject* go) {
   undoInfoLast = record;
   _isCanTouch = false;
   moveProc_ = StartRoutine(WandFlight(selected, target));
-  AppManager* app = AppManager::Instance();
   if (const UserWinBoxData* box = WinBox()) _playRecord.AddItemMagic(1, *box);
   _playRecord.AddCardMoveCount(1);
-  if (app && !app->userInfo.userWinBox.HaveTimeItem(ITEM_TYPE::MAGICTIME)) {
-    app->AddItem(ITEM_TYPE::MAGIC, -1, false);
-    app->UserInfoSave();
-    EventBroadcast::Execute<IUIEventHandler>([](IUIEventHandler& h) { h.RefreshItemCount(); });
-  }
+  SpendMagicItem();
   GameScoreProc(selected);
   CardFocusClearAll();
   return true;

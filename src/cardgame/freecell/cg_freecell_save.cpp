@@ -20,7 +20,7 @@ void CGGameFreeCell::SetCardTableInfo() {
   for (const auto* list : {&basePanelList, &freePanelList, &treePanelList})
     for (auto& ref : *list) dicCardTableInfo[ref->objectId()] = IdList(ref.get());
   dicCardTableInfo[UNDO_DATA_ID] = WriteUndoList(undoInfoStack);
-  dicCardTableInfo[WEEKEND_EVENT_ID] = JsonHelper::SerializeObject(weekendEvent);
+  dicCardTableInfo[WEEKEND_EVENT_ID] = JsonHelper::SerializeObject(_weekendEvent);
   dicCardTableInfo[HIDE_INDEX_ID] = std::to_string(hideBatchIndex);
 }
 
@@ -58,7 +58,7 @@ bool CGGameFreeCell::LoadCustomPlayData() {
       if (CGGameObject* p = c->parent()) p->RemoveChild(c);
     }
   undoInfoStack = std::move(data.undo);
-  weekendEvent = data.weekend;
+  _weekendEvent = data.weekend;
   if (data.hideBatchIndex) hideBatchIndex = *data.hideBatchIndex;
   for (const auto* list : {&basePanelList, &freePanelList})
     for (auto& ref : *list)

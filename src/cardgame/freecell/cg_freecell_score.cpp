@@ -21,15 +21,9 @@ namespace {
 void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
 }  // namespace
 
-void CGGameFreeCell::AddScoreAt(int value, Vector3 pos) {
-  const CGPlayRecord::ScoreChange ch = _playRecord.AddScore(value);
-  Hud([ch, pos](IGameUIEventHandler& h) { h.OnChangeScore(ch.score, ch.value, pos); });
-}
+void CGGameFreeCell::AddScoreAt(int value, Vector3 pos) { AddScore(value, pos); }
 
-void CGGameFreeCell::SetScoreAt(int total, Vector3 pos) {
-  const CGPlayRecord::ScoreChange ch = _playRecord.SetScore(total, total - _playRecord.data().score);
-  Hud([ch, pos](IGameUIEventHandler& h) { h.OnChangeScore(ch.score, ch.value, pos); });
-}
+void CGGameFreeCell::SetScoreAt(int total, Vector3 pos) { SetScore(total, total - _playRecord.data().score, pos); }
 
 void CGGameFreeCell::GameScoreProc(CGCardBase* card) {
   if (!card) return;
@@ -58,10 +52,7 @@ void CGGameFreeCell::GameScoreProc(CGCardBase* card) {
     Hud([pos](IGameUIEventHandler& h) { h.OnCheckTreasureBox(pos); });
     if (card->isCardCombo()) {
       AddScoreAt(scoreTable.getElement, pos);
-      AppManager* app = AppManager::Instance();
-      if (_playRecord.CompleteComboCard(card->cardId(), _gameMode, app ? &app->UserPlay() : nullptr,
-                                        app ? &app->UserDailyMission() : nullptr))
-        card->SetCardCombo(false, 0);
+      CompleteComboCard(card);
     }
     return;
   }
@@ -86,10 +77,7 @@ void CGGameFreeCell::GameScoreAutoProc(CGCardBase* card) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayNoteSound(1.0f);
   if (card->isCardCombo()) {
     AddScoreAt(scoreTable.getElement, pos);
-    AppManager* app = AppManager::Instance();
-    if (_playRecord.CompleteComboCard(card->cardId(), _gameMode, app ? &app->UserPlay() : nullptr,
-                                      app ? &app->UserDailyMission() : nullptr))
-      card->SetCardCombo(false, 0);
+    CompleteComboCard(card);
   }
 }
 
@@ -107,12 +95,7 @@ void CGGameFreeCell::GameComboProc(bool advance, Vector3 position) {
   const bool exact = _playRecord.data().combo == max;
   _playRecord.SetComboCount(_playRecord.data().combo - max);
   if (exact) Hud([](IGameUIEventHandler& h) { h.StopCombo(false); });
-  if (CGCardBase* card = GetRandomComboCard()) {
-    if (_playRecord.comboCards.Add(card->cardId(), ctx)) {
-      card->SetCardCombo(true, CGComboCards::kComboTime);
-      comboCardList.emplace_back(card);
-    }
-  }
+  if (CGCardBase* card = GetRandomComboCard()) AddComboCard(card);
 }
 
 CGCardBase* CGGameFreeCell::GetRandomComboCard() const {
@@ -153,17 +136,10 @@ bool CGGameFreeCell::IsGameWinCheck() {
   return true;
 }
 
-bool CGGameFreeCell::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* /*card2*/, bool /*isMagic*/) {
-  if (!card || card->IsGoldCardGin() || _isTutorialPlay || _gameType != GAME_TYPE::GENERAL) return false;
-  if (_currentState != CONTROL_STATE::PREVIEW && _currentState != CONTROL_STATE::READY &&
-      _currentState != CONTROL_STATE::PLAY)
-    return false;
+bool CGGameFreeCell::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* card2, bool isMagic) {
+  if (!card || !CGGameControl::CheckGoldCard(pos, card, card2, isMagic) || card->IsGoldCardGin()) return false;
   card->SetGoldCardGain(true);
-  const int number = CheckAppearGoldCard(weekendEvent, _gameMode);
-  if (number < 0) return false;
-  _playRecord.AddGetGoldCardCount(1);
-  Hud([number, pos](IGameUIEventHandler& h) { h.FlyingGoldCard(number, pos, false); });
-  return true;
+  return FlyGoldCard(CheckAppearGoldCard(_weekendEvent, _gameMode), pos, false);
 }
 
 // --- completion ---
@@ -206,7 +182,7 @@ engine::Routine CGGameFreeCell::StateCompleteProc() {
         break;
       }
   }
-  Hud([](IGameUIEventHandler& h) { h.StopCombo(true); });
+  StartAutoCompleteEffect();
   int flown = 0;
   while (nb > 0) {
     const size_t i = static_cast<size_t>(std::min_element(top.begin(), top.end()) - top.begin());

@@ -165,7 +165,6 @@ class CGGameFreeCell : public CGGameControl {
   std::vector<engine::Ref<CGHintCard>> hintCardList;
   FREECELL_UNDO_INFO undoInfoLast;
   std::vector<FREECELL_UNDO_INFO> undoInfoStack;
-  WeekendEvent weekendEvent;
   engine::Ref<engine::UISprite> freeChanceSprite;
   std::vector<engine::Ref<engine::UISprite>> baseSprs, freeSprs, freeSmallSprs, treeSprs;
   std::vector<int> originTreeDepthList, originTreeSprDepthList;

@@ -150,7 +150,6 @@ class CGGameKlondike : public CGGameControl {
   engine::GameObject* masterLimitObj() const { return _masterLimitObj.get(); }
 
   CGKlondikeScoreTable scoreTable;
-  WeekendEvent weekendEvent;
   float _firstMoveSpeed = 0.25f;
   float _cardMoveSpeed = 0.2f;
   int _oneCardRandomIndex = 0;
@@ -242,7 +241,6 @@ class CGGameKlondike : public CGGameControl {
   // Moved cards still flying and fan re-lays running: touch comes back when both are done.
   int _cardsInFlight = 0;
   int _wastePulls = 0;
-  bool _flyingGoldCard = false;
 };
 
 }  // namespace cardstead

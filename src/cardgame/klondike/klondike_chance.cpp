@@ -58,12 +58,7 @@ USE_ITEM_RESULT CGGameKlondike::UseItemMagic() {
   // Spent at once, also when the help shows first.
   const UserWinBoxData winBox = app ? app->UserInfo().userWinBox : UserWinBoxData{};
   _playRecord.AddItemMagic(1, winBox);
-  if (winBox.HaveTimeItem(ITEM_TYPE::MAGICTIME)) return USE_ITEM_RESULT::SUCCESS;
-  if (app) {
-    app->AddItem(ITEM_TYPE::MAGIC, -1);
-    app->UserInfoSave();
-  }
-  EventBroadcast::Execute<IUIEventHandler>([](IUIEventHandler& h) { h.RefreshItemCount(); });
+  SpendMagicItem();
   return USE_ITEM_RESULT::SUCCESS;
 }
 

@@ -328,10 +328,7 @@ void CGGameKlondike::RefreshCardList(CGCardKlondike* card, POS newPos, int newLi
         if (prePos == POS::TABLEAU) {
           if (card->isCardCombo()) {
             AddScoreAt(scoreTable.getElement, card->position());
-            if (auto stars = _playRecord.CompleteComboCard(card->cardId(), _gameMode, nullptr, nullptr)) {
-              card->SetCardCombo(false, 0);
-              (void)stars;
-            }
+            CompleteComboCard(card);
           }
           ScoreNComboCheck(scoreTable.upToFoundation, g);
           if (isParentBack || columnEmptied) ScoreNComboCheck(scoreTable.cardRotOrEmpty, g);

@@ -25,7 +25,7 @@ std::optional<std::string> CGGameKlondike::GetCustomPlayData() {
   s.refreshWasteCount = _refreshWasteCount;
   s.currentWasteIndex = _currentWasteIndex;
   s.chanceCount = _chanceCount;
-  s.weekend = JsonHelper::SerializeObject(weekendEvent);
+  s.weekend = JsonHelper::SerializeObject(_weekendEvent);
   return s.Write();
 }
 
@@ -94,9 +94,9 @@ bool CGGameKlondike::RebuildFromSave(const std::string& playData) {
   _refreshWasteCount = s.refreshWasteCount;
   _currentWasteIndex = s.currentWasteIndex;
   _chanceCount = s.chanceCount;
-  weekendEvent = {};
+  _weekendEvent = {};
   if (s.weekend)
-    if (auto w = JsonHelper::DeserializeObject<WeekendEvent>(*s.weekend); w.ok()) weekendEvent = w.value();
+    if (auto w = JsonHelper::DeserializeObject<WeekendEvent>(*s.weekend); w.ok()) _weekendEvent = w.value();
   SetRefreshCount();
   for (int id : s.waste) {
     CGCardKlondike* card = byId[id];

@@ -18,10 +18,7 @@ namespace cardstead {
 using klondike_fx::Hud;
 using klondike_fx::Sound;
 
-void CGGameKlondike::AddScoreAt(int value, Vector3 at) {
-  const CGPlayRecord::ScoreChange change = _playRecord.AddScore(value);
-  Hud([change, at](IGameUIEventHandler& h) { h.OnChangeScore(change.score, change.value, at); });
-}
+void CGGameKlondike::AddScoreAt(int value, Vector3 at) { AddScore(value, at); }
 
 void CGGameKlondike::ScoreNComboCheck(int score, int scoreGainCount, CGObject* posTr) {
   const Vector3 last = _lastMoveCard ? _lastMoveCard->position() : Vector3{};
@@ -49,12 +46,7 @@ void CGGameKlondike::SelectComboCard() {
     if (top->isCardCombo()) continue;
     if (!pick || top->cardNumber() < pick->cardNumber()) pick = top;
   }
-  if (!pick) return;
-  const CGDealContext ctx{_gameMode, _gameType, _currentState, _isTutorialPlay};
-  if (_playRecord.comboCards.Add(pick->cardId(), ctx)) {
-    pick->SetCardCombo(true, CGComboCards::kComboTime);
-    comboCardList.emplace_back(pick);
-  }
+  if (pick) AddComboCard(pick);
 }
 
 bool CGGameKlondike::IsMissionFail() const {
@@ -92,7 +84,7 @@ bool CGGameKlondike::IsGameWinCheck() {
 engine::Routine CGGameKlondike::AutoCompleteProc() {
   while (_isMagicItemUsing) co_await engine::NextFrame();
   _isCanTouch = false;
-  while (_flyingGoldCard) co_await engine::NextFrame();
+  while (IsFlyingGoldCardPlay) co_await engine::NextFrame();
   _isCanTouch = false;
   if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) {
     if (auto* banner = pools->GetObject<CAutoComplete>(&transform())) {
@@ -109,6 +101,7 @@ engine::Routine CGGameKlondike::AutoCompleteProc() {
     SetState(CONTROL_STATE::FINISH);
     co_return;
   }
+  StartAutoCompleteEffect();
   int n = 1;
   while (true) {
     bool allHeld = true;
@@ -187,17 +180,10 @@ engine::Routine CGGameKlondike::MissionAutoComplete() {
   co_await engine::NextFrame();
 }
 
-bool CGGameKlondike::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* /*second*/, bool isMagic) {
-  if (!card || _gameType != GAME_TYPE::GENERAL || _isTutorialPlay || _flyingGoldCard) return false;
-  if (_currentState < CONTROL_STATE::PREVIEW || _currentState > CONTROL_STATE::PLAY) return false;
-  if (card->IsGoldCardGin()) return false;
+bool CGGameKlondike::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* second, bool isMagic) {
+  if (!card || !CGGameControl::CheckGoldCard(pos, card, second, isMagic) || card->IsGoldCardGin()) return false;
   card->SetGoldCardGain(true);
-  const int value = CheckAppearGoldCard(weekendEvent, _gameMode);
-  if (value < 0) return false;
-  _playRecord.AddGetGoldCardCount(1);
-  _flyingGoldCard = true;
-  Hud([value, pos, isMagic](IGameUIEventHandler& h) { h.FlyingGoldCard(value, pos, isMagic); });
-  return true;
+  return FlyGoldCard(CheckAppearGoldCard(_weekendEvent, _gameMode), pos, isMagic);
 }
 
 void CGGameKlondike::OnClickNewGamePopup(PAUSE_KIND kind) {

@@ -85,13 +85,11 @@ class CGGamePyramid : public CGGameControl {
   bool show_switch_bg = false;
   bool _isPress = false;
   std::string originDescript, supportDescript;
-  WeekendEvent _weekendEvent;
   // Rows paid for their clear: in an earlier pass of the deal (before a reset) or in this one.
   enum class RowPaid : int { None = 0, Earlier = 1, ThisPass = 2 };
   std::array<RowPaid, PANEL_PYRAMID_COUNT> rowClearPaid{};
   // Why the start failed (a template without its rows or waste children); empty when it did not.
   std::string initError;
-  bool IsFlyingGoldCardPlay = false;
 
   int cardFlipCount() const { return _cardFlipCount; }
   void SetCardFlipCount(int value);
@@ -173,10 +171,6 @@ class CGGamePyramid : public CGGameControl {
   // --- score, win, completion ---
   void GameScoreAdd(int add_score, Vector3 score_pos);
   CGCardBase* GetRandomComboCard();
-  // Only in PLAY and outside tutorials: the card becomes a timed combo card.
-  void AddComboCard(CGCardBase* card);
-  // A combo card removed in time: it leaves the combo list and gives its star.
-  void CompleteComboCard(CGCardBase* card);
   CGCardBase* FindCardBaseForClear(CGCARD_SHAPE card_shape, int card_number) const;
   void RowClearReward(CGPanelPyramid* row, CGCardBase* card, CGCardBase* card2);
   engine::Routine StateCompleteProc();
@@ -198,12 +192,9 @@ class CGGamePyramid : public CGGameControl {
   bool LoadCustomPlayData(std::string* why = nullptr);
 
   // --- deal record helpers (the HUD told of each change) ---
-  void AddScore(int value, Vector3 pos);
-  void SetScore(int total, int value, Vector3 pos);
   void SetComboCount(int value);
   void AddComboCount(int value, Vector3 pos);
   void AddCardMoveCount(int n) { _playRecord.AddCardMoveCount(n); }
-  CGDealContext DealContext() const;
 
   CGDealSource dealSource{GAME_MODE::PYRAMID};
 
@@ -224,7 +215,6 @@ class CGGamePyramid : public CGGameControl {
   engine::Routine ResetRoutine();
   engine::Routine ClearLeftCards(std::vector<CGGameObject*> piles, bool top_first);
   engine::Routine SwitchRoutine(CGCardBase* a, CGCardBase* b);
-  engine::Routine ReturnPopCard(engine::GameObject* fx);
   bool RestoreSavedDeal(std::string& why);
   void CreateCards();
   void RefreshMasterLimit();

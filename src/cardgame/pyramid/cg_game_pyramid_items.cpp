@@ -363,17 +363,7 @@ engine::Routine CGGamePyramid::SwitchRoutine(CGCardBase* a, CGCardBase* b) {
   CardFocusClearAll();
   _playRecord.AddItemMagic(1, WinBox());
   AddCardMoveCount(2);
-  AppManager* app = AppManager::Instance();
-  if (app && !WinBox().HaveTimeItem(ITEM_TYPE::MAGICTIME)) {
-    app->AddItem(ITEM_TYPE::MAGIC, -1);
-    app->Play().AddTotalItemUse(ITEM_TYPE::MAGIC);
-    if (IsGameLevelMaster()) app->PetMissionUpdate(_gameMode, PET_MISSION::MASTER_USE_MAGIC, 1);
-    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
-      analytics->SendLog(FirebaseAnalyticsManager::EVENT_MAGIC, {{"value", 1}});
-    app->UserDailyMission().UpdateDailyMission(DAILYMISSION_TYPE::USE_MAGIC, 1);
-    app->UserInfoSave();
-    EventBroadcast::Execute<IUIEventHandler>([](IUIEventHandler& h) { h.RefreshItemCount(); });
-  }
+  SpendMagicItem();
   Hud([](IGameUIEventHandler& h) { h.SwitchMessage(false, "", false); });
 }
 

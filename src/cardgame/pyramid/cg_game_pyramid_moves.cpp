@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/objectpool/object_pool_manager.h"
+#include "foundation/engine_helpers.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/card/cg_card_base.h"
 #include "cardgame/game_ui_event_handler.h"
@@ -137,18 +138,14 @@ void CGGamePyramid::CardClearProc(CGCardBase* card, bool move_right, int card_co
   if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) {
     if (engine::Transform* fx = pools->GetObject(PoolType::PopCard, &transform())) {
       fx->SetPosition(at);
-      for (auto* ps : fx->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
-      StartRoutine(ReturnPopCard(fx->gameObject()));
+      // Back to the pool when its particles are over, not after a fixed time.
+      if (ParticleHelper* helper = ParticleHelper::Of(fx->gameObject()))
+        helper->Play(true, [](ParticleHelper& done) {
+          if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObject(PoolType::PopCard, done.gameObject());
+        });
     }
   }
   StartRoutine(CardClearAniamtion(card, move_right));
-}
-
-engine::Routine CGGamePyramid::ReturnPopCard(engine::GameObject* fx) {
-  engine::Ref<engine::GameObject> ref(fx);
-  co_await engine::Seconds(1.0f);
-  if (ObjectPoolManager* pools = ObjectPoolManager::Instance())
-    if (engine::GameObject* go = ref.get()) pools->ReturnObject(PoolType::PopCard, go);
 }
 
 engine::Routine CGGamePyramid::CardClearAniamtion(CGCardBase* card, bool move_right) {

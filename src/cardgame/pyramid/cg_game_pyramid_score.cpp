@@ -23,38 +23,11 @@ void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::E
 
 // --- deal record, with the HUD told ---
 
-CGDealContext CGGamePyramid::DealContext() const { return {_gameMode, _gameType, _currentState, _isTutorialPlay}; }
-
-void CGGamePyramid::SetScore(int total, int value, Vector3 pos) {
-  const CGPlayRecord::ScoreChange change = _playRecord.SetScore(total, value);
-  Hud([change, pos](IGameUIEventHandler& h) { h.OnChangeScore(change.score, change.value, pos); });
-}
-
-void CGGamePyramid::AddScore(int value, Vector3 pos) { SetScore(_playRecord.data().score + value, value, pos); }
-
 void CGGamePyramid::SetComboCount(int value) { _playRecord.SetComboCount(value); }
 
 void CGGamePyramid::AddComboCount(int value, Vector3 pos) {
   if (std::optional<int> shown = _playRecord.AddComboCount(value, DealContext()))
     Hud([n = *shown, pos](IGameUIEventHandler& h) { h.OnChangeComboCount(n, pos); });
-}
-
-void CGGamePyramid::AddComboCard(CGCardBase* card) {
-  if (!card || _currentState != CONTROL_STATE::PLAY || _isTutorialPlay) return;
-  if (!_playRecord.comboCards.Add(card->cardId(), DealContext())) return;
-  card->SetCardCombo(true, CGComboCards::kComboTime);
-  comboCardList.emplace_back(card);
-}
-
-void CGGamePyramid::CompleteComboCard(CGCardBase* card) {
-  std::erase_if(comboCardList, [card](const engine::Ref<CGCardBase>& r) { return r.get() == card || !r; });
-  card->SetCardCombo(false, 0);
-  AppManager* app = AppManager::Instance();
-  if (std::optional<int> stars = _playRecord.CompleteComboCard(card->cardId(), _gameMode, app ? &app->UserPlay() : nullptr,
-                                                               app ? &app->UserDailyMission() : nullptr)) {
-    const Vector3 at = card->position();
-    Hud([n = *stars, at](IGameUIEventHandler& h) { h.OnChangeStarCount(n, at); });
-  }
 }
 
 // --- score and combo ---
@@ -103,20 +76,11 @@ void CGGamePyramid::RowClearReward(CGPanelPyramid* row, CGCardBase* card, CGCard
   StartRoutine(row->PlayEffectLineClear(-1));
 }
 
-bool CGGamePyramid::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* card2, bool /*isMagic*/) {
-  const bool live = _currentState == CONTROL_STATE::PREVIEW || _currentState == CONTROL_STATE::READY ||
-                    _currentState == CONTROL_STATE::PLAY;
-  if (!card || _isTutorialPlay || _gameType != GAME_TYPE::GENERAL || IsFlyingGoldCardPlay || !live ||
-      card->IsGoldCardGin())
-    return false;
+bool CGGamePyramid::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* card2, bool isMagic) {
+  if (!card || !CGGameControl::CheckGoldCard(pos, card, card2, isMagic) || card->IsGoldCardGin()) return false;
   card->SetGoldCardGain(true);
   if (card2) card2->SetGoldCardGain(true);
-  const int gold = CheckAppearGoldCard(_weekendEvent, _gameMode);
-  if (gold < 0) return false;
-  _playRecord.AddGetGoldCardCount(1);
-  IsFlyingGoldCardPlay = true;
-  Hud([gold, pos](IGameUIEventHandler& h) { h.FlyingGoldCard(gold, pos, false); });
-  return true;
+  return FlyGoldCard(CheckAppearGoldCard(_weekendEvent, _gameMode), pos, false);
 }
 
 void CGGamePyramid::SetEventCoinGinCards(CGCardBase* card, CGCardBase* card2, bool /*isMagic*/) {

@@ -212,7 +212,6 @@ class CGGameSpider : public CGGameControl {
   engine::Ref<engine::UISprite> _foundationSpr, _wasteSpr;
   std::vector<engine::Ref<engine::ParticleSystem>> _foundationParticles;
   engine::Ref<engine::ParticleSystem> _chanceParticle;
-  WeekendEvent _weekendEvent;
   std::unique_ptr<CGDealSource> dealSource_ = std::make_unique<CGDealSource>(GAME_MODE::SPIDER);
   bool tableFound_ = false;
 };

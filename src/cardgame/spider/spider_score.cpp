@@ -123,10 +123,7 @@ void CGGameSpider::CheckWinAfterMove() {
 
 // --- score and combo ---
 
-void CGGameSpider::AddScoreAt(int score, Vector3 pos) {
-  const CGPlayRecord::ScoreChange change = _playRecord.AddScore(score);
-  Hud([change, pos](IGameUIEventHandler& h) { h.OnChangeScore(change.score, change.value, pos); });
-}
+void CGGameSpider::AddScoreAt(int score, Vector3 pos) { AddScore(score, pos); }
 
 void CGGameSpider::ScoreNComboCheck(int score, bool combo) {
   const Vector3 pos = _lastMoveCard ? _lastMoveCard->position() : Vector3{};
@@ -145,15 +142,7 @@ void CGGameSpider::ScoreNComboCheck(int score, bool combo) {
 }
 
 void CGGameSpider::CompleteCombo(CGCardSpider* card, bool withScore) {
-  AppManager* app = AppManager::Instance();
-  std::optional<int> star = _playRecord.CompleteComboCard(card->cardId(), _gameMode, app ? &app->UserPlay() : nullptr,
-                                                          app ? &app->UserDailyMission() : nullptr);
-  card->SetCardCombo(false, 0);
-  std::erase_if(comboCardList, [card](const engine::Ref<CGCardBase>& r) { return !r || r.get() == card; });
-  if (star) {
-    const Vector3 at = card->position();
-    Hud([s = *star, at](IGameUIEventHandler& h) { h.OnChangeStarCount(s, at); });
-  }
+  CompleteComboCard(card);
   if (withScore) ScoreNComboCheck(scoreTable.getElement, true);
 }
 
@@ -170,11 +159,7 @@ void CGGameSpider::SelectComboCard() {
     if (!top || top->isCardCombo()) continue;
     if (!pick || top->cardNumber() < pick->cardNumber()) pick = top;
   }
-  if (!pick) return;
-  const CGDealContext ctx{_gameMode, _gameType, _currentState, _isTutorialPlay};
-  if (!_playRecord.comboCards.Add(pick->cardId(), ctx)) return;
-  pick->SetCardCombo(true, CGComboCards::kComboTime);
-  comboCardList.emplace_back(pick);
+  if (pick) AddComboCard(pick);
 }
 
 // --- win ---
@@ -314,17 +299,11 @@ engine::Routine CGGameSpider::GameAction() {
 
 // --- gold card and event coin ---
 
-bool CGGameSpider::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* /*card2*/, bool /*isMagic*/) {
-  const bool live = _currentState == CONTROL_STATE::PREVIEW || _currentState == CONTROL_STATE::READY ||
-                    _currentState == CONTROL_STATE::PLAY;
-  if (!card || _isTutorialPlay || _gameType != GAME_TYPE::GENERAL || !live || card->IsGoldCardGin()) return false;
+bool CGGameSpider::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* card2, bool isMagic) {
+  if (!card || !CGGameControl::CheckGoldCard(pos, card, card2, isMagic) || card->IsGoldCardGin()) return false;
   for (CGGameObject* node = card; node; node = node->GetChildFirst())
     if (auto* c = dynamic_cast<CGCardBase*>(node)) c->SetGoldCardGain(true);
-  const int gold = CheckAppearGoldCard(_weekendEvent, _gameMode);
-  if (gold < 0) return false;
-  _playRecord.AddGetGoldCardCount(1);
-  Hud([gold, pos](IGameUIEventHandler& h) { h.FlyingGoldCard(gold, pos, false); });
-  return true;
+  return FlyGoldCard(CheckAppearGoldCard(_weekendEvent, _gameMode), pos, false);
 }
 
 void CGGameSpider::SetEventCoinGinCards(CGCardBase* card, CGCardBase* /*card2*/, bool /*isMagic*/) {

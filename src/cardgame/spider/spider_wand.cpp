@@ -35,14 +35,8 @@ void CGGameSpider::SetMagicWand(bool value) {
   _magicWandCards = {};
   SetCardFocusDisable();
   AppManager* app = AppManager::Instance();
-  const UserWinBoxData winBox = app ? app->UserInfo().userWinBox : UserWinBoxData{};
-  _playRecord.AddItemMagic(1, winBox);
-  if (app && !winBox.HaveTimeItem(ITEM_TYPE::MAGICTIME)) {
-    app->AddItem(ITEM_TYPE::MAGIC, -1);
-    app->Play().AddTotalItemUse(ITEM_TYPE::MAGIC);
-    app->UserInfoSave();
-    EventBroadcast::Execute<IUIEventHandler>([](IUIEventHandler& h) { h.RefreshItemCount(); });
-  }
+  _playRecord.AddItemMagic(1, app ? app->UserInfo().userWinBox : UserWinBoxData{});
+  SpendMagicItem();
   Hud([](IGameUIEventHandler& h) { h.SwitchMessage(false, "", true); });
 }
 

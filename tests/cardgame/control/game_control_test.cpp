@@ -2,6 +2,7 @@
 
 #include "cardgame/card/cg_card_base.h"
 #include "control_scene.h"
+#include "foundation/date_time.h"
 #include "foundation/farm_gates.h"
 
 namespace cardstead::testing_control {
@@ -51,6 +52,41 @@ TEST(GameControlState, ANewDealClearsTheWeekendRollAndTheFlyingGoldCard) {
   EXPECT_EQ(s.game->_weekendEvent.upToFoundationCount, 0);
   EXPECT_FALSE(s.game->IsFlyingGoldCardPlay);
   EXPECT_FALSE(s.game->_isWeekendEventValidate) << "no weekend event runs yet";
+}
+
+TEST(GameControlGoldCard, TheBaseTestAsksForAFreeDealOnAWeekendWithNoCardFlying) {
+  struct Case {
+    const char* name;
+    bool weekend, tutorial, challenge, flying;
+    CONTROL_STATE state;
+    bool rolls;
+  };
+  const Case cases[] = {
+      {"a free deal in play on a weekend", true, false, false, false, CONTROL_STATE::PLAY, true},
+      {"in preview", true, false, false, false, CONTROL_STATE::PREVIEW, true},
+      {"on a weekday", false, false, false, false, CONTROL_STATE::PLAY, false},
+      {"in a tutorial", true, true, false, false, CONTROL_STATE::PLAY, false},
+      {"in a challenge", true, false, true, false, CONTROL_STATE::PLAY, false},
+      {"while one flies", true, false, false, true, CONTROL_STATE::PLAY, false},
+      {"once complete", true, false, false, false, CONTROL_STATE::COMPLETE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // 2026-12-26 is a Saturday, the 28th a Monday.
+    Clock::FreezeUtcForTests(CivilToTicks(2026, 12, c.weekend ? 26 : 28, 12));
+    ControlScene s;
+    s.app().UserInfo().weekendEvent.CurrentData().endTicks = INT64_MAX / 2;
+    s.game->SetTutorialPlay(c.tutorial);
+    s.game->SetGameType(c.challenge ? GAME_TYPE::CHALLENGE : GAME_TYPE::GENERAL);
+    s.game->_isWeekendEventValidate = true;
+    s.game->IsFlyingGoldCardPlay = c.flying;
+    s.game->SetState(c.state);
+    s.game->_isWeekendEventValidate = true;
+    EXPECT_EQ(s.game->CheckGoldCard({}, nullptr, nullptr, false), c.rolls);
+    EXPECT_EQ(s.game->_isWeekendEventValidate, c.weekend || c.tutorial || c.challenge || c.flying)
+        << "asked again only when the rest allows it";
+  }
+  Clock::FreezeUtcForTests(std::nullopt);
 }
 
 TEST(GameControlState, AnAdvertDueAtPreviewDelaysItsSecondBroadcastUntilTheAdvertCloses) {
@@ -294,6 +330,30 @@ TEST(GameControlCards, ExitUnloadsTheDealAndDeletesTheSave) {
   s.game->SetState(CONTROL_STATE::EXIT);
   EXPECT_TRUE(s.game->cardListAll.empty());
   EXPECT_FALSE(CGGamePlaySave::LoadGamePlayData());
+}
+
+TEST(GameControlCards, AllCardsFadeOutAndPyramidsLeaveTheView) {
+  for (GAME_MODE mode : {GAME_MODE::KLONDIKE, GAME_MODE::PYRAMID}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    ControlScene s;
+    s.game->SetGameMode(mode);
+    s.game->SetState(CONTROL_STATE::CHANCE_MODE);
+    ASSERT_FALSE(s.game->cardListAll.empty());
+    CGCardBase* card = s.game->cardListAll.front().get();
+    const engine::Vector3 at = card->position();
+    s.game->SetAllCardAlpha(0, true);
+    EXPECT_FLOAT_EQ(card->cardAlpha(), 1.0f) << "a fade, not a cut";
+    s.Run(0.1f);
+    EXPECT_GT(card->cardAlpha(), 0.0f);
+    EXPECT_LT(card->cardAlpha(), 1.0f);
+    s.Run(0.5f);
+    EXPECT_FLOAT_EQ(card->cardAlpha(), 0.0f);
+    const engine::Vector3 out{100, 100, 0};
+    EXPECT_EQ(card->position() == out, mode == GAME_MODE::PYRAMID);
+    if (mode != GAME_MODE::PYRAMID) {
+      EXPECT_EQ(card->position(), at);
+    }
+  }
 }
 
 }  // namespace

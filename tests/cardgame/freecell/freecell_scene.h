@@ -39,6 +39,7 @@ struct FreeCellScene {
 
   explicit FreeCellScene(GAME_LEVEL level = GAME_LEVEL::HARD, std::optional<int> deal = 1, bool easyDeals = false) {
     s.app().Usertutorial()._fGamePlay = true;
+    s.app().Usertutorial()._fIngame = {true, true, true};  // the combo and item helps seen
     s.app().Usertutorial()._fDeckThree = easyDeals ? 0 : 3;
     CGDealSource::forcedDealNumber = deal;
     EXPECT_TRUE(s.manager->PlayGame(GAME_MODE::FREECELL, CONTROL_STATE::TAPTOPLAY, false));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "freecell_scene.h"
+#include "support/cg_recorders.h"
 
 namespace cardstead::testing_freecell {
 namespace {
@@ -90,6 +91,7 @@ TEST(FreeCellWand, AMidColumnWandMoveIsOneUndoAndTurnsItsFaceDownCardBack) {
   f.game->SetState(CONTROL_STATE::PLAY);
   f.Settle();
   const int items = f.s.app().UserItem().magic;
+  testing_support::HudCountProbe hud;
   ASSERT_EQ(f.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
   EXPECT_EQ(f.game->UseItemHint(), USE_ITEM_RESULT::CAN_NOT_EXECUTE);
   f.game->OnClickObject(f.card("4C"));  // the face-down card in mid-column
@@ -104,6 +106,9 @@ TEST(FreeCellWand, AMidColumnWandMoveIsOneUndoAndTurnsItsFaceDownCardBack) {
   EXPECT_EQ(f.game->undoInfoStack.size(), 2u);
   EXPECT_EQ(f.s.app().UserItem().magic, items - 1);
   EXPECT_EQ(f.game->playRecordData().itemMagic, 1);
+  EXPECT_EQ(hud.itemRefreshes, 1) << "the HUD's count follows the wallet";
+  EXPECT_EQ(f.s.app().lastAchievement.type, ACHIEVE_TYPE::USED_ITEM_MAGIC);
+  EXPECT_EQ(f.s.app().lastPetMission.type, PET_MISSION::MASTER_USE_MAGIC);
   Undo(f);
   EXPECT_EQ(f.Column(0), (std::vector<std::string>{"KS", "QD"}));
   EXPECT_EQ(f.Column(1), (std::vector<std::string>{"9D", "*4C", "8H", "2S"}));

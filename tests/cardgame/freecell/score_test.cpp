@@ -2,6 +2,7 @@
 
 
 #include "freecell_scene.h"
+#include "support/cg_recorders.h"
 
 namespace cardstead::testing_freecell {
 namespace {
@@ -106,6 +107,20 @@ TEST(FreeCellScore, TheComboCardIsTheLowestColumnTailFirstColumnOnATie) {
   f.game->GameComboProc(true, {});
   EXPECT_TRUE(f.card("3H")->isCardCombo());
   EXPECT_EQ(f.game->GetRandomComboCard(), f.card("3S"));
+}
+
+TEST(FreeCellScore, APlayedComboCardsStarReachesTheHudAndTheRecord) {
+  FreeCellScene f(GAME_LEVEL::HARD, 1);
+  f.Arrange({{"KS", "AH"}, {"9C"}, {"KC"}, {"9D"}});
+  f.game->SetState(CONTROL_STATE::PLAY);
+  f.Settle();
+  ASSERT_TRUE(f.game->AddComboCard(f.card("AH")));
+  testing_support::HudCountProbe hud;
+  f.Tap(f.card("AH"));  // home to a foundation
+  f.Settle();
+  EXPECT_FALSE(f.card("AH")->isCardCombo());
+  EXPECT_EQ(f.game->playRecordData().star, 1);
+  EXPECT_EQ(hud.stars, 1);
 }
 
 TEST(FreeCellWin, ColumnsInSequenceWinWithCardsInTheCells) {

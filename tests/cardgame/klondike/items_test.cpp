@@ -330,9 +330,16 @@ TEST(KlondikeChance, TheMagicIsSpentAtOnceAndTheTimedFreeMagicSpendsNothing) {
     s.app().Usertutorial()._kIngame = {true, true, false};
     s.app().UserItem().magic = 3;
     if (free) s.app().UserInfo().userWinBox.magicEndDateTime = {INT64_MAX / 2, DateTimeKind::Utc};
+    testing_support::HudCountProbe hud;
+    const int achievements = s.app().achievementUpdates;
     ASSERT_EQ(g->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
     EXPECT_EQ(g->playRecordData().itemMagic, free ? 0 : 1);
     EXPECT_EQ(s.app().UserItem().magic, free ? 3 : 2);
+    EXPECT_EQ(hud.itemRefreshes, free ? 0 : 1) << "the HUD's count follows the wallet";
+    EXPECT_EQ(s.app().achievementUpdates - achievements, free ? 0 : 1);
+    if (!free) {
+      EXPECT_EQ(s.app().lastAchievement.type, ACHIEVE_TYPE::USED_ITEM_MAGIC);
+    }
     auto* help = dynamic_cast<UIPopupIngameHelp*>(UIPopupBase::CurrentPopup());
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(g->currentState(), CONTROL_STATE::POPUP);

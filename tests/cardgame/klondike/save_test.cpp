@@ -187,7 +187,7 @@ TEST(KlondikeSave, AnUnreadableUndoListOrMissingCountsKeepTheTable) {
     EXPECT_EQ(g->refreshWasteCount(), 0);
     EXPECT_EQ(g->chanceCount(), 0);
     EXPECT_EQ(g->currentWasteIndex(), 2);
-    EXPECT_EQ(g->weekendEvent.upToFoundationCount, 0);
+    EXPECT_EQ(g->_weekendEvent.upToFoundationCount, 0);
   }
   // A waste index past the waste list draws nothing.
   j["9999"] = "999";

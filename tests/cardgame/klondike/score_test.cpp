@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "klondike_scene.h"
+#include "cardgame/weekend_gold_card_handler.h"
+#include "foundation/date_time.h"
+#include "support/cg_recorders.h"
 
 namespace cardstead::testing_klondike {
 namespace {
@@ -100,6 +103,22 @@ TEST(KlondikeScore, TheFifthScoringMoveInARowMakesTheLowestColumnTopAComboCard) 
   EXPECT_EQ(g->playRecordData().combo, 0);
   EXPECT_TRUE(s.Card("D9")->isCardCombo());
   EXPECT_FALSE(s.Card("C12")->isCardCombo());
+}
+
+TEST(KlondikeScore, APlayedComboCardsStarReachesTheHudAndTheRecord) {
+  KlondikeScene s;
+  TableSpec t;
+  t.columns = {{{"D10", "S2"}, {}, {}, {}, {}, {}, {}}};
+  t.foundations = {{{"S1"}, {}, {}, {}}};
+  CGGameKlondike* g = s.Lay(t);
+  ASSERT_TRUE(g->AddComboCard(s.Card("S2")));
+  testing_support::HudCountProbe hud;
+  g->OnClickObject(s.Card("S2"));
+  s.Settle();
+  EXPECT_FALSE(s.Card("S2")->isCardCombo());
+  EXPECT_EQ(g->playRecordData().star, 1);
+  EXPECT_EQ(hud.stars, 1);
+  EXPECT_TRUE(g->comboCardList.empty());
 }
 
 // Every card home but those named, none face down.
@@ -211,11 +230,49 @@ TEST(KlondikeWin, OnlyAMissedScoreTargetFails) {
   EXPECT_FALSE(g->playRecordData().isGameClear);
 }
 
-TEST(KlondikeGoldCard, RolledOncePerCardEvenWhenTheRollGaveNothing) {
+// A weekend whose roll answers `number` at every foundation arrival (-1: no gold card).
+struct GoldCardWeekend : IWeekendGoldCardHandler {
+  explicit GoldCardWeekend(int n = 7) : number(n) {
+    Clock::FreezeUtcForTests(CivilToTicks(2026, 12, 26, 12));  // a Saturday
+    EventBroadcast::RegisterEvent<IWeekendGoldCardHandler>(this);
+  }
+  ~GoldCardWeekend() override {
+    EventBroadcast::UnregisterEvent<IWeekendGoldCardHandler>(this);
+    Clock::FreezeUtcForTests(std::nullopt);
+  }
+  int CheckAppearGoldCard(WeekendEvent&, GAME_MODE) override { return number; }
+  int number;
+};
+
+TEST(KlondikeGoldCard, OneFliesAtATimeAndTheNextRollsOnceTheHudHasLandedIt) {
+  GoldCardWeekend weekend;
   KlondikeScene s;
+  s.app().UserInfo().weekendEvent.CurrentData().endTicks = INT64_MAX / 2;
+  TableSpec t;
+  t.columns = {{{"D10", "S2"}, {"H10", "S3"}, {"D11", "S4"}, {}, {}, {}, {}}};
+  t.foundations = {{{"S1"}, {}, {}, {}}};
+  CGGameKlondike* g = s.Lay(t);
+  g->_isWeekendEventValidate = true;
+  g->OnClickObject(s.Card("S2"));
+  s.Settle();
+  EXPECT_TRUE(g->IsFlyingGoldCardPlay);
+  g->OnClickObject(s.Card("S3"));
+  s.Settle();
+  EXPECT_EQ(g->playRecordData().getGoldCardCount, 1) << "none while one flies";
+  g->IsFlyingGoldCardPlay = false;  // the HUD's slot has closed
+  g->OnClickObject(s.Card("S4"));
+  s.Settle();
+  EXPECT_EQ(g->playRecordData().getGoldCardCount, 2);
+}
+
+TEST(KlondikeGoldCard, RolledOncePerCardEvenWhenTheRollGaveNothing) {
+  GoldCardWeekend weekend(-1);
+  KlondikeScene s;
+  s.app().UserInfo().weekendEvent.CurrentData().endTicks = INT64_MAX / 2;
   TableSpec t;
   t.columns = {{{"-D9", "H1"}, {}, {}, {}, {}, {}, {}}};
   CGGameKlondike* g = s.Lay(t);
+  g->_isWeekendEventValidate = true;
   CGCardKlondike* ace = s.Card("H1");
   EXPECT_FALSE(ace->IsGoldCardGin());
   g->OnClickObject(ace);

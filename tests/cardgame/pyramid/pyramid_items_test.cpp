@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pyramid_scene.h"
+#include "support/cg_recorders.h"
 
 namespace cardstead::testing_pyramid {
 namespace {
@@ -118,6 +119,7 @@ TEST(PyramidSwitch, PickUnpickAndSwitchSpendOnlyAtTheSwap) {
     s.app().UserInfo().userWinBox.magicEndDateTime =
         timedFree ? DateTime{Clock::UtcNowTicks() + 600LL * 10000000, DateTimeKind::Utc} : DateTime{};
     HudRecorder hud;
+    testing_support::HudCountProbe counts;
     ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
     CGCardBase* covered = s.Row(3)->GetCardChild(1);
     s.Tap(covered);
@@ -133,6 +135,7 @@ TEST(PyramidSwitch, PickUnpickAndSwitchSpendOnlyAtTheSwap) {
     EXPECT_FALSE(s.game->IsMagic());
     EXPECT_EQ(s.app().UserItem().magic, timedFree ? 3 : 2);
     EXPECT_EQ(s.game->playRecordData().itemMagic, timedFree ? 0 : 1);
+    EXPECT_EQ(counts.itemRefreshes, timedFree ? 0 : 1) << "the HUD's count follows the wallet";
     EXPECT_EQ(s.game->undoInfoStack.size(), 2u);
     EXPECT_EQ(hud.switchMessages.back(), "off:");
     Undo(s);

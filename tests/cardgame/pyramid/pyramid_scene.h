@@ -87,6 +87,7 @@ struct PyramidScene : testing_control::ControlScene {
   // A free-play start as the in-game screen makes it: TAPTOPLAY, the level, then CHANCE_MODE.
   void Begin(GAME_LEVEL level) {
     app().Usertutorial()._pGamePlay = true;  // no first-deal tutorial
+    app().Usertutorial()._pIngame = {true, true, true};  // the combo and item helps seen
     manager->PlayGame(GAME_MODE::PYRAMID, CONTROL_STATE::TAPTOPLAY, false);
     game->SetGameLevel(level);
     game->SetState(CONTROL_STATE::CHANCE_MODE);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/world.h"
+#include "foundation/date_time.h"
+#include "engine/render/particles.h"
 #include "pyramid_scene.h"
 
 namespace cardstead::testing_pyramid {
@@ -51,8 +54,13 @@ TEST(PyramidScore, APairEmptyingTwoRowsScoresBothRowsAndMarksItsCardsAtTheFirst)
   ace->SetCardShape(shape);
   ace->SetCardNumber(number);
   HudRecorder hud;
+  // A weekend, so that the pair has its gold-card roll.
+  Clock::FreezeUtcForTests(CivilToTicks(2026, 12, 26, 12));
+  s.app().UserInfo().weekendEvent.CurrentData().endTicks = INT64_MAX / 2;
+  s.game->_isWeekendEventValidate = true;
   s.Tap(upper);
   s.Tap("H12");
+  Clock::FreezeUtcForTests(std::nullopt);
   EXPECT_EQ(hud.scores, (std::vector<int>{10, 200, 100}));
   EXPECT_TRUE(upper->IsGoldCardGin() && s.Card("H12")->IsGoldCardGin());
   EXPECT_TRUE(s.Row(6)->IsClearCardAll() && s.Row(7)->IsClearCardAll());
@@ -126,6 +134,33 @@ TEST(PyramidWin, ChallengeTargetsFadeTheCardsAndScoreNoCardsLeft) {
     EXPECT_EQ(s.Score(), 10 * c.kingsToWin) << "no card left scores";
     EXPECT_FLOAT_EQ(s.Card("S6")->cardAlpha(), 0);
   }
+}
+
+}  // namespace
+}  // namespace cardstead::testing_pyramid
+
+namespace cardstead::testing_pyramid {
+namespace {
+
+TEST(PyramidScore, ThePoppedCardsEffectGoesBackToItsPoolWhenItsParticlesEnd) {
+  PyramidScene s;
+  s.Start(GAME_LEVEL::HARD);
+  s.Deal(OrderFor(BottomRow(kScoreBottom), {}));
+  s.game->SetState(CONTROL_STATE::PLAY);
+  s.Tap("S13");
+  engine::ParticleSystem* pop = nullptr;
+  for (engine::ParticleSystem* ps : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+    engine::Transform* up = ps->transform().parent();
+    const bool popCard = up && up->gameObject()->name().starts_with("fx_popcard");
+    if (popCard && ps->isPlaying()) pop = ps;
+  }
+  ASSERT_NE(pop, nullptr);
+  pop->loop = true;  // particles that outlive the usual second
+  s.Run(1.5f);
+  EXPECT_TRUE(pop->gameObject()->activeInHierarchy()) << "still showing while its particles live";
+  pop->Stop(true);
+  s.Run(1.5f);
+  EXPECT_FALSE(pop->gameObject()->activeInHierarchy()) << "given back once they are over";
 }
 
 }  // namespace

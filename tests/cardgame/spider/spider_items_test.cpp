@@ -1,4 +1,5 @@
 #include "spider_scene.h"
+#include "support/cg_recorders.h"
 
 #include "cardgame/card/cg_card_focus.h"
 #include "cardgame/table/cg_hint_card.h"
@@ -94,6 +95,7 @@ TEST(SpiderWand, ThePickedCardAloneMovesTheCardsOnItDropAndTheItemIsSpentOnce) {
   HudLog hud;
   s.app().UserItem().magic = 3;
   s.Lay({GAME_LEVEL::MASTER, Cols{{"KS"}, {"KS"}, {"#4H", "9S", "8S", "7S"}, {"KS"}, {"KS"}, {"#2S", "3H"}}});
+  testing_support::HudCountProbe counts;
   ASSERT_EQ(s.game->UseItemMagic(), USE_ITEM_RESULT::SUCCESS);
   s.Settle();  // the HUD fades the item background in first
   EXPECT_TRUE(s.game->IsMagic());
@@ -109,6 +111,9 @@ TEST(SpiderWand, ThePickedCardAloneMovesTheCardsOnItDropAndTheItemIsSpentOnce) {
   EXPECT_EQ(s.game->cardFocus(), nullptr);
   EXPECT_EQ(s.app().UserItem().magic, 2);
   EXPECT_EQ(s.game->playRecordData().itemMagic, 1);
+  EXPECT_EQ(counts.itemRefreshes, 1) << "the HUD's count follows the wallet";
+  EXPECT_EQ(s.app().lastAchievement.type, ACHIEVE_TYPE::USED_ITEM_MAGIC);
+  EXPECT_EQ(s.app().lastPetMission.type, PET_MISSION::MASTER_USE_MAGIC);
   EXPECT_EQ(s.game->cardMoveInfo().size(), 1u);
   EXPECT_EQ(hud.Count("Msg:"), 2) << "wand_1_info, then wand_2_info";
   EXPECT_EQ(hud.Count("MsgOff"), 1);

@@ -107,6 +107,7 @@ struct SpiderScene {
     app().Usertutorial()._sDeckOne = 3;
     app().Usertutorial()._sDeckThree = 3;
     app().Usertutorial()._sGamePlay = true;
+    app().Usertutorial()._sIngame = {true, true, true};  // the combo and item helps seen
   }
   ~SpiderScene() {
     engine::Input::Reset();

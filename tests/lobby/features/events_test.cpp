@@ -128,6 +128,17 @@ TEST(StartFlow, TheFirstStepShowsTheCoinBuffOnlyInAWindow) {
   }
 }
 
+TEST(StartFlow, AWindowOpeningWhileTheLobbyStandsShowsTheCoinBuffButton) {
+  FeatureScene s;
+  s.app().Usertutorial().SetStartFlow(START_FLOW_STEP::FINISH);
+  ASSERT_FALSE(EventManager::Instance()->IsEventTime());
+  s.ui->_coinBuff.obj->SetActive(false);
+  EventManager::Instance()->OpenCoinBuffWindow(60);
+  EXPECT_TRUE(s.ui->_coinBuff.obj->activeSelf());
+  EXPECT_TRUE(s.ui->_coinBuff.idle);
+  EventManager::Instance()->CloseCoinBuffWindow();
+}
+
 TEST(WeekendDays, TheWeekendRunsFridayToSundayWhileItsScheduleLasts) {
   struct Case {
     const char* name;
