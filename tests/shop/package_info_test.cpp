@@ -105,9 +105,13 @@ TEST(PackageInfo, PreviewSlotsNameTheStarRowThenTheDesignKinds) {
 
 TEST(PackageInfo, PreviewTakesTheTableLookAndDealsItsCardsEveryCycle) {
   InfoScreen s;
+  cardstead::CGCardSprite::CARDSPR_FRONT_ID = 1002;
+  cardstead::CGCardSprite::CARDSPR_BACK_ID = 2003;
   UIPopupShopPackageInfo* info = s.Open(141, false, true);
   ASSERT_NE(info, nullptr);
   ASSERT_TRUE(info->isPreviewVersion);
+  EXPECT_EQ(cardstead::CGCardSprite::CARDSPR_FRONT_ID, 1002) << "the running deal keeps its designs";
+  EXPECT_EQ(cardstead::CGCardSprite::CARDSPR_BACK_ID, 2003);
   ASSERT_NE(info->tableEdgeSpr.get(), nullptr);
   const engine::Color edge = cardstead::DataManager::Instance()->GetTableColor(12);
   EXPECT_EQ(info->tableEdgeSpr->color.r, edge.r);
@@ -122,6 +126,7 @@ TEST(PackageInfo, PreviewTakesTheTableLookAndDealsItsCardsEveryCycle) {
     EXPECT_TRUE(card->gameObject()->activeSelf()) << i;
     EXPECT_EQ(card->transform().parent(), &info->cardPosition[i]->transform()) << i;
     EXPECT_EQ(card->isFront(), info->previewFaces[i].open) << i;
+    EXPECT_NE(card->GetAtlas(), nullptr) << "a design without art falls back to one with";
   }
   s.Run(5.0f);
   EXPECT_EQ(info->dealCount, 2) << "a new deal after the pause";
