@@ -1,5 +1,5 @@
-// The shop's hot paths: a ten-row package granted and saved, and the shop popup pushed up to its
-// first drawn frame.
+// The shop's hot paths: a ten-row package granted and saved, the shop popup pushed up to its
+// first drawn frame, and a frame of the package preview while it deals its cards.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "foundation/data_manager.h"
 #include "shop/in_app_manager.h"
 #include "shop/ui_popup_shop.h"
+#include "shop/ui_popup_shop_package_info.h"
 #include "support/test_engine.h"
 #include "ui/ui_popup_push.h"
 
@@ -57,6 +58,37 @@ void BM_ShopPushToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShopPushToFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame (update and draw list) of the preview while its fifteen cards are dealt and turned.
+void BM_PackagePreviewDealFrame(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  engine::GameObject* root = engine::GameObject::Create("UI Root");
+  root->SetLayer(5);
+  root->AddComponent<engine::UIRoot>();
+  engine::UIRoot::SetScreenSize(1080, 1920);
+  AppManager::Instance();
+  DataManager::Instance();
+  engine::DrawList list;
+  UIPopupShopPackageInfo* info = PushAppPopup<UIPopupShopPackageInfo>("ui_popup_shop_package_info_preview");
+  if (!info) {
+    state.SkipWithError("no preview template");
+    return;
+  }
+  info->SetShopPackageID(145);
+  engine.Step();
+  int frames = 0;
+  for (auto _ : state) {
+    engine.Step();
+    list.Clear();
+    engine::UIRoot::CollectAll(list, 1080, 1920);
+    benchmark::DoNotOptimize(list.commands.size());
+    ++frames;
+  }
+  state.counters["cards"] = static_cast<double>(info->cardWidgetList.size());
+  state.counters["deals"] = static_cast<double>(info->dealCount);
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_PackagePreviewDealFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

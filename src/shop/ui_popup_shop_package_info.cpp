@@ -131,11 +131,19 @@ void UIPopupShopPackageInfo::OnPurchaseResult(bool success, int, const std::stri
   if (!success || obtained_) return;
   obtained_ = true;
   if (!isLobbyIcon_) return Finish();
-  // From the lobby: the confirmation first, then the popup closes (the counters count up there).
+  // From the lobby: the star counter goes back to what was shown before, so that it counts up
+  // once the confirmation is closed.
+  if (!IsMoon)
+    EventBroadcast::Execute<IUIEventHandler>([old = oldStar](IUIEventHandler& h) { h.OnChangeStarCount(old, false); });
   SetIsCanTouch(false);
   engine::Ref<UIPopupShopPackageInfo> self(this);
   UIMessageBox::ShowOk(Text("iab_complete"), [self] {
-    if (self) self->Finish();
+    if (!self) return;
+    if (AppManager* app = AppManager::Instance(); app && !self->IsMoon) {
+      const int now = app->UserItem().star;
+      EventBroadcast::Execute<IUIEventHandler>([now](IUIEventHandler& h) { h.OnChangeStarCount(now, true); });
+    }
+    self->Finish();
   });
 }
 

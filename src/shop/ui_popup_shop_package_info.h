@@ -57,11 +57,13 @@ class UIPopupShopPackageInfo : public UIPopupBase {
   // Steps 7 to 11 of the fill: colour, pattern, decoration, touch effect and the deal.
   void StartPreview();
   engine::Routine PrepareCard();
+  void ChoosePreviewDesigns();
 
  private:
   void Finish();
   bool isLobbyIcon_ = false;
   bool obtained_ = false;
+  int previewFront_ = 1001, previewBack_ = 2001;
 };
 
 // The season card package (item 178): the season's designs and its event coin.

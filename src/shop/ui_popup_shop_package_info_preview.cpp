@@ -35,12 +35,31 @@ void EachBelow(engine::Transform& t, const F& f) {
 
 void UIPopupShopPackageInfo::ShuffleDeck() {
   previewFaces = ShuffleDeckFaces(static_cast<int>(cardWidgetList.empty() ? previewCardCount : cardWidgetList.size()));
+  // The card sprite keeps its designs in shared statics the running deal reads too.
+  const int dealFront = CGCardSprite::CARDSPR_FRONT_ID, dealBack = CGCardSprite::CARDSPR_BACK_ID;
   for (size_t i = 0; i < cardWidgetList.size() && i < previewFaces.size(); ++i) {
     CGCardSprite* card = cardWidgetList[i].get();
     if (!card) continue;
     const PreviewFace& f = previewFaces[i];
-    card->SetCardSprite(frontID, backID, f.shape, f.number, false);
+    card->SetCardSprite(previewFront_, previewBack_, f.shape, f.number, false);
     if (f.order > 0) card->SetOrderDepth(f.order, 1);
+  }
+  CGCardSprite::CARDSPR_FRONT_ID = dealFront;
+  CGCardSprite::CARDSPR_BACK_ID = dealBack;
+}
+
+void UIPopupShopPackageInfo::ChoosePreviewDesigns() {
+  // A design whose art is not installed shows the first design rather than blank cards.
+  previewFront_ = frontID;
+  previewBack_ = backID;
+  if (!ResourceHelper::GetCardAtlas(previewFront_)) {
+    engine::Log::Warning("package info: no art for card front " + std::to_string(frontID) + "; the preview deals 1001");
+    previewFront_ = 1001;
+  }
+  const auto backs = ResourceHelper::GetCardAtlas(previewBack_);
+  if (!backs || !backs->Find(std::to_string(previewBack_))) {
+    engine::Log::Warning("package info: no art for card back " + std::to_string(backID) + "; the preview deals 2001");
+    previewBack_ = 2001;
   }
 }
 
@@ -88,6 +107,7 @@ void UIPopupShopPackageInfo::StartPreview() {
     go->transform().SetLocalPosition({});
     cardWidgetList.emplace_back(card);
   }
+  ChoosePreviewDesigns();
   ShuffleDeck();
   if (!cardWidgetList.empty()) StartRoutine(PrepareCard());
 }

@@ -290,6 +290,14 @@ void UIShopPackageItem::SetShopItem(const ExportShopItem& item, int64_t exprite)
     picture->SetSprite(item.res_spr);
     if (!picture->sprite()) picture->SetSprite(kept);  // a picture the atlas lacks keeps the template's
   }
+  // Only the season package wears the festival mark.
+  if (engine::GameObject* mark = Child(go, "ui_picture/bonusMark")) {
+    mark->SetActive(item.id == 178);
+    if (auto* sprite = mark->GetComponent<engine::UISprite>(); sprite && item.id == 178) {
+      sprite->SetSprite("pkg_festival_mark");
+      if (sprite->sprite()) sprite->MakePixelPerfect();
+    }
+  }
   SetText(go, "ui_title", item.Title().value_or(""));
   std::string contents;
   if (DataManager* tables = DataManager::Instance()) {

@@ -88,7 +88,8 @@ TEST(ShopE2E, StarPackThroughTheSheetThenGoodsForStars) {
   const auto counters = Dump(r.Out("counters.json"));
   EXPECT_TRUE(HasText(counters, "+600"));
   const auto info = Dump(r.Out("info.json"));
-  EXPECT_TRUE(Named(info, "ui_popup_shop_package_info") || Named(info, "ui_popup_shop_package_info_preview"));
+  ASSERT_NE(Named(info, "ui_popup_shop_package_info_preview"), nullptr) << "the first package has a table";
+  EXPECT_NE(Named(info, "card14"), nullptr) << "mid-deal";
   const auto player = testing_support::ReadPlayer(r.dir.path());
   ASSERT_TRUE(player);
   // 40 + 600, less one magic for 30 stars.

@@ -105,9 +105,13 @@ TEST(PackageInfo, PreviewSlotsNameTheStarRowThenTheDesignKinds) {
 
 TEST(PackageInfo, PreviewTakesTheTableLookAndDealsItsCardsEveryCycle) {
   InfoScreen s;
+  cardstead::CGCardSprite::CARDSPR_FRONT_ID = 1002;
+  cardstead::CGCardSprite::CARDSPR_BACK_ID = 2003;
   UIPopupShopPackageInfo* info = s.Open(141, false, true);
   ASSERT_NE(info, nullptr);
   ASSERT_TRUE(info->isPreviewVersion);
+  EXPECT_EQ(cardstead::CGCardSprite::CARDSPR_FRONT_ID, 1002) << "the running deal keeps its designs";
+  EXPECT_EQ(cardstead::CGCardSprite::CARDSPR_BACK_ID, 2003);
   ASSERT_NE(info->tableEdgeSpr.get(), nullptr);
   const engine::Color edge = cardstead::DataManager::Instance()->GetTableColor(12);
   EXPECT_EQ(info->tableEdgeSpr->color.r, edge.r);
@@ -122,18 +126,32 @@ TEST(PackageInfo, PreviewTakesTheTableLookAndDealsItsCardsEveryCycle) {
     EXPECT_TRUE(card->gameObject()->activeSelf()) << i;
     EXPECT_EQ(card->transform().parent(), &info->cardPosition[i]->transform()) << i;
     EXPECT_EQ(card->isFront(), info->previewFaces[i].open) << i;
+    EXPECT_NE(card->GetAtlas(), nullptr) << "a design without art falls back to one with";
   }
   s.Run(5.0f);
   EXPECT_EQ(info->dealCount, 2) << "a new deal after the pause";
   for (int i : {2, 5, 9, 14}) EXPECT_TRUE(info->previewFaces[i].open);
 }
 
+// What the lobby's counters are told.
+struct CounterRecorder : cardstead::IUIEventHandler {
+  CounterRecorder() { cardstead::EventBroadcast::RegisterEvent<cardstead::IUIEventHandler>(this); }
+  ~CounterRecorder() override { cardstead::EventBroadcast::UnregisterEvent<cardstead::IUIEventHandler>(this); }
+  void OnChangeCoinCount(int, bool) override {}
+  void OnChangeStarCount(int stars, bool lerp) override { starCalls.push_back({stars, lerp}); }
+  void OnChangeEventCoinCount(int, bool) override {}
+  void RefreshItemCount() override {}
+  std::vector<std::pair<int, bool>> starCalls;
+};
+
 TEST(PackageInfo, ObtainedFromTheShopClosesAtOnceFromTheLobbyAfterTheConfirmation) {
   for (bool lobby : {false, true}) {
     SCOPED_TRACE(lobby ? "lobby" : "shop");
     InfoScreen s;
+    CounterRecorder counters;
     UIPopupShopPackageInfo* info = s.Open(141, lobby, false);
     ASSERT_NE(info, nullptr);
+    const int before = s.wallet().star;
     info->OnClickBtnPrice();
     EXPECT_FALSE(s.shop().IsCountAnimation()) << "the popup flies its own rewards";
     ASSERT_EQ(s.billing->bought.size(), 1u);
@@ -142,8 +160,11 @@ TEST(PackageInfo, ObtainedFromTheShopClosesAtOnceFromTheLobbyAfterTheConfirmatio
     s.Run(0.6f);
     if (lobby) {
       EXPECT_TRUE(s.answers.empty()) << "the confirmation first";
+      ASSERT_FALSE(counters.starCalls.empty());
+      EXPECT_EQ(counters.starCalls.back(), std::make_pair(before, false)) << "the counter shows the stars from before";
       s.AnswerBox(true);
       s.Run(0.6f);
+      EXPECT_EQ(counters.starCalls.back(), std::make_pair(before + 500, true)) << "then counts up";
     }
     ASSERT_EQ(s.answers.size(), 1u);
     EXPECT_EQ(s.answers[0].first, cardstead::UIPopupMsg::Ok);

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/core/template.h"
 #include "engine/ui/ui_root.h"
 #include "foundation/foundation_tables.h"
 #include "shop/ui_popup_shop.h"
@@ -149,6 +150,24 @@ TEST(ShopPopup, ResaleNoticeOncePerDraw) {
   ASSERT_NE(again, nullptr);
   s.Run(0.6f);
   EXPECT_EQ(again->resaleNotices, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopTabs, OnlyTheSeasonPackageWearsTheFestivalMark) {
+  ShopScreen s;
+  for (int id : {178, 141}) {
+    engine::GameObject* cell = engine::Instantiate("UIPopup/ui_shop_package_item");
+    ASSERT_NE(cell, nullptr);
+    auto* item = cell->AddComponent<cardstead::UIShopPackageItem>();
+    item->SetShopItem(Item(id, Category::Package), 0);
+    engine::Transform* mark = cell->transform().Find("ui_picture/bonusMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->gameObject()->activeSelf(), id == 178) << id;
+    engine::Destroy(cell);
+  }
 }
 
 }  // namespace

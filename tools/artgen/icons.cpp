@@ -247,6 +247,23 @@ void point(cairo_t* cr) {
   sparkle(cr, c - 20, top + 10, 9, hex(0xFFFFFF, 0.9));
 }
 
+// The season package's corner mark: a scalloped red rosette holding a gold star.
+void festivalMark(cairo_t* cr) {
+  const double c = kIcon / 2.0;
+  starPath(cr, c, c, 54, 46, 14);
+  setVerticalGradient(cr, c - 54, c + 54, hex(0xF2604A), hex(0xB0242B));
+  cairo_fill_preserve(cr);
+  setColor(cr, hex(0x7E1A1F));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  circle(cr, c, c, 36);
+  setColor(cr, hex(0xFFF4DC));
+  cairo_fill(cr);
+  starPath(cr, c, c + 2, 28, 12, 5);
+  setVerticalGradient(cr, c - 28, c + 28, hex(0xFFE27A), hex(0xE79A1C));
+  cairo_fill(cr);
+}
+
 // A heap of `count` copies of an icon, smaller ones behind, for the larger shop packs.
 void pile(cairo_t* cr, void (*draw)(cairo_t*), int count) {
   static const double spots[5][3] = {{-26, 14, 0.55}, {26, 14, 0.55}, {-14, -16, 0.5}, {16, -18, 0.5}, {0, 10, 0.72}};
@@ -278,6 +295,7 @@ Atlas makeUiIcons() {
   // The shop's star packs and the package popups' amounts grow with the heap.
   for (int n = 2; n <= 5; ++n) atlas.add("star" + std::to_string(n), withShadow([n](cairo_t* cr) { pile(cr, star, n); }));
   atlas.add("moon4", withShadow([](cairo_t* cr) { pile(cr, moon, 4); }));
+  atlas.add("pkg_festival_mark", withShadow(festivalMark));
   // The item bar's icons, and the larger ones of the returned-items offer.
   const struct { const char* name; void (*draw)(cairo_t*); } items[] = {{"hint", hint}, {"undo", undo}, {"magic", magic}};
   for (const auto& it : items) {
