@@ -10,6 +10,7 @@
 #include "foundation/encrypted_prefs.h"
 #include "foundation/resource_helper.h"
 #include "foundation/user_info_data.h"
+#include "record_save_loop.h"
 #include "support/test_engine.h"
 
 using namespace cardstead;
@@ -67,17 +68,7 @@ UserInfoData RecordWithBothRounds() {
 void BM_SaveRecordWithBothRounds(benchmark::State& state) {
   // Laid out in a running app, saved as foundation_save.cpp saves (no scene around the save).
   UserInfoData info = RecordWithBothRounds();
-  engine::PrefsStore store;
-  engine::Prefs::Bind(&store);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    ++info.sid;
-    const std::string json = JsonHelper::SerializeObject(info);
-    bytes = json.size();
-    benchmark::DoNotOptimize(EncryptedPrefs::StorePrefsDataBytes(PrefsDefine::UserInfo, ToBytes(json)));
-  }
-  state.counters["json_bytes"] = static_cast<double>(bytes);
-  engine::Prefs::Bind(nullptr);
+  bench::SaveRecordEachIteration(state, info);
 }
 BENCHMARK(BM_SaveRecordWithBothRounds)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include "engine/core/prefs.h"
 #include "foundation/encrypted_prefs.h"
 #include "foundation/user_info_data.h"
+#include "record_save_loop.h"
 
 using namespace cardstead;
 
@@ -17,18 +18,8 @@ UserInfoData NewPlayerRecord() {
 }
 
 void BM_SaveNewPlayerRecord(benchmark::State& state) {
-  engine::PrefsStore store;
-  engine::Prefs::Bind(&store);
   UserInfoData info = NewPlayerRecord();
-  size_t bytes = 0;
-  for (auto _ : state) {
-    ++info.sid;
-    const std::string json = JsonHelper::SerializeObject(info);
-    bytes = json.size();
-    benchmark::DoNotOptimize(EncryptedPrefs::StorePrefsDataBytes(PrefsDefine::UserInfo, ToBytes(json)));
-  }
-  state.counters["json_bytes"] = static_cast<double>(bytes);
-  engine::Prefs::Bind(nullptr);
+  bench::SaveRecordEachIteration(state, info);
 }
 BENCHMARK(BM_SaveNewPlayerRecord)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 #include "dump_tree.h"
 #include "foundation/user_info_data.h"
 #include "player_folder.h"
+#include "replay_script.h"
 #include "support/config_peer.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
@@ -20,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kReplayDir = std::string(CARDSTEAD_TEST_FIXTURES) + "/replays/";
 
 struct Line {
   const char* game;
@@ -42,20 +42,6 @@ const Line kLines[] = {
 
 void PrintTo(const Line& l, std::ostream* out) { *out << l.game; }
 
-std::string LineScript(const Line& l) {
-  std::ifstream in(kReplayDir + l.file);
-  std::ostringstream out;
-  bool headingRead = false;
-  for (std::string row; std::getline(in, row);) {
-    if (row.empty() || row[0] == '#') continue;
-    if (l.headed && !headingRead) {
-      headingRead = true;
-      continue;
-    }
-    out << "line " << row << "\nwait " << l.secondsPerMove << "\n";
-  }
-  return out.str();
-}
 
 // The text of the first label named `name` whose parent is named `parent`, anywhere in the dump.
 std::optional<std::string> LabelUnder(const nlohmann::json& node, const std::string& parent, const std::string& name) {
@@ -98,7 +84,7 @@ TEST_P(HudCountsE2E, TheHudsStarAndItemCountsAgreeWithTheResultAndTheWallet) {
   const auto out = [&](const char* name) { return (dir.path() / name).string(); };
   const std::string script = out("run.script");
   std::ofstream(script) << l.deal << "\nwait 8\n"
-                        << LineScript(l) << "until **/Win 60\nwait 2\ndump " << out("show.json")
+                        << testing_support::ReplayLineScript(l.file, l.headed, l.secondsPerMove) << "until **/Win 60\nwait 2\ndump " << out("show.json")
                         << "\nuntil **/ui_popup_result 30\nwait 20\n";
   const auto run = testing_support::RunGame({"--headless", "--seed", "5", "--data-dir", data.string(), "--settings",
                                              settings, "--script", script});

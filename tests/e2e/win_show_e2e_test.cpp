@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "foundation/user_info_data.h"
 #include "player_folder.h"
+#include "replay_script.h"
 #include "support/config_peer.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
@@ -21,7 +22,6 @@ using testing_support::Dump;
 using testing_support::Named;
 using testing_support::RunGame;
 
-const std::string kReplayDir = std::string(CARDSTEAD_TEST_FIXTURES) + "/replays/";
 
 // A stored deal of one game, its winning line and the seed that picks its win show.
 struct Replay {
@@ -47,22 +47,6 @@ const nlohmann::json* Carrying(const nlohmann::json& node, const std::string& ke
   return nullptr;
 }
 
-// The line as driver commands. Rows starting with '#' are comments; a headed line's first row
-// names the deal it solves, which the deal command already plays.
-std::string LineScript(const Replay& r) {
-  std::ifstream in(kReplayDir + r.line);
-  std::ostringstream out;
-  bool headingRead = false;
-  for (std::string row; std::getline(in, row);) {
-    if (row.empty() || row[0] == '#') continue;
-    if (r.headed && !headingRead) {
-      headingRead = true;
-      continue;
-    }
-    out << "line " << row << "\nwait " << r.secondsPerMove << "\n";
-  }
-  return out.str();
-}
 
 const Replay kReplays[] = {
     {"KLONDIKE", "deal KLONDIKE EASY 10003", "klondike_easy_10003.txt", "5", 0.6f,
@@ -111,7 +95,7 @@ TEST_P(WinShowE2E, AStoredDealPlaysThroughItsWinShowToTheResult) {
   // Shots: the table as it completes itself (the confetti), the show just after it appears and
   // when the first cards end their flights (the bursts), the result once it has counted up.
   std::ofstream(script) << r.deal << "\nwait 8\n"
-                        << LineScript(r) << "shot " << out("completed.png") << "\nuntil **/Win 60\nwait 0.6\nshot "
+                        << testing_support::ReplayLineScript(r.line, r.headed, r.secondsPerMove) << "shot " << out("completed.png") << "\nuntil **/Win 60\nwait 0.6\nshot "
                         << out("show.png") << "\ndump " << out("show.json") << "\nwait 0.8\nshot " << out("bursts.png")
                         << "\nuntil **/ui_popup_result 30\ndump " << out("opened.json") << "\nwait 20\nshot "
                         << out("result.png") << "\ndump " << out("result.json") << "\n";
