@@ -235,4 +235,9 @@ void drawText(cairo_t* cr, Font font, const std::string& text, double cx, double
   cairo_fill(cr);
 }
 
+void circle(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+}
+
 }  // namespace artgen

@@ -63,4 +63,7 @@ void drawText(cairo_t* cr, Font font, const std::string& text, double cx, double
 // Releases the loaded font faces (at exit; keeps leak checkers quiet).
 void releaseFonts();
 
+// Adds a full circle as a new sub-path.
+void circle(cairo_t* cr, double cx, double cy, double r);
+
 }  // namespace artgen

@@ -13,10 +13,6 @@ namespace {
 
 constexpr double kPixelsPerUnit = 2.0;
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-}
 void stroke(cairo_t* cr, const Rgba& c, double width) {
   setColor(cr, c);
   cairo_set_line_width(cr, width);

@@ -24,11 +24,6 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
   cairo_close_path(cr);
 }
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-}
-
 // Draws the icon, then puts a soft drop shadow of its own shape under it.
 Image withShadow(const std::function<void(cairo_t*)>& draw) {
   Image art(kIcon, kIcon);

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kIcon = 80;
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-}
-
 Image icon(const std::function<void(cairo_t*, double)>& draw) {
   Image art(kIcon, kIcon);
   draw(art.cr(), kIcon / 2.0);

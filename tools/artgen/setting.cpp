@@ -9,11 +9,6 @@ namespace {
 
 constexpr double kPpu = 2.0;
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-}
-
 // White shapes are tinted by the game (on/off and tab colours).
 Image whiteRounded(int w, int h, double r) {
   Image img(w, h);
