@@ -46,3 +46,11 @@ TEST(DeliveryCardGame, EachDrawnDesignLiesOnTwoCards) {
   }
   EXPECT_FALSE(GetCardList(24, owned)) << "12 pairs need 12 distinct designs; 10 are owned";
 }
+
+TEST(DeliveryCardGame, AGameNeedsItsCardsAndEnoughDistinctDesigns) {
+  const std::vector<int> ten{1001, 1002, 1003, 2001, 2002, 2003, 2004, 1, 2, 3};
+  EXPECT_TRUE(CanPlayGame(12, 12, ten));
+  EXPECT_FALSE(CanPlayGame(11, 12, ten)) << "one card short";
+  EXPECT_FALSE(CanPlayGame(30, 24, ten)) << "12 pairs, 10 designs: refused before paying";
+  EXPECT_FALSE(CanPlayGame(30, 6, {1001, 1001, 1001, 2001, 2001})) << "duplicates count once";
+}
