@@ -241,5 +241,77 @@ TEST(DeliveryOrders, CollectingEndsForEveryKindAndAMarkedOrderIsReplaced) {
   EXPECT_FALSE(d.rewardList[1].refreshItem);
 }
 
+
+// A popup on the game selection with today's prices fixed and `designs` owned.
+UIPopupFarmDelivery* OpenSelection(Rig& r, int myCard, std::vector<int32_t> designs) {
+  UIPopupFarmDelivery* popup = r.Open();
+  UserItemData& item = r.app().UserItem();
+  item.frontOwnDeck = std::move(designs);
+  item.backOwnDeck.clear();
+  item.tableOwn.clear();
+  r.delivery().myCard = myCard;
+  r.delivery().playCost = {6, 8, 12, 16};
+  popup->selectTab->shownCost = {6, 8, 12, 16};
+  return popup;
+}
+
+TEST(DeliveryCropGame, AGameShortOfCardsOrDesignsIsRefusedUnpaid) {
+  Rig r;
+  auto* popup = OpenSelection(r, 7, {1001, 1002, 1003, 2001, 2002});
+  using Choice = FarmDeliveryTabSelect::Choice;
+  EXPECT_EQ(popup->selectTab->OnClickGameButton(1), Choice::LackOfCards) << "8 cards, 7 owned";
+  r.delivery().myCard = 12;
+  EXPECT_EQ(popup->selectTab->OnClickGameButton(2), Choice::LackOfCards) << "6 pairs need 6 designs";
+  r.app().UserItem().frontOwnDeck = {1001, 1002, 1002, 1002};
+  EXPECT_EQ(popup->selectTab->OnClickGameButton(0), Choice::LackOfCards) << "repeats count once";
+  EXPECT_EQ(r.delivery().myCard, 12);
+  EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME);
+}
+
+TEST(DeliveryCropGame, AWonGamePaysItsCardsAndGrantsItsCrops) {
+  Rig r;
+  auto* popup = OpenSelection(r, 12, {1001, 1002, 1003, 2001, 2002, 2003});
+  const int before = r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_CARROT);
+  ASSERT_EQ(popup->selectTab->OnClickGameButton(2), FarmDeliveryTabSelect::Choice::Started);
+  EXPECT_EQ(r.delivery().myCard, 0) << "paid before the deal";
+  EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME);
+  auto& game = popup->gameTab->game;
+  ASSERT_EQ(game.Size(), 12);
+  EXPECT_EQ(game.TryCount(), 6);
+  r.Run(FarmDeliveryTabGame::kDealTime + delivery_game::MatchTimes::kPreview + 0.5f);
+  ASSERT_TRUE(game.IsCanPlay());
+  EXPECT_TRUE(popup->IsCanTouch()) << "touches come back after the preview";
+
+  for (int a = 0; a < game.Size(); ++a) {
+    if (game.IsFound(a)) continue;
+    for (int b = a + 1; b < game.Size(); ++b)
+      if (game.Design(b) == game.Design(a)) {
+        popup->gameTab->ClickGameCard(a);
+        r.Run(0.1f);
+        popup->gameTab->ClickGameCard(b);
+        r.Run(0.1f);
+        break;
+      }
+  }
+  r.Run(1.5f);
+  EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_CARROT), before + 6);
+  EXPECT_EQ(r.app().lastAchievement.type, ACHIEVE_TYPE::DELIVERY_CROPS);
+  EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME);
+  EXPECT_EQ(r.delivery().myCard, 0) << "nothing refunded";
+}
+
+TEST(DeliveryCropGame, GivingUpGrantsNothing) {
+  Rig r;
+  auto* popup = OpenSelection(r, 6, {1001, 1002, 1003});
+  ASSERT_EQ(popup->selectTab->OnClickGameButton(0), FarmDeliveryTabSelect::Choice::Started);
+  popup->gameTab->OnClickExitBtn();
+  EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME) << "refused while dealing";
+  r.Run(FarmDeliveryTabGame::kDealTime + delivery_game::MatchTimes::kPreview + 0.5f);
+  popup->gameTab->OnClickExitBtn();
+  EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME);
+  EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 0);
+  EXPECT_EQ(r.delivery().myCard, 0);
+}
+
 }  // namespace
 }  // namespace cardstead

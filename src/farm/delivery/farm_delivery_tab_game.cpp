@@ -1,0 +1,91 @@
+#include <string>
+
+#include "app/app_manager.h"
+#include "app/sound/sound_manager.h"
+#include "engine/core/time.h"
+#include "farm/delivery/delivery_card_game.h"
+#include "farm/delivery/farm_delivery_tabs.h"
+#include "farm/delivery/ui_popup_farmdelivery.h"
+#include "online/firebase_analytics_manager.h"
+
+namespace cardstead {
+
+namespace {
+// From the last crop drop to the clear step.
+constexpr float kTestWait = 1.0f;
+}  // namespace
+
+bool FarmDeliveryTabGame::SetCardGame(int cardCount, int crops) {
+  const auto cards = delivery_game::GetCardList(cardCount, FarmDeliveryTabSelect::OwnedDesigns());
+  if (!cards) return false;  // the select tab refuses these before paying
+  playCrops = crops;
+  delivery_game::CardMatchGame::Events ev;
+  ev.cleared = [this] { winLeft = kTestWait; };
+  ev.playable = [this] {
+    if (mainMenu) mainMenu->SetIsCanTouch(true);
+  };
+  ev.failDue = [this] {
+    // The fail dialog sells five tries; until it ships, running out gives the game up.
+    OnGiveUp();
+  };
+  game.Start(*cards, std::move(ev));
+  gameObject()->SetActive(true);
+  playing = true;
+  dealLeft = kDealTime;
+  winLeft = -1.0f;
+  return true;
+}
+
+void FarmDeliveryTabGame::Update() {
+  if (!playing) return;
+  const float dt = engine::Time::deltaTime();
+  if (dealLeft > 0.0f) {
+    dealLeft -= dt;
+    if (dealLeft <= 0.0f) game.ShowAllCard();
+    return;
+  }
+  game.Advance(dt);
+  if (winLeft >= 0.0f) {
+    winLeft -= dt;
+    if (winLeft < 0.0f) OnCleared();
+  }
+}
+
+void FarmDeliveryTabGame::OnClickExitBtn() {
+  if (!playing || winLeft >= 0.0f || dealLeft > 0.0f || !mainMenu || !mainMenu->IsCanTouch()) return;
+  OnGiveUp();
+}
+
+void FarmDeliveryTabGame::OnGiveUp() {
+  // Nothing is granted and the cards stay spent.
+  playing = false;
+  gameObject()->SetActive(false);
+  if (mainMenu) {
+    mainMenu->ChangeState(DeliveryState::SELECT_GAME, false);
+    mainMenu->SetIsCanTouch(true);
+  }
+}
+
+void FarmDeliveryTabGame::OnCleared() {
+  playing = false;
+  gameObject()->SetActive(false);
+  const int clearCount = game.ClearCount();
+  AppManager* app = AppManager::Instance();
+  if (mainMenu) {
+    mainMenu->SendFirebaseEventGameClear();
+    mainMenu->OnGameClear(playCrops);  // the crop game's price is rolled again
+  }
+  if (auto* analytics = FirebaseAnalyticsManager::Instance())
+    analytics->SendLog("delivery_get_" + std::to_string(clearCount));
+  if (mainMenu) mainMenu->SetPanelPosBack();
+  if (app) app->AchievementUpdate(ACHIEVE_TYPE::DELIVERY_CROPS, 1, 0);
+  if (farmDelivery) farmDelivery->AddCropsCount(playCrops, clearCount);
+  if (app) app->PetMissionUpdate(GAME_MODE::NONE, PET_MISSION::DELIVERY_ADD_CROPS, clearCount);
+  if (mainMenu) {
+    mainMenu->CheckBuyableReward();
+    mainMenu->ChangeState(DeliveryState::SELECT_GAME, true);
+    mainMenu->SetIsCanTouch(true);
+  }
+}
+
+}  // namespace cardstead
