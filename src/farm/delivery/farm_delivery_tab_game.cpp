@@ -5,8 +5,10 @@
 #include "engine/core/time.h"
 #include "farm/delivery/delivery_card_game.h"
 #include "farm/delivery/farm_delivery_tabs.h"
+#include "farm/delivery/ui_popup_delivery_dialogs.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
 #include "online/firebase_analytics_manager.h"
+#include "ui/ui_popup_push.h"
 
 namespace cardstead {
 
@@ -24,10 +26,7 @@ bool FarmDeliveryTabGame::SetCardGame(int cardCount, int crops) {
   ev.playable = [this] {
     if (mainMenu) mainMenu->SetIsCanTouch(true);
   };
-  ev.failDue = [this] {
-    // The fail dialog sells five tries; until it ships, running out gives the game up.
-    OnGiveUp();
-  };
+  ev.failDue = [this] { OpenFailPopup(); };
   game.Start(*cards, std::move(ev));
   gameObject()->SetActive(true);
   playing = true;
@@ -49,6 +48,24 @@ void FarmDeliveryTabGame::Update() {
     winLeft -= dt;
     if (winLeft < 0.0f) OnCleared();
   }
+}
+
+void FarmDeliveryTabGame::OpenFailPopup() {
+  auto* fail = PushAppPopup<UIPopupDeliveryFail>("ui_popup_delivery_fail");
+  if (!fail) {
+    OnGiveUp();
+    return;
+  }
+  engine::Ref<FarmDeliveryTabGame> self(this);
+  fail->onPopupMessage = [self](UIPopupBase* closed) {
+    const bool bought = closed->popupParam.msg == UIPopupMsg::Ok && closed->popupParam.param >= 1;
+    UIPopupBase::Pop(closed);
+    if (!self) return;
+    if (bought)
+      self->game.FailDialogClosed(true);
+    else
+      self->OnGiveUp();
+  };
 }
 
 void FarmDeliveryTabGame::OnClickExitBtn() {

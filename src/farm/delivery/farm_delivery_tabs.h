@@ -61,6 +61,7 @@ class FarmDeliveryTabGame : public FarmDeliveryTab {
  private:
   void OnCleared();
   void OnGiveUp();
+  void OpenFailPopup();
 };
 
 // The order list: the day's orders, and whether one can be sent or collected.

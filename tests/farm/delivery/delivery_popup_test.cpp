@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/ui/ui_root.h"
+#include "farm/delivery/ui_popup_delivery_dialogs.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
@@ -311,6 +312,60 @@ TEST(DeliveryCropGame, GivingUpGrantsNothing) {
   EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME);
   EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 0);
   EXPECT_EQ(r.delivery().myCard, 0);
+}
+
+
+// Misses until the tries run out: each wrong pair judged and turned back before the next.
+void MissAll(Rig& r, UIPopupFarmDelivery* popup) {
+  auto& game = popup->gameTab->game;
+  while (game.TryCount() > 0) {
+    int b = 1;
+    while (game.Design(b) == game.Design(0)) ++b;
+    popup->gameTab->ClickGameCard(0);
+    r.Run(0.1f);
+    popup->gameTab->ClickGameCard(b);
+    r.Run(1.0f);
+  }
+}
+
+TEST(DeliveryCropGame, OutOfTriesTheFailDialogSellsFiveForTenStars) {
+  Rig r;
+  auto* popup = OpenSelection(r, 12, {1001, 1002, 1003});
+  ASSERT_EQ(popup->selectTab->OnClickGameButton(0), FarmDeliveryTabSelect::Choice::Started);
+  r.Run(FarmDeliveryTabGame::kDealTime + delivery_game::MatchTimes::kPreview + 0.5f);
+  r.app().UserItem().star = 9;
+  MissAll(r, popup);
+  auto* fail = dynamic_cast<UIPopupDeliveryFail*>(UIPopupBase::CurrentPopup());
+  ASSERT_TRUE(fail) << "the fail dialog opens once the tries are gone";
+  EXPECT_FALSE(fail->isKeyBackUsed);
+  r.app().UserItem().star = 10;
+  fail->OnClickStar();
+  EXPECT_EQ(r.app().UserItem().star, 10) << "nothing taken while it opens";
+  r.app().UserItem().star = 9;
+  r.Run(1.0f);
+
+  fail->OnClickStar();
+  EXPECT_TRUE(fail->lackOfStarsShown);
+  EXPECT_EQ(r.app().UserItem().star, 9) << "nothing taken";
+  if (UIPopupBase::CurrentPopup() != fail) UIPopupBase::Pop(UIPopupBase::CurrentPopup());  // the lack box
+  ASSERT_EQ(UIPopupBase::CurrentPopup(), fail) << "the fail dialog stays open";
+  r.app().UserItem().star = 10;
+  fail->OnClickStar();
+  r.Run(1.0f);
+  EXPECT_EQ(r.app().UserItem().star, 0);
+  EXPECT_EQ(popup->gameTab->game.TryCount(), 5);
+  EXPECT_TRUE(popup->gameTab->game.IsShowAllTime()) << "a preview of the cards still on the board";
+  EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME);
+
+  r.Run(delivery_game::MatchTimes::kPreview + 0.5f);
+  MissAll(r, popup);
+  fail = dynamic_cast<UIPopupDeliveryFail*>(UIPopupBase::CurrentPopup());
+  ASSERT_TRUE(fail) << "and again the next time they run out";
+  r.Run(1.0f);
+  fail->OnClickGiveUp();
+  r.Run(1.0f);
+  EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME) << "closing without buying gives up";
+  EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 0);
 }
 
 }  // namespace
