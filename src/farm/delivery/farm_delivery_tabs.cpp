@@ -7,6 +7,8 @@
 #include "app/sound/sound_manager.h"
 #include "farm/delivery/delivery_card_game.h"
 #include "online/firebase_analytics_manager.h"
+#include "farm/delivery/ui_popup_delivery_dialogs.h"
+#include "ui/ui_popup_push.h"
 #include "foundation/date_time.h"
 #include "engine/core/registry.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
@@ -55,14 +57,26 @@ FarmDeliveryTabSelect::Choice FarmDeliveryTabSelect::OnClickGameButton(int idx) 
   }
   // The stored price again: a button may show an outdated one.
   const int cost = farmDelivery->playCost[static_cast<size_t>(idx)];
-  if (mainMenu->curState != DeliveryState::SELECT_GAME || !mainMenu->IsCanTouch() ||
+  if (playPopup || mainMenu->curState != DeliveryState::SELECT_GAME || !mainMenu->IsCanTouch() ||
       !delivery_game::CanPlayGame(farmDelivery->myCard, cost, OwnedDesigns()))
     return Choice::Ignored;
   if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendLog("delivery_harvest_pop");
-  mainMenu->SetIsCanTouch(false);
-  mainMenu->SendFirebaseEventGameStart(cost);
-  StartCardGame(cost, idx);
-  return Choice::Started;
+  auto* play = PushAppPopup<UIPopupDeliveryPlay>("ui_popup_delivery_play");
+  if (!play) return Choice::Ignored;
+  play->Init(cost, idx);
+  playPopup = engine::Ref<UIPopupBase>(play);
+  engine::Ref<FarmDeliveryTabSelect> self(this);
+  play->onPopupMessage = [self, cost, idx](UIPopupBase* closed) {
+    const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
+    UIPopupBase::Pop(closed);
+    if (!self) return;
+    self->playPopup = {};
+    if (!ok || !self->mainMenu) return;
+    self->mainMenu->SetIsCanTouch(false);
+    self->mainMenu->SendFirebaseEventGameStart(cost);
+    self->StartCardGame(cost, idx);
+  };
+  return Choice::Asked;
 }
 
 void FarmDeliveryTabSelect::StartCardGame(int cost, int cropsIdx) {

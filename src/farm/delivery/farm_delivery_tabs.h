@@ -10,6 +10,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "farm/delivery/delivery_card_match.h"
 #include "foundation/records_farm.h"
+#include "ui/ui_popup_base.h"
 
 namespace cardstead {
 
@@ -30,7 +31,8 @@ class FarmDeliveryTab : public engine::Component {
 // The crop game selection: today's prices.
 class FarmDeliveryTabSelect : public FarmDeliveryTab {
  public:
-  enum class Choice { Ignored, LackOfCards, Started };
+  // Asked: the play dialog is open; the game is paid and dealt on its Ok.
+  enum class Choice { Ignored, LackOfCards, Asked };
   void Refresh() override;
   // A game button: dimmed when short of cards; those, and games with too few distinct owned
   // designs for their pairs, open the lack-of-cards notice and nothing is paid.
@@ -40,6 +42,7 @@ class FarmDeliveryTabSelect : public FarmDeliveryTab {
   void StartCardGame(int cost, int cropsIdx);
   static std::vector<int> OwnedDesigns();
   std::array<int32_t, 4> shownCost{};
+  engine::Ref<UIPopupBase> playPopup;
 };
 
 // The card game board: the play runs in `game`, advanced each frame.

@@ -4,6 +4,7 @@
 
 #include "app/app_manager.h"
 #include "engine/core/registry.h"
+#include "engine/core/time.h"
 #include "farm/delivery/delivery_card_match.h"
 #include "foundation/foundation_tables.h"
 #include "online/ads_manager.h"
@@ -95,6 +96,49 @@ void UIPopupDeliveryFail::OnClickAds() {
 
 void UIPopupDeliveryFail::OnClickGiveUp() { OnMessageParam(UIPopupMsg::Cancel, 0, {}); }
 
+void UIPopupDeliveryPlay::OnAwake() {
+  if (engine::GameObject* label = Node(transform(), "ui_bg/ui_myCard/ui_cardCount"))
+    cardCountLabel = engine::Ref<engine::UILabel>(label->GetComponent<engine::UILabel>());
+  engine::Ref<UIPopupDeliveryPlay> self(this);
+  if (engine::GameObject* play = Node(transform(), "ui_bg/btn_play"))
+    UIButtonEvent::Get(play)->AddClickEvent([self] {
+      if (self) self->OnClickPlay();
+    });
+  popupParam = PopupParameter(UIPopupMsg::Cancel, 0);
+}
+
+void UIPopupDeliveryPlay::Init(int cost, int /*type*/) {
+  popupParam = PopupParameter(UIPopupMsg::Cancel, 0);
+  cardPrice = cost;
+  AppManager* app = AppManager::Instance();
+  cardCount = app ? app->UserFarmDelivery().myCard : 0;
+  shownCount = cardCount;
+  if (cardCountLabel) cardCountLabel->SetText(std::to_string(cardCount));
+}
+
+void UIPopupDeliveryPlay::OnClickPlay() {
+  if (counting || IsPopupTweening()) return;
+  counting = true;
+  countTime = 0.0f;
+  isKeyBackUsed = false;
+  if (auto* analytics = FirebaseAnalyticsManager::Instance())
+    analytics->SendLog("delivery_harvest_" + std::to_string(cardPrice));
+}
+
+void UIPopupDeliveryPlay::Update() {
+  UIPopupBase::Update();
+  if (!counting) return;
+  countTime += engine::Time::deltaTime();
+  shownCount = delivery_game::PlayCountdownValue(cardCount, cardPrice, countTime);
+  if (cardCountLabel) cardCountLabel->SetText(std::to_string(shownCount));
+  // Half a second of counting, then a 0.2 s pause on the paid count.
+  if (countTime > 0.7f) {
+    counting = false;
+    OnMessageParam(UIPopupMsg::Ok, 0, {});
+  }
+}
+
+CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryPlay>("UIPopupDeliveryPlay").Inherits<UIPopupBase>());
 CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryFail>("UIPopupDeliveryFail").Inherits<UIPopupBase>());
 
 }  // namespace cardstead

@@ -25,4 +25,23 @@ class UIPopupDeliveryFail : public UIPopupBase {
   engine::Ref<engine::UILabel> starCount;
 };
 
+// "ui_popup_delivery_play": a crop game's price; its play button counts the cards down and closes
+// with Ok, after which the opener pays.
+class UIPopupDeliveryPlay : public UIPopupBase {
+ public:
+  void Init(int cost, int type);
+  void OnClickPlay();
+  int cardPrice = 0, cardCount = 0;
+  bool counting = false;
+  float countTime = 0.0f;
+  int shownCount = 0;
+  void Update() override;
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  engine::Ref<engine::UILabel> cardCountLabel;
+};
+
 }  // namespace cardstead

@@ -256,6 +256,20 @@ UIPopupFarmDelivery* OpenSelection(Rig& r, int myCard, std::vector<int32_t> desi
   return popup;
 }
 
+// A game chosen and played through its play dialog: the cards are paid once it closes.
+FarmDeliveryTabSelect::Choice Choose(Rig& r, UIPopupFarmDelivery* popup, int idx) {
+  const auto choice = popup->selectTab->OnClickGameButton(idx);
+  if (choice != FarmDeliveryTabSelect::Choice::Asked) return choice;
+  auto* play = dynamic_cast<UIPopupDeliveryPlay*>(UIPopupBase::CurrentPopup());
+  EXPECT_TRUE(play);
+  if (!play) return choice;
+  r.Run(1.0f);
+  EXPECT_EQ(r.delivery().myCard, play->cardCount) << "nothing paid before the dialog's Ok";
+  play->OnClickPlay();
+  r.Run(1.0f);
+  return choice;
+}
+
 TEST(DeliveryCropGame, AGameShortOfCardsOrDesignsIsRefusedUnpaid) {
   Rig r;
   auto* popup = OpenSelection(r, 7, {1001, 1002, 1003, 2001, 2002});
@@ -273,7 +287,7 @@ TEST(DeliveryCropGame, AWonGamePaysItsCardsAndGrantsItsCrops) {
   Rig r;
   auto* popup = OpenSelection(r, 12, {1001, 1002, 1003, 2001, 2002, 2003});
   const int before = r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_CARROT);
-  ASSERT_EQ(popup->selectTab->OnClickGameButton(2), FarmDeliveryTabSelect::Choice::Started);
+  ASSERT_EQ(Choose(r, popup, 2), FarmDeliveryTabSelect::Choice::Asked);
   EXPECT_EQ(r.delivery().myCard, 0) << "paid before the deal";
   EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME);
   auto& game = popup->gameTab->game;
@@ -304,7 +318,7 @@ TEST(DeliveryCropGame, AWonGamePaysItsCardsAndGrantsItsCrops) {
 TEST(DeliveryCropGame, GivingUpGrantsNothing) {
   Rig r;
   auto* popup = OpenSelection(r, 6, {1001, 1002, 1003});
-  ASSERT_EQ(popup->selectTab->OnClickGameButton(0), FarmDeliveryTabSelect::Choice::Started);
+  ASSERT_EQ(Choose(r, popup, 0), FarmDeliveryTabSelect::Choice::Asked);
   popup->gameTab->OnClickExitBtn();
   EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME) << "refused while dealing";
   r.Run(FarmDeliveryTabGame::kDealTime + delivery_game::MatchTimes::kPreview + 0.5f);
@@ -331,7 +345,7 @@ void MissAll(Rig& r, UIPopupFarmDelivery* popup) {
 TEST(DeliveryCropGame, OutOfTriesTheFailDialogSellsFiveForTenStars) {
   Rig r;
   auto* popup = OpenSelection(r, 12, {1001, 1002, 1003});
-  ASSERT_EQ(popup->selectTab->OnClickGameButton(0), FarmDeliveryTabSelect::Choice::Started);
+  ASSERT_EQ(Choose(r, popup, 0), FarmDeliveryTabSelect::Choice::Asked);
   r.Run(FarmDeliveryTabGame::kDealTime + delivery_game::MatchTimes::kPreview + 0.5f);
   r.app().UserItem().star = 9;
   MissAll(r, popup);
