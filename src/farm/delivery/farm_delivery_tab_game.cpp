@@ -70,7 +70,16 @@ void FarmDeliveryTabGame::OpenFailPopup() {
 
 void FarmDeliveryTabGame::OnClickExitBtn() {
   if (!playing || winLeft >= 0.0f || dealLeft > 0.0f || !mainMenu || !mainMenu->IsCanTouch()) return;
-  OnGiveUp();
+  if (dynamic_cast<UIPopupDeliveryExit*>(UIPopupBase::CurrentPopup())) return;
+  auto* exit = PushAppPopup<UIPopupDeliveryExit>("ui_popup_delivery_exit");
+  if (!exit) return;
+  exit->Init();
+  engine::Ref<FarmDeliveryTabGame> self(this);
+  exit->onPopupMessage = [self](UIPopupBase* closed) {
+    const bool giveUp = closed->popupParam.msg == UIPopupMsg::Ok;
+    UIPopupBase::Pop(closed);
+    if (self && giveUp) self->OnGiveUp();
+  };
 }
 
 void FarmDeliveryTabGame::OnGiveUp() {

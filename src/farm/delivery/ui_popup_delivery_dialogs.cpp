@@ -138,6 +138,21 @@ void UIPopupDeliveryPlay::Update() {
   }
 }
 
+void UIPopupDeliveryExit::Init() {
+  popupParam = PopupParameter(UIPopupMsg::Cancel, 0);
+  engine::Ref<UIPopupDeliveryExit> self(this);
+  auto bind = [&](const char* path, void (UIPopupDeliveryExit::*fn)()) {
+    if (engine::GameObject* go = Node(transform(), path))
+      UIButtonEvent::Get(go)->AddClickEvent([self, fn] {
+        if (self) (self.get()->*fn)();
+      });
+  };
+  bind("ui_bg/btn_play", &UIPopupDeliveryExit::OnClickKeepPlaying);
+  bind("ui_bg/btn_close", &UIPopupDeliveryExit::OnClickKeepPlaying);
+  bind("ui_bg/btn_exit", &UIPopupDeliveryExit::OnClickGiveUp);
+}
+
+CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryExit>("UIPopupDeliveryExit").Inherits<UIPopupBase>());
 CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryPlay>("UIPopupDeliveryPlay").Inherits<UIPopupBase>());
 CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryFail>("UIPopupDeliveryFail").Inherits<UIPopupBase>());
 

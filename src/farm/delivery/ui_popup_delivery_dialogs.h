@@ -44,4 +44,17 @@ class UIPopupDeliveryPlay : public UIPopupBase {
   engine::Ref<engine::UILabel> cardCountLabel;
 };
 
+// "ui_popup_delivery_exit": Ok gives the crop game up; any other close, the back key included,
+// keeps playing.
+class UIPopupDeliveryExit : public UIPopupBase {
+ public:
+  void Init();
+  void OnClickGiveUp() { OnMessageParam(UIPopupMsg::Ok, 0, {}); }
+  void OnClickKeepPlaying() { OnMessageParam(UIPopupMsg::Cancel, 0, {}); }
+  bool OnKeyBack() override {
+    OnClickKeepPlaying();
+    return true;
+  }
+};
+
 }  // namespace cardstead

@@ -323,6 +323,18 @@ TEST(DeliveryCropGame, GivingUpGrantsNothing) {
   EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME) << "refused while dealing";
   r.Run(FarmDeliveryTabGame::kDealTime + delivery_game::MatchTimes::kPreview + 0.5f);
   popup->gameTab->OnClickExitBtn();
+  auto* exit = dynamic_cast<UIPopupDeliveryExit*>(UIPopupBase::CurrentPopup());
+  ASSERT_TRUE(exit);
+  r.Run(1.0f);
+  EXPECT_TRUE(exit->OnKeyBack());
+  r.Run(1.0f);
+  EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME) << "the back key keeps playing";
+  popup->gameTab->OnClickExitBtn();
+  exit = dynamic_cast<UIPopupDeliveryExit*>(UIPopupBase::CurrentPopup());
+  ASSERT_TRUE(exit);
+  r.Run(1.0f);
+  exit->OnClickGiveUp();
+  r.Run(1.0f);
   EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME);
   EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 0);
   EXPECT_EQ(r.delivery().myCard, 0);
