@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_root.h"
+#include "farm/delivery/delivery_card_match.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
 #include "foundation/data_manager.h"
 #include "foundation/records_farm.h"
@@ -64,6 +65,32 @@ void BM_PopupFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PopupFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A 24-card board in play: one frame each, a card tapped every few frames so pairs are always
+// being judged, turned back or found; a cleared board is dealt again.
+void BM_TwentyFourCardBoardFrame(benchmark::State& state) {
+  std::vector<int> designs;
+  for (int i = 0; i < 12; ++i) designs.push_back(1001 + i), designs.push_back(1001 + (i + 5) % 12);
+  delivery_game::CardMatchGame game;
+  auto deal = [&] {
+    game.Start(designs);
+    game.ShowAllCard(0.0f);
+    for (int i = 0; i < 20; ++i) game.Advance(1.0f / 60.0f);
+  };
+  deal();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 4 == 0) game.Tap((frame / 4 * 7) % 24);
+    game.Advance(1.0f / 60.0f);
+    if (game.IsCleared() || game.TryCount() <= 0) {
+      state.PauseTiming();
+      deal();
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(game.MatchCount());
+  }
+}
+BENCHMARK(BM_TwentyFourCardBoardFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

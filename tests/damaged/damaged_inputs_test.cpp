@@ -21,6 +21,8 @@
 #include "engine/core/game_object.h"
 #include "engine/net/bundle.h"
 #include "foundation/data_manager.h"
+#include "foundation/json_helper.h"
+#include "foundation/records_farm.h"
 #include "app/app_manager.h"
 #include "online/firebase_database_manager.h"
 #include "online/social_manager.h"
@@ -143,6 +145,20 @@ const Decoder kRecordJson{
       StoreEntry(dir, *cardstead::CryptUtil::AesEncryptBase64(in.bytes, cardstead::GameSettings::Current().CryptDataKey));
     },
     [](const fs::path& dir, const Input&, const LogCapture&) { return LoadUserInfo(dir); }};
+
+// The delivery part of the record: read, then repaired by its load check.
+const Decoder kDeliveryRecord{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                                auto read = cardstead::JsonHelper::DeserializeObject<cardstead::UserFarmDelivery>(in.bytes);
+                                if (!read) return Outcome{Verdict::Refused, read.error()};
+                                testing_support::TestEngine engine;
+                                cardstead::DataManager::Instance()->LoadData();
+                                cardstead::UserFarmDelivery d = read.value();
+                                d.VersionCheck();
+                                EXPECT_EQ(d.rewardList.size(), 8u) << "the order list is made whole";
+                                for (const auto& [kind, count] : d.cropsInventory) EXPECT_GE(count, 0);
+                                EXPECT_EQ(d.quinnDeliveryIndex, -1) << "the bike is not out with that order";
+                                return Outcome{Verdict::Defaulted, "repaired at load"};
+                              }};
 
 const Decoder kKlondikeDeal{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
                               int refused = 0;
@@ -412,6 +428,7 @@ const Case kCases[] = {
     {"record_json_coins_as_text.json", &kRecordFields, Verdict::Defaulted, "U1.I0"},
     {"record_json_coins_past_int32.json", &kRecordFields, Verdict::Defaulted, "U1.I0"},
     {"record_json_empty_object.json", &kRecordFields, Verdict::Defaulted, "none of the record's fields"},
+    {"delivery_record_bad_stock_and_orders.json", &kDeliveryRecord, Verdict::Defaulted},
     {"klondike_deal_bad_cards.txt", &kKlondikeDeal, Verdict::Refused},
     {"easy_deal_bad_cards.txt", &kEasyDeal, Verdict::Defaulted},
     {"notifications_wrong_types.json", &kNotifications, Verdict::Defaulted},

@@ -68,4 +68,10 @@ std::optional<std::vector<int>> GetCardList(int size, const std::vector<int>& ow
   return cards;
 }
 
+bool CanPlayGame(int myCard, int price, const std::vector<int>& ownedDesigns) {
+  if (price <= 0 || myCard < price) return false;
+  const std::set<int> distinct(ownedDesigns.begin(), ownedDesigns.end());
+  return static_cast<int>(distinct.size()) >= price / 2;
+}
+
 }  // namespace cardstead::delivery_game

@@ -29,4 +29,8 @@ std::vector<int> DealOrder(int activeCount, int pooled = 24);
 // fewer distinct designs are owned than pairs are needed (the draw could not end).
 std::optional<std::vector<int>> GetCardList(int size, const std::vector<int>& ownedDesigns);
 
+// Whether a crop game of `price` cards can be paid and dealt: enough cards today, and enough
+// distinct owned designs for its pairs. Refused games open the lack-of-cards notice, unpaid.
+bool CanPlayGame(int myCard, int price, const std::vector<int>& ownedDesigns);
+
 }  // namespace cardstead::delivery_game

@@ -5,6 +5,10 @@
 
 #include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
+#include "farm/delivery/delivery_card_game.h"
+#include "online/firebase_analytics_manager.h"
+#include "farm/delivery/ui_popup_delivery_dialogs.h"
+#include "ui/ui_popup_push.h"
 #include "foundation/date_time.h"
 #include "engine/core/registry.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
@@ -25,6 +29,62 @@ bool FarmDeliveryTab::IsInvenOn() const { return mainMenu && mainMenu->IsInvenOn
 
 void FarmDeliveryTabSelect::Refresh() {
   if (farmDelivery) shownCost = farmDelivery->SetPlayCost();
+}
+
+std::vector<int> FarmDeliveryTabSelect::OwnedDesigns() {
+  std::vector<int> owned;
+  AppManager* app = AppManager::Instance();
+  if (!app) return owned;
+  const UserItemData& item = app->UserItem();
+  owned.insert(owned.end(), item.frontOwnDeck.begin(), item.frontOwnDeck.end());
+  owned.insert(owned.end(), item.backOwnDeck.begin(), item.backOwnDeck.end());
+  owned.insert(owned.end(), item.tableOwn.begin(), item.tableOwn.end());
+  return owned;
+}
+
+bool FarmDeliveryTabSelect::CanBuy(int idx) const {
+  if (!farmDelivery || idx < 0 || idx >= static_cast<int>(shownCost.size())) return false;
+  return delivery_game::CanPlayGame(farmDelivery->myCard, shownCost[static_cast<size_t>(idx)], OwnedDesigns());
+}
+
+FarmDeliveryTabSelect::Choice FarmDeliveryTabSelect::OnClickGameButton(int idx) {
+  if (!farmDelivery || !mainMenu || IsInvenOn() || idx < 0 || idx >= static_cast<int>(shownCost.size()))
+    return Choice::Ignored;
+  if (!CanBuy(idx)) {
+    if (AppManager* app = AppManager::Instance())
+      app->OpenWarringMsg(NOADS_CALL_FROM::DELIVERY_LACK_OF_CARD, NOADS_MSG_TYPE::LACKCARD);
+    return Choice::LackOfCards;
+  }
+  // The stored price again: a button may show an outdated one.
+  const int cost = farmDelivery->playCost[static_cast<size_t>(idx)];
+  if (playPopup || mainMenu->curState != DeliveryState::SELECT_GAME || !mainMenu->IsCanTouch() ||
+      !delivery_game::CanPlayGame(farmDelivery->myCard, cost, OwnedDesigns()))
+    return Choice::Ignored;
+  if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendLog("delivery_harvest_pop");
+  auto* play = PushAppPopup<UIPopupDeliveryPlay>("ui_popup_delivery_play");
+  if (!play) return Choice::Ignored;
+  play->Init(cost, idx);
+  playPopup = engine::Ref<UIPopupBase>(play);
+  engine::Ref<FarmDeliveryTabSelect> self(this);
+  play->onPopupMessage = [self, cost, idx](UIPopupBase* closed) {
+    const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
+    UIPopupBase::Pop(closed);
+    if (!self) return;
+    self->playPopup = {};
+    if (!ok || !self->mainMenu) return;
+    self->mainMenu->SetIsCanTouch(false);
+    self->mainMenu->SendFirebaseEventGameStart(cost);
+    self->StartCardGame(cost, idx);
+  };
+  return Choice::Asked;
+}
+
+void FarmDeliveryTabSelect::StartCardGame(int cost, int cropsIdx) {
+  farmDelivery->AddCardCount(-cost);
+  if (AppManager* app = AppManager::Instance()) app->UserInfoSave();
+  if (!mainMenu) return;
+  mainMenu->ChangeState(DeliveryState::PLAY_GAME, true);
+  if (mainMenu->gameTab) mainMenu->gameTab->SetCardGame(cost, cropsIdx);
 }
 
 void FarmDeliveryTabReward::Init(UIPopupFarmDelivery& menu) {

@@ -8,7 +8,9 @@
 #include "engine/core/tween.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
+#include "farm/delivery/delivery_card_match.h"
 #include "foundation/records_farm.h"
+#include "ui/ui_popup_base.h"
 
 namespace cardstead {
 
@@ -29,12 +31,41 @@ class FarmDeliveryTab : public engine::Component {
 // The crop game selection: today's prices.
 class FarmDeliveryTabSelect : public FarmDeliveryTab {
  public:
+  // Asked: the play dialog is open; the game is paid and dealt on its Ok.
+  enum class Choice { Ignored, LackOfCards, Asked };
   void Refresh() override;
+  // A game button: dimmed when short of cards; those, and games with too few distinct owned
+  // designs for their pairs, open the lack-of-cards notice and nothing is paid.
+  bool CanBuy(int idx) const;
+  Choice OnClickGameButton(int idx);
+  // Pays the game's cards, saves, and deals it on the game tab.
+  void StartCardGame(int cost, int cropsIdx);
+  static std::vector<int> OwnedDesigns();
   std::array<int32_t, 4> shownCost{};
+  engine::Ref<UIPopupBase> playPopup;
 };
 
-// The card game board; its game comes with the crop card game.
-class FarmDeliveryTabGame : public FarmDeliveryTab {};
+// The card game board: the play runs in `game`, advanced each frame.
+class FarmDeliveryTabGame : public FarmDeliveryTab {
+ public:
+  // Slide in and deal, then the first preview.
+  static constexpr float kDealTime = 0.5f + 24 * 0.05f;
+  bool SetCardGame(int cardCount, int crops);
+  void ClickGameCard(int index) { game.Tap(index); }
+  void OnClickExitBtn();
+  void Update() override;
+
+  delivery_game::CardMatchGame game;
+  int playCrops = 0;
+  bool playing = false;
+  float dealLeft = 0.0f;
+  float winLeft = -1.0f;  // counting down to the clear step once every pair is found
+
+ private:
+  void OnCleared();
+  void OnGiveUp();
+  void OpenFailPopup();
+};
 
 // The order list: the day's orders, and whether one can be sent or collected.
 class FarmDeliveryTabReward : public FarmDeliveryTab {

@@ -4,6 +4,8 @@
 
 #include "engine/core/random.h"
 #include "farm/delivery/delivery_card_game.h"
+#include "farm/delivery/delivery_help_countdown.h"
+#include "foundation/date_time.h"
 
 using namespace cardstead::delivery_game;
 
@@ -45,4 +47,23 @@ TEST(DeliveryCardGame, EachDrawnDesignLiesOnTwoCards) {
     }
   }
   EXPECT_FALSE(GetCardList(24, owned)) << "12 pairs need 12 distinct designs; 10 are owned";
+}
+
+TEST(DeliveryCardGame, AGameNeedsItsCardsAndEnoughDistinctDesigns) {
+  const std::vector<int> ten{1001, 1002, 1003, 2001, 2002, 2003, 2004, 1, 2, 3};
+  EXPECT_TRUE(CanPlayGame(12, 12, ten));
+  EXPECT_FALSE(CanPlayGame(11, 12, ten)) << "one card short";
+  EXPECT_FALSE(CanPlayGame(30, 24, ten)) << "12 pairs, 10 designs: refused before paying";
+  EXPECT_FALSE(CanPlayGame(30, 6, {1001, 1001, 1001, 2001, 2001})) << "duplicates count once";
+}
+
+TEST(DeliveryHelp, CountsDownToTheNextLocalMidnight) {
+  using cardstead::delivery_help::MidnightCountdownText;
+  struct Case {
+    int hour, minute, second;
+    const char* shown;
+  };
+  for (const Case c : {Case{23, 59, 30, "0:0:30"}, {0, 0, 0, "24:0:0"}, {12, 30, 5, "11:29:55"}})
+    EXPECT_EQ(MidnightCountdownText("{0}:{1}:{2}", cardstead::CivilToTicks(2026, 12, 28, c.hour, c.minute, c.second)), c.shown);
+  EXPECT_EQ(MidnightCountdownText("Cards refill in {0}h {1}m", cardstead::CivilToTicks(2026, 12, 28, 22)), "Cards refill in 2h 0m");
 }

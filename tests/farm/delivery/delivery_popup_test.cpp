@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/ui/ui_root.h"
+#include "farm/delivery/ui_popup_delivery_dialogs.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
@@ -239,6 +240,158 @@ TEST(DeliveryOrders, CollectingEndsForEveryKindAndAMarkedOrderIsReplaced) {
   EXPECT_EQ(r.app().UserItem().star, stars + 5);
   EXPECT_EQ(d.rewardList[1].curState, DeliveryRewardState::NONE) << "a marked order gives a new one at once";
   EXPECT_FALSE(d.rewardList[1].refreshItem);
+}
+
+
+// A popup on the game selection with today's prices fixed and `designs` owned.
+UIPopupFarmDelivery* OpenSelection(Rig& r, int myCard, std::vector<int32_t> designs) {
+  UIPopupFarmDelivery* popup = r.Open();
+  UserItemData& item = r.app().UserItem();
+  item.frontOwnDeck = std::move(designs);
+  item.backOwnDeck.clear();
+  item.tableOwn.clear();
+  r.delivery().myCard = myCard;
+  r.delivery().playCost = {6, 8, 12, 16};
+  popup->selectTab->shownCost = {6, 8, 12, 16};
+  return popup;
+}
+
+// A game chosen and played through its play dialog: the cards are paid once it closes.
+FarmDeliveryTabSelect::Choice Choose(Rig& r, UIPopupFarmDelivery* popup, int idx) {
+  const auto choice = popup->selectTab->OnClickGameButton(idx);
+  if (choice != FarmDeliveryTabSelect::Choice::Asked) return choice;
+  auto* play = dynamic_cast<UIPopupDeliveryPlay*>(UIPopupBase::CurrentPopup());
+  EXPECT_TRUE(play);
+  if (!play) return choice;
+  r.Run(1.0f);
+  EXPECT_EQ(r.delivery().myCard, play->cardCount) << "nothing paid before the dialog's Ok";
+  play->OnClickPlay();
+  r.Run(1.0f);
+  return choice;
+}
+
+TEST(DeliveryCropGame, AGameShortOfCardsOrDesignsIsRefusedUnpaid) {
+  Rig r;
+  auto* popup = OpenSelection(r, 7, {1001, 1002, 1003, 2001, 2002});
+  using Choice = FarmDeliveryTabSelect::Choice;
+  EXPECT_EQ(popup->selectTab->OnClickGameButton(1), Choice::LackOfCards) << "8 cards, 7 owned";
+  r.delivery().myCard = 12;
+  EXPECT_EQ(popup->selectTab->OnClickGameButton(2), Choice::LackOfCards) << "6 pairs need 6 designs";
+  r.app().UserItem().frontOwnDeck = {1001, 1002, 1002, 1002};
+  EXPECT_EQ(popup->selectTab->OnClickGameButton(0), Choice::LackOfCards) << "repeats count once";
+  EXPECT_EQ(r.delivery().myCard, 12);
+  EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME);
+}
+
+TEST(DeliveryCropGame, AWonGamePaysItsCardsAndGrantsItsCrops) {
+  Rig r;
+  auto* popup = OpenSelection(r, 12, {1001, 1002, 1003, 2001, 2002, 2003});
+  const int before = r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_CARROT);
+  ASSERT_EQ(Choose(r, popup, 2), FarmDeliveryTabSelect::Choice::Asked);
+  EXPECT_EQ(r.delivery().myCard, 0) << "paid before the deal";
+  EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME);
+  auto& game = popup->gameTab->game;
+  ASSERT_EQ(game.Size(), 12);
+  EXPECT_EQ(game.TryCount(), 6);
+  r.Run(FarmDeliveryTabGame::kDealTime + delivery_game::MatchTimes::kPreview + 0.5f);
+  ASSERT_TRUE(game.IsCanPlay());
+  EXPECT_TRUE(popup->IsCanTouch()) << "touches come back after the preview";
+
+  for (int a = 0; a < game.Size(); ++a) {
+    if (game.IsFound(a)) continue;
+    for (int b = a + 1; b < game.Size(); ++b)
+      if (game.Design(b) == game.Design(a)) {
+        popup->gameTab->ClickGameCard(a);
+        r.Run(0.1f);
+        popup->gameTab->ClickGameCard(b);
+        r.Run(0.1f);
+        break;
+      }
+  }
+  r.Run(1.5f);
+  EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_CARROT), before + 6);
+  EXPECT_EQ(r.app().lastAchievement.type, ACHIEVE_TYPE::DELIVERY_CROPS);
+  EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME);
+  EXPECT_EQ(r.delivery().myCard, 0) << "nothing refunded";
+}
+
+TEST(DeliveryCropGame, GivingUpGrantsNothing) {
+  Rig r;
+  auto* popup = OpenSelection(r, 6, {1001, 1002, 1003});
+  ASSERT_EQ(Choose(r, popup, 0), FarmDeliveryTabSelect::Choice::Asked);
+  popup->gameTab->OnClickExitBtn();
+  EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME) << "refused while dealing";
+  r.Run(FarmDeliveryTabGame::kDealTime + delivery_game::MatchTimes::kPreview + 0.5f);
+  popup->gameTab->OnClickExitBtn();
+  auto* exit = dynamic_cast<UIPopupDeliveryExit*>(UIPopupBase::CurrentPopup());
+  ASSERT_TRUE(exit);
+  r.Run(1.0f);
+  EXPECT_TRUE(exit->OnKeyBack());
+  r.Run(1.0f);
+  EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME) << "the back key keeps playing";
+  popup->gameTab->OnClickExitBtn();
+  exit = dynamic_cast<UIPopupDeliveryExit*>(UIPopupBase::CurrentPopup());
+  ASSERT_TRUE(exit);
+  r.Run(1.0f);
+  exit->OnClickGiveUp();
+  r.Run(1.0f);
+  EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME);
+  EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 0);
+  EXPECT_EQ(r.delivery().myCard, 0);
+}
+
+
+// Misses until the tries run out: each wrong pair judged and turned back before the next.
+void MissAll(Rig& r, UIPopupFarmDelivery* popup) {
+  auto& game = popup->gameTab->game;
+  while (game.TryCount() > 0) {
+    int b = 1;
+    while (game.Design(b) == game.Design(0)) ++b;
+    popup->gameTab->ClickGameCard(0);
+    r.Run(0.1f);
+    popup->gameTab->ClickGameCard(b);
+    r.Run(1.0f);
+  }
+}
+
+TEST(DeliveryCropGame, OutOfTriesTheFailDialogSellsFiveForTenStars) {
+  Rig r;
+  auto* popup = OpenSelection(r, 12, {1001, 1002, 1003});
+  ASSERT_EQ(Choose(r, popup, 0), FarmDeliveryTabSelect::Choice::Asked);
+  r.Run(FarmDeliveryTabGame::kDealTime + delivery_game::MatchTimes::kPreview + 0.5f);
+  r.app().UserItem().star = 9;
+  MissAll(r, popup);
+  auto* fail = dynamic_cast<UIPopupDeliveryFail*>(UIPopupBase::CurrentPopup());
+  ASSERT_TRUE(fail) << "the fail dialog opens once the tries are gone";
+  EXPECT_FALSE(fail->isKeyBackUsed);
+  r.app().UserItem().star = 10;
+  fail->OnClickStar();
+  EXPECT_EQ(r.app().UserItem().star, 10) << "nothing taken while it opens";
+  r.app().UserItem().star = 9;
+  r.Run(1.0f);
+
+  fail->OnClickStar();
+  EXPECT_TRUE(fail->lackOfStarsShown);
+  EXPECT_EQ(r.app().UserItem().star, 9) << "nothing taken";
+  if (UIPopupBase::CurrentPopup() != fail) UIPopupBase::Pop(UIPopupBase::CurrentPopup());  // the lack box
+  ASSERT_EQ(UIPopupBase::CurrentPopup(), fail) << "the fail dialog stays open";
+  r.app().UserItem().star = 10;
+  fail->OnClickStar();
+  r.Run(1.0f);
+  EXPECT_EQ(r.app().UserItem().star, 0);
+  EXPECT_EQ(popup->gameTab->game.TryCount(), 5);
+  EXPECT_TRUE(popup->gameTab->game.IsShowAllTime()) << "a preview of the cards still on the board";
+  EXPECT_EQ(popup->curState, DeliveryState::PLAY_GAME);
+
+  r.Run(delivery_game::MatchTimes::kPreview + 0.5f);
+  MissAll(r, popup);
+  fail = dynamic_cast<UIPopupDeliveryFail*>(UIPopupBase::CurrentPopup());
+  ASSERT_TRUE(fail) << "and again the next time they run out";
+  r.Run(1.0f);
+  fail->OnClickGiveUp();
+  r.Run(1.0f);
+  EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME) << "closing without buying gives up";
+  EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_TOMATO), 0);
 }
 
 }  // namespace
