@@ -134,6 +134,7 @@ class UIPopupFarming : public UIPopupBase {
                           engine::Ref<engine::Animation> ani, std::function<void()> then);
   engine::Routine AddCoins(int32_t amount, float duration, float delay, std::function<void()> then);
   engine::Routine MultiplyCoins(float factor, float duration, std::function<void()> then);
+  engine::Routine CountTotal(float amount, float duration);
   void PlayPop(int index);
   void ShowTotal(int32_t value);
 

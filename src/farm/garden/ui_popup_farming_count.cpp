@@ -35,15 +35,16 @@ engine::Routine UIPopupFarming::CountUp(engine::Ref<engine::UILabel> label, int3
   if (then) then();
 }
 
-engine::Routine UIPopupFarming::AddCoins(int32_t amount, float duration, float delay, std::function<void()> then) {
-  if (delay > 0) co_await engine::Seconds(delay);
+// Shows the total running from `rewardCoin` to `rewardCoin` + `amount` over `duration`, with a coin
+// tick every 0.1 s; the caller sets the total it ends on.
+engine::Routine UIPopupFarming::CountTotal(float amount, float duration) {
   if (coinIconAni) coinIconAni->Play("progressPop");
   float t = 0, tick = 0;
   while (true) {
     const float dt = engine::Time::deltaTime();
     t += dt / duration;
     if (t > 1.0f) break;
-    ShowTotal(CeilTimes(t, static_cast<float>(amount), rewardCoin));
+    ShowTotal(CeilTimes(t, amount, rewardCoin));
     tick += dt;
     if (tick >= kCoinTick) {
       tick = 0;
@@ -52,6 +53,11 @@ engine::Routine UIPopupFarming::AddCoins(int32_t amount, float duration, float d
     co_await engine::NextFrame();
   }
   if (coinIconAni) coinIconAni->Stop();
+}
+
+engine::Routine UIPopupFarming::AddCoins(int32_t amount, float duration, float delay, std::function<void()> then) {
+  if (delay > 0) co_await engine::Seconds(delay);
+  co_await CountTotal(static_cast<float>(amount), duration);
   rewardCoin += amount;
   ShowTotal(rewardCoin);
   if (coinAni) coinAni->Play("challenge_ResultPointPop");
@@ -63,21 +69,7 @@ engine::Routine UIPopupFarming::AddCoins(int32_t amount, float duration, float d
 engine::Routine UIPopupFarming::MultiplyCoins(float factor, float duration, std::function<void()> then) {
   const auto target = static_cast<int32_t>(std::ceil(factor * static_cast<float>(rewardCoin)));
   if (coinValueAni) coinValueAni->Stop();
-  if (coinIconAni) coinIconAni->Play("progressPop");
-  float t = 0, tick = 0;
-  while (true) {
-    const float dt = engine::Time::deltaTime();
-    t += dt / duration;
-    if (t > 1.0f) break;
-    ShowTotal(CeilTimes(t, static_cast<float>(target - rewardCoin), rewardCoin));
-    tick += dt;
-    if (tick >= kCoinTick) {
-      tick = 0;
-      Sound(EFFECT::RESULT_COIN);
-    }
-    co_await engine::NextFrame();
-  }
-  if (coinIconAni) coinIconAni->Stop();
+  co_await CountTotal(static_cast<float>(target - rewardCoin), duration);
   rewardCoin = target;
   ShowTotal(rewardCoin);
   Sound(EFFECT::RESULT_STAR);
