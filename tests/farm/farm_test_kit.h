@@ -1,9 +1,14 @@
 #pragma once
 #include <functional>
 
+#include "app/app_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/ui/ui_root.h"
 #include "farm/farm_lobby.h"
+#include "foundation/data_manager.h"
+#include "foundation/foundation_tables.h"
+#include "ui/ui_popup_base.h"
 
 namespace farm_test {
 
@@ -13,6 +18,22 @@ inline engine::GameObject* PopupUIRoot() {
   go->SetLayer(5);
   go->AddComponent<engine::UIRoot>();
   return go;
+}
+
+// An empty popup stack over a "UI Root" of the given screen size, with a started hub and the
+// tables and texts loaded in English: where the farm's popup tests open their popups.
+inline engine::GameObject* EnglishPopupStage(int width, int height) {
+  cardstead::UIPopupBase::Clear();
+  engine::GameObject* root = engine::GameObject::Create("UI Root");
+  root->SetLayer(5);
+  root->AddComponent<engine::UIRoot>();
+  engine::UIRoot::SetScreenSize(width, height);
+  cardstead::AppManager::Instance();
+  cardstead::DataManager::Instance()->LoadData();
+  if (auto text = engine::Resources::current()->LoadText("JsonData/ExportGameText"))
+    cardstead::FoundationTables::GameText().Load(text->text);
+  cardstead::FoundationTables::GameText().SetLanguageCode(static_cast<int>(cardstead::AppLanguage::ENG));
+  return root;
 }
 
 // The lobby over the farm, as far as the farm reaches it: flights land at once, calls are counted.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/farm_test_kit.h"
 #include "app/app_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -29,16 +30,7 @@ struct Rig {
 
   Rig() {
     Clock::FreezeUtcForTests(utc);
-    UIPopupBase::Clear();
-    auto* root = engine::GameObject::Create("UI Root");
-    root->SetLayer(5);
-    root->AddComponent<engine::UIRoot>();
-    engine::UIRoot::SetScreenSize(1080, 1920);
-    AppManager::Instance();
-    DataManager::Instance()->LoadData();
-    if (auto text = engine::Resources::current()->LoadText("JsonData/ExportGameText"))
-      FoundationTables::GameText().Load(text->text);
-    FoundationTables::GameText().SetLanguageCode(static_cast<int>(AppLanguage::ENG));
+    farm_test::EnglishPopupStage(1080, 1920);
     app().UserFarm().lastBuildID = 30;
   }
   ~Rig() {

@@ -43,16 +43,7 @@ struct Garden {
   std::vector<UIPopupMsg> answers;
 
   explicit Garden(std::function<void(AppManager&)> setUp = {}) {
-    UIPopupBase::Clear();
-    auto* root = engine::GameObject::Create("UI Root");
-    root->SetLayer(5);
-    root->AddComponent<engine::UIRoot>();
-    engine::UIRoot::SetScreenSize(720, 1280);
-    AppManager::Instance();
-    DataManager::Instance()->LoadData();
-    if (auto text = engine::Resources::current()->LoadText("JsonData/ExportGameText"))
-      FoundationTables::GameText().Load(text->text);
-    FoundationTables::GameText().SetLanguageCode(static_cast<int>(AppLanguage::ENG));
+    farm_test::EnglishPopupStage(720, 1280);
     FirebaseAnalyticsManager::Instance()->SetAnalytics(reports);
     EventBroadcast::RegisterEvent<IFarmLobby>(&lobby);
     app().UserFarm().lastBuildID = 30;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/farm_test_kit.h"
 #include "app/app_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -59,16 +60,7 @@ struct Rig {
   std::vector<UIPopupMsg> answers;
 
   Rig() {
-    UIPopupBase::Clear();
-    auto* root = engine::GameObject::Create("UI Root");
-    root->SetLayer(5);
-    root->AddComponent<engine::UIRoot>();
-    engine::UIRoot::SetScreenSize(640, 1136);
-    AppManager::Instance();
-    DataManager::Instance()->LoadData();
-    if (auto text = engine::Resources::current()->LoadText("JsonData/ExportGameText"))
-      FoundationTables::GameText().Load(text->text);
-    FoundationTables::GameText().SetLanguageCode(static_cast<int>(AppLanguage::ENG));
+    farm_test::EnglishPopupStage(640, 1136);
     FirebaseAnalyticsManager::Instance()->SetAnalytics(reports);
     EventBroadcast::RegisterEvent<IFarmLobby>(&lobby);
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/farm_test_kit.h"
 #include "app/app_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -39,16 +40,7 @@ struct StoryScene {
   UIPopupScenario* popup = nullptr;
 
   StoryScene() {
-    UIPopupBase::Clear();
-    auto* root = engine::GameObject::Create("UI Root");
-    root->SetLayer(5);
-    root->AddComponent<engine::UIRoot>();
-    engine::UIRoot::SetScreenSize(640, 1136);
-    AppManager::Instance();
-    data().LoadData();
-    if (auto text = engine::Resources::current()->LoadText("JsonData/ExportGameText"))
-      FoundationTables::GameText().Load(text->text);
-    FoundationTables::GameText().SetLanguageCode(static_cast<int>(AppLanguage::ENG));
+    farm_test::EnglishPopupStage(640, 1136);
     FirebaseAnalyticsManager::Instance()->SetAnalytics(analytics);
     AppManager::Instance()->Usertutorial()._onboardingStep = 0;
   }
