@@ -218,8 +218,11 @@ void UIGameControl::SwtichMasterMode(bool active) {
   const bool challenge = game && game->gameType() == GAME_TYPE::CHALLENGE;
   engine::Transform* scoreObj = transform().Find("Anchor/TopButtons/ChallengeObj/ChallengeScoreObj");
   engine::GameObject* target = challenge && scoreObj ? scoreObj->gameObject() : _topBtnsObj.get();
-  counter->leftAnchor.target = target;
-  counter->rightAnchor.target = target;
+  // Centred on the target at its template width: edge anchors alone would shrink it onto the
+  // target's left edge, half off the screen.
+  constexpr float kHalfWidth = 150;
+  counter->leftAnchor = {target, 0.5f, -kHalfWidth};
+  counter->rightAnchor = {target, 0.5f, kHalfWidth};
   if (counter->isAnchored()) counter->ResetAndUpdateAnchors();
 }
 
