@@ -240,9 +240,9 @@ void UIPopupResult::Init(CGRecordData playData, bool isChanceMode, bool isTutori
     currentExp = grade.GetExp(gameMode);
     currSaveGradeId = grade.GetLevelId(gameMode);
     if (expLabel)
-      expLabel->SetText(info.existNextLevel ? FillArgs("[7C9D8A]{0:N0}[-][C7C4B9]/{1:N0}[-]",
+      expLabel->SetText(info.existNextLevel ? FillArgs("[A8F5BE]{0:N0}[-][FFFFFF]/{1:N0}[-]",
                                                        {FormatN0(preSaveExp), FormatN0(info.requireExpForNextLevel)})
-                                            : std::string("[7C9D8A]MAX[-]"));
+                                            : std::string("[A8F5BE]MAX[-]"));
   }
   // 6. random box, also for a tutorial deal
   if (app) app->UserInfo().userRandomBox.AddClearCount();

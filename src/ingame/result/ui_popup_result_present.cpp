@@ -31,7 +31,7 @@ using result_widgets::Find;
 using result_widgets::SetX;
 using result_widgets::Show;
 
-constexpr const char* kExpForm = "[7C9D8A]{0:N0}[-][C7C4B9]/{1:N0}[-]";
+constexpr const char* kExpForm = "[A8F5BE]{0:N0}[-][FFFFFF]/{1:N0}[-]";
 constexpr const char* kPop = "progressPop";
 
 float Dt() { return engine::Time::deltaTime(); }
@@ -214,19 +214,11 @@ void UIPopupResult::LayoutAfterSettlement() {
     Show(Find(RowObject("HardmodeBonus"), "icon2"), false);
     Show(Find(RowObject("HardmodeBonus"), "value2"), false);
   }
-  // Lucky sprites: the coin icon means nothing on a finished farm.
-  const bool farm = _currentObj.has_value();
+  // Lucky sprites: the row's value always shows, so its unit does too (the sprite is chosen as
+  // it counts up); the star beside it only when a super lucky pays both.
   engine::GameObject* lucky = RowObject("LuckyBonus");
-  bool first = false, second = false;
-  if (s.luckyApplied && s._isSuperLucky) {
-    const bool coins = s._superLuckyCoinValue > 0, stars = s._superLuckyStarValue > 0;
-    if (coins && stars) first = farm, second = true;
-    else if (stars) first = true;
-    else first = farm;
-  } else if (s.luckyApplied) {
-    first = s.luckyItemType == ITEM_TYPE::STAR || (s.luckyItemType == ITEM_TYPE::COIN && farm);
-  }
-  Show(Find(lucky, "icon"), first);
+  const bool second = s.luckyApplied && s._isSuperLucky && s._superLuckyCoinValue > 0 && s._superLuckyStarValue > 0;
+  Show(Find(lucky, "icon"), true);
   Show(Find(lucky, "icon2"), second);
   Show(Find(lucky, "value2"), second);
 }
@@ -380,7 +372,7 @@ engine::Routine UIPopupResult::ResultProc() {
   const GradeInfo now = InfoOf(currSaveGradeId);
   ShowGaugePoint(false);
   if (now.existNextLevel) showExp(currentExp, now.requireExpForNextLevel);
-  else SetText(expLabel.get(), "[7C9D8A]MAX[-]");
+  else SetText(expLabel.get(), "[A8F5BE]MAX[-]");
   resultProcDone = true;
   co_await AlphaProc1();
 }
