@@ -43,7 +43,8 @@ void UIPopupTutorialAsk::OnStart() {
     default: break;
   }
   if (ui_logo) ui_logo->SetSprite(logo);
-  if (ui_title) ui_title->SetText(FillArgs("[{0}]", {FoundationTables::GameText().GetGameText(name).value_or(name)}));
+  // The bare name: a label draws brackets as they are.
+  if (ui_title) ui_title->SetText(FoundationTables::GameText().GetGameText(name).value_or(name));
 }
 
 void UIPopupTutorialAsk::Select(SELECT_MODE mode) {

@@ -29,7 +29,7 @@ TEST(TutorialAsk, TheQuestionNamesTheGameAndItsButtonsWaitForTheOpening) {
   ASSERT_NE(s.ask, nullptr);
   s.engine.Step(1);
   ASSERT_TRUE(s.ask->ui_title);
-  EXPECT_EQ(s.ask->ui_title->text(), "[Klondike]");
+  EXPECT_EQ(s.ask->ui_title->text(), "Klondike");
   EXPECT_EQ(s.ask->ui_logo->spriteName(), "k_1");
   ASSERT_TRUE(s.ask->IsPopupTweening());
   s.ask->OnClickBtnDetail();

@@ -1,0 +1,168 @@
+// The card tables laid out by the real program at every level: the treasure box on the top bar
+// and the master counter keep clear of every pile and card and inside the screen; Spider's level
+// choice names the suits each level deals. Each run keeps its shot in e2e-shots/table_layout.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "dump_tree.h"
+#include "support/run_program.h"
+#include "support/test_engine.h"
+
+// Its own namespace: the folder's tests are compiled a few to a file.
+namespace table_layout_e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Dump;
+using testing_support::Named;
+
+// The screen at 1080 x 1920 in the table's world units: 640 wide, centred on the origin.
+constexpr float kHalfWidth = 320.5f, kHalfHeight = 569.0f;
+
+struct Box {
+  float l, b, r, t;
+  bool Overlaps(const Box& o) const { return l < o.r - 0.5f && o.l < r - 0.5f && b < o.t - 0.5f && o.b < t - 0.5f; }
+  bool OnScreen() const { return l >= -kHalfWidth && r <= kHalfWidth && b >= -kHalfHeight && t <= kHalfHeight; }
+};
+
+std::string Text(const Box& x) {
+  return "[" + std::to_string(x.l) + ", " + std::to_string(x.b) + ", " + std::to_string(x.r) + ", " + std::to_string(x.t) + "]";
+}
+
+bool Shown(const nlohmann::json* node) { return node && node->value("activeInHierarchy", false); }
+
+std::optional<Box> RectOf(const nlohmann::json& node) {
+  const auto w = node.find("widget");
+  if (w == node.end() || !w->contains("rect")) return std::nullopt;
+  const auto& r = (*w)["rect"];
+  return Box{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+}
+
+// The child named `name` directly under `node`.
+const nlohmann::json* Child(const nlohmann::json* node, const std::string& name) {
+  if (!node || !node->contains("children")) return nullptr;
+  for (const auto& c : (*node)["children"])
+    if (c.value("name", "") == name) return &c;
+  return nullptr;
+}
+
+// Every shown, visible widget of the table: its piles, their slots and the cards on them.
+void TableWidgets(const nlohmann::json& node, const std::string& at, std::vector<std::pair<std::string, Box>>& out) {
+  if (!node.value("activeInHierarchy", false)) return;
+  const std::string path = at + "/" + node.value("name", "");
+  if (auto r = RectOf(node); r && node["widget"].value("alpha", 0.0f) > 0.01f && r->r > r->l && r->t > r->b)
+    out.emplace_back(path, *r);
+  if (node.contains("children"))
+    for (const auto& c : node["children"]) TableWidgets(c, path, out);
+}
+
+const char* kGames[] = {"KLONDIKE", "SPIDER", "PYRAMID", "FREECELL"};
+const char* kLevels[] = {"EASY", "HARD", "MASTER"};
+const char* kRoots[] = {"GameKlondike", "GameSpider", "GamePyramid", "GameFreeCell"};
+
+// Two card moves that each game takes on its own deal 5 at every level; the play between them
+// makes the box due.
+std::array<const char*, 2> MovesOf(int game) {
+  switch (game) {
+    case 0: return {"line D", "line D"};
+    case 1: return {"line S", "line S"};
+    case 2: return {"line D", "line D"};
+    default: return {"line 4S F0", "line 8H F1"};
+  }
+}
+
+fs::path Shots() {
+  const fs::path at = fs::current_path() / "e2e-shots" / "table_layout";
+  fs::create_directories(at);
+  return at;
+}
+
+class TableLayout : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(TableLayout, TheTreasureBoxAndTheMasterCounterKeepClearOfEveryPile) {
+  const auto [game, level] = GetParam();
+  const std::string name = std::string(kGames[game]) + "_" + kLevels[level];
+  testing_support::TempDir dir;
+  const auto moves = MovesOf(game);
+  const fs::path shot = Shots() / (name + ".png"), dumpFile = dir.path() / "table.json";
+  std::ofstream(dir.path() / "run.script") << "deal " << kGames[game] << " " << kLevels[level] << " 5\n"
+                                           << "wait 3\n" << moves[0] << "\nwait 45\n" << moves[1] << "\nwait 3\n"
+                                           << "shot " << shot.string() << "\ndump " << dumpFile.string() << "\n";
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "3",
+                                             "--script", (dir.path() / "run.script").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json dump = Dump(dumpFile);
+  ASSERT_TRUE(dump.is_object());
+
+  const nlohmann::json* table = Named(dump, kRoots[game]);
+  ASSERT_NE(table, nullptr);
+  std::vector<std::pair<std::string, Box>> widgets;
+  TableWidgets(*table, "", widgets);
+  ASSERT_GT(widgets.size(), 20u) << "the table is laid out";
+
+  // The HUD objects that must stay off the table, each shown and on screen.
+  std::vector<std::pair<std::string, Box>> hud;
+  const nlohmann::json* top = Named(dump, "TopButtons");
+  for (const char* part : {"ui_treasurebox", "TreasureBox"}) {
+    const nlohmann::json* node = Child(top, part);
+    ASSERT_TRUE(Shown(node)) << part << " is not shown";
+    hud.emplace_back(part, *RectOf(*node));
+  }
+  const nlohmann::json* master = Child(top, "MasterCountObj");
+  EXPECT_EQ(Shown(master), level == 2);
+  if (level == 2) {
+    for (const char* part : {"Value", "Help"}) {
+      const nlohmann::json* node = Child(master, part);
+      ASSERT_TRUE(Shown(node)) << part;
+      hud.emplace_back(std::string("MasterCountObj/") + part, *RectOf(*node));
+    }
+    EXPECT_FALSE(Child(master, "Value")->value("text", "").empty());
+  }
+  for (size_t i = 0; i < hud.size(); ++i) {
+    EXPECT_TRUE(hud[i].second.OnScreen()) << hud[i].first << " at " << Text(hud[i].second);
+    for (size_t j = i + 1; j < hud.size(); ++j)
+      EXPECT_FALSE(hud[i].second.Overlaps(hud[j].second)) << hud[i].first << " covers " << hud[j].first;
+    for (const auto& [path, rect] : widgets)
+      EXPECT_FALSE(hud[i].second.Overlaps(rect)) << hud[i].first << " " << Text(hud[i].second) << " covers " << path << " " << Text(rect);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGameAndLevel, TableLayout, ::testing::Combine(::testing::Range(0, 4), ::testing::Range(0, 3)),
+                         [](const auto& info) {
+                           return std::string(kGames[std::get<0>(info.param)]) + "_" + kLevels[std::get<1>(info.param)];
+                         });
+
+TEST(SpiderLevels, TheChoiceAndTheMasterCounterNameTheSuitsEachLevelDeals) {
+  testing_support::TempDir dir;
+  const fs::path shot = Shots() / "SPIDER_choice.png";
+  std::ofstream(dir.path() / "run.script") << "deal SPIDER choose 5\nwait 2\nshot " << shot.string() << "\ndump "
+                                           << (dir.path() / "choice.json").string() << "\ndeal SPIDER MASTER 5\nwait 3\ndump "
+                                           << (dir.path() / "master.json").string() << "\n";
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--script",
+                                             (dir.path() / "run.script").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json choice = Dump(dir.path() / "choice.json");
+  const nlohmann::json* rows = Named(choice, "Only_Klondike");
+  ASSERT_NE(rows, nullptr);
+  const std::pair<const char*, const char*> expected[] = {{"One", "One Suit (Easy)"}, {"Three", "One Suit (Hard)"}, {"Master", "Two Suits"}};
+  for (const auto& [row, text] : expected) {
+    const nlohmann::json* info = Child(Child(rows, row), "info");
+    ASSERT_NE(info, nullptr) << row;
+    EXPECT_EQ(info->value("text", ""), text) << row;
+  }
+  const nlohmann::json master = Dump(dir.path() / "master.json");
+  const nlohmann::json* value = Child(Child(Named(master, "TopButtons"), "MasterCountObj"), "Value");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->value("text", ""), "Two Suits");
+}
+
+}  // namespace
+}  // namespace table_layout_e2e
