@@ -105,7 +105,12 @@ void UIGameControl::SwitchBotBtns(bool value) {
     LevelButton& b = _levelBtns[i];
     if (engine::GameObject* lock = b.lock.get()) lock->SetActive(!open);
     if (engine::UISprite* btn = b.btn.get()) btn->SetEnabled(open);
-    if (engine::UILabel* level = b.level.get()) level->SetEnabled(open);
+    // A locked row says which grade opens it; hiding its label left a bare padlock.
+    if (engine::UILabel* level = b.level.get()) {
+      const std::string gradeName = HudText(i == 1 ? "silver" : "gold");
+      level->SetEnabled(true);
+      level->SetText(open ? gradeName : FillArgs(HudText("level_opens_at"), {gradeName}));
+    }
   }
 }
 

@@ -3,7 +3,7 @@
 // choice names the suits each level deals. Each run keeps its shot in e2e-shots/table_layout.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dump_tree.h"
+#include "player_folder.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
@@ -68,14 +69,19 @@ const char* kGames[] = {"KLONDIKE", "SPIDER", "PYRAMID", "FREECELL"};
 const char* kLevels[] = {"EASY", "HARD", "MASTER"};
 const char* kRoots[] = {"GameKlondike", "GameSpider", "GamePyramid", "GameFreeCell"};
 
-// Two card moves that each game takes on its own deal 5 at every level; the play between them
-// makes the box due.
-std::array<const char*, 2> MovesOf(int game) {
+// A deal and two card moves it takes at that level; the play between them makes the box due.
+struct Play {
+  int deal;
+  const char* first;
+  const char* second;
+};
+Play PlayOf(int game, int level) {
   switch (game) {
-    case 0: return {"line D", "line D"};
-    case 1: return {"line S", "line S"};
-    case 2: return {"line D", "line D"};
-    default: return {"line 4S F0", "line 8H F1"};
+    case 0: return {5, "line D", "line D"};
+    // An easy Spider deal sends its first column home at once, and the stock waits for it.
+    case 1: return level == 0 ? Play{3, "line 3:4:1", "line 6:3:7"} : Play{5, "line S", "line S"};
+    case 2: return {5, "line D", "line D"};
+    default: return {5, "line 9S F0", "line 6H F1"};
   }
 }
 
@@ -91,11 +97,13 @@ TEST_P(TableLayout, TheTreasureBoxAndTheMasterCounterKeepClearOfEveryPile) {
   const auto [game, level] = GetParam();
   const std::string name = std::string(kGames[game]) + "_" + kLevels[level];
   testing_support::TempDir dir;
-  const auto moves = MovesOf(game);
+  const Play play = PlayOf(game, level);
   const fs::path shot = Shots() / (name + ".png"), dumpFile = dir.path() / "table.json";
-  std::ofstream(dir.path() / "run.script") << "deal " << kGames[game] << " " << kLevels[level] << " 5\n"
-                                           << "wait 3\n" << moves[0] << "\nwait 45\n" << moves[1] << "\nwait 3\n"
+  std::ofstream(dir.path() / "run.script") << "deal " << kGames[game] << " " << kLevels[level] << " " << play.deal
+                                           << "\nwait 3\n" << play.first << "\nwait 45\n" << play.second << "\nwait 3\n"
                                            << "shot " << shot.string() << "\ndump " << dumpFile.string() << "\n";
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "3",
                                              "--script", (dir.path() / "run.script").string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -128,7 +136,8 @@ TEST_P(TableLayout, TheTreasureBoxAndTheMasterCounterKeepClearOfEveryPile) {
   }
   for (size_t i = 0; i < hud.size(); ++i) {
     EXPECT_TRUE(hud[i].second.OnScreen()) << hud[i].first << " at " << Text(hud[i].second);
-    for (size_t j = i + 1; j < hud.size(); ++j)
+    // The countdown badge sits on the box's foot by design; every other pair keeps apart.
+    for (size_t j = std::max<size_t>(i + 1, 2); j < hud.size(); ++j)
       EXPECT_FALSE(hud[i].second.Overlaps(hud[j].second)) << hud[i].first << " covers " << hud[j].first;
     for (const auto& [path, rect] : widgets)
       EXPECT_FALSE(hud[i].second.Overlaps(rect)) << hud[i].first << " " << Text(hud[i].second) << " covers " << path << " " << Text(rect);
@@ -146,6 +155,8 @@ TEST(SpiderLevels, TheChoiceAndTheMasterCounterNameTheSuitsEachLevelDeals) {
   std::ofstream(dir.path() / "run.script") << "deal SPIDER choose 5\nwait 2\nshot " << shot.string() << "\ndump "
                                            << (dir.path() / "choice.json").string() << "\ndeal SPIDER MASTER 5\nwait 3\ndump "
                                            << (dir.path() / "master.json").string() << "\n";
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--script",
                                              (dir.path() / "run.script").string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;

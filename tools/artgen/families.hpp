@@ -48,7 +48,7 @@ Atlas makeUiStory();                  // UI/Story: the story scenes' dialogue bo
 // Story/face_<name>: the story speakers' faces, loose textures (not atlases).
 void writeStoryFaces(const std::filesystem::path& root);
 const std::vector<std::string>& storyFaceNames();
-// Effects/Spark, Glow, Flare: loose particle textures (not atlases).
+// Effects/Spark, Glow, Flare, Confetti: loose particle textures (not atlases).
 void writeParticleTextures(const std::filesystem::path& root);
 // CardsShop/{id}_SHOP, TablesShop/{id}_SHOP: the shop pictures of the shipped designs, loose
 // textures drawn from the card and table atlases (which must be in `atlases`).

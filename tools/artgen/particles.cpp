@@ -50,6 +50,34 @@ Image flare(int size) {
   return img;
 }
 
+// A paper scrap of the win confetti: a slim rounded strip with a crease, lit on one half, so a
+// tinted particle reads as a turning piece of paper rather than a square.
+Image confetti(int size) {
+  Image img(size, size);
+  cairo_t* cr = img.cr();
+  const double c = size / 2.0, w = size * 0.34, h = size * 0.82, r = size * 0.07;
+  cairo_translate(cr, c, c);
+  cairo_rotate(cr, 0.35);
+  cairo_new_path(cr);
+  cairo_arc(cr, w / 2 - r, -h / 2 + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, w / 2 - r, h / 2 - r, r, 0, M_PI / 2);
+  cairo_arc(cr, -w / 2 + r, h / 2 - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, -w / 2 + r, -h / 2 + r, r, M_PI, 1.5 * M_PI);
+  cairo_close_path(cr);
+  cairo_pattern_t* light = cairo_pattern_create_linear(-w / 2, 0, w / 2, 0);
+  cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(light, 0.48, 0.93, 0.93, 0.93, 1);
+  cairo_pattern_add_color_stop_rgba(light, 0.52, 0.74, 0.74, 0.74, 1);
+  cairo_pattern_add_color_stop_rgba(light, 1, 0.84, 0.84, 0.84, 1);
+  cairo_set_source(cr, light);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(light);
+  cairo_set_source_rgba(cr, 0.62, 0.62, 0.62, 0.9);
+  cairo_set_line_width(cr, size * 0.025);
+  cairo_stroke(cr);
+  return img;
+}
+
 void writePng(const std::filesystem::path& file, const Image& img) {
   std::filesystem::create_directories(file.parent_path());
   cairo_surface_flush(img.surface());
@@ -63,6 +91,7 @@ void writeParticleTextures(const std::filesystem::path& root) {
   writePng(root / "Effects/Spark.png", softDot(32, 0.2, 0.85));
   writePng(root / "Effects/Glow.png", softDot(128, 0.05, 0.5));
   writePng(root / "Effects/Flare.png", flare(128));
+  writePng(root / "Effects/Confetti.png", confetti(64));
 }
 
 }  // namespace artgen

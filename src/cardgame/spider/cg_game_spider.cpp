@@ -200,7 +200,11 @@ void CGGameSpider::OnStateChange() {
     engine::UISprite* s = _tableauSpr[0].get();
     s->SetAtlas(ResourceHelper::GetTableAtlas(table));
     s->SetSprite(std::to_string(table) + "_k");
-    if (pixelPerfect) {
+    // The same size as its neighbours' slots: a slot of its own size read as a narrower column.
+    const engine::UISprite* other = _tableauSpr.size() > 1 ? _tableauSpr[1].get() : nullptr;
+    if (other) {
+      s->SetDimensions(other->width(), other->height());
+    } else if (pixelPerfect) {
       s->MakePixelPerfect();
     } else {
       s->SetDimensions(94, 130);
