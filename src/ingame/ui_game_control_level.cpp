@@ -107,9 +107,12 @@ void UIGameControl::SwitchBotBtns(bool value) {
     if (engine::UISprite* btn = b.btn.get()) btn->SetEnabled(open);
     // A locked row says which grade opens it; hiding its label left a bare padlock.
     if (engine::UILabel* level = b.level.get()) {
-      const std::string gradeName = HudText(i == 1 ? "silver" : "gold");
       level->SetEnabled(true);
-      level->SetText(open ? gradeName : FillArgs(HudText("level_opens_at"), {gradeName}));
+      // The label's locale text names the grade and redraws it on a language change.
+      if (auto* locale = level->gameObject()->GetComponent<UILocaleText>()) {
+        locale->format = open ? std::string() : HudText("level_opens_at");
+        locale->ApplyLocaleText();
+      }
     }
   }
 }

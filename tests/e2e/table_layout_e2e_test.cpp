@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(EveryGameAndLevel, TableLayout, ::testing::Combine(::te
                            return std::string(kGames[std::get<0>(info.param)]) + "_" + kLevels[std::get<1>(info.param)];
                          });
 
-TEST(SpiderLevels, TheChoiceAndTheMasterCounterNameTheSuitsEachLevelDeals) {
+TEST(SpiderLevels, TheChoiceNamesTheSuitsEachLevelDealsAndWhatOpensALockedOne) {
   testing_support::TempDir dir;
   const fs::path shot = Shots() / "SPIDER_choice.png";
   std::ofstream(dir.path() / "run.script") << "deal SPIDER choose 5\nwait 2\nshot " << shot.string() << "\ndump "
@@ -169,10 +169,46 @@ TEST(SpiderLevels, TheChoiceAndTheMasterCounterNameTheSuitsEachLevelDeals) {
     ASSERT_NE(info, nullptr) << row;
     EXPECT_EQ(info->value("text", ""), text) << row;
   }
+  // A bronze player: both upper levels are locked and say what opens them.
+  const std::pair<const char*, const char*> locked[] = {{"Three", "Opens at Silver"}, {"Master", "Opens at Gold"}};
+  for (const auto& [row, text] : locked) {
+    EXPECT_TRUE(Shown(Child(Child(rows, row), "Lock"))) << row;
+    const nlohmann::json* level = Child(Child(rows, row), "level");
+    ASSERT_TRUE(Shown(level)) << row;
+    EXPECT_EQ(level->value("text", ""), text) << row;
+  }
   const nlohmann::json master = Dump(dir.path() / "master.json");
   const nlohmann::json* value = Child(Child(Named(master, "TopButtons"), "MasterCountObj"), "Value");
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(value->value("text", ""), "Two Suits");
+}
+
+}  // namespace
+}  // namespace table_layout_e2e
+
+namespace table_layout_e2e {
+namespace {
+
+TEST(TreasureBoxTap, OpensTheStandInThatItsCloseButtonShuts) {
+  testing_support::TempDir dir;
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
+  const fs::path shot = Shots() / "treasurebox_tap.png";
+  std::ofstream(dir.path() / "run.script") << "deal KLONDIKE EASY 5\nwait 3\nline D\nwait 45\nline D\nwait 3\n"
+                                           << "tap **/TopButtons/ui_treasurebox\nwait 1\nshot " << shot.string() << "\ndump "
+                                           << (dir.path() / "open.json").string() << "\ntap **/ui_popup_treasurebox/btn_close\n"
+                                           << "wait 1\ndump " << (dir.path() / "closed.json").string() << "\n";
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "3",
+                                             "--script", (dir.path() / "run.script").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json open = Dump(dir.path() / "open.json");
+  const nlohmann::json* popup = Named(open, "ui_popup_treasurebox");
+  ASSERT_TRUE(Shown(popup));
+  EXPECT_EQ(Child(Child(popup, "ui_bg"), "lbl_title")->value("text", ""), "Treasure Box");
+  EXPECT_TRUE(Shown(Child(popup, "btn_close")));
+  const nlohmann::json closed = Dump(dir.path() / "closed.json");
+  EXPECT_FALSE(Shown(Named(closed, "ui_popup_treasurebox")));
+  EXPECT_TRUE(Shown(Child(Named(closed, "TopButtons"), "ui_treasurebox"))) << "the box waits on the bar";
 }
 
 }  // namespace
