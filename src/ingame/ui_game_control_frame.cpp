@@ -323,6 +323,13 @@ void UIGameControl::OnClickReturnLobby() {
 
 void UIGameControl::SetSupportBtnActive(bool active) {
   supportBtnShown = active;
+  // Pyramid's stock and waste row stands at the buttons' usual height: there they go below it.
+  if (engine::GameObject* support = _supportObj.get()) {
+    CGGameControl* game = CurrentGame();
+    const bool pyramid = game && game->gameMode() == GAME_MODE::PYRAMID;
+    const engine::Vector3 at = support->transform().localPosition();
+    support->transform().SetLocalPosition({at.x, pyramid ? 170.0f : 330.0f, at.z});
+  }
   Show(_supportObj, active);
 }
 

@@ -134,11 +134,21 @@ TEST_P(TableLayout, TheTreasureBoxAndTheMasterCounterKeepClearOfEveryPile) {
     }
     EXPECT_FALSE(Child(master, "Value")->value("text", "").empty());
   }
+  // The number helper's buttons, where the game shows them.
+  if (const nlohmann::json* support = Child(Named(dump, "BotButtons"), "AlphabetSupport"); Shown(support))
+    for (const char* part : {"SupportBtn", "HelpBtn"}) hud.emplace_back(std::string("AlphabetSupport/") + part, *RectOf(*Child(support, part)));
+  // One control's parts may touch (the box and its countdown badge, the number helper and its
+  // help button); different controls keep apart.
+  const auto control = [](const std::string& part) -> std::string {
+    const std::string head = part.substr(0, part.find('/'));
+    return head == "TreasureBox" ? "ui_treasurebox" : head;
+  };
   for (size_t i = 0; i < hud.size(); ++i) {
     EXPECT_TRUE(hud[i].second.OnScreen()) << hud[i].first << " at " << Text(hud[i].second);
-    // The countdown badge sits on the box's foot by design; every other pair keeps apart.
-    for (size_t j = std::max<size_t>(i + 1, 2); j < hud.size(); ++j)
+    for (size_t j = i + 1; j < hud.size(); ++j) {
+      if (control(hud[i].first) == control(hud[j].first)) continue;
       EXPECT_FALSE(hud[i].second.Overlaps(hud[j].second)) << hud[i].first << " covers " << hud[j].first;
+    }
     for (const auto& [path, rect] : widgets)
       EXPECT_FALSE(hud[i].second.Overlaps(rect)) << hud[i].first << " " << Text(hud[i].second) << " covers " << path << " " << Text(rect);
   }
