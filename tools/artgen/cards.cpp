@@ -62,10 +62,18 @@ std::vector<Atlas> makeCardFronts() {
   return out;
 }
 
+// The number helper's big rank values, 1 to 13 in digits (an ace reads 1, a king 13), white for
+// the number colour; two digits close up to fit a card's corner.
+static Image supportGlyph(int number, double cap) {
+  const int h = int(cap) + 8, w = int(cap * 1.5) + 8;
+  Image img(w, h);
+  drawText(img.cr(), Font::SansBold, std::to_string(number), w / 2.0, h / 2.0, cap, hex(0xFFFFFF), number >= 10 ? 0.72 : 1.0);
+  return img;
+}
+
 Atlas makeCardSupport() {
   Atlas atlas("Cards/CardSupport", kCardPixelsPerUnit);
-  for (int n = 1; n <= 13; ++n)
-    atlas.add(std::to_string(n), rankGlyph(Font::SansBold, n, 56, 0.78));
+  for (int n = 1; n <= 13; ++n) atlas.add(std::to_string(n), supportGlyph(n, 56));
   return atlas;
 }
 

@@ -395,14 +395,30 @@ void CGCardSprite::SetFrontDeco(const std::string& name) {
   for (engine::UIWidget* w : made->GetComponentsInChildren<engine::UIWidget>(true)) w->depth = depth;
 }
 
+void CGCardSprite::ShowPlainFace(bool plain) {
+  const auto atlas = ui_icon ? ui_icon->atlas() : nullptr;
+  const std::string F = std::to_string(CARDSPR_FRONT_ID), L = CardSuitLetter(_cardShape);
+  const std::string complete = F + "_" + L + "_" + std::to_string(_cardNumber), suit = F + "_" + L;
+  if (!ui_icon || !Has(atlas, suit)) return;
+  if (plain) {
+    ui_icon->SetSprite(suit);
+    ui_icon->MakePixelPerfect();
+  } else {
+    ui_icon->SetSprite(complete);
+    ui_icon->SetDimensions(static_cast<int>(CGCardBase::CardSpriteSize.x), static_cast<int>(CGCardBase::CardSpriteSize.y));
+  }
+  if (ui_front) ui_front->SetEnabled(plain || !Has(atlas, complete));
+}
+
 void CGCardSprite::ChangeCardNumberSprite(bool isSupportMode) {
   if (!ui_number) return;
+  if (completeFace_) ShowPlainFace(isSupportMode);
   if (isSupportMode) {
     if (!supportAtlas) supportAtlas = ResourceHelper::LoadObject<engine::Atlas>(kSupportAtlas);
     if (!supportAtlas) LogMissingOnce(kSupportAtlas);
     ui_number->SetAtlas(supportAtlas);
     ui_number->SetSprite(std::to_string(_cardNumber));
-    // The large numbers are read over a complete face as well.
+    // Shown on every face: a complete one has just made way for a plain one.
     ui_number->SetEnabled(true);
   } else {
     ui_number->SetAtlas(originAtlas);

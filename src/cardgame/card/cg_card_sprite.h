@@ -102,6 +102,9 @@ class CGCardSprite : public CGObject {
  private:
   void RebuildWidgetList();
   void ShowMission();
+  // A complete face carries its own corner index; the support number draws on a plain face
+  // with the suit in the middle instead, so the rank is not shown twice.
+  void ShowPlainFace(bool plain);
   engine::Routine FadeRoutine(float aValue, bool screenOut);
 
   bool completeFace_ = false;
