@@ -55,10 +55,16 @@ TEST(CardLook, SupportNumbersComeAndGoExactly) {
   EXPECT_EQ(look._numberSprName(), "5");
   EXPECT_TRUE(look.ui_number->enabled());
   EXPECT_TRUE(look.ui_number->isValid());
+  // The complete face, which has its own corner index, makes way for a plain face and the suit.
+  EXPECT_EQ(look._iconSprName(), "1001_S");
+  EXPECT_TRUE(look.ui_front->enabled());
   card->SetSupportMode(false);
   EXPECT_EQ(look._numberSprName(), name);
   EXPECT_EQ(look.ui_number->atlas(), atlas);
   EXPECT_FALSE(look.ui_number->enabled());
+  EXPECT_EQ(look._iconSprName(), "1001_S_5");
+  EXPECT_EQ(look.ui_icon->width(), 102);
+  EXPECT_FALSE(look.ui_front->enabled());
 }
 
 struct Design {
