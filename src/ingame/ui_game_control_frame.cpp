@@ -235,10 +235,17 @@ void UIGameControl::ApplyTableColours() {
   DataManager* data = DataManager::Instance();
   if (!app || !data) return;
   const engine::Color table = data->GetTableColor(app->UserItem().currentTable);
-  const engine::Color caption{table.r * 0.5f, table.g * 0.5f, table.b * 0.5f, 1.0f};
+  // The design's dark shade outlines white captions: on a faint bar over the felt the shade
+  // alone was too close to the table to read.
+  const engine::Color shade{table.r * 0.5f, table.g * 0.5f, table.b * 0.5f, 1.0f};
   for (BarButton& b : _barBtns) {
     if (engine::UISprite* bg = b.bg.get()) bg->color = table;
-    if (engine::UILabel* l = b.caption.get()) l->color = caption;
+    if (engine::UILabel* l = b.caption.get()) {
+      l->color = engine::Color::white();
+      l->effectStyle = engine::UILabel::Effect::Outline8;
+      l->effectColor = shade;
+      l->effectDistance = {2, 2};
+    }
   }
 }
 
