@@ -40,7 +40,8 @@ Atlas makeUiResult();                 // UI/Result
 Atlas makeUiFreePlay();               // UI/FreePlay
 Atlas makeUiHud();                    // UI/Hud: the in-game HUD
 Atlas makeUiLobbyFeatures();          // UI/LobbyFeatures: locks, finger, hot time, help bubble
-Atlas makeUiHelp();                   // UI/Help: the rules help pages
+Atlas makeUiHelp();                   // UI/Help: the help popups' art
+std::vector<Atlas> makeUiHelpPages(); // UI/Help<Game>: each game's rules help pages, at the phone's scale
 void addHelpPopupArt(Atlas& atlas);   // the small help popups' pictures, in UI/Help
 Atlas makeUiFarmPopup();              // UI/FarmPopup: the farm's build and finished-farm popups
 Atlas makeUiFarming();                // UI/Farming: the garden popup and its explanation

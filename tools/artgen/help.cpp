@@ -28,21 +28,35 @@ constexpr double kCardW = 70, kCardH = 96;
 
 void card(cairo_t* cr, const MiniCard& c) {
   const double x = c.x - kCardW / 2, y = c.y - kCardH / 2;
+  // A soft drop shadow, then the card with a fine edge, as the table's own cards.
+  roundedRect(cr, x + 1.5, y + 3, kCardW, kCardH, 8);
+  setColor(cr, hex(0x000000, 0.22));
+  cairo_fill(cr);
   roundedRect(cr, x, y, kCardW, kCardH, 8);
-  setColor(cr, c.up ? hex(0xFBF8F0) : hex(0x3A5FA8));
+  if (c.up)
+    setVerticalGradient(cr, y, y + kCardH, hex(0xFFFEFA), hex(0xF3EEE2));
+  else
+    setVerticalGradient(cr, y, y + kCardH, hex(0x4A70BA), hex(0x2F4F92));
   cairo_fill_preserve(cr);
-  setColor(cr, hex(0x000000, 0.35));
-  cairo_set_line_width(cr, 2);
+  setColor(cr, c.up ? hex(0xB9B2A2) : hex(0x1E3466));
+  cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   if (!c.up) {
-    roundedRect(cr, x + 7, y + 7, kCardW - 14, kCardH - 14, 5);
-    setColor(cr, hex(0xFFFFFF, 0.35));
+    roundedRect(cr, x + 6, y + 6, kCardW - 12, kCardH - 12, 5);
+    setColor(cr, hex(0xFFFFFF, 0.45));
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
+    fillSuit(cr, Suit::Clover, c.x, c.y, 22, hex(0xFFFFFF, 0.35));
     return;
   }
-  const Rgba ink = isRed(c.suit) ? hex(0xC03A3A) : hex(0x283040);
-  drawText(cr, Font::SansBold, c.rank, x + 18, y + 20, 16, ink);
-  fillSuit(cr, c.suit, c.x, c.y + 12, 34, ink);
+  const Rgba ink = isRed(c.suit) ? hex(0xC8323A) : hex(0x1F2633);
+  const std::string rank = c.rank;
+  if (!rank.empty()) {
+    // The corner index: the rank over a small pip, as on the card faces.
+    drawText(cr, Font::SansCondensedBold, rank, x + 14, y + 15, 15, ink, rank.size() > 1 ? 0.8 : 1.0);
+    fillSuit(cr, c.suit, x + 14, y + 33, 11, ink);
+  }
+  fillSuit(cr, c.suit, c.x + (rank.empty() ? 0 : 5), c.y + 10, rank.empty() ? 40 : 32, ink);
 }
 
 void arrow(cairo_t* cr, const Page& p) {
@@ -61,9 +75,14 @@ void arrow(cairo_t* cr, const Page& p) {
   cairo_fill(cr);
 }
 
+// Drawn at the phone's scale (a help page fills 440 units, about 740 pixels), so nothing is
+// magnified on screen.
+constexpr double kPageScale = 1.7;
+
 Image page(const Page& p) {
-  Image img(kW, kH);
+  Image img(int(kW * kPageScale), int(kH * kPageScale));
   cairo_t* cr = img.cr();
+  cairo_scale(cr, kPageScale, kPageScale);
   roundedRect(cr, 2, 2, kW - 4, kH - 4, 18);
   setVerticalGradient(cr, 2, kH - 2, hex(0x3C8A5A), hex(0x24623E));
   cairo_fill(cr);
@@ -89,7 +108,7 @@ std::vector<Page> klondike() {
 }
 std::vector<Page> spider() {
   return {
-      {{{150, 120, "9", S::Spade}, {150, 160, "8", S::Spade}, {300, 260, "10", S::Spade}}, 170, 200, 290, 230},
+      {{{150, 120, "9", S::Spade}, {150, 160, "8", S::Spade}, {300, 260, "10", S::Spade}}, 190, 200, 258, 232},
       {{{220, 120, "K", S::Spade}, {220, 170, "Q", S::Spade}, {220, 220, "J", S::Spade}}, 220, 280, 220, 370},
       {{{340, 300, "", S::Spade, false}, {120, 120, "5", S::Spade}, {220, 120, "7", S::Heart}}, 320, 260, 170, 160},
       {{{110, 130, "6", S::Heart}, {320, 160, "", S::Spade, false}}, 140, 190, 310, 200},
@@ -123,15 +142,26 @@ std::vector<Page> freecell() {
 
 Atlas makeUiHelp() {
   Atlas atlas("UI/Help", 1.0);
-  const struct {
-    const char* prefix;
-    std::vector<Page> pages;
-  } games[] = {{"help_k_", klondike()}, {"help_s_", spider()}, {"help_p_", pyramid()}, {"help_f_", freecell()}};
-  for (const auto& game : games)
-    for (size_t i = 0; i < game.pages.size(); ++i)
-      atlas.add(game.prefix + std::to_string(i + 1), page(game.pages[i]));
   addHelpPopupArt(atlas);
   return atlas;
+}
+
+std::vector<Atlas> makeUiHelpPages() {
+  const struct {
+    const char* atlas;
+    const char* prefix;
+    std::vector<Page> pages;
+  } games[] = {{"UI/HelpKlondike", "help_k_", klondike()},
+               {"UI/HelpSpider", "help_s_", spider()},
+               {"UI/HelpPyramid", "help_p_", pyramid()},
+               {"UI/HelpFreeCell", "help_f_", freecell()}};
+  std::vector<Atlas> out;
+  for (const auto& game : games) {
+    Atlas atlas(game.atlas, kPageScale);
+    for (size_t i = 0; i < game.pages.size(); ++i) atlas.add(game.prefix + std::to_string(i + 1), page(game.pages[i]));
+    out.push_back(std::move(atlas));
+  }
+  return out;
 }
 
 }  // namespace artgen

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiLobbyFeatures());
     atlases.push_back(makeUiFreePlay());
     atlases.push_back(makeUiHelp());
+    for (Atlas& pages : makeUiHelpPages()) atlases.push_back(std::move(pages));
     atlases.push_back(makeUiStory());
     atlases.push_back(makeUiFarmPopup());
     atlases.push_back(makeUiFarming());

@@ -6,6 +6,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_scroll_view.h"
+#include "foundation/resource_helper.h"
 #include "ui/ui_button_event.h"
 
 namespace cardstead {
@@ -13,6 +14,8 @@ namespace cardstead {
 namespace {
 
 constexpr const char* kPagePrefix[] = {"help_k_", "help_s_", "help_p_", "help_f_"};
+// Each game's pages are their own atlas, drawn at the phone's scale.
+constexpr const char* kPageAtlas[] = {"UI/HelpKlondike", "UI/HelpSpider", "UI/HelpPyramid", "UI/HelpFreeCell"};
 constexpr const char* kInfoPrefix[] = {"help_kinfo", "help_sinfo", "help_pinfo", "help_finfo"};
 constexpr const char* kCaptions[] = {"k", "s", "p", "f"};
 
@@ -91,6 +94,7 @@ void UIPopupIngameHelp::Init(GAME_MODE mode, const std::string& Title, bool OnTe
     if (!page) continue;
     page->gameObject()->SetActive(i < _maxIndex);
     if (i >= _maxIndex || m < 0) continue;
+    if (auto atlas = ResourceHelper::LoadObject<engine::Atlas>(kPageAtlas[m])) page->SetAtlas(std::move(atlas));
     page->SetSprite(kPagePrefix[m] + std::to_string(_args[size_t(i)]));
     page->MakePixelPerfect();
   }
