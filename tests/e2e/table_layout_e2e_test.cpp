@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dump_tree.h"
+#include "engine/render/texture.h"
 #include "player_folder.h"
 #include "support/run_program.h"
 #include "support/test_engine.h"
@@ -219,6 +220,47 @@ TEST(TreasureBoxTap, OpensTheStandInThatItsCloseButtonShuts) {
   const nlohmann::json closed = Dump(dir.path() / "closed.json");
   EXPECT_FALSE(Shown(Named(closed, "ui_popup_treasurebox")));
   EXPECT_TRUE(Shown(Child(Named(closed, "TopButtons"), "ui_treasurebox"))) << "the box waits on the bar";
+}
+
+}  // namespace
+}  // namespace table_layout_e2e
+
+namespace table_layout_e2e {
+namespace {
+
+// Dark pixels of a shot inside a world rectangle: printed text on a light page.
+int DarkPixels(const engine::Texture& shot, const Box& at) {
+  constexpr float kPixelsPerUnit = 1080.0f / 640.0f;
+  int dark = 0;
+  for (int y = int((kHalfHeight - at.t) * kPixelsPerUnit); y < int((kHalfHeight - at.b) * kPixelsPerUnit); ++y)
+    for (int x = int((at.l + 320.0f) * kPixelsPerUnit); x < int((at.r + 320.0f) * kPixelsPerUnit); ++x) {
+      const engine::Color c = shot.PixelAt(x, y);
+      if (c.r + c.g + c.b < 1.5f) ++dark;
+    }
+  return dark;
+}
+
+TEST(RulesPage, TheTutorialQuestionNamesTheGameAndSpidersRulesTextDraws) {
+  testing_support::TempDir dir;
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
+  const fs::path shot = Shots() / "SPIDER_rules.png";
+  std::ofstream(dir.path() / "run.script") << "wait 1\ntap **/GameIconGrid/GameStartSpider\nwait 3\ndump "
+                                           << (dir.path() / "ask.json").string() << "\ntap **/ui_popup_tutorial_ask/**/btn_simple\n"
+                                           << "wait 3\nshot " << shot.string() << "\ndump " << (dir.path() / "rules.json").string() << "\n";
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--script",
+                                             (dir.path() / "run.script").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json* title = Named(Dump(dir.path() / "ask.json"), "ui_title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->value("text", ""), "Spider");
+  const nlohmann::json rules = Dump(dir.path() / "rules.json");
+  const nlohmann::json* content = Child(Named(rules, "ui_popup_ingamehelp"), "Content");
+  ASSERT_TRUE(Shown(content));
+  EXPECT_FALSE(content->value("text", "").empty());
+  auto image = engine::Texture::FromFile(shot);
+  ASSERT_TRUE(image);
+  EXPECT_GT(DarkPixels(*image, *RectOf(*content)), 200) << "the explanation draws";
 }
 
 }  // namespace

@@ -47,28 +47,40 @@ Image flame() {
   return img;
 }
 
-Image wing(bool left) {
-  constexpr int w = 180, h = 220;
+// The butterfly's body between its two card wings: head, thorax and a banded abdomen with two
+// curled antennae, drawn at twice its size on screen.
+Image butterflyBody() {
+  constexpr int w = 64, h = 200;
   Image img(w, h);
   cairo_t* cr = img.cr();
-  if (left) {
-    cairo_translate(cr, w, 0);
-    cairo_scale(cr, -1, 1);
+  const double c = w / 2.0;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setColor(cr, hex(0x2B2140));
+  cairo_set_line_width(cr, 3);
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, c + side * 3, 34);
+    cairo_curve_to(cr, c + side * 8, 18, c + side * 20, 10, c + side * 24, 4);
+    cairo_stroke(cr);
+    cairo_arc(cr, c + side * 24, 6, 4, 0, 2 * M_PI);
+    cairo_fill(cr);
   }
-  cairo_move_to(cr, 8, 120);
-  cairo_curve_to(cr, 40, 0, 170, -10, 172, 70);
-  cairo_curve_to(cr, 176, 130, 90, 140, 8, 130);
-  cairo_curve_to(cr, 90, 150, 150, 200, 110, 214);
-  cairo_curve_to(cr, 60, 222, 20, 180, 8, 130);
-  cairo_close_path(cr);
-  setVerticalGradient(cr, 0, h, hex(0x7FD3FF, 0.92), hex(0xB07CFF, 0.92));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0x3B2A6B, 0.8));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  setColor(cr, hex(0xFFFFFF, 0.75));
-  cairo_arc(cr, 120, 62, 14, 0, 2 * M_PI);
+  cairo_save(cr);
+  cairo_translate(cr, c, 40);
+  cairo_scale(cr, 1, 1.0);
+  cairo_arc(cr, 0, 0, 9, 0, 2 * M_PI);
+  cairo_restore(cr);
+  setVerticalGradient(cr, 30, 50, hex(0x5A4A80), hex(0x2B2140));
   cairo_fill(cr);
+  for (int i = 0; i < 6; ++i) {
+    const double y = 58 + i * 22, r = 11 - i * 1.2;
+    cairo_save(cr);
+    cairo_translate(cr, c, y);
+    cairo_scale(cr, r / 12.0, 1);
+    cairo_arc(cr, 0, 0, 12, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setVerticalGradient(cr, y - 12, y + 12, i % 2 ? hex(0x4B3C70) : hex(0x6E5A9C), hex(0x2B2140));
+    cairo_fill(cr);
+  }
   return img;
 }
 
@@ -125,8 +137,7 @@ Atlas makeIngameWin() {
   Atlas atlas("Ingame/Win", 1.0);
   atlas.add("win_ribbon", ribbon());
   atlas.add("win_streak", flame());
-  atlas.add("butterfly_wing_l", wing(true));
-  atlas.add("butterfly_wing_r", wing(false));
+  atlas.add("butterfly_body", butterflyBody());
   atlas.add("spark", spark());
   return atlas;
 }
