@@ -1,4 +1,4 @@
-// The in-game win show (banner ribbon, streak flame, butterfly wings, burst spark) and the
+// The in-game win show (banner ribbon, streak flame, butterfly body, burst spark) and the
 // first-deal question's card, logo marks and level tag.
 #include <cmath>
 
