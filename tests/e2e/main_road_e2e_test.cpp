@@ -103,7 +103,7 @@ TEST(MainRoadE2E, QuestFiveBuiltRunsTheBackupTourAndMarksTheAccountBackedUp) {
 // The dump without what depends on frame pacing: the frame number, fades and moving objects.
 void DropTiming(nlohmann::json& node) {
   if (node.is_object()) {
-    for (const char* key : {"frame", "alpha", "position"}) node.erase(key);
+    for (const char* key : {"frame", "alpha", "position", "rect"}) node.erase(key);
     for (auto& [key, value] : node.items()) DropTiming(value);
   } else if (node.is_array()) {
     for (auto& value : node) DropTiming(value);

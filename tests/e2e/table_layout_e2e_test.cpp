@@ -251,7 +251,8 @@ TEST(RulesPage, TheTutorialQuestionNamesTheGameAndSpidersRulesTextDraws) {
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--script",
                                              (dir.path() / "run.script").string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const nlohmann::json* title = Named(Dump(dir.path() / "ask.json"), "ui_title");
+  const nlohmann::json ask = Dump(dir.path() / "ask.json");
+  const nlohmann::json* title = Named(ask, "ui_title");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->value("text", ""), "Spider");
   const nlohmann::json rules = Dump(dir.path() / "rules.json");

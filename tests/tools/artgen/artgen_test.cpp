@@ -19,7 +19,8 @@ namespace {
 
 // Single pictures, not atlases: the particle textures and the story speakers' faces.
 const std::vector<std::string> kPictures = {
-    "Effects/Spark.png",         "Effects/Glow.png",        "Effects/Flare.png",        "Story/face_bob.png",
+    "Effects/Spark.png",         "Effects/Glow.png",        "Effects/Flare.png",        "Effects/Confetti.png",
+    "Story/face_bob.png",
     "Story/face_steve.png",      "Story/face_giana.png",    "Story/face_frank.png",     "Story/face_donald.png",
     "Story/face_lotte.png",      "Story/face_quinn.png",    "Story/face_timber.png",    "Story/face_james.png",
     "Story/face_yuri.png",       "Story/face_billy.png",    "Story/face_jose.png",      "Story/face_giselle.png",
@@ -41,7 +42,8 @@ const std::vector<std::string> kAtlases = {
     "Tables/Table_1", "Tables/Table_2", "Tables/Table_3", "UI/Common", "UI/Grade", "UI/Icons",
     "UI/Logos", "UI/IntroBg", "UI/IntroTitle", "UI/Lobby", "Ingame/Win", "Ingame/TutorialAsk",
     "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
-    "UI/Help", "UI/Story", "UI/FarmPopup", "UI/Farming"};
+    "UI/Help", "UI/HelpKlondike", "UI/HelpSpider", "UI/HelpPyramid", "UI/HelpFreeCell", "UI/Story",
+    "UI/FarmPopup", "UI/Farming"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
