@@ -266,3 +266,28 @@ TEST(RulesPage, TheTutorialQuestionNamesTheGameAndSpidersRulesTextDraws) {
 
 }  // namespace
 }  // namespace table_layout_e2e
+
+namespace table_layout_e2e {
+namespace {
+
+TEST(StatisticsGuide, ItsCaptionKeepsOffTheAllGamesHeading) {
+  testing_support::TempDir dir;
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
+  const fs::path shot = Shots() / "statistics_guide.png";
+  std::ofstream(dir.path() / "run.script") << "wait 1\npopup ui_popup_setting\nwait 1\ntap **/ui_popup_setting/**/btn_statistics\n"
+                                           << "wait 1.5\nshot " << shot.string() << "\ndump " << (dir.path() / "stats.json").string() << "\n";
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--script",
+                                             (dir.path() / "run.script").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json stats = Dump(dir.path() / "stats.json");
+  const nlohmann::json* caption = Child(Child(Named(stats, "ui_popup_setting"), "tutorial"), "Label");
+  const nlohmann::json* heading = Child(Named(stats, "Total"), "title");
+  ASSERT_TRUE(Shown(caption)) << "the first visit shows the guide";
+  ASSERT_TRUE(Shown(heading));
+  EXPECT_FALSE(RectOf(*caption)->Overlaps(*RectOf(*heading)));
+  EXPECT_TRUE(RectOf(*caption)->OnScreen());
+}
+
+}  // namespace
+}  // namespace table_layout_e2e

@@ -85,6 +85,13 @@ engine::Routine Stats::TutorialProc() {
       engine::Vector3 p = _line->transform().localPosition();
       _line->transform().SetLocalPosition({16, p.y + 8, 0});
     }
+    // The caption goes to the foot of the tab, under the totals: just below the highlighted row
+    // it covered the "All games" heading, above it the grade cards.
+    if (engine::Transform* caption = _tutorial->transform().Find("Label")) {
+      caption->SetPosition(view._levelTr->transform().position());
+      const engine::Vector3 c = caption->localPosition();
+      caption->SetLocalPosition({0, c.y - 295, 0});
+    }
   }
   if (_findgerParent && view._descBtn) {
     _findgerParent->transform().SetPosition(view._descBtn->transform().position());
