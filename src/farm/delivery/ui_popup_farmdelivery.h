@@ -27,6 +27,8 @@ class UIPopupFarmDelivery : public UIPopupBase {
   void ChangeTabSelect();
   void ChangeTabReward();
   void SwitchInven();
+  // The help, on the page of what is shown: the crop game's or the orders'.
+  void OnClickHelp();
   void CheckBuyableReward();
   bool OnKeyBack() override;
   void SetPlayingFlyAni(bool play, int id);
