@@ -140,7 +140,13 @@ TEST(DeliveryE2E, ACropGameAndAQuinnDeliveryEndSaved) {
   };
   const std::filesystem::path look = dir.path() / "look";
   std::filesystem::copy(dir.path() / "data", look, std::filesystem::copy_options::recursive);
-  auto first = run(GameOpening(at), look);
+  // The look run also opens the help on both tabs and the exit and fail dialogs over the board.
+  auto first = run(GameOpening(at) + "popup ui_popup_deliveryhelp\nwait 1\nshot " + at("h1_help_collect.png") +
+                       "\ntap **/ui_popup_deliveryhelp/ui_tabs/btn_delivery\nwait 1\nshot " +
+                       at("h2_help_delivery.png") + "\nkey back\nwait 0.6\npopup ui_popup_delivery_exit\nwait 1\nshot " +
+                       at("h3_exit.png") + "\nkey back\nwait 0.6\npopup ui_popup_delivery_fail\nwait 1\nshot " +
+                       at("h4_fail.png") + "\n",
+                   look);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const auto pairs = PairsOnBoard(Dump(at("board.json")));
   ASSERT_EQ(pairs.size(), 3u) << "a 6-card game deals three designs";

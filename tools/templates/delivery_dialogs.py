@@ -6,8 +6,8 @@ from delivery_kit import (BROWN, anim, button, label, locale, node, popup, sprit
 PAIRS = [3, 4, 6, 8, 10, 12]
 
 
-def title(key=None, y=250):
-    return node("ui_title", (0, y), [label(460, 60, 5, 40, BROWN)] + ([locale(key)] if key else []))
+def title(key=None, y=250, w=420):
+    return node("ui_title", (0, y), [label(w, 60, 5, 40, BROWN)] + ([locale(key)] if key else []))
 
 
 def close(x=250, y=250):

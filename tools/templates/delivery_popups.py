@@ -33,13 +33,13 @@ def select_tab():
              [node("ui_cardIcon", (-140, 0), [sprite("icon_card", 46, 60, 7, collider=True), {"type": "UIButtonEvent"}])]),
         node("btn_help", (245, 345), [sprite("btn_help", 56, 56, 6, collider=True), {"type": "UIButtonEvent"}]),
         node("Time", (0, -360), [], [node("ui_timeLabel", (0, 0), [label(400, 30, 6, 22, BROWN)])]),
-        node("ui_cardGuide", (0, 290), [label(520, 40, 6, 22, "#8a6a4a", bold=False), locale("delivery_card_guide")]),
+        node("ui_cardGuide", (0, -355), [label(520, 36, 6, 22, "#8a6a4a", bold=False), locale("delivery_card_guide")]),
         node("GameUI", (0, 0), [], [game_button(i) for i in range(4)])])
 
 
 def material(i):
     return node("material_%d" % i, (-75 + 75 * i, 0), [widget(70, 90, 14)], [
-        node("icon", (0, 12), [sprite("icon_grown_tomato", 52, 52, 15)]),
+        node("icon", (0, 12), [sprite("icon_grown_tomato", 56, 56, 15)]),
         node("amount", (0, -28), [label(80, 30, 16, 24, "#ffffff", "0", outline="#5a3418")])])
 
 
@@ -70,7 +70,7 @@ def card(name, active=True):
              [node("ui_timeValue", (0, 0), [label(170, 40, 13, 30, "#ffffff", "00:00:00")])]),
         node("ui_fast", (0, -95), [label(230, 30, 12, 20, "#12406a", bold=False), locale("delivery_fast_hint")])])
     root = node("root", (0, 0), [], [normal, finish, order, delivery,
-                                     node("Q", (-108, 96), [sprite("stamp", 30, 30, 16)]),
+                                     node("Q", (-112, 100), [sprite("stamp", 18, 18, 16, alpha=0.7)]),
                                      node("ui_char", (-70, 52), [sprite("icon_chara_bob", 96, 96, 13)])])
     return node(name, (0, 0), [widget(CARD_W, CARD_H, 9),
                                anim(["farmdelivery_reward_slide_in", "farmdelivery_reward_slide_out",
@@ -155,7 +155,9 @@ def popup():
                 node("Panel", (0, 20), [{"type": "UIPanel", "depth": 2, "clipping": "SoftClip",
                                          "clipRegion": [0, 0, 620, 820]}],
                      [node("Scroll", (0, 0), [widget(620, 820, 3)], [select_tab(), reward_tab()])]),
-                game_tab(), inventory(), bottom()]}
+                game_tab(), inventory(), bottom(),
+                # Above every page: rewards and crops fly here.
+                node("FlyLayer", (0, 0), [{"type": "UIPanel", "depth": 60}])]}
 
 
 def clips():

@@ -204,7 +204,7 @@ void FarmDeliveryTabReward::FlyingItemAni(const FarmDeliveryRewardData& data, en
   auto landed = std::make_shared<bool>(false);
   const DELIVERY_REWARD_KIND kind = data.rewardData ? data.rewardData->itemtype : DELIVERY_REWARD_KIND::DELIVERY_TOMATO;
   IFarmLobby* lobby = FarmLobby();
-  engine::Transform* parent = mainMenu ? &mainMenu->transform() : nullptr;
+  engine::Transform* parent = mainMenu ? mainMenu->FlyParent() : nullptr;
   engine::Ref<UIPopupFarmDelivery> popup = mainMenu;
   auto land = [landed, popup] {
     *landed = true;

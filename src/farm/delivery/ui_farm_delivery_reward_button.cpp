@@ -162,7 +162,7 @@ void UIFarmDeliveryRewardButton::SetNormalState() {
     engine::Vector3 p = mt.localPosition();
     p.x = MaterialX(count, i);
     mt.SetLocalPosition(p);
-    ShowSprite(materialIcon[slot].get(), DataManager::GetDeliveryCropsSprName(data.materialIDs[slot]));
+    if (materialIcon[slot]) materialIcon[slot]->SetSprite(DataManager::GetDeliveryCropsSprName(data.materialIDs[slot]));
     if (engine::UILabel* label = materialAmount[slot].get()) {
       label->SetText(FormatN0(data.materialAmount[slot]));
       const bool stocked = farmDelivery && farmDelivery->GetCropsCount(data.materialIDs[slot]) >= data.materialAmount[slot];

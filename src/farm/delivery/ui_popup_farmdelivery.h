@@ -43,6 +43,11 @@ class UIPopupFarmDelivery : public UIPopupBase {
   void SendFirebaseEventGameClear();
   void OnGameClear(int index);
   void SetPanelPosBack();
+  // Where collected rewards and won crops fly: above every page.
+  engine::Transform* FlyParent() {
+    engine::Transform* layer = transform().Find("FlyLayer");
+    return layer ? layer : &transform();
+  }
   engine::Transform* GetInvenBtnTransform() const { return tabBtns[0] ? &tabBtns[0]->transform() : nullptr; }
 
   UserFarmDelivery* farmDelivery = nullptr;
