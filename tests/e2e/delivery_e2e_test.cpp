@@ -104,7 +104,7 @@ void CropGamePlayer(cardstead::UserInfoData& player) {
 std::string GameOpening(const std::function<std::string(const char*)>& at) {
   return "delivery\nwait 1.5\nshot " + at("1_games.png") + "\ntap **/GameUI/btn_game_0\nwait 0.6\nshot " +
          at("2_play.png") + "\ntap **/ui_popup_delivery_play/ui_bg/btn_play\nwait 1.4\nshot " + at("3_deal.png") +
-         "\ndump " + at("deal.json") + "\nwait 4.5\ndump " + at("board.json") + "\n";
+         "\ndump " + at("deal.json") + "\nwait 1.4\nshot " + at("3b_preview.png") + "\nwait 3.1\nshot " + at("3c_board.png") + "\ndump " + at("board.json") + "\n";
 }
 
 // Cards by the design the dump shows on them.
@@ -157,7 +157,7 @@ TEST(DeliveryE2E, ACropGameAndAQuinnDeliveryEndSaved) {
     script += "tap **/Cards/" + names[0] + "\nwait 0.1\ntap **/Cards/" + names[1] + "\nwait 0.8\n";
   const std::string orders = "**/RewardUI/scroll/btn_reward_0/root/";
   script += "wait 2\nshot " + at("4_result.png") + "\ndump " + at("result.json") +
-            "\ntap **/ui_popup_delivery_result/ui_bg/btn_ok\nwait 0.35\nshot " + at("5_crops_flying.png") +
+            "\ntap **/ui_popup_delivery_result/ui_bg/btn_ok\nwait 0.35\nshot " + at("5_crops_flying.png") + "\ndump " + at("flying.json") +
             "\nwait 2.5\ntap **/Bot/btn_reward\nwait 1\nshot " + at("6_orders.png") + "\ntap " + orders +
             "ui_normalBg/btn_materialBack\nwait 0.6\nshot " + at("7_confirm.png") +
             "\ntap **/ui_popup_delivery_confirm/ui_bg/btn_quinn\nwait 1.5\nshot " + at("8_countdown.png") +
@@ -172,6 +172,7 @@ TEST(DeliveryE2E, ACropGameAndAQuinnDeliveryEndSaved) {
   const json* count = Named(result, "count");
   ASSERT_NE(count, nullptr) << "the result dialog opened";
   EXPECT_EQ(count->value("text", ""), "3/3");
+  EXPECT_GT(testing_support::CountNamed(Dump(at("flying.json")), "CFlyingCropsObject"), 0) << "the crops fly home";
   const json sent = Dump(at("sent.json"));
   const json* onWay = Named(*Named(sent, "btn_reward_0"), "ui_deliveryBg");
   ASSERT_NE(onWay, nullptr);

@@ -517,6 +517,7 @@ Atlas makeUiDelivery() {
   atlas.add("btn_red", plate(160, 120, 30, hex(0xFF9A8A), hex(0xD8403A), hex(0x7A1A14), 5), corners(40));
   atlas.add("btn_yellow", plate(160, 120, 30, hex(0xFFE27A), hex(0xF0A810), hex(0x8A5A00), 5), corners(40));
   atlas.add("game_btn", plate(200, 200, 32, hex(0xFFF4D8), hex(0xF2D89A), hex(0xC8902E), 7), corners(50));
+  atlas.add("tab_white", plate(160, 120, 30, hex(0xFFFFFF), hex(0xE8E8E8), hex(0xB8B8B8), 4), corners(40));
   atlas.add("tab_btn", plate(160, 120, 30, hex(0xA8D86A), hex(0x5C9A2E), hex(0x2E5A14), 5), corners(40));
   atlas.add("time_back", plate(120, 80, 36, hex(0x4A6A8A), hex(0x2A4A6A), hex(0x1A2A3A), 4), corners(36));
   atlas.add("try_plate", plate(120, 80, 36, hex(0x8A6A4A), hex(0x5A3A1E), hex(0x3A200C), 4), corners(36));

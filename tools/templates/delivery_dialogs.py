@@ -129,7 +129,7 @@ def help_popup():
         node("Grade", (30, 0), [label(340, 44, 14, 28, BROWN)])]) for i in range(3)]
     grades.append(node("desc", (0, -170), [label(460, 50, 14, 24, BROWN, bold=False), locale("delivery_help_reward")]))
     dots = [node(str(i), (-40 + 40 * i, 0), [sprite("dot", 20, 20, 15)]) for i in range(3)]
-    tabs = [node(n, (x, 0), [sprite("tab_btn", 220, 70, 8, sliced=True, collider=True), {"type": "UIButtonEvent"},
+    tabs = [node(n, (x, 0), [sprite("tab_white", 220, 70, 8, sliced=True, collider=True), {"type": "UIButtonEvent"},
                              {"type": "HueButtonColor"}],
                  [node("label", (0, 0), [label(190, 44, 9, 28, "#ffffff"), locale(k)])])
             for n, x, k in [("btn_collect", -115, "delivery_help_tab_collect"),

@@ -76,7 +76,7 @@ void FarmDeliveryTabSelect::ShowGameButton(int idx) {
   if (auto* w = button->GetComponent<engine::UIWidget>()) w->SetAlpha(canBuy ? 1.0f : 0.7f);
   const float scale = canBuy ? 1.0f : 0.9f;
   button->transform().SetLocalScale({scale, scale, 1});
-  if (auto* hue = button->GetComponent<HueButtonColor>()) hue->setDefaultColor(button->GetComponent<engine::UIWidget>()->color);
+  if (auto* hue = button->GetComponent<HueButtonColor>()) hue->SetCurrentDefaultColor();
   if (auto* ani = button->GetComponent<engine::Animation>()) {
     if (canBuy) ani->Play("farmdelivery_gamebtn_idle");
     else ani->Stop();

@@ -174,7 +174,7 @@ void UIFarmDeliveryRewardButton::SetNormalState() {
     buyBtnSpr->hasCollider = buyable;
     buyBtnSpr->color = buyable ? buyBtnEnableColor : buyBtnDisableColor;
   }
-  if (buyBtnColor) buyBtnColor->setDefaultColor(buyable ? buyBtnEnableColor : buyBtnDisableColor);
+  if (buyBtnColor) buyBtnColor->SetDefaultColor(buyable ? buyBtnEnableColor : buyBtnDisableColor);
 }
 
 void UIFarmDeliveryRewardButton::SetDeliveryState() {

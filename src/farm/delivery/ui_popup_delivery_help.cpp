@@ -135,7 +135,7 @@ void UIPopupDeliveryHelp::SetTabMenuChange(TabMenu menu, bool instant) {
       else
         WidgetExtension::ScrollOnCenterSpring(scrollView.get(), arrTabTransform[i], 20.0f);
     }
-    if (arrTabColor[i] && arrTabButton[i]) arrTabColor[i]->setDefaultColor(arrTabButton[i]->color);
+    if (arrTabColor[i] && arrTabButton[i]) arrTabColor[i]->SetCurrentDefaultColor();
   }
 }
 
