@@ -367,7 +367,14 @@ void FarmDeliveryTabGame::OnResultClosed() {
   if (IFarmLobby* lobby = FarmLobby(); lobby && mainMenu) {
     engine::Transform* inven = mainMenu->GetInvenBtnTransform();
     lobby->FlyingCrops(clearCount, transform().position(), inven ? inven->position() : transform().position(),
-                       static_cast<DELIVERY_REWARD_KIND>(playCrops), mainMenu->FlyParent(), nullptr, nullptr, 1);
+                       static_cast<DELIVERY_REWARD_KIND>(playCrops), mainMenu->FlyParent(),
+                       [popup] {
+                         if (popup) popup->SwitchInvenAni(true);
+                       },
+                       [popup] {
+                         if (popup) popup->SwitchInvenAni(false);
+                       },
+                       1);
   }
   // The board goes 0.3 s after the crops leave, the selection 0.7 s after that.
   showSeq.Kill();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "app/app_manager.h"
@@ -7,6 +8,7 @@
 #include "farm/delivery/ui_farm_delivery_reward_button.h"
 #include "farm/delivery/ui_popup_delivery_confirm.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "farm/farm_lobby.h"
 #include "foundation/date_time.h"
 #include "ui/child_find.h"
@@ -206,7 +208,7 @@ void FarmDeliveryTabReward::FlyingItemAni(const FarmDeliveryRewardData& data, en
   IFarmLobby* lobby = FarmLobby();
   engine::Transform* parent = mainMenu ? mainMenu->FlyParent() : nullptr;
   engine::Ref<UIPopupFarmDelivery> popup = mainMenu;
-  auto land = [landed, popup] {
+  std::function<void()> land = [landed, popup] {
     *landed = true;
     if (popup) popup->SetIsCanTouch(true);
   };
@@ -222,8 +224,21 @@ void FarmDeliveryTabReward::FlyingItemAni(const FarmDeliveryRewardData& data, en
     *landed = true;
   } else if (crops || feed) {
     const engine::Vector3 end = invenBtnTr ? invenBtnTr->position() : pos;
-    lobby->FlyingCrops(data.amount, pos, end, kind, parent, nullptr, land, 1);
+    auto first = [popup] {
+      if (popup) popup->SwitchInvenAni(true);
+    };
+    auto last = [land, popup] {
+      land();
+      if (popup) popup->SwitchInvenAni(false);
+    };
+    lobby->FlyingCrops(data.amount, pos, end, kind, parent, first, last, 1);
   } else {
+    // The lobby's counters stand over the popup while the icons fly to them.
+    if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->TopBtnParentChange(parent, true);
+    land = [land] {
+      land();
+      if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->TopBtnParentChange(nullptr, true);
+    };
     int launched = 0;
     if (kind == K::STAR) launched = lobby->FlyingStar(pos, land, parent, 5);
     if (kind == K::COIN) launched = lobby->FlyingCoin(pos, land, parent);

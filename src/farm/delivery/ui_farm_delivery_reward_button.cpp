@@ -18,6 +18,14 @@ namespace cardstead {
 
 namespace {
 
+// A design reward's amount is the design's id, not a count: it shows none.
+std::string AmountText(const FarmDeliveryRewardData& d) {
+  using K = DELIVERY_REWARD_KIND;
+  const K kind = d.rewardData ? d.rewardData->itemtype : K::DELIVERY_TOMATO;
+  if (kind == K::CARD_FRONT || kind == K::CARD_BACK || kind == K::CARD_TABLE) return "";
+  return FormatN0(d.amount);
+}
+
 template <class T>
 engine::Ref<T> Find(engine::Transform& root, std::string_view path) {
   return engine::Ref<T>(Child<T>(root, path));
@@ -144,7 +152,7 @@ void UIFarmDeliveryRewardButton::SetNormalState() {
   if (!data.rewardData) return;
   const ExportDeliveryReward& row = *data.rewardData;
   ShowSprite(normalIcon.get(), DataManager::GetDeliveryCropsSprName(row.itemtype));
-  if (normalAmount) normalAmount->SetText(FormatN0(data.amount));
+  if (normalAmount) normalAmount->SetText(AmountText(data));
   SetActive(bigDeal, data.isBigDealItem);
   const bool limited = row.seasontype == DELIVERY_REWARD_SEASON::SEASON || row.seasontype == DELIVERY_REWARD_SEASON::NONE_SEASON;
   SetActive(season, !data.isBigDealItem && limited);
@@ -190,7 +198,7 @@ void UIFarmDeliveryRewardButton::SetFinishState() {
   if (qSprite && finishBg)
     if (auto* bg = finishBg->GetComponent<engine::UISprite>()) qSprite->color = bg->color;
   if (data.rewardData) ShowSprite(finishIcon.get(), DataManager::GetDeliveryCropsSprName(data.rewardData->itemtype));
-  if (finishAmount) finishAmount->SetText(FormatN0(data.amount));
+  if (finishAmount) finishAmount->SetText(AmountText(data));
   if (farmDelivery) farmDelivery->QuinnReturnCheck(id);
 }
 

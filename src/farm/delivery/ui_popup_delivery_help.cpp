@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_manager.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/registry.h"
 #include "engine/ui/ui_scroll_view.h"
@@ -52,11 +53,20 @@ void UITabControlCollect::OnDisable() {
 void UITabControlCollect::OnClickPurchaseCard() {
   Click();
   UIPopupBase* shop = UIPopupBase::Push(std::string("ui_popup_cardshop"));
-  if (shop) shop->onPopupMessage = [](UIPopupBase* closed) { UIPopupBase::Pop(closed); };
+  if (!shop) return;
+  shop->onPopupMessage = [](UIPopupBase* closed) {
+    // The shop may have lifted the currency bar; it goes back under the lobby's top bar.
+    if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->TopBtnParentChange(nullptr, false);
+    UIPopupBase::Pop(closed);
+  };
 }
 
 void UITabControlCollect::OnClickPurchasePackage() {
   Click();
+  if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) {
+    bars->OpenItemShop();
+    return;
+  }
   UIPopupBase* shop = UIPopupBase::Push(std::string("ui_popup_shop"));
   if (shop) shop->onPopupMessage = [](UIPopupBase* closed) { UIPopupBase::Pop(closed); };
 }

@@ -191,6 +191,18 @@ void UIPopupFarmDelivery::SwitchInven() {
   if (tabNames[0]) tabNames[0]->color = IsInvenOn ? tabNameSelectColor : tabNameOriginColor;
 }
 
+void UIPopupFarmDelivery::SwitchInvenAni(bool on) {
+  invenAni.Kill();
+  engine::GameObject* button = tabBtns[0].get();
+  if (!button) return;
+  button->transform().SetLocalScale({1, 1, 1});
+  if (!on) return;
+  invenAni = engine::Tweens::Sequence();
+  invenAni.Append(engine::Tweens::DOScale(button->transform(), engine::Vector3{1.12f, 1.12f, 1}, 0.12f));
+  invenAni.Append(engine::Tweens::DOScale(button->transform(), engine::Vector3{1, 1, 1}, 0.12f));
+  invenAni.SetLoops(-1);
+}
+
 void UIPopupFarmDelivery::OnClickHelp() {
   if (!IsCanTouch() || IsInvenOn) return;
   Effect(EFFECT::BUTTON_CLICK);

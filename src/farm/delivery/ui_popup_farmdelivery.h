@@ -27,6 +27,8 @@ class UIPopupFarmDelivery : public UIPopupBase {
   void ChangeTabSelect();
   void ChangeTabReward();
   void SwitchInven();
+  // The inventory button bobs while crops land in it.
+  void SwitchInvenAni(bool on);
   // The help, on the page of what is shown: the crop game's or the orders'.
   void OnClickHelp();
   void CheckBuyableReward();
@@ -85,6 +87,7 @@ class UIPopupFarmDelivery : public UIPopupBase {
   engine::Routine RefreshTimeProc();
   engine::RoutineHandle timeProc;
   engine::Tween tabScrollTween;
+  engine::Sequence invenAni;
 };
 
 }  // namespace cardstead
