@@ -17,13 +17,13 @@ def top():
 
 
 def game_button(i):
-    x, y = (-138 if i % 2 == 0 else 138), (150 if i < 2 else -190)
-    return node("btn_game_%d" % i, (x, y), button_components("game_btn", 262, 320, 6) +
+    x, y = (-138 if i % 2 == 0 else 138), (152 if i < 2 else -168)
+    return node("btn_game_%d" % i, (x, y), button_components("game_btn", 262, 304, 6) +
                 [anim(["farmdelivery_gamebtn_idle"])], [
         node("root", (0, 0), [], [
             node("ui_icon", (0, 50), [sprite("icon_grown_" + CROPS[i], 150, 150, 8)]),
             node("ui_cropsName", (0, -55), [label(230, 44, 9, 32, BROWN)]),
-            node("ui_playcost", (18, -118), [label(150, 44, 9, 32, "#ffffff", outline="#6a3c1a")],
+            node("ui_playcost", (18, -112), [label(150, 44, 9, 32, "#ffffff", outline="#6a3c1a")],
                  [node("ui_cardIcon", (-72, 0), [sprite("icon_card", 34, 44, 10)])])])])
 
 
