@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "foundation/event_broadcast.h"
+#include "foundation/game_enums.h"
 
 namespace cardstead {
 
@@ -33,6 +34,15 @@ class IFarmLobby : public IEventHandler {
   virtual int FlyingStar(engine::Vector3 start, std::function<void()> onComplete, engine::Transform* parent,
                          int rate) = 0;
   virtual void FlyingObjectCompleteAll() = 0;
+  // Crops flying from `start` to `end`; `onFirstComp` at the first arrival, `onComplete` after
+  // the last. Without a lobby's flights both run at once, so a caller waiting on them goes on.
+  virtual void FlyingCrops(int amount, engine::Vector3 start, engine::Vector3 end, DELIVERY_REWARD_KIND type,
+                           engine::Transform* parent, std::function<void()> onFirstComp,
+                           std::function<void()> onComplete, int div) {
+    (void)amount, (void)start, (void)end, (void)type, (void)parent, (void)div;
+    if (onFirstComp) onFirstComp();
+    if (onComplete) onComplete();
+  }
   // A bottom-bar menu icon by name ("Card", "Collection"), where the garden's flights start.
   virtual engine::GameObject* MenuIcon(std::string_view name) const {
     (void)name;

@@ -8,6 +8,7 @@
 #include "cardgame/cg_game_control.h"
 #include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/driver/cg_script_commands.h"
+#include "farm/delivery/ui_farm_delivery_game_card.h"
 #include "ingame/ui_game_control.h"
 #include "lobby/ui_manager.h"
 #include "online/network_manager.h"
@@ -95,6 +96,11 @@ void DescribeObject(engine::GameObject& object, nlohmann::json& entry) {
     entry["prevFlow"] = std::string(cardstead::MainFlowName(scene->prevFlow));
   }
   cardstead::DescribeCardGame(object, entry);
+  // A crop game card's dealt design, so a script can tap its pairs.
+  if (const auto* card = object.GetComponent<cardstead::UIFarmDeliveryGameCard>()) {
+    entry["design"] = card->imageID;
+    entry["front"] = card->isFront;
+  }
 }
 
 }  // namespace game

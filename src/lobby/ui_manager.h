@@ -265,7 +265,7 @@ class UIManager : public SingletonBase<UIManager>,
   // With one icon `onComplete` runs before `onFirstComp`.
   void FlyingCrops(int amount, engine::Vector3 start, engine::Vector3 end, DELIVERY_REWARD_KIND type,
                    engine::Transform* parent, std::function<void()> onFirstComp, std::function<void()> onComplete,
-                   int div);
+                   int div) override;
   // Event coins from the screen's middle to the season button; ends when they have landed.
   engine::Routine FlyEventCoin(int amount);
   engine::Ref<engine::GameObject> _seasonFlyTarget;

@@ -299,6 +299,7 @@ Atlas makeUiIcons() {
   }
   addHudIcons(atlas);
   addLobbyIcons(atlas);
+  addDeliveryIcons(atlas);
   return atlas;
 }
 

@@ -15,6 +15,10 @@
 #include "foundation/farm_gates.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
+#include "ui/hue_button_color.h"
+#include "ui/ui_number_format.h"
+#include "foundation/data_manager.h"
+#include "engine/core/animation.h"
 
 namespace cardstead {
 
@@ -27,8 +31,74 @@ void FarmDeliveryTab::Init(UIPopupFarmDelivery& menu) {
 
 bool FarmDeliveryTab::IsInvenOn() const { return mainMenu && mainMenu->IsInvenOn; }
 
+void FarmDeliveryTabSelect::Init(UIPopupFarmDelivery& menu) {
+  FarmDeliveryTab::Init(menu);
+  gameObject()->SetActive(true);
+  engine::Transform& t = transform();
+  cardValueLabel = engine::Ref<engine::UILabel>(Child<engine::UILabel>(t, "ui_cardValue"));
+  engine::Ref<FarmDeliveryTabSelect> self(this);
+  engine::Ref<UIPopupFarmDelivery> popup(&menu);
+  if (engine::GameObject* help = Node(t, "btn_help"))
+    UIButtonEvent::Get(help)->AddClickEvent([popup] {
+      if (popup) popup->OnClickHelp();
+    });
+  if (engine::GameObject* icon = Node(t, "ui_cardValue/ui_cardIcon"))
+    UIButtonEvent::Get(icon)->AddClickEvent([self] {
+      if (self) self->OnClickCardShop();
+    });
+  DataManager* data = DataManager::Instance();
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* button = Node(t, "GameUI/btn_game_" + std::to_string(i));
+    gameBtnsList[static_cast<size_t>(i)] = engine::Ref<engine::GameObject>(button);
+    if (!button) continue;
+    if (auto* name = Child<engine::UILabel>(button->transform(), "root/ui_cropsName"))
+      name->SetText(data ? data->GetDeliveryCropsName(i) : std::string());
+    UIButtonEvent::Get(button)->AddClickEvent([self, i] {
+      if (self && !self->IsInvenOn()) self->OnClickGameButton(i);
+    });
+  }
+  UpdateCardValue();
+}
+
 void FarmDeliveryTabSelect::Refresh() {
   if (farmDelivery) shownCost = farmDelivery->SetPlayCost();
+  for (int i = 0; i < 4; ++i) ShowGameButton(i);
+  UpdateCardValue();
+}
+
+void FarmDeliveryTabSelect::ShowGameButton(int idx) {
+  engine::GameObject* button = gameBtnsList[static_cast<size_t>(idx)].get();
+  if (!button) return;
+  if (auto* cost = Child<engine::UILabel>(button->transform(), "root/ui_playcost"))
+    cost->SetText("X " + FormatN0(shownCost[static_cast<size_t>(idx)]));
+  // Short of cards: dimmed, smaller and still; a tap opens the lack-of-cards notice.
+  const bool canBuy = CanBuy(idx);
+  if (auto* w = button->GetComponent<engine::UIWidget>()) w->SetAlpha(canBuy ? 1.0f : 0.7f);
+  const float scale = canBuy ? 1.0f : 0.9f;
+  button->transform().SetLocalScale({scale, scale, 1});
+  if (auto* hue = button->GetComponent<HueButtonColor>()) hue->SetCurrentDefaultColor();
+  if (auto* ani = button->GetComponent<engine::Animation>()) {
+    if (canBuy) ani->Play("farmdelivery_gamebtn_idle");
+    else ani->Stop();
+  }
+}
+
+void FarmDeliveryTabSelect::UpdateCardValue() {
+  AppManager* app = AppManager::Instance();
+  if (!cardValueLabel || !farmDelivery || !app) return;
+  const int owned = static_cast<int>(OwnedDesigns().size());
+  cardValueLabel->SetText(std::to_string(farmDelivery->myCard) + " / " + std::to_string(owned));
+}
+
+void FarmDeliveryTabSelect::OnClickCardShop() {
+  if (!mainMenu || mainMenu->curState != DeliveryState::SELECT_GAME || IsInvenOn() || !mainMenu->IsCanTouch()) return;
+  UIPopupBase* shop = UIPopupBase::Push(std::string("ui_popup_cardshop"));
+  if (!shop) return;
+  engine::Ref<FarmDeliveryTabSelect> self(this);
+  shop->onPopupMessage = [self](UIPopupBase* closed) {
+    UIPopupBase::Pop(closed);
+    if (self) self->UpdateCardValue();
+  };
 }
 
 std::vector<int> FarmDeliveryTabSelect::OwnedDesigns() {
@@ -81,100 +151,11 @@ FarmDeliveryTabSelect::Choice FarmDeliveryTabSelect::OnClickGameButton(int idx) 
 
 void FarmDeliveryTabSelect::StartCardGame(int cost, int cropsIdx) {
   farmDelivery->AddCardCount(-cost);
+  UpdateCardValue();
   if (AppManager* app = AppManager::Instance()) app->UserInfoSave();
   if (!mainMenu) return;
   mainMenu->ChangeState(DeliveryState::PLAY_GAME, true);
   if (mainMenu->gameTab) mainMenu->gameTab->SetCardGame(cost, cropsIdx);
-}
-
-void FarmDeliveryTabReward::Init(UIPopupFarmDelivery& menu) {
-  FarmDeliveryTab::Init(menu);
-  StartRoutine(ReturnCheckProc());
-}
-
-void FarmDeliveryTabReward::Refresh() {
-  ++refreshes;
-  if (farmDelivery) farmDelivery->SetReward();
-}
-
-bool FarmDeliveryTabReward::OnSendConfirmed(int rewardID, int param) {
-  if (!farmDelivery || param <= 0) return false;
-  const bool quinn = param == kParamQuinn;
-  if (!farmDelivery->SendOrder(rewardID, quinn)) {
-    Refresh();
-    return false;
-  }
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::DELIVERY_SEND, AUDIO_MIXER_CHILD::Effect, 1.0f);
-  AppManager* app = AppManager::Instance();
-  if (quinn) {
-    if (mainMenu) mainMenu->playQuinnOutAni = true;
-  } else {
-    if (app) app->PetMissionUpdate(GAME_MODE::NONE, PET_MISSION::DELIVERY_ADD_RIDER, 1);
-    if (mainMenu) mainMenu->playRiderOutIdx = rewardID;
-  }
-  if (app) app->PassMissionUpdate(PASS_MISSION::DELIVERY_RUN, 0);
-  Refresh();
-  if (mainMenu) mainMenu->CheckBuyableReward();
-  return true;
-}
-
-void FarmDeliveryTabReward::OnSpeedUpConfirmed(int rewardID) {
-  FarmDeliveryRewardData* order = farmDelivery ? farmDelivery->Order(rewardID) : nullptr;
-  if (!order || order->curState != DeliveryRewardState::IN_DELIVERY) return;
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayOneShot(EFFECT::DELIVERY_ORDER_ADDED, AUDIO_MIXER_CHILD::Effect, 1.0f);
-  order->finishTime = AppManager::Now() - 1;
-}
-
-void FarmDeliveryTabReward::CheckReturns() {
-  if (!farmDelivery) return;
-  const int64_t now = AppManager::Now();
-  bool changed = false;
-  for (size_t i = 0; i < farmDelivery->rewardList.size(); ++i) {
-    FarmDeliveryRewardData& order = farmDelivery->rewardList[i];
-    if (order.curState != DeliveryRewardState::IN_DELIVERY || order.finishTime - now > kTicksPerSecond) continue;
-    const int id = static_cast<int>(i);
-    const bool quinn = id == farmDelivery->quinnDeliveryIndex;
-    order.finishTime = -1;
-    order.curState = DeliveryRewardState::GET_REWARD;
-    if (quinn) farmDelivery->QuinnReturnCheck(id);
-    if (!quinn && mainMenu && mainMenu->playRiderOutIdx == id) mainMenu->playRiderOutIdx = -1;
-    changed = true;
-  }
-  if (changed && mainMenu) mainMenu->CheckBuyableReward();
-}
-
-engine::Routine FarmDeliveryTabReward::ReturnCheckProc() {
-  for (;;) {
-    CheckReturns();
-    co_await engine::Seconds(0.5f);
-  }
-}
-
-void FarmDeliveryTabReward::OnClickGetReward(int rewardID) {
-  FarmDeliveryRewardData* order = farmDelivery ? farmDelivery->Order(rewardID) : nullptr;
-  if (!order || order->curState != DeliveryRewardState::GET_REWARD) return;
-  if (mainMenu && mainMenu->isPlayingFlyAni[static_cast<size_t>(rewardID)]) return;  // claimed, still flying
-  farmDelivery->ClaimReward(rewardID);
-  if (mainMenu) {
-    mainMenu->SetPlayingFlyAni(true, rewardID);
-    mainMenu->CheckBuyableReward();
-  }
-  // Every kind, a design included, ends its collection the same way so nothing is claimed twice.
-  StartRoutine(FlyingFinishProc(rewardID));
-}
-
-engine::Routine FarmDeliveryTabReward::FlyingFinishProc(int rewardID) {
-  co_await engine::Seconds(0.5f);
-  if (farmDelivery) farmDelivery->FinishClaim(rewardID);
-  if (mainMenu) {
-    mainMenu->SetPlayingFlyAni(false, rewardID);
-    mainMenu->CheckBuyableReward();
-  }
-}
-
-bool FarmDeliveryTabReward::CheckBuyableReward() const {
-  return farmDelivery && farmDelivery->IsCollectable();
 }
 
 int FarmDeliveryTabInven::PanelHeight(int openFarms) {

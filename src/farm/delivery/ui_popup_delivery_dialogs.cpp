@@ -3,6 +3,11 @@
 #include <string>
 
 #include "app/app_manager.h"
+#include "app/sound/sound_manager.h"
+#include "engine/core/animation.h"
+#include "engine/core/tween.h"
+#include "foundation/data_manager.h"
+#include "ui/ui_number_format.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
 #include "farm/delivery/delivery_card_match.h"
@@ -15,6 +20,16 @@
 namespace cardstead {
 
 namespace {
+// "{0}" and "{1}" of a game text filled in.
+std::string Format(std::string text, const std::string& a, const std::string& b = {}) {
+  const std::string keys[2] = {"{0}", "{1}"};
+  const std::string values[2] = {a, b};
+  for (int k = 0; k < 2; ++k)
+    for (size_t at = text.find(keys[k]); at != std::string::npos; at = text.find(keys[k], at + values[k].size()))
+      text.replace(at, keys[k].size(), values[k]);
+  return text;
+}
+
 template <class Fn>
 void Bind(engine::GameObject* go, UIPopupDeliveryFail* popup, Fn fn) {
   if (!go) return;
@@ -107,13 +122,29 @@ void UIPopupDeliveryPlay::OnAwake() {
   popupParam = PopupParameter(UIPopupMsg::Cancel, 0);
 }
 
-void UIPopupDeliveryPlay::Init(int cost, int /*type*/) {
+void UIPopupDeliveryPlay::Init(int cost, int type) {
   popupParam = PopupParameter(UIPopupMsg::Cancel, 0);
   cardPrice = cost;
   AppManager* app = AppManager::Instance();
   cardCount = app ? app->UserFarmDelivery().myCard : 0;
   shownCount = cardCount;
-  if (cardCountLabel) cardCountLabel->SetText(std::to_string(cardCount));
+  if (cardCountLabel) cardCountLabel->SetText(FormatN0(cardCount));
+  engine::Transform& t = transform();
+  DataManager* data = DataManager::Instance();
+  const std::string crop = data ? data->GetDeliveryCropsName(type) : std::string();
+  if (auto* info = Child<engine::UILabel>(t, "ui_bg/ui_info"))
+    info->SetText(Format(FoundationTables::GameText().TextOrKey("delivery_get_crops_guide"), crop, std::to_string(cost / 2)));
+  if (auto* count = Child<engine::UILabel>(t, "ui_bg/ui_cropsBack/ui_countLabel"))
+    count->SetText(Format(FoundationTables::GameText().TextOrKey("counting"), std::to_string(cost / 2)));
+  priceLabel = engine::Ref<engine::UILabel>(Child<engine::UILabel>(t, "ui_bg/btn_play/ui_priceLabel"));
+  if (priceLabel) priceLabel->SetText("-" + std::to_string(cost));
+  if (auto* image = Child<engine::UISprite>(t, "ui_bg/ui_cropsBack/ui_cropsImage"))
+    image->SetSprite(DataManager::GetDeliveryCropsSprName(static_cast<DELIVERY_REWARD_KIND>(type)));
+  engine::Ref<UIPopupDeliveryPlay> self(this);
+  if (engine::GameObject* close = Node(t, "ui_bg/btn_close"))
+    UIButtonEvent::Get(close)->AddClickEvent([self] {
+      if (self && self->IsCanTouch() && !self->counting) self->OnMessageParam(UIPopupMsg::Cancel, 0, {});
+    });
 }
 
 void UIPopupDeliveryPlay::OnClickPlay() {
@@ -121,8 +152,16 @@ void UIPopupDeliveryPlay::OnClickPlay() {
   counting = true;
   countTime = 0.0f;
   isKeyBackUsed = false;
+  SetIsCanTouch(false);
   if (auto* analytics = FirebaseAnalyticsManager::Instance())
     analytics->SendLog("delivery_harvest_" + std::to_string(cardPrice));
+  if (SoundManager* sound = SoundManager::Instance())
+    sound->PlayOneShot(EFFECT::DELIVERY_CARD_MINUS, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  if (priceLabel) {
+    engine::Transform& pt = priceLabel->transform();
+    engine::Tweens::DOLocalMoveY(pt, pt.localPosition().y + 30.0f, 0.5f);
+    engine::Tweens::DOFade(*priceLabel, 0.0f, 0.5f);
+  }
 }
 
 void UIPopupDeliveryPlay::Update() {
@@ -130,11 +169,38 @@ void UIPopupDeliveryPlay::Update() {
   if (!counting) return;
   countTime += engine::Time::deltaTime();
   shownCount = delivery_game::PlayCountdownValue(cardCount, cardPrice, countTime);
-  if (cardCountLabel) cardCountLabel->SetText(std::to_string(shownCount));
+  if (cardCountLabel) cardCountLabel->SetText(FormatN0(shownCount));
   // Half a second of counting, then a 0.2 s pause on the paid count.
   if (countTime > 0.7f) {
     counting = false;
     OnMessageParam(UIPopupMsg::Ok, 0, {});
+  }
+}
+
+void UIPopupDeliveryResult::OnAwake() {
+  countLabel = engine::Ref<engine::UILabel>(Child<engine::UILabel>(transform(), "ui_bg/ui_basket/count"));
+  if (countLabel) countLabel->gameObject()->SetActive(false);
+  engine::Ref<UIPopupDeliveryResult> self(this);
+  if (engine::GameObject* ok = Node(transform(), "ui_bg/btn_ok"))
+    UIButtonEvent::Get(ok)->AddClickEvent([self] {
+      if (self && self->IsCanTouch()) self->OnMessageParam(UIPopupMsg::Ok, 0, {});
+    });
+}
+
+void UIPopupDeliveryResult::Init(int count, int crops) {
+  if (countLabel) {
+    countLabel->gameObject()->SetActive(true);
+    countLabel->SetText(std::to_string(count) + "/" + std::to_string(count));
+  }
+  // Baskets are drawn for the pair counts the prices allow.
+  if (count != 3 && count != 4 && count != 6 && count != 8 && count != 10 && count != 12) return;
+  engine::Transform* basket = transform().Find("ui_bg/ui_basket");
+  if (!basket) return;
+  if (auto* ani = basket->gameObject()->GetComponent<engine::Animation>()) ani->Play("farmdelivery_result_" + std::to_string(count));
+  const std::string sprite = DataManager::GetDeliveryCropsSprName(static_cast<DELIVERY_REWARD_KIND>(crops));
+  if (engine::Transform* score = basket->Find("score_" + std::to_string(count))) {
+    score->gameObject()->SetActive(true);
+    for (engine::UISprite* s : score->gameObject()->GetComponentsInChildren<engine::UISprite>(true)) s->SetSprite(sprite);
   }
 }
 
@@ -152,6 +218,7 @@ void UIPopupDeliveryExit::Init() {
   bind("ui_bg/btn_exit", &UIPopupDeliveryExit::OnClickGiveUp);
 }
 
+CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryResult>("UIPopupDeliveryResult").Inherits<UIPopupBase>());
 CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryExit>("UIPopupDeliveryExit").Inherits<UIPopupBase>());
 CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryPlay>("UIPopupDeliveryPlay").Inherits<UIPopupBase>());
 CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryFail>("UIPopupDeliveryFail").Inherits<UIPopupBase>());

@@ -41,7 +41,17 @@ class UIPopupDeliveryPlay : public UIPopupBase {
   void OnAwake() override;
 
  private:
-  engine::Ref<engine::UILabel> cardCountLabel;
+  engine::Ref<engine::UILabel> cardCountLabel, priceLabel;
+};
+
+// "ui_popup_delivery_result": the basket of crops won; closing it is what counts.
+class UIPopupDeliveryResult : public UIPopupBase {
+ public:
+  void Init(int count, int crops);
+  engine::Ref<engine::UILabel> countLabel;
+
+ protected:
+  void OnAwake() override;
 };
 
 // "ui_popup_delivery_exit": Ok gives the crop game up; any other close, the back key included,

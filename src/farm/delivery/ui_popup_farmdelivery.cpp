@@ -7,6 +7,7 @@
 #include "app/sound/sound_manager.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
+#include "farm/delivery/ui_popup_delivery_help.h"
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
 #include "online/firebase_analytics_manager.h"
@@ -188,6 +189,30 @@ void UIPopupFarmDelivery::SwitchInven() {
     if (button) button->SetActive(true);
   }
   if (tabNames[0]) tabNames[0]->color = IsInvenOn ? tabNameSelectColor : tabNameOriginColor;
+}
+
+void UIPopupFarmDelivery::SwitchInvenAni(bool on) {
+  invenAni.Kill();
+  engine::GameObject* button = tabBtns[0].get();
+  if (!button) return;
+  button->transform().SetLocalScale({1, 1, 1});
+  if (!on) return;
+  invenAni = engine::Tweens::Sequence();
+  invenAni.Append(engine::Tweens::DOScale(button->transform(), engine::Vector3{1.12f, 1.12f, 1}, 0.12f));
+  invenAni.Append(engine::Tweens::DOScale(button->transform(), engine::Vector3{1, 1, 1}, 0.12f));
+  invenAni.SetLoops(-1);
+}
+
+void UIPopupFarmDelivery::OnClickHelp() {
+  if (!IsCanTouch() || IsInvenOn) return;
+  Effect(EFFECT::BUTTON_CLICK);
+  UIPopupBase* help = UIPopupBase::Push(std::string("ui_popup_deliveryhelp"));
+  if (!help) return;
+  if (auto* pages = dynamic_cast<UIPopupDeliveryHelp*>(help))
+    pages->SetTabMenuChange(curState == DeliveryState::SELECT_REWARD ? UIPopupDeliveryHelp::TabMenu::Delivery
+                                                                      : UIPopupDeliveryHelp::TabMenu::Collect,
+                            true);
+  help->onPopupMessage = [](UIPopupBase* closed) { UIPopupBase::Pop(closed); };
 }
 
 void UIPopupFarmDelivery::CheckBuyableReward() {

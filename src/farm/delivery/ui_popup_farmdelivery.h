@@ -27,6 +27,10 @@ class UIPopupFarmDelivery : public UIPopupBase {
   void ChangeTabSelect();
   void ChangeTabReward();
   void SwitchInven();
+  // The inventory button bobs while crops land in it.
+  void SwitchInvenAni(bool on);
+  // The help, on the page of what is shown: the crop game's or the orders'.
+  void OnClickHelp();
   void CheckBuyableReward();
   bool OnKeyBack() override;
   void SetPlayingFlyAni(bool play, int id);
@@ -41,6 +45,11 @@ class UIPopupFarmDelivery : public UIPopupBase {
   void SendFirebaseEventGameClear();
   void OnGameClear(int index);
   void SetPanelPosBack();
+  // Where collected rewards and won crops fly: above every page.
+  engine::Transform* FlyParent() {
+    engine::Transform* layer = transform().Find("FlyLayer");
+    return layer ? layer : &transform();
+  }
   engine::Transform* GetInvenBtnTransform() const { return tabBtns[0] ? &tabBtns[0]->transform() : nullptr; }
 
   UserFarmDelivery* farmDelivery = nullptr;
@@ -78,6 +87,7 @@ class UIPopupFarmDelivery : public UIPopupBase {
   engine::Routine RefreshTimeProc();
   engine::RoutineHandle timeProc;
   engine::Tween tabScrollTween;
+  engine::Sequence invenAni;
 };
 
 }  // namespace cardstead

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "farm/delivery/delivery_popup_rig.h"
 #include "farm/farm_test_kit.h"
 #include "app/app_manager.h"
+#include "app/objectpool/object_pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/ui/ui_root.h"
@@ -21,40 +23,7 @@
 namespace cardstead {
 namespace {
 
-// A phone-sized UI root over the hub on its own folder, the tables, English texts and a held clock.
-struct Rig {
-  testing_support::TempDir dir;
-  testing_support::TestEngine engine{dir.path()};
-  int64_t utc = CivilToTicks(2026, 12, 28, 12);
-  int closes = 0;
-
-  Rig() {
-    Clock::FreezeUtcForTests(utc);
-    farm_test::EnglishPopupStage(1080, 1920);
-    app().UserFarm().lastBuildID = 30;
-  }
-  ~Rig() {
-    UIPopupBase::Clear();
-    Clock::FreezeUtcForTests(std::nullopt);
-  }
-  AppManager& app() { return *AppManager::Instance(); }
-  UserFarmDelivery& delivery() { return app().UserFarmDelivery(); }
-  UIPopupFarmDelivery* Open(DeliveryState opening = DeliveryState::SELECT_GAME) {
-    auto* popup = PushAppPopup<UIPopupFarmDelivery>("ui_popup_farmdelivery");
-    popup->OpeningState = opening;
-    popup->onPopupMessage = [this](UIPopupBase* closed) {
-      ++closes;
-      UIPopupBase::Pop(closed);
-    };
-    Run(1.0f);
-    return popup;
-  }
-  void Run(float seconds) { engine.Step(static_cast<int>(seconds / testing_support::TestEngine::kDelta) + 2); }
-  void Advance(int64_t ticks) {
-    utc += ticks;
-    Clock::FreezeUtcForTests(utc);
-  }
-};
+using Rig = DeliveryRig;
 
 TEST(DeliveryPopup, OpensOnTheTabItsOpenerAsks) {
   Rig r;
@@ -152,23 +121,6 @@ TEST(DeliveryPopup, TheInventoryIsAsHighAsItsRows) {
     EXPECT_EQ(popup->invenTab->cropsCount[4]->text(), "1234567") << "no digit grouping";
     EXPECT_EQ(popup->invenTab->cropsCount[1]->text(), "0");
   }
-}
-
-// An open order at slot `id` asking for 4 tomatoes, paying stars or a design.
-void StockedOrder(UserFarmDelivery& d, int id, DELIVERY_REWARD_KIND reward, int amount) {
-  FarmDeliveryRewardData& o = d.rewardList[static_cast<size_t>(id)];
-  ExportDeliveryReward row;
-  row.id = 99;
-  row.itemtype = reward;
-  row.tier = 1;
-  row.amount = std::vector<int>{amount, amount, amount, amount, amount};
-  row.value = 1.0f;
-  o.rewardData = row;
-  o.amount = amount;
-  o.tier = 1;
-  o.curState = DeliveryRewardState::NONE;
-  o.materialIDs = {DELIVERY_REWARD_KIND::DELIVERY_TOMATO};
-  o.materialAmount = {4};
 }
 
 TEST(DeliveryOrders, TheBikeGoesFirstAndAShortMaterialRefuses) {
@@ -300,7 +252,17 @@ TEST(DeliveryCropGame, AWonGamePaysItsCardsAndGrantsItsCrops) {
         break;
       }
   }
+  // The last crop lands, the fireworks run a second, then the result; its closing grants.
+  r.Run(3.0f);
+  auto* result = dynamic_cast<UIPopupDeliveryResult*>(UIPopupBase::CurrentPopup());
+  ASSERT_TRUE(result) << "the result dialog opens";
+  EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_CARROT), before) << "granted when it closes";
+  if (ObjectPoolManager::Instance()) {
+    EXPECT_FALSE(popup->gameTab->fireWorkList.empty()) << "fireworks while it is open";
+  }
+  result->OnMessageParam(UIPopupMsg::Ok, 0, {});
   r.Run(1.5f);
+  EXPECT_TRUE(popup->gameTab->fireWorkList.empty());
   EXPECT_EQ(r.delivery().GetCropsCount(DELIVERY_REWARD_KIND::DELIVERY_CARROT), before + 6);
   EXPECT_EQ(r.app().lastAchievement.type, ACHIEVE_TYPE::DELIVERY_CROPS);
   EXPECT_EQ(popup->curState, DeliveryState::SELECT_GAME);
