@@ -163,6 +163,11 @@ class UIManager : public SingletonBase<UIManager>,
   bool IsBound() const { return bound_; }
 
   // ---- game start
+  // A game card's start: true when the deal started (the table switches in, the main flow turns
+  // to PlayGame); false, leaving the lobby as it was, when the lobby takes no start now.
+  bool TryGameStart(GAME_MODE mode);
+  // Whether a game card's tap would start a deal now.
+  bool TakesGameStart() const;
   void OnClickGameStartKlondike() { OnClickGameStart(GAME_MODE::KLONDIKE); }
   void OnClickGameStartSpider() { OnClickGameStart(GAME_MODE::SPIDER); }
   void OnClickGameStartPyramid() { OnClickGameStart(GAME_MODE::PYRAMID); }
