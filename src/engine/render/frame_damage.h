@@ -14,14 +14,18 @@ struct PixelBox {
   int area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
 };
 
+// Adds `box` to `boxes`, joining it with any box it touches or nears, so the boxes stay apart.
+void AddDamage(std::vector<PixelBox>& boxes, PixelBox box);
+
 // What changed on screen between the last drawn frame and the next, so a rasteriser that keeps
 // its pixels redraws only that part: a lobby whose cards pulse need not repaint the whole screen.
 // The whole frame is asked for whenever the two lists differ in shape (a sprite came or went),
 // a blur is on, the size or clear colour changed, or the change covers most of the screen.
 class FrameDamage {
  public:
-  // The box to redraw for `next` (empty: nothing changed), or none for the whole frame.
-  std::optional<PixelBox> Compare(const DrawList& next, Color clear, int width, int height) const;
+  // The boxes to redraw for `next`, apart from each other (empty: nothing changed), or none for
+  // the whole frame.
+  std::optional<std::vector<PixelBox>> Compare(const DrawList& next, Color clear, int width, int height) const;
   // `shown` is on screen now.
   void Remember(const DrawList& shown, Color clear, int width, int height);
   void Forget() { valid_ = false; }

@@ -173,13 +173,20 @@ bool RenderDevice::FitTargetToWindow() {
   return renderer_ != nullptr;
 }
 
-void RenderDevice::ShowOnWindow(const PixelBox* part) {
+void RenderDevice::ShowOnWindow(const std::vector<PixelBox>* parts) {
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
-  SDL_Rect rect{0, 0, target_->w, target_->h};
-  if (part) rect = {part->x0, part->y0, part->x1 - part->x0, part->y1 - part->y0};
-  SDL_Rect to = rect;
-  if (!shown || SDL_BlitSurface(target_, &rect, shown, &to) != 0 || SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0)
-    Log::Warning(std::string("render: the frame does not reach the window: ") + SDL_GetError());
+  std::vector<SDL_Rect> rects;
+  if (parts)
+    for (const PixelBox& p : *parts) rects.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+  else
+    rects.push_back({0, 0, target_->w, target_->h});
+  bool ok = shown != nullptr;
+  for (SDL_Rect& rect : rects) {
+    SDL_Rect to = rect;
+    ok = ok && SDL_BlitSurface(target_, &rect, shown, &to) == 0;
+  }
+  ok = ok && SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
+  if (!ok) Log::Warning(std::string("render: the frame does not reach the window: ") + SDL_GetError());
 }
 
 void RenderDevice::ReleaseDeviceTexture(const Texture& texture) {
@@ -264,22 +271,31 @@ void RenderDevice::Present(const DrawList& list, Color clear) {
   const SDL_Surface* before = target_;
   if (window_ && !FitTargetToWindow()) return;  // resized: the frame follows the window
   if (target_ != before) damage_.Forget();
-  std::optional<PixelBox> part;
-  if (partialRedraw_) part = damage_.Compare(*ordered, clear, target_->w, target_->h);
-  if (part && part->empty()) {
+  std::optional<std::vector<PixelBox>> parts;
+  if (partialRedraw_) parts = damage_.Compare(*ordered, clear, target_->w, target_->h);
+  if (parts && parts->empty()) {
     redrawnPixels_ = 0;
     return;  // the kept frame is this one
   }
-  if (part) PresentPart(*ordered, clear, *part);
-  else PresentSoftware(*ordered, clear);
-  redrawnPixels_ = part ? part->area() : int64_t{target_->w} * target_->h;
+  if (parts) {
+    redrawnPixels_ = 0;
+    SDL_LockSurface(target_);
+    for (const PixelBox& box : *parts) {
+      PresentPart(*ordered, clear, box);
+      redrawnPixels_ += box.area();
+    }
+    raster_.EndFrame();
+    SDL_UnlockSurface(target_);
+  } else {
+    PresentSoftware(*ordered, clear);
+    redrawnPixels_ = int64_t{target_->w} * target_->h;
+  }
   if (partialRedraw_) damage_.Remember(*ordered, clear, target_->w, target_->h);
-  if (window_) ShowOnWindow(part ? &*part : nullptr);
+  if (window_) ShowOnWindow(parts ? &*parts : nullptr);
 }
 
 void RenderDevice::PresentPart(const DrawList& list, Color clear, const PixelBox& box) {
   // The box alone, as a frame of its own whose corner is the origin; the rest is kept.
-  SDL_LockSurface(target_);
   auto* corner = static_cast<uint8_t*>(target_->pixels) + box.y0 * target_->pitch + box.x0 * 4;
   const PixelRect part{corner, box.x1 - box.x0, box.y1 - box.y0, target_->pitch};
   raster_.Clear(part, clear);
@@ -296,8 +312,6 @@ void RenderDevice::PresentPart(const DrawList& list, Color clear, const PixelBox
     raster_.Draw(part, cmd.texture ? &pixels : nullptr, clipped_, cmd.blend);
     ++drawCalls_;
   }
-  raster_.EndFrame();
-  SDL_UnlockSurface(target_);
 }
 
 void RenderDevice::PresentSoftware(const DrawList& list, Color clear) {

@@ -65,7 +65,7 @@ class RenderDevice {
     partialRedraw_ = partial;
     damage_.Forget();
   }
-  // Pixels the last Present drew (the whole frame, the changed part, or 0 when nothing changed).
+  // Pixels the last Present drew (the whole frame, the changed parts, or 0 when nothing changed).
   int64_t redrawnPixels() const { return redrawnPixels_; }
 
   // Commands drawn and textures uploaded by the last Present, for tests and the frame stats.
@@ -84,7 +84,7 @@ class RenderDevice {
   // Headless: the CPU copy is drawn directly; notes the texture as this device's.
   bool Track(const Texture& texture);
   void PresentSoftware(const DrawList& list, Color clear);
-  // Redraws `box` of the kept frame alone.
+  // Redraws `box` of the kept frame alone, into the locked surface.
   void PresentPart(const DrawList& list, Color clear, const PixelBox& box);
   void PresentRenderer(const DrawList& list, Color clear);
   void DrawCommands(const DrawList& list, const DrawCommand* from, const DrawCommand* to);
@@ -97,7 +97,8 @@ class RenderDevice {
   // A window drawn by our rasteriser: the drawing surface made the window's size; false when the
   // window has no surface or none can be made.
   bool FitTargetToWindow();
-  void ShowOnWindow(const PixelBox* part = nullptr);
+  // Copies the frame to the window: the given parts, or all of it.
+  void ShowOnWindow(const std::vector<PixelBox>* parts = nullptr);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

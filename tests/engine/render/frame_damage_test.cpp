@@ -99,22 +99,41 @@ TEST(FrameDamage, AsksForTheWholeFrameWhenTheListChangesShape) {
 
   const auto pulsed = damage.Compare(DamageScene(tex.get(), 1.08f), clear, 240, 160);
   ASSERT_TRUE(pulsed);
-  EXPECT_LE(pulsed->x0, 40 - 17);
-  EXPECT_GE(pulsed->x1, 190 + 17);
-  EXPECT_LE(pulsed->y0, 100 - 24);
-  EXPECT_GE(pulsed->y1, 100 + 24);
-  EXPECT_GT(pulsed->y0, 20) << "the rest of the screen is kept";
+  ASSERT_EQ(pulsed->size(), 1u) << "the cards' changes lie close together: one box";
+  const engine::PixelBox& box = pulsed->front();
+  EXPECT_LE(box.x0, 40 - 17);
+  EXPECT_GE(box.x1, 190 + 17);
+  EXPECT_LE(box.y0, 100 - 24);
+  EXPECT_GE(box.y1, 100 + 24);
+  EXPECT_GT(box.y0, 20) << "the rest of the screen is kept";
 
   DrawList more = first;
   testing_support::Quad(more, nullptr, {0, 0, 4, 4}, Color::white(), 9);
   more.Sort();
   DrawList blurred = first;
   blurred.backdropBlur.strength = 0.5f;
-  const std::vector<std::function<std::optional<PixelBox>()>> whole = {
+  const std::vector<std::function<std::optional<std::vector<PixelBox>>()>> whole = {
       [&] { return damage.Compare(more, clear, 240, 160); },
       [&] { return damage.Compare(blurred, clear, 240, 160); },
       [&] { return damage.Compare(first, clear, 241, 160); },
       [&] { return damage.Compare(first, Color{1, 0, 0, 1}, 240, 160); },
   };
   for (size_t i = 0; i < whole.size(); ++i) EXPECT_FALSE(whole[i]()) << "case " << i;
+}
+
+// Changes far apart stay apart, so two small changes at opposite corners redraw little; changes
+// near each other join.
+TEST(FrameDamage, FarChangesStayApartAndNearOnesJoin) {
+  std::vector<PixelBox> boxes;
+  AddDamage(boxes, {0, 0, 10, 10});
+  AddDamage(boxes, {500, 500, 510, 510});
+  EXPECT_EQ(boxes.size(), 2u);
+  AddDamage(boxes, {20, 0, 30, 10});
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].x0, 0);
+  EXPECT_EQ(boxes[1].x1, 30);
+  // A box reaching both joins all three into one.
+  AddDamage(boxes, {25, 5, 505, 505});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].x1, 510);
 }
