@@ -4,6 +4,7 @@
 #include "game/deal_command.h"
 
 #include "app/main_scene.h"
+#include "engine/core/time.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/data/cg_deal_source.h"
 #include "cardgame/driver/cg_script_commands.h"
@@ -12,8 +13,21 @@
 namespace cardstead {
 
 bool LobbyDealReady() {
+  // The lobby's arrival may hold touches for a moment after it first takes them (a notice, a
+  // tour step): the deal waits until the lobby has taken taps for a steady half second.
+  constexpr int64_t kSteadyFrames = 30;
+  static int64_t steadySince = -1;
   const UIManager* lobby = UIManager::Instance();
-  return lobby && lobby->TakesGameStart();
+  // The card screen is made first, as a card's tap makes it: a new one takes no start for a moment.
+  // Without its template the command itself says so.
+  if (!CardScreen()) return true;
+  if (!lobby || !lobby->TakesGameStart()) {
+    steadySince = -1;
+    return false;
+  }
+  const int64_t now = engine::Time::frameCount();
+  if (steadySince < 0 || steadySince > now) steadySince = now;
+  return now - steadySince >= kSteadyFrames;
 }
 
 std::optional<std::string> LobbyDealCommand(const std::vector<std::string>& args) {
@@ -32,7 +46,8 @@ std::optional<std::string> LobbyDealCommand(const std::vector<std::string>& args
     const MainScene* scene = MainScene::Instance();
     const std::string flow = scene ? std::string(MainFlowName(scene->mainFlow)) : "none";
     if (!lobby->TakesGameStart())
-      return "deal: the lobby takes no game start now (main flow " + flow + ")";
+      return "deal: the lobby takes no game start now (main flow " + flow + (lobby->isCanTouch ? "" : ", touches off") +
+             (lobby->IsPlayLobbyFlow ? ", its arrival running" : "") + ")";
     return "the " + args[0] + " game could not start (see the log)";
   }
   return ChooseDealLevel(request);

@@ -36,8 +36,8 @@ void DressStandIn(UIPopupBase& popup, const std::string& titleKey) {
       p->OnPopupCancel();
     }
   };
-  popup.SetOnClickBackground(close);
-  popup.SetIsKeyBackUsed(true);
+  // The popup's own answers to the background and the back key stay as it set them.
+  if (!popup.OnClickBackground()) popup.SetOnClickBackground(close);
   engine::GameObject* look = engine::Instantiate(kLook, popup.gameObject());
   if (!look) {
     // Without its look the popup still closes on a tap anywhere.
