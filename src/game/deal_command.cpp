@@ -3,8 +3,6 @@
 // the level choice are the script's.
 #include "game/deal_command.h"
 
-#include "app/main_scene.h"
-#include "engine/core/time.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/data/cg_deal_source.h"
 #include "cardgame/driver/cg_script_commands.h"
@@ -13,21 +11,10 @@
 namespace cardstead {
 
 bool LobbyDealReady() {
-  // The lobby's arrival may hold touches for a moment after it first takes them (a notice, a
-  // tour step): the deal waits until the lobby has taken taps for a steady half second.
-  constexpr int64_t kSteadyFrames = 30;
-  static int64_t steadySince = -1;
-  const UIManager* lobby = UIManager::Instance();
   // The card screen is made first, as a card's tap makes it: a new one takes no start for a moment.
   // Without its template the command itself says so.
-  if (!CardScreen()) return true;
-  if (!lobby || !lobby->TakesGameStart()) {
-    steadySince = -1;
-    return false;
-  }
-  const int64_t now = engine::Time::frameCount();
-  if (steadySince < 0 || steadySince > now) steadySince = now;
-  return now - steadySince >= kSteadyFrames;
+  CGGameManager* games = CardScreen();
+  return !games || games->isCanclickGameStart();
 }
 
 std::optional<std::string> LobbyDealCommand(const std::vector<std::string>& args) {
@@ -42,14 +29,10 @@ std::optional<std::string> LobbyDealCommand(const std::vector<std::string>& args
   if (!lobby) return "deal: the lobby is not open";
   if (!CardScreen()) return "the card screen template CardGame/CGGameManager is missing";
   SkipFirstDealQuestion(request.mode);
-  if (!lobby->TryGameStart(request.mode)) {
-    const MainScene* scene = MainScene::Instance();
-    const std::string flow = scene ? std::string(MainFlowName(scene->mainFlow)) : "none";
-    if (!lobby->TakesGameStart())
-      return "deal: the lobby takes no game start now (main flow " + flow + (lobby->isCanTouch ? "" : ", touches off") +
-             (lobby->IsPlayLobbyFlow ? ", its arrival running" : "") + ")";
-    return "the " + args[0] + " game could not start (see the log)";
-  }
+  // The lobby's own start; while its arrival still holds touches (a notice, a tour step) the same
+  // start runs past that gate, as the driver has no finger to close them with.
+  const bool started = lobby->TakesGameStart() ? lobby->TryGameStart(request.mode) : lobby->StartFromCard(request.mode);
+  if (!started) return "the " + args[0] + " game could not start (see the log)";
   return ChooseDealLevel(request);
 }
 

@@ -168,6 +168,9 @@ class UIManager : public SingletonBase<UIManager>,
   bool TryGameStart(GAME_MODE mode);
   // Whether a game card's tap would start a deal now.
   bool TakesGameStart() const;
+  // What a card's tap starts, past the lobby's touch gate (the driver's deal while the lobby's
+  // arrival still holds touches); false when the card screen takes no start.
+  bool StartFromCard(GAME_MODE mode);
   void OnClickGameStartKlondike() { OnClickGameStart(GAME_MODE::KLONDIKE); }
   void OnClickGameStartSpider() { OnClickGameStart(GAME_MODE::SPIDER); }
   void OnClickGameStartPyramid() { OnClickGameStart(GAME_MODE::PYRAMID); }

@@ -52,6 +52,11 @@ bool UIManager::TakesGameStart() const {
 
 bool UIManager::TryGameStart(GAME_MODE mode) {
   if (!isCanTouch || IsPlayLobbyFlow || _isClickGameStart) return false;
+  return StartFromCard(mode);
+}
+
+bool UIManager::StartFromCard(GAME_MODE mode) {
+  if (_isClickGameStart) return false;
   CGGameManager* games = CardScreen();
   if (!games || !games->isCanclickGameStart()) return false;
   _isClickGameStart = true;

@@ -19,8 +19,8 @@ using testing_support::Named;
 
 const std::string kButtonsFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/LobbyButtons";
 
-// A player past the first deals and the start tour, with no build show or review question holding
-// the lobby.
+// A player past the first deals, the start tour and the pets' tour (so the Pets button is no
+// longer locked), with no build show or review question holding the lobby.
 void PlayerPastTheTour(const fs::path& data) {
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data,
@@ -32,8 +32,6 @@ void PlayerPastTheTour(const fs::path& data) {
                                              player.item.coins = 1234;
                                              player.userFarm.lastBuildID = 5;
                                              player.playData.nextReviewOpenQuest = 1000;
-                                             // The pets' tour is behind it: the Pets button is no longer locked.
-                                             player.tutorial._petCollection = true;
                                            },
                                            &why))
       << why;
