@@ -138,9 +138,20 @@ void fillSuitOutlined(cairo_t* cr, Suit s, double cx, double cy, double size, co
                       const Rgba& outline, double line, bool flipped) {
   cairo_save(cr);
   cairo_new_path(cr);
-  cairo_set_line_width(cr, 2 * line / size);
+  // The outline lies outside the symbol only: the parts' strokes inside it would show through a
+  // see-through fill as grey lines where the parts overlap.
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cairo_save(cr);
+  placeUnit(cr, cx, cy, size, flipped);
+  cairo_set_line_width(cr, 3 * line / size);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_pattern_t* ring = suitMask(cr, s, cx, cy, size, flipped, [&] { cairo_stroke(cr); });
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  forEachPart(cr, s, [&] { cairo_stroke(cr); });
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  forEachPart(cr, s, [&] { cairo_fill(cr); });
+  cairo_restore(cr);
+  cairo_pattern_t* ring = cairo_pop_group(cr);
   setColor(cr, outline);
   paintThrough(cr, ring);
   cairo_pattern_t* body = suitMask(cr, s, cx, cy, size, flipped, [&] { cairo_fill(cr); });
