@@ -68,6 +68,8 @@ void AppManager::Init() {
     };
   // Frames are paced by the frame loop; there is no vertical sync to switch off headless.
   engine::Time::SetTargetFrameRate(60);
+  // Idle motion alone (the lobby cards' pulse) steps at half the rate: it looks the same and costs half.
+  engine::Time::SetCalmFrameRate(30);
   Step("frame_rate");
   // The app-wide log hook forwards errors to the network manager's log writer.
   engine::Log::SetHook(&AppManager::LogMessageHandle);

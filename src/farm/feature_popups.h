@@ -29,4 +29,12 @@ class UIPopupPetsMission : public UIPopupBase {
   GAME_MODE gameMode = GAME_MODE::NONE;
 };
 
+// least body until the farm hub is built (features): the farm's management popup
+// ("ui_popup_farmmanage"), opened by the lobby's Farm button; its stand-in names the farm.
+class UIPopupFarmManage : public UIPopupBase {};
+
+// least body until the pets are built (features): the pet book ("ui_popup_collection"), opened
+// by the lobby's Pets button; its stand-in names the pets.
+class UIPopupCollection : public UIPopupBase {};
+
 }  // namespace cardstead

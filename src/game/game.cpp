@@ -8,7 +8,9 @@
 #include "cardgame/cg_game_control.h"
 #include "cardgame/data/cg_game_play_data.h"
 #include "cardgame/driver/cg_script_commands.h"
+#include "engine/driver/script.h"
 #include "farm/delivery/ui_farm_delivery_game_card.h"
+#include "game/deal_command.h"
 #include "ingame/ui_game_control.h"
 #include "lobby/ui_manager.h"
 #include "online/network_manager.h"
@@ -75,7 +77,10 @@ void RegisterScenes(engine::Engine& engine) {
 
 bool SceneFailed() { return sceneFailed; }
 
-void RegisterScriptCommands() { cardstead::RegisterCardScriptCommands(); }
+void RegisterScriptCommands() {
+  cardstead::RegisterCardScriptCommands();
+  engine::Script::RegisterCommand("deal", &cardstead::LobbyDealCommand, &cardstead::LobbyDealReady);
+}
 
 bool HasSavedDeal() { return cardstead::CGGamePlaySave::LoadGamePlayData().has_value(); }
 

@@ -163,6 +163,14 @@ class UIManager : public SingletonBase<UIManager>,
   bool IsBound() const { return bound_; }
 
   // ---- game start
+  // A game card's start: true when the deal started (the table switches in, the main flow turns
+  // to PlayGame); false, leaving the lobby as it was, when the lobby takes no start now.
+  bool TryGameStart(GAME_MODE mode);
+  // Whether a game card's tap would start a deal now.
+  bool TakesGameStart() const;
+  // What a card's tap starts, past the lobby's touch gate (the driver's deal while the lobby's
+  // arrival still holds touches); false when the card screen takes no start.
+  bool StartFromCard(GAME_MODE mode);
   void OnClickGameStartKlondike() { OnClickGameStart(GAME_MODE::KLONDIKE); }
   void OnClickGameStartSpider() { OnClickGameStart(GAME_MODE::SPIDER); }
   void OnClickGameStartPyramid() { OnClickGameStart(GAME_MODE::PYRAMID); }

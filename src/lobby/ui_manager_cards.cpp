@@ -42,22 +42,36 @@ bool OnboardingPlaying() {
 
 }  // namespace
 
-void UIManager::OnClickGameStart(GAME_MODE mode) {
-  if (!isCanTouch || IsPlayLobbyFlow || _isClickGameStart) return;
+void UIManager::OnClickGameStart(GAME_MODE mode) { TryGameStart(mode); }
+
+bool UIManager::TakesGameStart() const {
+  if (!isCanTouch || IsPlayLobbyFlow || _isClickGameStart) return false;
+  const CGGameManager* games = CGGameManager::Existing();
+  return !games || games->isCanclickGameStart();
+}
+
+bool UIManager::TryGameStart(GAME_MODE mode) {
+  if (!isCanTouch || IsPlayLobbyFlow || _isClickGameStart) return false;
+  return StartFromCard(mode);
+}
+
+bool UIManager::StartFromCard(GAME_MODE mode) {
+  if (_isClickGameStart) return false;
   CGGameManager* games = CardScreen();
-  if (!games || !games->isCanclickGameStart()) return;
+  if (!games || !games->isCanclickGameStart()) return false;
   _isClickGameStart = true;
   const size_t index = static_cast<size_t>(mode);
   if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendEventLog(kStartEvents[index]);
   if (!games->PlayGame(mode, CONTROL_STATE::TAPTOPLAY, false)) {
     // A deal that cannot start leaves the lobby as it was, ready for another tap.
     _isClickGameStart = false;
-    return;
+    return false;
   }
   games->SwitchGame(true, false, kSwitchDuration);
   SwitchUI(false, false, kSwitchDuration);
   if (MainScene* scene = MainScene::Instance()) scene->SetMainFlow(MainFlow::PlayGame);
   if (NativeManager* native = NativeManager::Instance()) native->HapticVibrate(HapticType::MediumImpact);
+  return true;
 }
 
 void UIManager::CheckStartCardInfo() {

@@ -16,6 +16,7 @@
 #include "missions/ui_popup_mission_manage.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
+#include "shop/ui_popup_card_shop.h"
 #include "shop/ui_popup_shop.h"
 
 namespace cardstead {
@@ -97,7 +98,7 @@ void UIManager::OpenItemShop() {
 void UIManager::OnClickCardShop() {
   if (!isCanTouch) return;
   SendLog("card");
-  OpenFeature("ui_popup_cardshop", [this](UIPopupBase&) { TopBtnParentChange(nullptr, false); });
+  OpenTyped<UIPopupCardShop>(*this, "ui_popup_cardshop", [this](UIPopupCardShop&) { TopBtnParentChange(nullptr, false); });
 }
 
 void UIManager::OnClickMissionManage() {
@@ -113,13 +114,13 @@ void UIManager::OnClickMissionManage() {
 void UIManager::OnClickPetCollection() {
   if (!isCanTouch || _petCollectionClickOff) return;
   SendLog("book");
-  _popupCollection = OpenFeature("ui_popup_collection", {});
+  _popupCollection = OpenTyped<UIPopupCollection>(*this, "ui_popup_collection", {});
 }
 
 void UIManager::OnClickFarmManage() {
   if (!isCanTouch && !IsPlayManageTutorial) return;
   ClickSound();
-  OpenFeature("ui_popup_farmmanage", {});
+  OpenTyped<UIPopupFarmManage>(*this, "ui_popup_farmmanage", {});
 }
 
 void UIManager::OnClickRandomBox() {

@@ -23,6 +23,9 @@ engine::GameObject* Optional(engine::Transform& root, const std::string& path) {
 }
 
 bool HolidayValid() { return App().UserInfo().holidayEvent.IsValidHolidayEvent(AppManager::Now()); }
+// The popup an offer without its own opens until the offers' popups are built.
+constexpr const char* kOfferStandIn = "ui_popup_package_offer";
+
 int NewYearPackItem() { return HolidayValid() ? 176 : 173; }
 
 }  // namespace
@@ -255,14 +258,15 @@ void UIManager::OnClickStandingPack(CUILimitPackage& ui) {
   if (app.UserItem().hasPurchaseItem(id)) return;
   DataManager* data = DataManager::Instance();
   const ExportShopItem* row = data ? data->GetShopItemById(id) : nullptr;
-  if (!row || row->res_pop.empty()) return;
   if (ClickPackage) {
     SendLog(id == 179 ? "newInApppackage" : "package");
     ClickPackage = false;
   }
   CUILimitPackage* slot = &ui;
   IsOpenPackage = true;
-  OpenFeature(row->res_pop, [this, slot, id](UIPopupBase& p) {
+  // An offer whose row names no popup yet opens the offer's stand-in: a tap always answers.
+  const std::string popup = row && !row->res_pop.empty() ? row->res_pop : std::string(kOfferStandIn);
+  OpenFeature(popup, [this, slot, id](UIPopupBase& p) {
     if (p.popupParam.msg == UIPopupMsg::Ok && p.popupParam.param == 2) {
       OnPurchasePackage(id);
       slot->Switch(true);

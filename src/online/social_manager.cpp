@@ -87,24 +87,35 @@ std::string SocialManager::UserID() { return GamesService().UserId(); }
 std::string SocialManager::UserName() { return GamesService().UserName(); }
 bool SocialManager::IsLogin() { return GamesService().IsAuthenticated(); }
 
-void SocialManager::ShowSignedIn(void (platform::IGamesService::*show)(), bool markLeaderboard) {
+void SocialManager::ShowSignedIn(bool (platform::IGamesService::*show)(), bool markLeaderboard, ShowAction done) {
+  auto present = [show, markLeaderboard, done](SocialManager& self) {
+    const bool shown = (self.GamesService().*show)();
+    if (markLeaderboard) self._clickLeaderBoard = true;
+    if (done) done(shown ? ShowResult::Shown : ShowResult::Unavailable);
+  };
   if (IsLogin()) {
-    (GamesService().*show)();
-    if (markLeaderboard) _clickLeaderBoard = true;
+    present(*this);
     return;
   }
   engine::Ref<SocialManager> self(this);
   SignIn(
-      [self, show, markLeaderboard](bool success) {
-        if (!success || !self) return;
-        (self->GamesService().*show)();
-        if (markLeaderboard) self->_clickLeaderBoard = true;
+      [self, present, done](bool success) {
+        if (!self) return;
+        if (!success) {
+          if (done) done(ShowResult::SignInFailed);
+          return;
+        }
+        present(*self);
       },
       false);
 }
 
-void SocialManager::ShowLeaderBoard() { ShowSignedIn(&platform::IGamesService::ShowLeaderboard, true); }
-void SocialManager::ShowAchivement() { ShowSignedIn(&platform::IGamesService::ShowAchievements, false); }
+void SocialManager::ShowLeaderBoard(ShowAction done) {
+  ShowSignedIn(&platform::IGamesService::ShowLeaderboard, true, std::move(done));
+}
+void SocialManager::ShowAchivement(ShowAction done) {
+  ShowSignedIn(&platform::IGamesService::ShowAchievements, false, std::move(done));
+}
 
 void SocialManager::ReportScore(int64_t score, const std::string& leaderboardId) {
   if (!AppManager::CheckNetowrkConnect() || !IsLogin()) return;

@@ -27,8 +27,11 @@ class SocialManager : public ComponentSingleton<SocialManager> {
 
   void InitSocialManager();
   void SignIn(ResultAction action, bool silent);
-  void ShowLeaderBoard();
-  void ShowAchivement();
+  // How a board request ended, for a caller that tells the player.
+  enum class ShowResult { Shown, SignInFailed, Unavailable };
+  using ShowAction = std::function<void(ShowResult)>;
+  void ShowLeaderBoard(ShowAction done = {});
+  void ShowAchivement(ShowAction done = {});
   // Reports to `leaderboardId` only when the device has a network and the player is signed in.
   void ReportScore(int64_t score, const std::string& leaderboardId);
   // The leaderboard of a game mode's best streak (a setting); empty when none is set.
@@ -61,7 +64,7 @@ class SocialManager : public ComponentSingleton<SocialManager> {
 
  private:
   // Shows a screen of the service, signing in first when needed.
-  void ShowSignedIn(void (platform::IGamesService::*show)(), bool markLeaderboard);
+  void ShowSignedIn(bool (platform::IGamesService::*show)(), bool markLeaderboard, ShowAction done);
 
   std::shared_ptr<platform::IGamesService> service_;
   int signInRunning_ = 0;

@@ -29,8 +29,14 @@ bool DesktopGamesService::IsAuthenticated() const {
 std::string DesktopGamesService::UserId() const { return IsAuthenticated() ? options_.testAccountId : std::string(); }
 std::string DesktopGamesService::UserName() const { return IsAuthenticated() ? options_.testAccountName : std::string(); }
 
-void DesktopGamesService::ShowLeaderboard() { EventsLog::Shared().Write(kSink, "show_leaderboard"); }
-void DesktopGamesService::ShowAchievements() { EventsLog::Shared().Write(kSink, "show_achievements"); }
+bool DesktopGamesService::ShowLeaderboard() {
+  EventsLog::Shared().Write(kSink, "show_leaderboard");
+  return false;
+}
+bool DesktopGamesService::ShowAchievements() {
+  EventsLog::Shared().Write(kSink, "show_achievements");
+  return false;
+}
 
 void DesktopGamesService::ReportScore(int64_t score, const std::string& leaderboardId, Done done) {
   const bool success = IsAuthenticated();

@@ -20,8 +20,9 @@ class IGamesService {
   virtual bool IsAuthenticated() const = 0;
   virtual std::string UserId() const = 0;
   virtual std::string UserName() const = 0;
-  virtual void ShowLeaderboard() = 0;
-  virtual void ShowAchievements() = 0;
+  // Whether a board came on screen; false where the platform has none to show.
+  virtual bool ShowLeaderboard() = 0;
+  virtual bool ShowAchievements() = 0;
   virtual void ReportScore(int64_t score, const std::string& leaderboardId, Done done) = 0;
 };
 
@@ -40,8 +41,9 @@ class DesktopGamesService : public IGamesService {
   bool IsAuthenticated() const override;
   std::string UserId() const override;
   std::string UserName() const override;
-  void ShowLeaderboard() override;
-  void ShowAchievements() override;
+  // The desktop has no boards: the request is logged and answered false.
+  bool ShowLeaderboard() override;
+  bool ShowAchievements() override;
   void ReportScore(int64_t score, const std::string& leaderboardId, Done done) override;
 
  private:
@@ -67,8 +69,14 @@ class FakeGamesService : public IGamesService {
   bool IsAuthenticated() const override { return signedIn; }
   std::string UserId() const override { return signedIn ? accountId : std::string(); }
   std::string UserName() const override { return signedIn ? accountName : std::string(); }
-  void ShowLeaderboard() override { ++leaderboardShown; }
-  void ShowAchievements() override { ++achievementsShown; }
+  bool ShowLeaderboard() override {
+    ++leaderboardShown;
+    return boardsShow;
+  }
+  bool ShowAchievements() override {
+    ++achievementsShown;
+    return boardsShow;
+  }
   void ReportScore(int64_t score, const std::string& leaderboardId, Done done) override {
     scores.push_back({score, leaderboardId});
     if (done) done(true);
@@ -76,6 +84,7 @@ class FakeGamesService : public IGamesService {
   // Answers the held sign-in with `signInSucceeds`.
   void AnswerSignIn();
 
+  bool boardsShow = true;
   std::string accountId = "G-FAKE";
   std::string accountName = "Fake player";
   bool signInSucceeds = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -45,6 +47,25 @@ Piles PilesOf(const std::filesystem::path& dump) {
   return piles;
 }
 
+// The same cards in the same piles at the same places, to a hundredth of a unit: the table that
+// slides in with the lobby's switch rests where it was, give or take the slide's rounding.
+::testing::AssertionResult PilesMatch(const Piles& a, const Piles& b) {
+  if (a.size() != b.size()) return ::testing::AssertionFailure() << "pile count " << a.size() << " vs " << b.size();
+  for (const auto& [pile, cards] : a) {
+    const auto other = b.find(pile);
+    if (other == b.end() || other->second.size() != cards.size()) return ::testing::AssertionFailure() << pile;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const auto& [card, at] = cards[i];
+      const auto& [otherCard, otherAt] = other->second[i];
+      if (card != otherCard || at.size() != otherAt.size()) return ::testing::AssertionFailure() << pile << " " << card;
+      for (size_t k = 0; k < at.size(); ++k)
+        if (std::abs(at[k] - otherAt[k]) > 0.01f)
+          return ::testing::AssertionFailure() << pile << " " << card << " at " << at[k] << " vs " << otherAt[k];
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST(CardEngineEndToEnd, ADealByNumberPlayedByTapsResumesAsItWasLeft) {
   testing_support::TempDir dir;
   // A returning player: the first-start tour and its farm tutorial are behind it.
@@ -70,7 +91,7 @@ TEST(CardEngineEndToEnd, ADealByNumberPlayedByTapsResumesAsItWasLeft) {
 
   const auto resumed = RunTestGame(dir, {"--resume", "--script", Script(dir, "resumed.script")});
   ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
-  EXPECT_EQ(PilesOf(dir.path() / "resumed.json"), before);
+  EXPECT_TRUE(PilesMatch(PilesOf(dir.path() / "resumed.json"), before));
 }
 
 TEST(CardEngineEndToEnd, ResumeWithoutASavedDealExitsWithOne) {

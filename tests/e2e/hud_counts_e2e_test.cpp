@@ -70,6 +70,8 @@ TEST_P(HudCountsE2E, TheHudsStarAndItemCountsAgreeWithTheResultAndTheWallet) {
                                              p.tutorial._kGamePlay = p.tutorial._sGamePlay = true;
                                              p.tutorial._pGamePlay = p.tutorial._fGamePlay = true;
                                              p.item.magic = kMagic;
+                                             // The deal starts as a card's tap: nothing of the tour holds the lobby.
+                                             testing_support::PastTheFirstTour(p);
                                                                                       },
                                            &why))
       << why;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -44,6 +46,25 @@ Piles PilesOf(const std::filesystem::path& dump) {
   for (const auto& root : tree["objects"]) Collect(root, "", piles);
   return piles;
 }
+
+// The same cards in the same piles at the same places, to a hundredth of a unit: the table that
+// slides in with the lobby's switch rests where it was, give or take the slide's rounding.
+::testing::AssertionResult PilesAlike(const Piles& a, const Piles& b) {
+  if (a.size() != b.size()) return ::testing::AssertionFailure() << "pile count " << a.size() << " vs " << b.size();
+  for (const auto& [pile, cards] : a) {
+    const auto other = b.find(pile);
+    if (other == b.end() || other->second.size() != cards.size()) return ::testing::AssertionFailure() << pile;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const auto& [card, at] = cards[i];
+      const auto& [otherCard, otherAt] = other->second[i];
+      if (card != otherCard || at.size() != otherAt.size()) return ::testing::AssertionFailure() << pile << " " << card;
+      for (size_t k = 0; k < at.size(); ++k)
+        if (std::abs(at[k] - otherAt[k]) > 0.01f)
+          return ::testing::AssertionFailure() << pile << " " << card << " at " << at[k] << " vs " << otherAt[k];
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
 std::vector<std::string> Names(const Piles& p, const std::string& pile) {
   std::vector<std::string> out;
   if (auto it = p.find(pile); it != p.end())
@@ -87,11 +108,11 @@ TEST(KlondikeEndToEnd, AStoredDealPlayedByTapsResumesAsLeftAndUndoesItsLastMove)
   // black 4 back to column 5.
   const auto resumed = RunKlondike(dir, {"--resume", "--script", Script(dir, "resumed.script")});
   ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
-  EXPECT_EQ(PilesOf(dir.path() / "resumed.json"), before);
+  EXPECT_TRUE(PilesAlike(PilesOf(dir.path() / "resumed.json"), before));
   const Piles undone = PilesOf(dir.path() / "undone.json");
   EXPECT_EQ(Names(undone, "t6").back(), "CardH5");
   EXPECT_EQ(Names(undone, "t5").back(), "CardS4");
-  EXPECT_EQ(undone.at("Waste"), before.at("Waste"));
+  EXPECT_TRUE(PilesAlike({{"Waste", undone.at("Waste")}}, {{"Waste", before.at("Waste")}}));
   EXPECT_TRUE(engine::Texture::FromFile((dir.path() / "undone.png").string()));
 }
 

@@ -37,9 +37,11 @@ inline std::optional<cardstead::UserInfoData> ReadPlayer(const std::filesystem::
 }
 
 // A player back after the first-start tour: its farm tutorial told the first story, so the
-// lobby's build check does not tell it again.
+// lobby's build check does not tell it again, and the pets' tour is behind it, so the lobby takes
+// a game card's tap (and a scripted deal) once it has opened.
 inline void PastTheFirstTour(cardstead::UserInfoData& player) {
   player.tutorial._start = true;
+  player.tutorial._petCollection = true;
   if (player.userFarm.scenarioID < 1) player.userFarm.scenarioID = 1;
 }
 

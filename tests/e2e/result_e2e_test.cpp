@@ -88,7 +88,8 @@ void SeasonedPlayer(const fs::path& data) {
   ASSERT_TRUE(player);
   player->tutorial._kGamePlay = player->tutorial._sGamePlay = player->tutorial._pGamePlay =
       player->tutorial._fGamePlay = true;
-  player->tutorial._start = true;
+  // The deal starts as a card's tap: nothing of the tour holds the lobby.
+  testing_support::PastTheFirstTour(*player);
   player->item.coins = 0;
   player->item.star = 10;
   // The next construction (quest 15, 3,100 coins) is more than one deal pays, so the doubling shows.

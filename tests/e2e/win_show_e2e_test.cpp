@@ -78,6 +78,8 @@ TEST_P(WinShowE2E, AStoredDealPlaysThroughItsWinShowToTheResult) {
                                              p.tutorial._kGamePlay = p.tutorial._sGamePlay = true;
                                              p.tutorial._pGamePlay = p.tutorial._fGamePlay = true;
                                              p.item.coins = 0;
+                                             // The deal starts as a card's tap: nothing of the tour holds the lobby.
+                                             testing_support::PastTheFirstTour(p);
                                            },
                                            &why))
       << why;

@@ -91,15 +91,35 @@ void placeUnit(cairo_t* cr, double cx, double cy, double size, bool flipped) {
   if (flipped) cairo_rotate(cr, M_PI);
 }
 
+// The symbol's coverage as one mask: the parts' coverages are added, so where parts meet their
+// soft edges sum to a solid join (no seam) and where they overlap a see-through colour is not
+// laid twice (no brighter dot). `draw` makes each part's shape in unit space and fills or strokes it.
+template <typename Draw>
+cairo_pattern_t* suitMask(cairo_t* cr, Suit s, double cx, double cy, double size, bool flipped, Draw draw) {
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cairo_save(cr);
+  placeUnit(cr, cx, cy, size, flipped);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  forEachPart(cr, s, [&] { draw(); });
+  cairo_restore(cr);
+  return cairo_pop_group(cr);
+}
+
+void paintThrough(cairo_t* cr, cairo_pattern_t* mask) {
+  cairo_mask(cr, mask);
+  cairo_pattern_destroy(mask);
+}
+
 }  // namespace
 
 void fillSuit(cairo_t* cr, Suit s, double cx, double cy, double size, const Rgba& color,
               bool flipped) {
   cairo_save(cr);
   cairo_new_path(cr);
-  placeUnit(cr, cx, cy, size, flipped);
+  cairo_pattern_t* mask = suitMask(cr, s, cx, cy, size, flipped, [&] { cairo_fill(cr); });
   setColor(cr, color);
-  forEachPart(cr, s, [&] { cairo_fill(cr); });
+  paintThrough(cr, mask);
   cairo_restore(cr);
 }
 
@@ -107,11 +127,10 @@ void fillSuitShaded(cairo_t* cr, Suit s, double cx, double cy, double size, cons
                     const Rgba& bottom) {
   cairo_save(cr);
   cairo_new_path(cr);
-  placeUnit(cr, cx, cy, size, false);
-  forEachPart(cr, s, [&] {
-    setVerticalGradient(cr, -0.5, 0.5, top, bottom);
-    cairo_fill(cr);
-  });
+  cairo_pattern_t* mask = suitMask(cr, s, cx, cy, size, false, [&] { cairo_fill(cr); });
+  // The gradient runs over the symbol's box, top to bottom.
+  setVerticalGradient(cr, cy - 0.5 * size, cy + 0.5 * size, top, bottom);
+  paintThrough(cr, mask);
   cairo_restore(cr);
 }
 
@@ -119,13 +138,25 @@ void fillSuitOutlined(cairo_t* cr, Suit s, double cx, double cy, double size, co
                       const Rgba& outline, double line, bool flipped) {
   cairo_save(cr);
   cairo_new_path(cr);
+  // The outline lies outside the symbol only: the parts' strokes inside it would show through a
+  // see-through fill as grey lines where the parts overlap.
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cairo_save(cr);
   placeUnit(cr, cx, cy, size, flipped);
-  cairo_set_line_width(cr, 2 * line / size);
+  cairo_set_line_width(cr, 3 * line / size);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColor(cr, outline);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
   forEachPart(cr, s, [&] { cairo_stroke(cr); });
-  setColor(cr, fill);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
   forEachPart(cr, s, [&] { cairo_fill(cr); });
+  cairo_restore(cr);
+  cairo_pattern_t* ring = cairo_pop_group(cr);
+  setColor(cr, outline);
+  paintThrough(cr, ring);
+  cairo_pattern_t* body = suitMask(cr, s, cx, cy, size, flipped, [&] { cairo_fill(cr); });
+  setColor(cr, fill);
+  paintThrough(cr, body);
   cairo_restore(cr);
 }
 

@@ -124,16 +124,21 @@ Image okButton() {
 }
 
 // A glowing rounded frame, drawn sliced around the lifted control.
+// A soft glow ring with a bright inner line, drawn large and sliced: the corners keep their
+// curve and the sides only stretch along their length, so the frame never shows steps.
 Image focusFrame() {
-  constexpr int s = 96;
+  constexpr int s = 128;
   Image img(s, s);
   cairo_t* cr = img.cr();
-  for (int i = 0; i < 3; ++i) {
-    roundedRect(cr, 6 + i * 3, 6 + i * 3, s - 12 - i * 6, s - 12 - i * 6, 22 - i * 3);
-    setColor(cr, hex(0xFFE36B, 0.35 + 0.3 * i));
-    cairo_set_line_width(cr, 6 - i * 2);
-    cairo_stroke(cr);
-  }
+  roundedRect(cr, 16, 16, s - 32, s - 32, 26);
+  setColor(cr, hex(0xFFD84A, 0.85));
+  cairo_set_line_width(cr, 12);
+  cairo_stroke(cr);
+  blur(img, 7);
+  roundedRect(cr, 18, 18, s - 36, s - 36, 24);
+  setColor(cr, hex(0xFFF3B0, 0.95));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
   return img;
 }
 
@@ -156,7 +161,7 @@ Atlas makeIngameTutorial() {
   atlas.add("face_01", face());
   atlas.add("finger", finger());
   atlas.add("btn_ok", okButton());
-  atlas.add("focus_frame", focusFrame());
+  atlas.add("focus_frame", focusFrame(), {48, 48, 48, 48});
   atlas.add("letterbox", letterbox());
   return atlas;
 }

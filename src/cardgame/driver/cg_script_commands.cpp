@@ -46,13 +46,15 @@ std::optional<int> DealNumber(const std::string& text, int least = 1) {
 }
 }  // namespace
 
-std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
+std::variant<DealRequest, std::string> ParseDealCommand(const std::vector<std::string>& args) {
+  DealRequest request;
   // `deal next N` names the next deal, whatever starts it (a lobby card, a tour, a retry).
   if (args.size() == 2 && args[0] == "next") {
     const std::optional<int> next = DealNumber(args[1]);
     if (!next) return "the deal number must be a whole number from 1: '" + args[1] + "'";
-    CGDealSource::forcedDealNumber = *next;
-    return std::nullopt;
+    request.nextOnly = true;
+    request.number = *next;
+    return request;
   }
   if (args.size() != 3)
     return "deal takes MODE LEVEL N or next N (deal KLONDIKE HARD 10001; LEVEL choose waits for the player)";
@@ -65,26 +67,29 @@ std::optional<std::string> DealCommand(const std::vector<std::string>& args) {
   // 0 leaves the choice to the game.
   const std::optional<int> dealNumber = DealNumber(args[2], 0);
   if (!dealNumber) return "the deal number must be a whole number from 0 (the game's own choice): '" + args[2] + "'";
-  const int number = *dealNumber;
+  request.mode = *mode;
+  request.level = level;
+  request.number = *dealNumber;
+  return request;
+}
 
-  CGGameManager* manager = CardScreen();
-  if (!manager) return "the card screen template CardGame/CGGameManager is missing";
-  // The question before a player's first deal would cover the table.
+void SkipFirstDealQuestion(GAME_MODE mode) {
   if (AppManager* app = AppManager::Instance())
-    if (bool* mark = CGGameManager::TutorialPlayMark(app->Usertutorial(), *mode)) *mark = true;
-  if (!manager->PlayGame(*mode, CONTROL_STATE::TAPTOPLAY, false)) {
-    return "the " + args[0] + " game could not start (see the log)";
-  }
-  CGGameControl* game = manager->currentGame.get();
-  if (!game) return "the " + args[0] + " game could not start";
+    if (bool* mark = CGGameManager::TutorialPlayMark(app->Usertutorial(), mode)) *mark = true;
+}
+
+std::optional<std::string> ChooseDealLevel(const DealRequest& request) {
+  CGGameManager* manager = CGGameManager::Instance();
+  CGGameControl* game = manager ? manager->currentGame.get() : nullptr;
+  if (!game) return "the game could not start";
   // 0 leaves the choice to the game: a new player's first deals are the stored easy ones.
-  if (number > 0) CGDealSource::forcedDealNumber = number;
+  if (request.number > 0) CGDealSource::forcedDealNumber = request.number;
   // `choose` leaves the deal in TAPTOPLAY with the HUD's level choice shown.
-  if (choose) return std::nullopt;
+  if (!request.level) return std::nullopt;
   if (CGGameHud* hud = manager->_uiGameControl.get(); hud && hud->componentInit) {
-    hud->StartAtLevel(*level);
+    hud->StartAtLevel(*request.level);
   } else {
-    game->SetGameLevel(*level);
+    game->SetGameLevel(*request.level);
     game->SetState(CONTROL_STATE::CHANCE_MODE);
   }
   return std::nullopt;
@@ -104,7 +109,6 @@ std::optional<std::string> ItemCommand(const std::vector<std::string>& args) {
 }
 
 void RegisterCardScriptCommands() {
-  engine::Script::RegisterCommand("deal", &DealCommand);
   engine::Script::RegisterCommand("item", &ItemCommand);
   engine::Script::RegisterCommand("line", &LineCommand, &LineReady);
 }

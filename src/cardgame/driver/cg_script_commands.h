@@ -1,7 +1,11 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "cardgame/rules/card_enums.h"
+#include "foundation/game_enums.h"
 
 #include "engine/core/math.h"
 
@@ -18,11 +22,22 @@ class CGGameObject;
 // The card games' commands for the script driver (docs/driver-script.md).
 void RegisterCardScriptCommands();
 
-// `deal MODE LEVEL N`: a full free-play start of deal N at LEVEL, without the first-deal
-// tutorial; the level is set and CHANCE_MODE entered as the in-game level buttons do. N takes
-// the place of the odds pick and of any easy deal; 0 leaves the choice to the game. An error text
-// when it cannot start.
-std::optional<std::string> DealCommand(const std::vector<std::string>& args);
+// What `deal MODE LEVEL N` or `deal next N` asks for. The command itself stands with the lobby,
+// whose game cards it starts the deal through.
+struct DealRequest {
+  bool nextOnly = false;  // `deal next N`: only the next deal is named
+  GAME_MODE mode = GAME_MODE::NONE;
+  std::optional<GAME_LEVEL> level;  // none: `choose`, the HUD's level choice stays up
+  int number = 0;                   // 0 leaves the choice to the game
+};
+// The request the words name, or an error text.
+std::variant<DealRequest, std::string> ParseDealCommand(const std::vector<std::string>& args);
+// Marks the game's first deal played, so the question before it does not cover the table.
+void SkipFirstDealQuestion(GAME_MODE mode);
+// For a deal just started in TAPTOPLAY: N takes the place of the odds pick and of any easy deal,
+// and the level is set and CHANCE_MODE entered as the in-game level buttons do. An error text
+// when no game is on the table.
+std::optional<std::string> ChooseDealLevel(const DealRequest& request);
 
 // `item hint|undo|magic`: the in-game screen's item button for the current game; an error text
 // when there is no game or the item is refused.

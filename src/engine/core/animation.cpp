@@ -126,6 +126,8 @@ void Animation::Update() {
   const WrapMode mode = ModeOf(*s);
   const double length = s->length();
   const bool cycles = (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0;
+  // A looping clip is idle motion, as is a held last pose; a one-shot run is an event the eye follows.
+  if (!cycles && !(mode == WrapMode::ClampForever && s->time() >= length)) Time::MarkBusy();
 
   // Walk the playhead cycle by cycle, noting what it crosses.
   std::vector<Crossing> crossed;

@@ -67,8 +67,20 @@ void Engine::Step(float dt) {
   routines_.RunEndOfFramePhase();
 }
 
+int Engine::PacedFrameRate() const {
+  // Half a second after the last busy frame, with no tween or load running, idle motion (a
+  // card's pulse, a looping glow) steps at the calm rate: the eye sees the same pulse.
+  constexpr int64_t kCalmAfterFrames = 30;
+  const int target = time_.targetFrameRate;
+  const int calm = time_.calmFrameRate;
+  if (calm <= 0 || (target > 0 && target <= calm)) return target;
+  if (tweens_.pending() != 0 || scenes_.loading() || actions_.size() != 0) return target;
+  if (time_.frameCount - time_.lastBusyFrame < kCalmAfterFrames) return target;
+  return calm;
+}
+
 void Engine::StepRealtime() {
-  const int fps = time_.targetFrameRate;
+  const int fps = PacedFrameRate();
   double now = WallSeconds();
   if (lastFrame_ >= 0 && fps > 0) {
     const double due = lastFrame_ + 1.0 / fps;

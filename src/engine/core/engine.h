@@ -46,6 +46,8 @@ class Engine {
   void Step(float dt);
   // One frame timed by the wall clock, paced to the target frame rate.
   void StepRealtime();
+  // The rate StepRealtime paces to now: the target, or the calm rate while only idle motion runs.
+  int PacedFrameRate() const;
   // Nothing left to run by itself: no routine, tween, scene load or queued action.
   bool Idle() const;
 

@@ -14,6 +14,10 @@ struct TimeState {
   float timeScale = 1;
   int64_t frameCount = 0;
   int targetFrameRate = -1;     // -1: as fast as the display allows
+  // While nothing but looping idle motion has run for a while (no input, no tween, no one-shot
+  // clip), a window steps at this rate instead; 0: always at the target rate.
+  int calmFrameRate = 0;
+  int64_t lastBusyFrame = 0;    // the last frame something other than idle motion ran
 
   // Moves the clocks on by one frame of `unscaled` seconds, `real` seconds of wall time.
   void Advance(float unscaled, double real);
@@ -36,6 +40,10 @@ class Time {
   static int64_t frameCount() { return state().frameCount; }
   static int targetFrameRate() { return state().targetFrameRate; }
   static void SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
+  static int calmFrameRate() { return state().calmFrameRate; }
+  static void SetCalmFrameRate(int fps) { state().calmFrameRate = fps < 0 ? 0 : fps; }
+  // Something ran that must move at the full rate (input, a one-shot clip or tween).
+  static void MarkBusy() { state().lastBusyFrame = state().frameCount; }
 
   static void Bind(TimeState* state) { bound_ = state; }
   static TimeState& state();

@@ -92,6 +92,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     if (device->FitTargetToWindow()) {
       Log::Info("render: no GPU; frames are drawn by our rasteriser and copied to the window");
       device->software_ = true;
+      device->partialRedraw_ = true;
       LiveDevices().insert(device.get());
       return device;
     }
@@ -172,10 +173,20 @@ bool RenderDevice::FitTargetToWindow() {
   return renderer_ != nullptr;
 }
 
-void RenderDevice::ShowOnWindow() {
+void RenderDevice::ShowOnWindow(const std::vector<PixelBox>* parts) {
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
-  if (!shown || SDL_BlitSurface(target_, nullptr, shown, nullptr) != 0 || SDL_UpdateWindowSurface(window_) != 0)
-    Log::Warning(std::string("render: the frame does not reach the window: ") + SDL_GetError());
+  std::vector<SDL_Rect> rects;
+  if (parts)
+    for (const PixelBox& p : *parts) rects.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+  else
+    rects.push_back({0, 0, target_->w, target_->h});
+  bool ok = shown != nullptr;
+  for (SDL_Rect& rect : rects) {
+    SDL_Rect to = rect;
+    ok = ok && SDL_BlitSurface(target_, &rect, shown, &to) == 0;
+  }
+  ok = ok && SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
+  if (!ok) Log::Warning(std::string("render: the frame does not reach the window: ") + SDL_GetError());
 }
 
 void RenderDevice::ReleaseDeviceTexture(const Texture& texture) {
@@ -257,9 +268,50 @@ void RenderDevice::Present(const DrawList& list, Color clear) {
     PresentRenderer(*ordered, clear);
     return;
   }
+  const SDL_Surface* before = target_;
   if (window_ && !FitTargetToWindow()) return;  // resized: the frame follows the window
-  PresentSoftware(*ordered, clear);
-  if (window_) ShowOnWindow();
+  if (target_ != before) damage_.Forget();
+  std::optional<std::vector<PixelBox>> parts;
+  if (partialRedraw_) parts = damage_.Compare(*ordered, clear, target_->w, target_->h);
+  if (parts && parts->empty()) {
+    redrawnPixels_ = 0;
+    return;  // the kept frame is this one
+  }
+  if (parts) {
+    redrawnPixels_ = 0;
+    SDL_LockSurface(target_);
+    for (const PixelBox& box : *parts) {
+      PresentPart(*ordered, clear, box);
+      redrawnPixels_ += box.area();
+    }
+    raster_.EndFrame();
+    SDL_UnlockSurface(target_);
+  } else {
+    PresentSoftware(*ordered, clear);
+    redrawnPixels_ = int64_t{target_->w} * target_->h;
+  }
+  if (partialRedraw_) damage_.Remember(*ordered, clear, target_->w, target_->h);
+  if (window_) ShowOnWindow(parts ? &*parts : nullptr);
+}
+
+void RenderDevice::PresentPart(const DrawList& list, Color clear, const PixelBox& box) {
+  // The box alone, as a frame of its own whose corner is the origin; the rest is kept.
+  auto* corner = static_cast<uint8_t*>(target_->pixels) + box.y0 * target_->pitch + box.x0 * 4;
+  const PixelRect part{corner, box.x1 - box.x0, box.y1 - box.y0, target_->pitch};
+  raster_.Clear(part, clear);
+  for (const DrawCommand& cmd : list.commands) {
+    if (cmd.vertexCount < 3 || cmd.firstVertex + static_cast<size_t>(cmd.vertexCount) > list.vertices.size()) continue;
+    TrianglesInBox(std::span<const Vertex>(list.vertices.data() + cmd.firstVertex, cmd.vertexCount), box, clipped_);
+    if (clipped_.empty()) continue;
+    TexturePixels pixels;
+    if (cmd.texture) {
+      if (!Track(*cmd.texture)) continue;
+      const SDL_Surface* s = cmd.texture->surface();
+      pixels = {static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, cmd.texture, cmd.texture->version()};
+    }
+    raster_.Draw(part, cmd.texture ? &pixels : nullptr, clipped_, cmd.blend);
+    ++drawCalls_;
+  }
 }
 
 void RenderDevice::PresentSoftware(const DrawList& list, Color clear) {

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/software_blur.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/software_raster.h"
 
 struct SDL_Window;
@@ -58,6 +59,15 @@ class RenderDevice {
   bool SavePNG(const std::string& path) const;
   Color ReadPixel(int x, int y) const;
 
+  // Our rasteriser keeps its pixels between frames, so it may redraw only the part of the frame
+  // that changed (on by default for a window, off headless).
+  void SetPartialRedraw(bool partial) {
+    partialRedraw_ = partial;
+    damage_.Forget();
+  }
+  // Pixels the last Present drew (the whole frame, the changed parts, or 0 when nothing changed).
+  int64_t redrawnPixels() const { return redrawnPixels_; }
+
   // Commands drawn and textures uploaded by the last Present, for tests and the frame stats.
   int drawCalls() const { return drawCalls_; }
   int uploads() const { return uploads_; }
@@ -74,6 +84,8 @@ class RenderDevice {
   // Headless: the CPU copy is drawn directly; notes the texture as this device's.
   bool Track(const Texture& texture);
   void PresentSoftware(const DrawList& list, Color clear);
+  // Redraws `box` of the kept frame alone, into the locked surface.
+  void PresentPart(const DrawList& list, Color clear, const PixelBox& box);
   void PresentRenderer(const DrawList& list, Color clear);
   void DrawCommands(const DrawList& list, const DrawCommand* from, const DrawCommand* to);
   // Windows: the backdrop drawn into a texture, blurred and laid on the screen; false when
@@ -85,7 +97,8 @@ class RenderDevice {
   // A window drawn by our rasteriser: the drawing surface made the window's size; false when the
   // window has no surface or none can be made.
   bool FitTargetToWindow();
-  void ShowOnWindow();
+  // Copies the frame to the window: the given parts, or all of it.
+  void ShowOnWindow(const std::vector<PixelBox>* parts = nullptr);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -102,6 +115,10 @@ class RenderDevice {
   std::vector<SDL_Texture*> targets_;  // windows' backdrop blur: the backdrop, then its halvings
   SDL_Texture* white_ = nullptr;       // flat colour that adds: SDL fills a plain upright quad blending
   std::vector<unsigned char> scratch_;  // SDL_Vertex buffer, reused between frames
+  bool partialRedraw_ = false;
+  FrameDamage damage_;            // what the kept frame shows, for a partial redraw
+  std::vector<Vertex> clipped_;   // a command's triangles inside the redrawn part
+  int64_t redrawnPixels_ = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
@@ -123,6 +124,7 @@ void RenderSystem::PumpEvents() {
     const float pw = static_cast<float>(device_->pixelWidth()), ph = static_cast<float>(device_->pixelHeight());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      Time::MarkBusy();
       switch (e.type) {
         case SDL_QUIT: engine_.RequestQuit(); break;
         case SDL_KEYDOWN:

@@ -46,6 +46,7 @@ TweenColorTarget* ColorTargetOn(const GameObject* go) {
 
 void UITweener::Update() {
   const float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+  if (style == Style::Once) Time::MarkBusy();
   if (!started_) {
     started_ = true;
     delayLeft_ = delay;

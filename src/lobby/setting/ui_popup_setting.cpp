@@ -264,7 +264,14 @@ std::string UIPopupSetting::SupportMailUrl() {
   return "mailto:" + address + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
 }
 
-void UIPopupSetting::OnClickBtnMail() { AppManager::OpenURL(SupportMailUrl()); }
+void UIPopupSetting::OnClickBtnMail() { OpenSupportMail(); }
+
+void UIPopupSetting::OpenSupportMail() {
+  if (AppManager::OpenURL(SupportMailUrl())) return;
+  UITabControlHome::ShowPopupMessage(
+      UIPopupPrefab::Ok,
+      FillArgs(FoundationTables::GameText().TextOrKey("mail_open_fail"), {GameSettings::Current().SupportEmail}));
+}
 
 void UIPopupSetting::InitFAQButton() {
   UITabControlBase* help = TabControl(TabMenu::Help);
@@ -309,7 +316,23 @@ void UIPopupSetting::OpenFAQPopup(const std::string& name) {
 
 void UIPopupSetting::OnClickLeaderboard() {
   PlayClick();
-  if (SocialManager* social = SocialManager::Instance()) social->ShowLeaderBoard();
+  OpenLeaderboard();
+}
+
+void UIPopupSetting::OpenLeaderboard() {
+  auto say = [](const char* key) {
+    UITabControlHome::ShowPopupMessage(UIPopupPrefab::Ok, FoundationTables::GameText().TextOrKey(key));
+  };
+  SocialManager* social = SocialManager::Instance();
+  if (!social) {
+    say("leaderboard_unavailable");
+    return;
+  }
+  // A board that cannot show, or a sign-in that fails, is said rather than left silent.
+  social->ShowLeaderBoard([say](SocialManager::ShowResult result) {
+    if (result == SocialManager::ShowResult::SignInFailed) say("login_fail");
+    else if (result == SocialManager::ShowResult::Unavailable) say("leaderboard_unavailable");
+  });
 }
 
 void UIPopupSetting::OnClickClose() {

@@ -74,6 +74,8 @@ class UIPopupSetting : public UIPopupBase, public IHelpGuideSetting {
   // The support mail as a "mailto:" address: subject, device facts and the player's ids.
   static std::string SupportMailUrl();
   void OnClickBtnMail();
+  // Opens the support mail; when no mail app opens, a message box shows the address.
+  static void OpenSupportMail();
 
   // The question buttons of the Help tab: each opens the help popup its name selects.
   void InitFAQButton();
@@ -82,6 +84,9 @@ class UIPopupSetting : public UIPopupBase, public IHelpGuideSetting {
   static std::string GetFAQPopupName(const std::string& name);
 
   void OnClickLeaderboard();
+  // Shows the leaderboard, signing in first; a failed sign-in or a device without boards is said
+  // in a message box.
+  static void OpenLeaderboard();
   void OnClickClose();
   bool OnKeyBack() override;
   void OnClickBackgroundPopup() override;

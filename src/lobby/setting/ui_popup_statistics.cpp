@@ -1,4 +1,5 @@
 #include "lobby/setting/ui_popup_statistics.h"
+#include "lobby/setting/ui_popup_setting.h"
 
 #include "app/app_manager.h"
 #include "ui/ui_popup_push.h"
@@ -43,7 +44,7 @@ void UIPopupStatistics::OnAwake() {
     }
     UIButtonEvent::Get(go)->onClick = [] {
       if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-      if (SocialManager* social = SocialManager::Instance()) social->ShowLeaderBoard();
+      UIPopupSetting::OpenLeaderboard();
     };
   }
   for (int i = 0; i < StatisticsView::kGames; ++i)

@@ -320,21 +320,27 @@ void Home::OnClickBtnGameLeave() {
     leave->onPopupMessage = [](UIPopupBase* closed) { UIPopupBase::Pop(closed); };
 }
 
+void Home::OpenLink(const std::string& url) {
+  // Without a browser the tap would answer nothing: the player gets the address instead.
+  if (!AppManager::OpenURL(url))
+    ShowPopupMessage(UIPopupPrefab::Ok, FillArgs(FoundationTables::GameText().TextOrKey("link_open_fail"), {url}));
+}
+
 void Home::OnClickBtnFanPage() {
-  if (Clickable()) AppManager::OpenURL(GameSettings::Current().UrlFanPage);
+  if (Clickable()) OpenLink(GameSettings::Current().UrlFanPage);
 }
 void Home::OnClickBtnLeaveStar() {
-  if (Clickable()) AppManager::OpenURL(AppManager::UrlAppMarket());
+  if (Clickable()) OpenLink(AppManager::UrlAppMarket());
 }
 void Home::OnClickBtnTerms() {
-  if (Clickable()) AppManager::OpenURL(GameSettings::Current().UrlTerms);
+  if (Clickable()) OpenLink(GameSettings::Current().UrlTerms);
 }
 void Home::OnClickBtnPrivacy() {
-  if (Clickable()) AppManager::OpenURL(GameSettings::Current().UrlPrivacy);
+  if (Clickable()) OpenLink(GameSettings::Current().UrlPrivacy);
 }
 void Home::OnClickBtnMail() {
   if (PopupSetting) PopupSetting->OnClickBtnMail();
-  else AppManager::OpenURL(UIPopupSetting::SupportMailUrl());
+  else UIPopupSetting::OpenSupportMail();
 }
 void Home::OnClickBtnContact() {
   if (!Clickable()) return;

@@ -53,6 +53,8 @@ class UIPopupSetting::UITabControlHome : public UIPopupSetting::UITabControlBase
   static UIPopupCommon* ShowPopupMessage(UIPopupPrefab pop_type, const std::string& title, const std::string& msg,
                                          PopupMessage callback = {});
   static UIPopupCommon* ShowPopupMessage(UIPopupPrefab pop_type, const std::string& msg, PopupMessage callback = {});
+  // Opens a web link; when nothing opens it, a message box shows the address.
+  static void OpenLink(const std::string& url);
 
  private:
   void Link(PLATFORM_KIND kind);
