@@ -5,7 +5,7 @@
 #include "app/run_timings.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_manager.h"
-#include "challenge/ui_challenge.h"
+#include "challenge/screen/ui_challenge.h"
 #include "events/event_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
@@ -171,7 +171,7 @@ void MainScene::HandleBackKey() {
     return;
   }
   if (UIChallenge* challenge = UIChallenge::Instance(); challenge && challenge->_isOnChallenge) {
-    if (challenge->IsCanTouch) challenge->CloseChallenge(true, false);
+    if (challenge->IsCanTouch()) challenge->CloseChallenge(true, false);
     return;
   }
   if (UIPopupSeasonEvent* season = UIPopupSeasonEvent::Instance(); season && season->IsOnSeasonEvent()) {

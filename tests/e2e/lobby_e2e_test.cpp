@@ -228,6 +228,72 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
   for (const char* shot : {"challenge_lobby.png", "challenge_entered.png"}) EXPECT_TRUE(fs::exists(dir.path() / shot));
 }
 
+// The challenge road of a linked player with every game SILVER and 30 stars: the screen slides in
+// with its countdown, counters, cards and lock; card 0 deals its game; help; a round that opens
+// while the screen waits; the week's end with the time-over notice.
+TEST(LobbyE2E, TheChallengeScreenOpensDealsWaitsForTheRoundAndEndsTheWeek) {
+  const std::string fixtures = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Challenge";
+  struct Run {
+    const char* script;
+    const char* clock;  // the setting and its instant (UTC)
+    const char* at;
+    int64_t roundStart;
+  };
+  const int64_t wednesday = cardstead::CivilToTicks(2026, 12, 23, 3);
+  for (const Run& r : {Run{"screen.txt", "FixedUtcNow", "2026-12-23T03:00:00Z", wednesday - cardstead::kTicksPerDay},
+                       Run{"closed.txt", "StartUtcNow", "2026-12-23T03:00:00Z", wednesday + 10 * cardstead::kTicksPerSecond},
+                       Run{"timeover.txt", "StartUtcNow", "2026-12-27T14:59:50Z", wednesday - cardstead::kTicksPerDay}}) {
+    SCOPED_TRACE(r.script);
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    SeasonedPlayer(data, [](cardstead::UserInfoData& player) {
+      cardstead::UserGrade& g = player.userGrade;
+      g._klondikeLevelId = g._spiderLevelId = g._pyramidLevelId = g._freecellLevelId = 6;
+      player.item.star = 30;
+      cardstead::UserChallenge& c = player.userChallenge;
+      c.isShowScenario = c.isShowHelpPopup = c.isTutorialStart = c.isTutorialClear = true;
+      c.myBoardId = cardstead::NetworkManager::BOARD_ID1;
+      c.userId = "player-1";
+    });
+    LinkAccount(data, "player-1");
+    auto peer = MakePeer(dir);
+    peer->SetRound(6, r.roundStart, wednesday + 6 * cardstead::kTicksPerDay);
+    const std::string settings = (dir.path() / "settings.json").string();
+    std::ofstream(settings) << nlohmann::json{{"GameServerUrl", peer->url()},
+                                              {"TrustedCaFile", peer->certificate().certFile.string()},
+                                              {"TestAccountId", "player-1"},
+                                              {"NetworkAlwaysReachable", true},
+                                              {r.clock, r.at}}
+                                   .dump();
+    const std::string script = testing_support::ScriptIn(dir, fixtures + "/" + r.script);
+    const auto run = RunGame({"--headless", "--data-dir", data.string(), "--settings", settings, "--script", script});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("challenge screen opens"), std::string::npos) << run.output;
+    if (std::string(r.script) == "screen.txt") {
+      const nlohmann::json screen = Dump(dir.path() / "challenge_screen.json");
+      for (const char* row : {"WeeklyGame_0", "WeeklyGame_3", "WeeklyLock"}) {
+        const nlohmann::json* node = Named(screen, row);
+        ASSERT_NE(node, nullptr) << row;
+        EXPECT_TRUE((*node)["active"].get<bool>()) << row;
+      }
+      EXPECT_NE(Named(Dump(dir.path() / "challenge_start.json"), "ui_popup_challenge_start"), nullptr);
+      EXPECT_NE(Flow(Dump(dir.path() / "challenge_deal.json")).find("PlayGame"), std::string::npos);
+      for (const char* shot : {"challenge_screen.png", "challenge_help.png", "challenge_start.png", "challenge_deal.png"})
+        EXPECT_TRUE(fs::exists(dir.path() / shot)) << shot;
+    } else if (std::string(r.script) == "closed.txt") {
+      const nlohmann::json* panel = Named(Dump(dir.path() / "challenge_closed.json"), "ClosePanel");
+      ASSERT_NE(panel, nullptr);
+      EXPECT_TRUE((*panel)["active"].get<bool>());
+      const nlohmann::json* opened = Named(Dump(dir.path() / "challenge_opened.json"), "ClosePanel");
+      ASSERT_NE(opened, nullptr);
+      EXPECT_FALSE((*opened)["active"].get<bool>()) << "the round opened by itself";
+    } else {
+      EXPECT_NE(Named(Dump(dir.path() / "challenge_timeover.json"), "ui_popup_challenge_timeover"), nullptr);
+      EXPECT_NE(Flow(Dump(dir.path() / "challenge_timeover_closed.json")).find("Lobby"), std::string::npos);
+    }
+  }
+}
+
 // A seasoned player signed in to the desktop test account links it from the settings, then deletes
 // the account in a second start.
 TEST(LobbyE2E, TheSettingsLinkTheAccountAndItsDeletionStartsANewPlayer) {

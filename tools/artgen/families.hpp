@@ -44,6 +44,7 @@ Atlas makeUiHelp();                   // UI/Help: the rules help pages
 void addHelpPopupArt(Atlas& atlas);   // the small help popups' pictures, in UI/Help
 Atlas makeUiFarmPopup();              // UI/FarmPopup: the farm's build and finished-farm popups
 Atlas makeUiFarming();                // UI/Farming: the garden popup and its explanation
+Atlas makeUiChallenge();              // UI/Challenge: the weekly challenge screen and its popups
 Atlas makeUiStory();                  // UI/Story: the story scenes' dialogue box, name plate, skip
 // Story/face_<name>: the story speakers' faces, loose textures (not atlases).
 void writeStoryFaces(const std::filesystem::path& root);

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiStory());
     atlases.push_back(makeUiFarmPopup());
     atlases.push_back(makeUiFarming());
+    atlases.push_back(makeUiChallenge());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeShopPictures(atlases, outDir);
