@@ -58,7 +58,8 @@ void MainScene::Awake() {
   if (AdsManager* ads = AdsManager::Instance()) ads->InitAds();
   // The features the in-game screen asks register as they are made: made with the scene, they are
   // there for a deal resumed at start too.
-  UIChallenge::Instance();
+  // The challenge screen of the scene's own tree wakes after the scene; made here only without one.
+  if (gameObject()->GetComponentsInChildren<UIChallenge>(true).empty()) UIChallenge::Instance();
   EventManager::Instance();
   EventBroadcast::RegisterEvent<IResultEventHandler>(this);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -267,29 +268,29 @@ TEST(LobbyE2E, TheChallengeScreenOpensDealsWaitsForTheRoundAndEndsTheWeek) {
                                    .dump();
     const std::string script = testing_support::ScriptIn(dir, fixtures + "/" + r.script);
     const auto run = RunGame({"--headless", "--data-dir", data.string(), "--settings", settings, "--script", script});
+    // CARDSTEAD_KEEP_SHOTS=DIR keeps the shots and dumps to look at.
+    if (const char* keep = std::getenv("CARDSTEAD_KEEP_SHOTS"))
+      for (const auto& f : fs::directory_iterator(dir.path()))
+        if (f.path().extension() == ".png" || f.path().extension() == ".json")
+          fs::copy_file(f.path(), fs::path(keep) / f.path().filename(), fs::copy_options::overwrite_existing);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("challenge screen opens"), std::string::npos) << run.output;
+    ASSERT_NE(run.output.find("challenge screen opens"), std::string::npos) << run.output;
     if (std::string(r.script) == "screen.txt") {
       const nlohmann::json screen = Dump(dir.path() / "challenge_screen.json");
-      for (const char* row : {"WeeklyGame_0", "WeeklyGame_3", "WeeklyLock"}) {
-        const nlohmann::json* node = Named(screen, row);
-        ASSERT_NE(node, nullptr) << row;
-        EXPECT_TRUE((*node)["active"].get<bool>()) << row;
-      }
+      for (const char* row : {"WeeklyGame_0", "WeeklyGame_3", "WeeklyLock"})
+        EXPECT_TRUE(testing_support::Active(screen, row)) << row;
       EXPECT_NE(Named(Dump(dir.path() / "challenge_start.json"), "ui_popup_challenge_start"), nullptr);
-      EXPECT_NE(Flow(Dump(dir.path() / "challenge_deal.json")).find("PlayGame"), std::string::npos);
+      EXPECT_NE(Flow(Dump(dir.path() / "challenge_deal.json")).find("\"mainFlow\":\"PlayGame\""), std::string::npos);
       for (const char* shot : {"challenge_screen.png", "challenge_help.png", "challenge_start.png", "challenge_deal.png"})
         EXPECT_TRUE(fs::exists(dir.path() / shot)) << shot;
     } else if (std::string(r.script) == "closed.txt") {
-      const nlohmann::json* panel = Named(Dump(dir.path() / "challenge_closed.json"), "ClosePanel");
-      ASSERT_NE(panel, nullptr);
-      EXPECT_TRUE((*panel)["active"].get<bool>());
-      const nlohmann::json* opened = Named(Dump(dir.path() / "challenge_opened.json"), "ClosePanel");
-      ASSERT_NE(opened, nullptr);
-      EXPECT_FALSE((*opened)["active"].get<bool>()) << "the round opened by itself";
+      EXPECT_TRUE(testing_support::Active(Dump(dir.path() / "challenge_closed.json"), "ClosePanel"));
+      EXPECT_FALSE(testing_support::Active(Dump(dir.path() / "challenge_opened.json"), "ClosePanel"))
+          << "the round opened by itself";
+      EXPECT_TRUE(testing_support::Active(Dump(dir.path() / "challenge_opened.json"), "WeeklyGame_0"));
     } else {
       EXPECT_NE(Named(Dump(dir.path() / "challenge_timeover.json"), "ui_popup_challenge_timeover"), nullptr);
-      EXPECT_NE(Flow(Dump(dir.path() / "challenge_timeover_closed.json")).find("Lobby"), std::string::npos);
+      EXPECT_NE(Flow(Dump(dir.path() / "challenge_timeover_closed.json")).find("\"mainFlow\":\"Lobby\""), std::string::npos);
     }
   }
 }

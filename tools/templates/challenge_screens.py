@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the weekly challenge's templates, laid out for the 720 x 1280 design screen:
+"""Writes the weekly challenge's templates, laid out for the 640 x 1136 design screen:
 data/Challenge/ (the screen, its card, lock and banner rows) and data/UIPopup/ui_popup_challenge_*
 (start, refresh, free points, fail, time-over, new week, help). Rerun after changing the layout."""
 import json
@@ -73,7 +73,7 @@ def write(path, tree):
 
 # --- rows ---
 
-ROW_W, ROW_H = 640, 150
+ROW_W, ROW_H = 600, 122
 
 
 def game_row():
@@ -84,15 +84,15 @@ def game_row():
                             "btnColors": ["#ffffff", "#ffd24a"]}],
             "children": [
                 node("BG", (0, 0), [sprite("challenge_bg_01", ROW_W, ROW_H, 10, sliced=True)], [
-                    node("GameIcon", (-250, 0), [sprite("challenge_icon_klondike", 100, 100, 12)]),
-                    node("NameBG", (-40, 38), [sprite("challenge_bg_title_01", 260, 48, 11, sliced=True)]),
+                    node("GameIcon", (-235, 0), [sprite("challenge_icon_klondike", 90, 90, 12)]),
+                    node("NameBG", (-45, 34), [sprite("challenge_bg_title_01", 240, 42, 11, sliced=True)]),
                 ]),
-                node("GameName", (-40, 38), [label(240, 40, 13, 28, WHITE, outline="#20304a")]),
-                node("Subject1", (-40, -8), [label(300, 34, 13, 24)]),
-                node("Subject2", (-40, -46), [label(300, 34, 13, 24)]),
-                node("RewardIcon", (190, 36), [sprite("icon_point", 44, 44, 13, atlas=ICONS)]),
-                node("RewardCount", (250, 36), [label(90, 40, 13, 30, "#1e2660")]),
-                button("BtnOk", (220, -32), "challenge_btn", 170, 70, 12, children=[
+                node("GameName", (-45, 34), [label(220, 36, 13, 26, WHITE, outline="#20304a")]),
+                node("Subject1", (-45, -8), [label(280, 30, 13, 22)]),
+                node("Subject2", (-45, -40), [label(280, 30, 13, 22)]),
+                node("RewardIcon", (170, 32), [sprite("icon_point", 40, 40, 13, atlas=ICONS)]),
+                node("RewardCount", (228, 32), [label(80, 36, 13, 28, "#1e2660")]),
+                button("BtnOk", (205, -26), "challenge_btn", 160, 62, 12, children=[
                     node("Icon", (-40, 2), [sprite("icon_star", 40, 40, 14, atlas=ICONS)]),
                     node("Count", (16, 2), [label(80, 40, 14, 30, WHITE, outline="#25661a")]),
                     node("Text", (0, 2), [label(150, 40, 14, 28, WHITE, outline="#25661a")]),
@@ -107,9 +107,9 @@ def lock_row():
                            anim(["challenge_lock_idle", "challenge_lock_unlock"])],
             "children": [
                 node("BG", (0, 0), [sprite("challenge_bg_02", ROW_W, ROW_H, 10, sliced=True, color="#c8ccd6")]),
-                node("Icon", (-250, 0), [sprite("challenge_lock", 90, 100, 12)]),
-                node("Subject1", (40, 24), [label(440, 40, 13, 30, "#3a3f50")]),
-                node("Subject2", (40, -26), [label(440, 36, 13, 24, "#5a6070")]),
+                node("Icon", (-235, 0), [sprite("challenge_lock", 80, 90, 12)]),
+                node("Subject1", (40, 22), [label(420, 36, 13, 28, "#3a3f50")]),
+                node("Subject2", (40, -24), [label(420, 32, 13, 22, "#5a6070")]),
             ]}
 
 
@@ -139,8 +139,8 @@ def item_counter(name, pos, icon):
 
 def menu_button(name, x, icon, key):
     return node(name, (x, 0), [], [
-        node("back", (0, 10), [sprite("challenge_menu_" + icon, 100, 100, 4, collider=True), {"type": "UIButtonEvent"}]),
-        node("label", (0, -52), [label(130, 30, 5, 22, "#2e3a8a"), locale(key)]),
+        node("back", (0, 12), [sprite("challenge_menu_" + icon, 88, 88, 4, collider=True), {"type": "UIButtonEvent"}]),
+        node("label", (0, -46), [label(116, 28, 5, 20, "#2e3a8a"), locale(key)]),
     ])
 
 
@@ -149,55 +149,55 @@ def screen():
                   active=False) for i in range(4)]
     lock = node("WeeklyLock", (0, 0), template="Challenge/challenge_weekly_lock", active=False)
     banner = node("PackageBanner", (0, 0), template="Challenge/challenge_package_banner", active=False)
-    top = node("Top", (0, 640), [], [
-        node("TopBar", (0, -150), [sprite("challenge_top_bar", 720, 300, 1, sliced=True)]),
-        node("Title", (0, -40), [label(300, 44, 4, 34, WHITE, outline="#1e2660"), locale("challenge")]),
-        node("Timer", (0, -84), [label(360, 36, 4, 28, "#ffe27a")]),
-        counter("PointObj", (-170, -140), "icon_point"),
-        counter("StarObj", (170, -140), "icon_star"),
-        node("TopInfo", (0, -214), [], [
-            node("point", (-170, 0), [], [
+    top = node("Top", (0, 568), [], [
+        node("TopBar", (0, -95), [sprite("challenge_top_bar", 640, 210, 1, sliced=True)]),
+        node("Title", (0, -28), [label(300, 36, 4, 30, WHITE, outline="#1e2660"), locale("challenge")]),
+        node("Timer", (0, -60), [label(360, 30, 4, 24, "#ffe27a")]),
+        counter("PointObj", (-150, -104), "icon_point"),
+        counter("StarObj", (150, -104), "icon_star"),
+        node("TopInfo", (0, -160), [], [
+            node("point", (-150, 0), [], [
                 node("bg", (0, 0), [sprite("challenge_counter", 260, 50, 3, sliced=True)]),
                 node("title", (-60, 0), [label(110, 30, 4, 22, "#c8d4ff"), locale("clg_week_point")]),
                 node("Label", (60, 0), [label(110, 36, 4, 28, WHITE)]),
             ]),
-            node("Rank", (170, 0), [], [
+            node("Rank", (150, 0), [], [
                 node("bg", (0, 0), [sprite("challenge_counter", 260, 50, 3, sliced=True)]),
                 node("rank", (0, 0), [label(230, 36, 4, 28, WHITE)]),
             ]),
         ]),
-        node("ItemObj", (0, -272), [], [
+        node("ItemObj", (0, -232), [], [
             item_counter("MagicObj", (-150, 0), "icon_magic"),
             item_counter("UndoObj", (0, 0), "icon_undo"),
             item_counter("HintObj", (150, 0), "icon_hint"),
         ]),
-        button("Help", (300, -40), "btn_blue", 60, 60, 4, atlas=COMMON,
+        button("Help", (275, -30), "btn_blue", 52, 52, 4, atlas=COMMON,
                children=[node("q", (0, 2), [label(40, 40, 5, 34, WHITE, "?", outline="#1a3a7a")])]),
-        node("WeeklyMission", (0, -300), [{"type": "UIChallengeWeeklyMission"}]),
+        node("WeeklyMission", (0, -250), [{"type": "UIChallengeWeeklyMission"}]),
     ])
     mid = node("Mid", (0, 0), [], [
-        node("ScrollView", (0, 330), [], [
+        node("ScrollView", (0, 366), [], [
             node("Step2", (0, 0), [{"type": "CChallengeWeeklyGroup"}], cards + [banner, lock]),
         ]),
-        node("ClosePanel", (0, 40), [], [
-            node("back", (0, 0), [sprite("challenge_closed", 560, 460, 3, sliced=True)], [
+        node("ClosePanel", (0, 0), [], [
+            node("back", (0, 0), [sprite("challenge_closed", 520, 440, 3, sliced=True)], [
                 node("title", (0, -60), [label(480, 40, 5, 30, INK), locale("clg_round_opens")]),
                 node("timeShadow", (3, -123), [label(400, 70, 4, 64, "#000000", alpha=0.25)]),
                 node("time", (0, -120), [label(400, 70, 5, 64, "#2e3a8a")]),
             ]),
         ], active=False),
     ])
-    bot = node("Bot", (0, -640), [], [
-        node("BotBar", (0, 80), [sprite("challenge_bot_bar", 720, 170, 2, sliced=True)]),
-        node("MenuIcon", (0, 84), [], [
-            menu_button("Statistics", -280, "statistics", "clg_menu_statistics"),
-            menu_button("Ranking", -140, "ranking", "clg_menu_ranking"),
+    bot = node("Bot", (0, -568), [], [
+        node("BotBar", (0, 70), [sprite("challenge_bot_bar", 640, 150, 2, sliced=True)]),
+        node("MenuIcon", (0, 76), [], [
+            menu_button("Statistics", -240, "statistics", "clg_menu_statistics"),
+            menu_button("Ranking", -120, "ranking", "clg_menu_ranking"),
             menu_button("Shop", 0, "shop", "clg_menu_shop"),
-            menu_button("Return", 140, "return", "clg_menu_return"),
-            menu_button("Config", 280, "config", "clg_menu_config"),
+            menu_button("Return", 120, "return", "clg_menu_return"),
+            menu_button("Config", 240, "config", "clg_menu_config"),
         ]),
     ])
-    bg = node("Bg", (720, 0), [sprite("challenge_screen_bg", 720, 1280, 0, sliced=True, collider=True)],
+    bg = node("Bg", (640, 0), [sprite("challenge_screen_bg", 640, 1136, 0, sliced=True, collider=True)],
               [top, mid, bot])
     return {"name": "UIChallenge", "layer": "UI",
             "components": [{"type": "UIPanel", "depth": 900}, {"type": "UIChallenge"}], "children": [bg]}
@@ -309,7 +309,7 @@ def help_popup():
             node("Star", (-150, 40), [sprite("icon_star", 70, 70, 4, atlas=ICONS)]),
             node("card", (0, 40), [sprite("challenge_icon_random", 80, 80, 4)]),
             node("Point", (150, 40), [sprite("icon_point", 70, 70, 4, atlas=ICONS)]),
-            node("Label", (0, -40), [label(480, 80, 4, 26, INK)]),
+            node("Label", (0, -40), [label(480, 80, 4, 26, INK), locale("challenge_help3")]),
         ]),
         node("4", (0, -300), [], [
             node("LogoRoot", (0, 100), [sprite("challenge_help_3", 230, 150, 3)]),
@@ -319,8 +319,8 @@ def help_popup():
                 node("require", (0, -80), [label(440, 40, 6, 24, "#d0343e"), locale("require_all_silver")]),
             ]),
         ]),
-        node("5", (0, -300), [sprite("challenge_help_2", 460, 300, 3)],
-             [node("Label", (0, -170), [label(480, 40, 4, 26, INK), locale("challenge_help4")])]),
+        node("5", (0, -260), [sprite("challenge_help_2", 460, 300, 3)],
+             [node("Label", (0, -170), [label(480, 40, 4, 26, INK), locale("challenge_help4")])], active=False),
     ])
     root = node("root", (0, 0), [], [
         node("Back", (0, 0), [sprite("popup_frame", 580, 1100, 0, atlas=COMMON, sliced=True, collider=True)]),

@@ -60,6 +60,7 @@ void UIChallenge::OnInit() {
   BindButtons();
   topBase_ = top->transform().localPosition().y;
   botBase_ = bot->transform().localPosition().y;
+  midBase_ = mid->transform().localPosition().y;
   if (weeklyGroup) {
     weeklyGroup->screen = this;
     weeklyGroup->Init();
@@ -83,9 +84,8 @@ void UIChallenge::OnInit() {
 }
 
 void UIChallenge::OnDestroy() {
+  // The language handler holds a reference that dies with the screen, so it is left in place.
   EventBroadcast::UnregisterEvent<IChallengeDealHost>(this);
-  if (languageHooked_ && languageHandler_ < AppManager::onChangeLanguage.size())
-    AppManager::onChangeLanguage[languageHandler_] = nullptr;
 }
 
 void UIChallenge::Bind() {
@@ -175,6 +175,11 @@ void UIChallenge::ApplyAnchors() {
     engine::Vector3 p = bot->transform().localPosition();
     bot->transform().SetLocalPosition({p.x, botBase_ + static_cast<float>(botMargin), p.z});
   }
+  // The rows start under the top part wherever the margin put it.
+  if (mid) {
+    engine::Vector3 p = mid->transform().localPosition();
+    mid->transform().SetLocalPosition({p.x, midBase_ - static_cast<float>(topMargin), p.z});
+  }
 }
 
 bool UIChallenge::IsRoundClosed() const {
@@ -234,7 +239,6 @@ void UIChallenge::OpenChallenge(bool is_tween, bool gaugeLerp, std::optional<CCh
     if (AppManager* app = AppManager::Instance()) app->UserInfoSave();
   if (!languageHooked_) {
     engine::Ref<UIChallenge> self(this);
-    languageHandler_ = AppManager::onChangeLanguage.size();
     AppManager::onChangeLanguage.push_back([self] {
       if (self && self->_isOnChallenge) self->OnChangeLanguage();
     });
@@ -465,8 +469,17 @@ engine::Routine UIChallenge::TimeProc() {
     if (left < 0) break;
     co_await engine::Seconds(1);
   }
+  // The hub asks the lobby for the settlement window, and the lobby is hidden behind the screen,
+  // so the week's end is also read from the calendar with the screen's own tuning.
+  // The last second of Sunday is not yet the settlement, so the check repeats once a second until
+  // the week counts as over; the screen's closing stops it.
   AppManager* app = AppManager::Instance();
-  if (!app || !app->IsOpenChallengeTimeOver()) co_return;
+  if (!app) co_return;
+  auto over = [app] {
+    return app->IsOpenChallengeTimeOver() || challenge_calendar::IsWeekOver(Tuning(), AppManager::NowUTCtoKorea(),
+                                                                            app->UserChallenge().isExistRewardFxTime);
+  };
+  while (!over()) co_await engine::Seconds(1);
   UIPopupBase* popup = UIPopupBase::Push("ui_popup_challenge_timeover");
   if (!popup) co_return;
   popup->SetIsKeyBackUsed(false);

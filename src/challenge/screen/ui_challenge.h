@@ -33,7 +33,7 @@ class UIChallenge : public SingletonBase<UIChallenge>, public IChallengeDealHost
   bool isRewardComplete = true;
   int itemBuyParam = 0, itemBuyId = 0;
   std::string str_day, str_hour, str_min, str_sec;
-  engine::Vector2 baseSize{720, 1280};
+  engine::Vector2 baseSize{640, 1136};
   // Set-up found every required path.
   bool isBound = false;
   int openChallengeCount = 0, closeChallengeCount = 0, closeToLobbyCount = 0, refreshStarCount = 0;
@@ -126,10 +126,9 @@ class UIChallenge : public SingletonBase<UIChallenge>, public IChallengeDealHost
   engine::RoutineHandle timeProc, openProc, starProc, pointProc, _pointProc, magicProc, undoProc, hintProc,
       itemObjOffProc, rankChanger;
   engine::Tween bgTween;
-  size_t languageHandler_ = 0;
   bool languageHooked_ = false;
   // The bars' template heights, before the unsafe margins move them.
-  float topBase_ = 0, botBase_ = 0;
+  float topBase_ = 0, botBase_ = 0, midBase_ = 0;
 };
 
 }  // namespace cardstead
