@@ -242,7 +242,7 @@ TEST(LobbyE2E, TheChallengeScreenOpensDealsWaitsForTheRoundAndEndsTheWeek) {
   };
   const int64_t wednesday = cardstead::CivilToTicks(2026, 12, 23, 3);
   for (const Run& r : {Run{"screen.txt", "FixedUtcNow", "2026-12-23T03:00:00Z", wednesday - cardstead::kTicksPerDay},
-                       Run{"closed.txt", "StartUtcNow", "2026-12-23T03:00:00Z", wednesday + 10 * cardstead::kTicksPerSecond},
+                       Run{"closed.txt", "StartUtcNow", "2026-12-23T03:00:00Z", wednesday + 40 * cardstead::kTicksPerSecond},
                        Run{"timeover.txt", "StartUtcNow", "2026-12-27T14:59:50Z", wednesday - cardstead::kTicksPerDay}}) {
     SCOPED_TRACE(r.script);
     testing_support::TempDir dir;

@@ -182,7 +182,7 @@ def screen():
         node("ClosePanel", (0, 0), [], [
             node("back", (0, 0), [sprite("challenge_closed", 520, 440, 3, sliced=True)], [
                 node("title", (0, -60), [label(480, 40, 5, 30, INK), locale("clg_round_opens")]),
-                node("timeShadow", (3, -123), [label(400, 70, 4, 64, "#000000", alpha=0.25)]),
+                node("timeShadow", (0, -120), [label(400, 70, 4, 64, "#2e3a8a", alpha=0.1)]),
                 node("time", (0, -120), [label(400, 70, 5, 64, "#2e3a8a")]),
             ]),
         ], active=False),
@@ -309,7 +309,7 @@ def help_popup():
             node("Star", (-150, 40), [sprite("icon_star", 70, 70, 4, atlas=ICONS)]),
             node("card", (0, 40), [sprite("challenge_icon_random", 80, 80, 4)]),
             node("Point", (150, 40), [sprite("icon_point", 70, 70, 4, atlas=ICONS)]),
-            node("Label", (0, -40), [label(480, 80, 4, 26, INK), locale("challenge_help3")]),
+            node("Label", (0, -40), [label(480, 80, 4, 26, INK)]),
         ]),
         node("4", (0, -300), [], [
             node("LogoRoot", (0, 100), [sprite("challenge_help_3", 230, 150, 3)]),
@@ -319,7 +319,7 @@ def help_popup():
                 node("require", (0, -80), [label(440, 40, 6, 24, "#d0343e"), locale("require_all_silver")]),
             ]),
         ]),
-        node("5", (0, -260), [sprite("challenge_help_2", 460, 300, 3)],
+        node("5", (0, -300), [sprite("challenge_help_2", 460, 280, 3)],
              [node("Label", (0, -170), [label(480, 40, 4, 26, INK), locale("challenge_help4")])], active=False),
     ])
     root = node("root", (0, 0), [], [

@@ -8,6 +8,7 @@
 #include "ui/ui_button_event.h"
 #include <algorithm>
 #include "cardgame/cg_game_manager.h"
+#include "cardgame/driver/cg_script_commands.h"
 #include "cardgame/main_scene_event_handler.h"
 #include "challenge/popups/ui_popup_challenge_help.h"
 #include "challenge/popups/ui_popup_challenge_least.h"
@@ -410,7 +411,7 @@ void UIChallenge::CloseChallengeToLobby() {
 
 void UIChallenge::PlayGame(const CChallengeGameData& game) {
   if (game.isGetReward) return;
-  CGGameManager* games = CGGameManager::Instance();
+  CGGameManager* games = CardScreen();
   IMainSceneEventHandler* scene = FirstHandler<IMainSceneEventHandler>();
   if (!games || (scene && scene->MainFlowState() == MainFlow::PlayGame)) return;
   if (!games->PlayGame(game, GAME_TYPE::CHALLENGE, game.gameMode, CONTROL_STATE::TAPTOPLAY, false)) return;
