@@ -144,7 +144,9 @@ TEST(LobbyChallengeBoard, LastRoundsResultIsHandedOnceWhenANewRoundStarts) {
   s.Score(NetworkManager::BOARD_ID1, -1, "champion", 400);
   s.Score(NetworkManager::BOARD_ID1, -1, "player-1", 120);
   ASSERT_TRUE(s.Enter());
-  EXPECT_EQ(static_cast<int>(Messages().size()), 0);
+  // The screen shows the result in its reward popup, the only popup on the way.
+  ASSERT_EQ(static_cast<int>(Messages().size()), 1);
+  EXPECT_EQ(Messages().back()->PopupTag(), "ui_popup_challenge_reward");
   ASSERT_EQ(s.OpenedCount(), 1);
   ASSERT_TRUE(s.screen().rewardData);
   const CChallengeRewardData& r = *s.screen().rewardData;
@@ -158,6 +160,7 @@ TEST(LobbyChallengeBoard, LastRoundsResultIsHandedOnceWhenANewRoundStarts) {
   EXPECT_EQ(s.record().gameRound, 0) << "the record moved to the new round";
   EXPECT_FALSE(s.ui->_challengeRewardInfo);
 
+  UIPopupBase::Clear();
   ASSERT_TRUE(s.Enter());
   EXPECT_EQ(s.OpenedCount(), 2);
   EXPECT_FALSE(s.screen().rewardData) << "a second entry shows no result";

@@ -41,7 +41,7 @@ const std::vector<std::string> kAtlases = {
     "Tables/Table_1", "Tables/Table_2", "Tables/Table_3", "UI/Common", "UI/Grade", "UI/Icons",
     "UI/Logos", "UI/IntroBg", "UI/IntroTitle", "UI/Lobby", "Ingame/Win", "Ingame/TutorialAsk",
     "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
-    "UI/Help", "UI/Story", "UI/FarmPopup", "UI/Farming"};
+    "UI/Help", "UI/Story", "UI/FarmPopup", "UI/Farming", "UI/Challenge"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
