@@ -4,6 +4,8 @@
 #include "app/popup/lobby_bars_handler.h"
 #include "challenge/popups/ui_popup_challenge_least.h"
 #include "challenge_screen_kit.h"
+#include "farm/farm_manager.h"
+#include "cardgame/main_scene_event_handler.h"
 #include "foundation/challenge_calendar.h"
 
 using namespace cardstead;
@@ -138,6 +140,33 @@ TEST(ChallengeScreen, ACollectedGameDoesNotStartAndTheBackKeyWaitsForTouches) {
   const int opens = s.screen->openChallengeCount;
   s.screen->OpenChallenge(false, false, std::nullopt);
   EXPECT_EQ(s.screen->openChallengeCount, opens) << "an opening while busy is ignored";
+}
+
+// The main flow as the main scene would take it.
+struct FlowRecorder : IMainSceneEventHandler {
+  std::vector<MainFlow> flows;
+  void SetMainFlow(MainFlow flow) override { flows.push_back(flow); }
+};
+
+TEST(ChallengeScreen, ABoughtConstructionIsBuiltBeforeTheLobbyFlow) {
+  ScreenScene s;
+  FlowRecorder recorder;
+  EventBroadcast::RegisterEvent<IMainSceneEventHandler>(&recorder);
+  FarmManager* farm = FarmManager::Instance();
+  ASSERT_NE(farm, nullptr);
+  farm->holdCallbacks = true;
+  s.Open();
+  s.screen->itemBuyParam = 1;
+  s.screen->itemBuyId = 30011;
+  recorder.flows.clear();
+  s.screen->CloseChallenge(true, true);
+  ASSERT_EQ(farm->eventBuilds.size(), 1u);
+  EXPECT_EQ(farm->eventBuilds[0].id, 30011);
+  EXPECT_TRUE(recorder.flows.empty()) << "the lobby waits for the build";
+  for (auto& done : farm->heldCallbacks) done();
+  EXPECT_EQ(recorder.flows, std::vector<MainFlow>{MainFlow::Lobby});
+  EXPECT_EQ(s.screen->itemBuyParam, 0);
+  EventBroadcast::UnregisterEvent<IMainSceneEventHandler>(&recorder);
 }
 
 }  // namespace
