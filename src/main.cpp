@@ -10,12 +10,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/driver/screen_host.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_script_view.h"
 #include "engine/ui/ui_root.h"
 #include "foundation/date_time.h"
+#include "foundation/running_clock.h"
 #include "foundation/game_settings.h"
 #include "game/game.h"
 #include "online/network_manager.h"
@@ -165,6 +167,13 @@ int main(int argc, char** argv) {
       return 2;
     }
     cardstead::Clock::FreezeUtcForTests(at->ticks);
+  } else if (const std::string& start = cardstead::GameSettings::Current().StartUtcNow; !start.empty()) {
+    const auto at = cardstead::DateTime::ParseIso(start);
+    if (!at || at->kind == cardstead::DateTimeKind::Local) {
+      std::fprintf(stderr, "cardstead: the setting StartUtcNow is not a UTC instant (yyyy-MM-ddTHH:mm:ss)\n");
+      return 2;
+    }
+    cardstead::running_clock::RunUtcFrom(at->ticks, [] { return engine::Time::unscaledTimeAsDouble(); });
   }
 
   std::unique_ptr<engine::RenderDevice> device;

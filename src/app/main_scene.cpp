@@ -5,7 +5,7 @@
 #include "app/run_timings.h"
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_manager.h"
-#include "challenge/ui_challenge.h"
+#include "challenge/screen/ui_challenge.h"
 #include "events/event_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
@@ -58,7 +58,8 @@ void MainScene::Awake() {
   if (AdsManager* ads = AdsManager::Instance()) ads->InitAds();
   // The features the in-game screen asks register as they are made: made with the scene, they are
   // there for a deal resumed at start too.
-  UIChallenge::Instance();
+  // The challenge screen of the scene's own tree wakes after the scene; made here only without one.
+  if (gameObject()->GetComponentsInChildren<UIChallenge>(true).empty()) UIChallenge::Instance();
   EventManager::Instance();
   EventBroadcast::RegisterEvent<IResultEventHandler>(this);
 }
@@ -171,7 +172,7 @@ void MainScene::HandleBackKey() {
     return;
   }
   if (UIChallenge* challenge = UIChallenge::Instance(); challenge && challenge->_isOnChallenge) {
-    if (challenge->IsCanTouch) challenge->CloseChallenge(true, false);
+    if (challenge->IsCanTouch()) challenge->CloseChallenge(true, false);
     return;
   }
   if (UIPopupSeasonEvent* season = UIPopupSeasonEvent::Instance(); season && season->IsOnSeasonEvent()) {

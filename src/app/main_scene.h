@@ -45,7 +45,7 @@ class MainScene : public engine::Component, public IMainSceneEventHandler, publi
   // Asks the exit question; Ok saves the player's record and quits.
   void OnBackKey();
 
-  MainFlow MainFlowState() const { return mainFlow; }
+  MainFlow MainFlowState() const override { return mainFlow; }
   MainFlow PrevFlowState() const { return prevFlow; }
   bool IsCanBackKey() const { return isCanBackKey; }
   void SetIsCanBackKey(bool value) override { isCanBackKey = value; }

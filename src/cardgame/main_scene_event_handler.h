@@ -10,6 +10,7 @@ namespace cardstead {
 class IMainSceneEventHandler : public IEventHandler {
  public:
   virtual void SetMainFlow(MainFlow /*flow*/) {}
+  virtual MainFlow MainFlowState() const { return MainFlow::None; }
   virtual void SetTouchEffect(int /*tableId*/) {}
   // A table's touch effect repeating over a preview (a package's picture), until stopped.
   virtual void SetPreviewTouchEffect(int /*tableId*/, engine::Vector3 /*position*/, float /*interval*/) {}

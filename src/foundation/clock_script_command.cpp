@@ -9,6 +9,7 @@
 #include "engine/core/registry.h"
 #include "engine/driver/script.h"
 #include "foundation/date_time.h"
+#include "foundation/running_clock.h"
 
 namespace cardstead {
 namespace {
@@ -26,9 +27,13 @@ std::optional<std::string> ClockCommand(const std::vector<std::string>& args) {
   }
   if (used != number.size() || !std::isfinite(minutes) || minutes < 0)
     return "clock takes a finite number of minutes from 0 on: '" + args[0] + "'";
-  const std::optional<int64_t> held = Clock::FrozenUtc();
-  if (!held) return std::string("clock needs a held clock (the setting FixedUtcNow)");
   const double ticks = std::round(minutes * static_cast<double>(kTicksPerMinute));
+  const std::optional<int64_t> held = Clock::FrozenUtc();
+  if (!held) {
+    if (ticks <= static_cast<double>(kMaxTicks - Clock::UtcNowTicks()) && running_clock::ShiftRunningUtc(static_cast<int64_t>(ticks)))
+      return std::nullopt;
+    return std::string("clock needs a held or started clock (the setting FixedUtcNow or StartUtcNow)");
+  }
   if (ticks > static_cast<double>(kMaxTicks - *held)) return "clock +" + number + " passes the last date";
   Clock::FreezeUtcForTests(*held + static_cast<int64_t>(ticks));
   return std::nullopt;

@@ -1,4 +1,5 @@
 #include "foundation/date_time.h"
+#include "foundation/running_clock.h"
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,11 @@ int64_t DaysFromCivil(int64_t y, int m, int d) {
 }
 
 std::optional<int64_t> frozenUtc;
+// A clock started at an instant and run on a source of seconds: its start, the source's reading
+// then, and the source.
+int64_t runStartUtc = 0;
+double runStartSeconds = 0;
+std::function<double()> runSeconds;
 
 }  // namespace
 
@@ -50,6 +56,8 @@ int64_t CivilToTicks(int year, int month, int day, int hour, int minute, int sec
 
 int64_t Clock::UtcNowTicks() {
   if (frozenUtc) return *frozenUtc;
+  if (runSeconds)
+    return runStartUtc + static_cast<int64_t>((runSeconds() - runStartSeconds) * static_cast<double>(kTicksPerSecond));
   const auto since = std::chrono::system_clock::now().time_since_epoch();
   return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
 }
@@ -68,6 +76,18 @@ int64_t Clock::LocalNowTicks() {
 
 void Clock::FreezeUtcForTests(std::optional<int64_t> utcTicks) { frozenUtc = utcTicks; }
 std::optional<int64_t> Clock::FrozenUtc() { return frozenUtc; }
+
+void running_clock::RunUtcFrom(int64_t utcTicks, std::function<double()> seconds) {
+  runStartUtc = utcTicks;
+  runStartSeconds = seconds ? seconds() : 0;
+  runSeconds = std::move(seconds);
+}
+
+bool running_clock::ShiftRunningUtc(int64_t ticks) {
+  if (!runSeconds) return false;
+  runStartUtc += ticks;
+  return true;
+}
 
 std::string DateTime::ToIso() const {
   const CivilTime c = TicksToCivil(ticks);

@@ -80,6 +80,9 @@ struct GameSettings {
   // empty: the system clock).
   bool NetworkAlwaysReachable = false;
   std::string FixedUtcNow;
+  // The clock starts at this UTC instant and runs with the game's time (same form; empty: not
+  // used). FixedUtcNow wins when both are set.
+  std::string StartUtcNow;
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("CryptDataKey", &GameSettings::CryptDataKey),
@@ -120,7 +123,8 @@ struct GameSettings {
                            Field("UrlPrivacy", &GameSettings::UrlPrivacy),
                            Field("SupportEmail", &GameSettings::SupportEmail),
                            Field("NetworkAlwaysReachable", &GameSettings::NetworkAlwaysReachable),
-                           Field("FixedUtcNow", &GameSettings::FixedUtcNow));
+                           Field("FixedUtcNow", &GameSettings::FixedUtcNow),
+                           Field("StartUtcNow", &GameSettings::StartUtcNow));
   }
 
   static constexpr std::string_view kResourcePath = "Settings/GameSettings";

@@ -6,7 +6,8 @@
 #include "app/app_manager.h"
 #include "ui/ui_popup_push.h"
 #include "app/popup/counter_flight.h"
-#include "challenge/ui_challenge.h"
+#include "challenge/popups/ui_popup_challenge_help.h"
+#include "challenge/screen/ui_challenge.h"
 #include "engine/core/log.h"
 #include "farm/farm_manager.h"
 #include "engine/core/time.h"
@@ -165,14 +166,15 @@ void UIManager::OnClickChallengeStart() {
     return seen();
   }
   if (!record.isShowHelpPopup) {
-    UIPopupBase* help = PushAppPopup<UIPopupBase>("ui_popup_challenge_help");
+    auto* help = PushAppPopup<UIPopupChallengeHelp>("ui_popup_challenge_help");
     if (!help) return;
+    help->Init(false);
+    // The join closes the help with Cancel; the answer is its param (close and back answer 1, as
+    // does a bare stand-in that was never joined).
+    help->popupParam.param = 1;
     help->onPopupMessage = [this](UIPopupBase* closed) {
-      // Only the help's own OK answers: its close and back keys (and a bare stand-in) leave the entry.
-      const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
       const int param = closed->popupParam.param;
       UIPopupBase::Pop(closed);
-      if (!ok) return;
       if (param == -1)
         return Notice("challenge_need_connect", [] { UIPopupBase::Push(std::string("ui_popup_setting")); });
       if (param != 0) return;

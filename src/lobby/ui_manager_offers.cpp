@@ -4,7 +4,7 @@
 #include "ui/ui_popup_push.h"
 #include "app/popup/counter_flight.h"
 #include "app/sound/sound_manager.h"
-#include "challenge/ui_challenge.h"
+#include "challenge/screen/ui_challenge.h"
 #include "foundation/data_manager.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/resource_helper.h"

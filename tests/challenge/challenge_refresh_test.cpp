@@ -4,7 +4,7 @@
 
 #include "app/app_manager.h"
 #include "challenge/challenge_services.h"
-#include "challenge/ui_challenge.h"
+#include "challenge/screen/ui_challenge.h"
 #include "engine/core/random.h"
 #include "ui/ui_popup_base.h"
 #include "ingame/hud_tree.h"

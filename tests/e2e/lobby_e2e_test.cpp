@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -226,6 +227,72 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
   EXPECT_EQ(failed.output.find("challenge screen opens"), std::string::npos) << failed.output;
   EXPECT_EQ(testing_support::ReadPlayer(data)->userChallenge.gameRound, 6);
   for (const char* shot : {"challenge_lobby.png", "challenge_entered.png"}) EXPECT_TRUE(fs::exists(dir.path() / shot));
+}
+
+// The challenge road of a linked player with every game SILVER and 30 stars: the screen slides in
+// with its countdown, counters, cards and lock; card 0 deals its game; help; a round that opens
+// while the screen waits; the week's end with the time-over notice.
+TEST(LobbyE2E, TheChallengeScreenOpensDealsWaitsForTheRoundAndEndsTheWeek) {
+  const std::string fixtures = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/Challenge";
+  struct Run {
+    const char* script;
+    const char* clock;  // the setting and its instant (UTC)
+    const char* at;
+    int64_t roundStart;
+  };
+  const int64_t wednesday = cardstead::CivilToTicks(2026, 12, 23, 3);
+  for (const Run& r : {Run{"screen.txt", "FixedUtcNow", "2026-12-23T03:00:00Z", wednesday - cardstead::kTicksPerDay},
+                       Run{"closed.txt", "StartUtcNow", "2026-12-23T03:00:00Z", wednesday + 40 * cardstead::kTicksPerSecond},
+                       Run{"timeover.txt", "StartUtcNow", "2026-12-27T14:59:50Z", wednesday - cardstead::kTicksPerDay}}) {
+    SCOPED_TRACE(r.script);
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    SeasonedPlayer(data, [](cardstead::UserInfoData& player) {
+      cardstead::UserGrade& g = player.userGrade;
+      g._klondikeLevelId = g._spiderLevelId = g._pyramidLevelId = g._freecellLevelId = 6;
+      player.item.star = 30;
+      cardstead::UserChallenge& c = player.userChallenge;
+      c.isShowScenario = c.isShowHelpPopup = c.isTutorialStart = c.isTutorialClear = true;
+      c.myBoardId = cardstead::NetworkManager::BOARD_ID1;
+      c.userId = "player-1";
+    });
+    LinkAccount(data, "player-1");
+    auto peer = MakePeer(dir);
+    peer->SetRound(6, r.roundStart, wednesday + 6 * cardstead::kTicksPerDay);
+    const std::string settings = (dir.path() / "settings.json").string();
+    std::ofstream(settings) << nlohmann::json{{"GameServerUrl", peer->url()},
+                                              {"TrustedCaFile", peer->certificate().certFile.string()},
+                                              {"TestAccountId", "player-1"},
+                                              {"NetworkAlwaysReachable", true},
+                                              {r.clock, r.at}}
+                                   .dump();
+    const std::string script = testing_support::ScriptIn(dir, fixtures + "/" + r.script);
+    const auto run = RunGame({"--headless", "--data-dir", data.string(), "--settings", settings, "--script", script});
+    // CARDSTEAD_KEEP_SHOTS=DIR keeps the shots and dumps to look at.
+    if (const char* keep = std::getenv("CARDSTEAD_KEEP_SHOTS"))
+      for (const auto& f : fs::directory_iterator(dir.path()))
+        if (f.path().extension() == ".png" || f.path().extension() == ".json")
+          fs::copy_file(f.path(), fs::path(keep) / f.path().filename(), fs::copy_options::overwrite_existing);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("challenge screen opens"), std::string::npos) << run.output;
+    if (std::string(r.script) == "screen.txt") {
+      const nlohmann::json screen = Dump(dir.path() / "challenge_screen.json");
+      for (const char* row : {"WeeklyGame_0", "WeeklyGame_3", "WeeklyLock"})
+        EXPECT_TRUE(testing_support::Active(screen, row)) << row;
+      EXPECT_NE(Named(Dump(dir.path() / "challenge_start.json"), "ui_popup_challenge_start"), nullptr);
+      EXPECT_NE(Flow(Dump(dir.path() / "challenge_deal.json")).find("\"mainFlow\":\"PlayGame\""), std::string::npos);
+      for (const char* shot : {"challenge_screen.png", "challenge_help.png", "challenge_start.png", "challenge_deal.png"})
+        EXPECT_TRUE(fs::exists(dir.path() / shot)) << shot;
+    } else if (std::string(r.script) == "closed.txt") {
+      EXPECT_TRUE(testing_support::Active(Dump(dir.path() / "challenge_closed.json"), "ClosePanel"));
+      EXPECT_FALSE(testing_support::Active(Dump(dir.path() / "challenge_opened.json"), "ClosePanel"))
+          << "the round opened by itself";
+      EXPECT_TRUE(testing_support::Active(Dump(dir.path() / "challenge_opened.json"), "WeeklyGame_0"));
+    } else {
+      EXPECT_NE(Named(Dump(dir.path() / "challenge_timeover.json"), "ui_popup_challenge_timeover"), nullptr);
+      EXPECT_NE(Flow(Dump(dir.path() / "challenge_timeover_closed.json")).find("\"mainFlow\":\"Lobby\""), std::string::npos);
+    }
+  }
 }
 
 // A seasoned player signed in to the desktop test account links it from the settings, then deletes

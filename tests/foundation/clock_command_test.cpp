@@ -6,6 +6,7 @@
 #include "engine/driver/screen_host.h"
 #include "engine/driver/script.h"
 #include "foundation/date_time.h"
+#include "foundation/running_clock.h"
 #include "support/test_engine.h"
 
 namespace cardstead {
@@ -35,7 +36,7 @@ TEST(ClockCommand, MovesTheHeldClockOnByMinutes) {
 
 TEST(ClockCommand, RefusesARunningClockAndMinutesThatAreNotAFiniteForwardNumber) {
   testing_support::TestEngine engine;
-  EXPECT_NE(Play(engine, "clock +5\n").find("line 1: clock needs a held clock"), std::string::npos);
+  EXPECT_NE(Play(engine, "clock +5\n").find("line 1: clock needs a held or started clock"), std::string::npos);
   Clock::FreezeUtcForTests(kHeld);
   for (const char* line : {"clock +inf", "clock +nan", "clock +ten", "clock 30", "clock +-5", "clock +5m", "clock",
                            "clock +1e400", "clock +1e300"}) {
@@ -44,6 +45,21 @@ TEST(ClockCommand, RefusesARunningClockAndMinutesThatAreNotAFiniteForwardNumber)
     EXPECT_EQ(Clock::UtcNowTicks(), kHeld) << line;
   }
   Clock::FreezeUtcForTests(std::nullopt);
+}
+
+TEST(ClockCommand, AStartedClockRunsOnItsSourceAndMovesOn) {
+  testing_support::TestEngine engine;
+  double seconds = 100;
+  running_clock::RunUtcFrom(kHeld, [&seconds] { return seconds; });
+  seconds = 112.5;
+  EXPECT_EQ(Clock::UtcNowTicks(), kHeld + 12 * kTicksPerSecond + kTicksPerSecond / 2);
+  EXPECT_EQ(Play(engine, "clock +2\n"), "");
+  EXPECT_EQ(Clock::UtcNowTicks(), kHeld + 2 * kTicksPerMinute + 12 * kTicksPerSecond + kTicksPerSecond / 2);
+  // A held clock wins over a started one.
+  Clock::FreezeUtcForTests(kHeld);
+  EXPECT_EQ(Clock::UtcNowTicks(), kHeld);
+  Clock::FreezeUtcForTests(std::nullopt);
+  running_clock::RunUtcFrom(0, {});
 }
 
 }  // namespace

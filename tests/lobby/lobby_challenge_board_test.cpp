@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ui/ui_popup_progress.h"
-#include "challenge/ui_challenge.h"
+#include "challenge/screen/ui_challenge.h"
 #include "engine/core/log.h"
 #include "farm/farm_manager.h"
 #include "foundation/crypt_util.h"
@@ -99,7 +99,7 @@ TEST(LobbyChallengeBoard, ANewPlayerJoinsABoardAndOpensTheScreen) {
   ASSERT_TRUE(s.Enter());
   EXPECT_EQ(static_cast<int>(Messages().size()), 0);
   EXPECT_EQ(s.OpenedCount(), 1);
-  EXPECT_FALSE(s.screen().openedReward);
+  EXPECT_FALSE(s.screen().rewardData);
   ASSERT_TRUE(s.record().myBoardId);
   EXPECT_TRUE(*s.record().myBoardId == NetworkManager::BOARD_ID1 || *s.record().myBoardId == NetworkManager::BOARD_ID2);
   EXPECT_EQ(s.record().userId.value_or(""), "player-1");
@@ -144,10 +144,12 @@ TEST(LobbyChallengeBoard, LastRoundsResultIsHandedOnceWhenANewRoundStarts) {
   s.Score(NetworkManager::BOARD_ID1, -1, "champion", 400);
   s.Score(NetworkManager::BOARD_ID1, -1, "player-1", 120);
   ASSERT_TRUE(s.Enter());
-  EXPECT_EQ(static_cast<int>(Messages().size()), 0);
+  // The screen shows the result in its reward popup, the only popup on the way.
+  ASSERT_EQ(static_cast<int>(Messages().size()), 1);
+  EXPECT_EQ(Messages().back()->PopupTag(), "ui_popup_challenge_reward");
   ASSERT_EQ(s.OpenedCount(), 1);
-  ASSERT_TRUE(s.screen().openedReward);
-  const CChallengeRewardData& r = *s.screen().openedReward;
+  ASSERT_TRUE(s.screen().rewardData);
+  const CChallengeRewardData& r = *s.screen().rewardData;
   EXPECT_EQ(r.rank, 2);
   EXPECT_EQ(r.totalUser, 2);
   EXPECT_EQ(r.challengeReward, 600);
@@ -158,9 +160,10 @@ TEST(LobbyChallengeBoard, LastRoundsResultIsHandedOnceWhenANewRoundStarts) {
   EXPECT_EQ(s.record().gameRound, 0) << "the record moved to the new round";
   EXPECT_FALSE(s.ui->_challengeRewardInfo);
 
+  UIPopupBase::Clear();
   ASSERT_TRUE(s.Enter());
   EXPECT_EQ(s.OpenedCount(), 2);
-  EXPECT_FALSE(s.screen().openedReward) << "a second entry shows no result";
+  EXPECT_FALSE(s.screen().rewardData) << "a second entry shows no result";
 }
 
 TEST(LobbyChallengeBoard, AFailingServerShowsTheCodeAndKeepsTheRound) {
@@ -207,8 +210,10 @@ TEST(LobbyChallengeBoard, TheStoryAndTheHelpComeBeforeTheEntry) {
     const char* message;  // null: nothing shows
     bool enters;
   };
+  // The help's join closes it with Cancel: the param alone decides.
   for (const Case& c : {Case{UIPopupMsg::Cancel, 1, nullptr, false}, Case{UIPopupMsg::Ok, 1, nullptr, false},
-                        Case{UIPopupMsg::Ok, -1, "challenge_need_connect", false}, Case{UIPopupMsg::Ok, 0, nullptr, true}}) {
+                        Case{UIPopupMsg::Cancel, -1, "challenge_need_connect", false},
+                        Case{UIPopupMsg::Cancel, 0, nullptr, true}}) {
     SCOPED_TRACE(c.param);
     UIPopupBase::Clear();
     s.ui->OnClickChallengeStart();

@@ -44,9 +44,10 @@ Atlas makeUiHelp();                   // UI/Help: the help popups' art
 std::vector<Atlas> makeUiHelpPages(); // UI/Help<Game>: each game's rules help pages, at the phone's scale
 void addHelpPopupArt(Atlas& atlas);   // the small help popups' pictures, in UI/Help
 Atlas makeUiFarmPopup();              // UI/FarmPopup: the farm's build and finished-farm popups
-Atlas makeUiFarming();
+Atlas makeUiFarming();                // UI/Farming: the garden popup and its explanation
 Atlas makeUiDelivery();               // UI/Delivery: the delivery screen, its dialogs and help
-void addDeliveryIcons(Atlas& atlas);  // crops, feeds and reward icons, also in UI/Icons for flights                // UI/Farming: the garden popup and its explanation
+void addDeliveryIcons(Atlas& atlas);  // crops, feeds and reward icons, also in UI/Icons for flights
+Atlas makeUiChallenge();              // UI/Challenge: the weekly challenge screen and its popups
 Atlas makeUiStory();                  // UI/Story: the story scenes' dialogue box, name plate, skip
 // Story/face_<name>: the story speakers' faces, loose textures (not atlases).
 void writeStoryFaces(const std::filesystem::path& root);

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiFarmPopup());
     atlases.push_back(makeUiFarming());
     atlases.push_back(makeUiDelivery());
+    atlases.push_back(makeUiChallenge());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeShopPictures(atlases, outDir);

@@ -9,7 +9,7 @@
 #include "app/sound/sound_manager.h"
 #include "cardgame/cg_game_control.h"
 #include "cardgame/cg_game_manager.h"
-#include "challenge/ui_challenge.h"
+#include "challenge/screen/ui_challenge.h"
 #include "engine/core/registry.h"
 #include "foundation/date_time.h"
 #include "foundation/foundation_tables.h"

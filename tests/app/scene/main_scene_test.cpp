@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/objectpool/object_pool_manager.h"
-#include "challenge/ui_challenge.h"
+#include "challenge/screen/ui_challenge.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "events/ui_popup_season_event.h"
@@ -148,7 +148,7 @@ TEST(MainScene, TheBackKeyGoesToThePopupThenTheOpenScreensThenTheExitQuestion) {
     UIChallenge* challenge = UIChallenge::Instance();
     UIPopupSeasonEvent* season = UIPopupSeasonEvent::Instance();
     challenge->_isOnChallenge = c.open == Open::Challenge || c.open == Open::ChallengeBusy;
-    challenge->IsCanTouch = c.open != Open::ChallengeBusy;
+    challenge->isCanTouch = c.open != Open::ChallengeBusy;
     season->isOnSeasonEvent = c.open == Open::Season || c.open == Open::SeasonBusy;
     season->IsCanTouch = c.open != Open::SeasonBusy;
     int popupAnswers = 0;

@@ -2,8 +2,9 @@
 
 #include <set>
 
-#include "challenge/ui_challenge.h"
-#include "challenge/ui_popup_challenge_result.h"
+#include "challenge/screen/ui_challenge.h"
+#include "challenge/popups/ui_popup_challenge_result.h"
+#include "challenge/popups/ui_popup_challenge_fail.h"
 #include "engine/core/random.h"
 #include "win_scene.h"
 

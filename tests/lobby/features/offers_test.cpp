@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "challenge/ui_challenge.h"
+#include "challenge/screen/ui_challenge.h"
 #include "lobby/features/features_fixture.h"
 #include "online/firebase_analytics_manager.h"
 #include "platform/analytics.h"

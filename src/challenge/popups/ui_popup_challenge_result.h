@@ -7,8 +7,8 @@
 
 namespace cardstead {
 
-// The challenge deal's outcome popups. Least bodies until the challenge mode is built: they keep
-// the stage they were given; their answers come through popupParam as for every popup.
+// The won challenge deal's popup. least body until the result is built: it keeps the stage it
+// was given; its answer comes through popupParam as for every popup.
 class UIPopupChallengeResult : public UIPopupBase {
  public:
   void Init(const std::optional<CChallengeGameData>& data, const std::string& missionText) {
@@ -17,11 +17,6 @@ class UIPopupChallengeResult : public UIPopupBase {
   }
   std::optional<CChallengeGameData> stageData;
   std::string mission;
-};
-
-class UIPopupChallengeFail : public UIPopupBase {
- public:
-  std::optional<CChallengeGameData> stageData;
 };
 
 }  // namespace cardstead
