@@ -205,6 +205,9 @@ inline MonkeyRun RunMonkey(const std::string& program, const std::filesystem::pa
                                   "--window", std::to_string(plan.width) + "x" + std::to_string(plan.height),
                                   "--script", script.string()};
     if (result.starts == 0) args.insert(args.end(), firstArgs.begin(), firstArgs.end());
+    // A later start may meet a popup that holds the intro (the terms agreement in some
+    // languages): the touches go on from the first frame.
+    else args.push_back("--script-from-launch");
     const monkey_detail::Start run = monkey_detail::RunOnce(program, args);
     ++result.starts;
     result.output = run.output;
