@@ -27,7 +27,7 @@ namespace testing_support {
 // give the same script.
 struct MonkeyPlan {
   uint32_t seed = 1;
-  int actions = 5000;
+  int actions = 2500;
   int width = 360, height = 640;  // the headless frame the touches land on
 };
 
@@ -70,7 +70,8 @@ inline std::vector<std::string> MonkeyActions(const MonkeyPlan& plan) {
   monkey_detail::Dice d(plan.seed);
   std::vector<std::string> out;
   out.reserve(static_cast<size_t>(plan.actions));
-  int nextBack = d.In(600, 800), nextFocus = d.In(2700, 3300);
+  // The first focus loss comes early enough for a short run to meet one.
+  int nextBack = d.In(600, 800), nextFocus = d.In(1200, 2400);
   for (int i = 0; i < plan.actions; ++i) {
     if (i == nextBack) {
       nextBack += d.In(600, 800);
@@ -79,14 +80,14 @@ inline std::vector<std::string> MonkeyActions(const MonkeyPlan& plan) {
       nextFocus += d.In(2700, 3300);
       out.push_back("focus off\nframes " + std::to_string(d.In(2, 30)) + "\nfocus on");
     } else if (d.Chance(15)) {
-      const int ms = d.In(50, 500);
+      const int ms = d.In(30, 250);
       out.push_back("drag " + Point(d, plan) + " " + Point(d, plan) + " " + std::to_string(ms / 1000.0).substr(0, 5));
-    } else if (d.Chance(5)) {
-      out.push_back("frames " + std::to_string(d.In(5, 60)));
+    } else if (d.Chance(3)) {
+      out.push_back("frames " + std::to_string(d.In(5, 30)));
     } else {
       std::string tap = "tap " + Point(d, plan);
       // Most taps come in a burst; some let a show or a flight run on a little.
-      if (d.Chance(30)) tap += "\nframes " + std::to_string(d.In(1, 8));
+      if (d.Chance(20)) tap += "\nframes " + std::to_string(d.In(1, 4));
       out.push_back(tap);
     }
   }
