@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/core/routine_signal.h"
 #include "farm/farm_lobby.h"
 #include "farm/farm_manager.h"
 #include "farm/story/ui_popup_scenario.h"
@@ -196,9 +197,9 @@ engine::Routine FarmManager::TutorialRoutine() {
     if (!self) co_return;
     if (AgObject* next = nextBuildObject.get(); next && next->farmStepData) {
       // The first-start tour stays open beneath: this waits for the preview alone.
-      auto closed = std::make_shared<bool>(false);
-      const bool opened = OpenBuildPopup(*next->farmStepData, false, [closed] {
-        *closed = true;
+      engine::RoutineSignal closed;
+      const bool opened = OpenBuildPopup(*next->farmStepData, false, [closed = closed.setter()] {
+        closed();
         if (AppManager* app = AppManager::Instance())
           app->UserInfo().appsFlyerLog.SendTutorialEvent(AppsFlyerTutorialEvent::tutorial_01_quest1);
         if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) {
@@ -206,7 +207,7 @@ engine::Routine FarmManager::TutorialRoutine() {
           analytics->SendFunnel(FirebaseAnalyticsManager::FUNNEL_NAMES::quest1_start, 0);
         }
       });
-      while (opened && !*closed) co_await engine::NextFrame();
+      if (opened) co_await closed;
       if (!self) co_return;
     }
     co_await engine::Seconds(0.5f);
@@ -262,9 +263,9 @@ void FarmManager::ShowScenarioPopupView(int scenario_id, bool useSkip, bool is_e
 }
 
 engine::Routine FarmManager::ShowScenarioPopup(int scenario_id, bool is_enable_bg, bool useSkip) {
-  auto done = std::make_shared<bool>(false);
-  ShowScenarioPopupView(scenario_id, useSkip, is_enable_bg, [done] { *done = true; });
-  while (!*done) co_await engine::NextFrame();
+  engine::RoutineSignal done;
+  ShowScenarioPopupView(scenario_id, useSkip, is_enable_bg, done.setter());
+  co_await done;
 }
 
 engine::Routine FarmManager::EffectFireworks(engine::Ref<engine::GameObject> target) {

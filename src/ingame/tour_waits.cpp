@@ -8,7 +8,9 @@ namespace cardstead {
 void FocusByChangeParent::Apply() {
   engine::GameObject* target = _target.get();
   if (!target) return;
-  _prevParent = target->transform().parent();
+  engine::Transform* prev = target->transform().parent();
+  _prevParent = prev ? prev->gameObject() : nullptr;
+  _hadParent = prev != nullptr;
   target->transform().SetParent(_parent, true);
   engine::UIPanel::ParentChanged(target);
 }
@@ -16,7 +18,14 @@ void FocusByChangeParent::Apply() {
 void FocusByChangeParent::Revert() {
   engine::GameObject* target = _target.get();
   if (!target) return;
-  target->transform().SetParent(_prevParent, true);
+  engine::GameObject* prev = _prevParent.get();
+  if (_hadParent && !prev) {
+    // Its screen closed while it was lifted: it goes the way the rest of that screen went.
+    engine::Destroy(target);
+    _target = nullptr;
+    return;
+  }
+  target->transform().SetParent(prev ? &prev->transform() : nullptr, true);
   engine::UIPanel::ParentChanged(target);
 }
 
@@ -24,6 +33,7 @@ void FocusByChangeParent::Dispose() {
   _target = nullptr;
   _parent = nullptr;
   _prevParent = nullptr;
+  _hadParent = false;
 }
 
 WaitClick::WaitClick(engine::GameObject* target) : state_(std::make_shared<State>()) {

@@ -21,7 +21,9 @@ class FocusByChangeParent {
 
   engine::Ref<engine::GameObject> _target;
   engine::Transform* _parent = nullptr;
-  engine::Transform* _prevParent = nullptr;
+  // Held by handle: the screen the control came from may close while it is lifted.
+  engine::Ref<engine::GameObject> _prevParent;
+  bool _hadParent = false;
 };
 
 // Waits for the next click on a control: `co_await Until(...)` on `keepWaiting`, or `co_await`

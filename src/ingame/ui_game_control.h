@@ -12,6 +12,7 @@
 #include "cardgame/game_ui_event_handler.h"
 #include "engine/core/animation.h"
 #include "engine/core/component.h"
+#include "engine/core/routine_signal.h"
 #include "engine/core/game_object.h"
 #include "engine/render/particles.h"
 #include "engine/ui/ui_label.h"
@@ -462,7 +463,7 @@ class UIGameControl : public CGGameHud,
   engine::Routine WaitWinAni(CGRecordData playData, bool show_result);
   engine::Routine WaitFailAni();
   engine::Routine WaitJingle(const bool* ended);
-  void PlayJingle(SHORTBGM bgm, std::shared_ptr<bool> ended);
+  void PlayJingle(SHORTBGM bgm, const engine::RoutineSignal& ended);
   void PrepareCardsForDirection(CGGameControl* game);
   void PushResultPopup(const CGRecordData& playData, bool isChanceMode, bool isTutorial);
   void OnChallengeFailAnswer(int param);

@@ -16,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_panel.h"
+#include "engine/core/routine_signal.h"
 #include "ingame/challenge_deal_host.h"
 #include "ingame/result/ui_popup_result.h"
 #include "ingame/ui_game_control.h"
@@ -99,16 +100,15 @@ void UIGameControl::PrepareCardsForDirection(CGGameControl* game) {
   }
 }
 
-void UIGameControl::PlayJingle(SHORTBGM bgm, std::shared_ptr<bool> ended) {
-  *ended = false;
+void UIGameControl::PlayJingle(SHORTBGM bgm, const engine::RoutineSignal& ended) {
   SoundManager* sound = SoundManager::Instance();
   // A jingle that cannot play never reports its end: count it as ended now.
   if (!sound || !sound->ShortBgmSource() || !sound->BgmSource() || !sound->GetAudioClipShortBGM(bgm)) {
     engine::Log::Warning(std::string("win show: jingle ") + std::string(ShortBgmName(bgm)) + " cannot play");
-    *ended = true;
+    ended.Set();
     return;
   }
-  sound->PlayShortBgm(bgm, false, false, [ended] { *ended = true; });
+  sound->PlayShortBgm(bgm, false, false, ended.setter());
 }
 
 engine::Routine UIGameControl::WaitWinAni(CGRecordData playData, bool show_result) {
@@ -120,7 +120,7 @@ engine::Routine UIGameControl::WaitWinAni(CGRecordData playData, bool show_resul
   StopCombo(true);
   co_await engine::Seconds(kWinPrepareSeconds);
   if (game) game->SwitchBackgroundForWinning(false);
-  auto ended = std::make_shared<bool>(false);
+  engine::RoutineSignal ended;
   if (type == GAME_TYPE::CHALLENGE) {
     PlayJingle(SHORTBGM::CHALLENGE_WIN, ended);
     OpenChallengeResult(true);
@@ -132,7 +132,7 @@ engine::Routine UIGameControl::WaitWinAni(CGRecordData playData, bool show_resul
   _winningSkipCheck.Stop();
   _winningSkipCheck = StartRoutine(WinningSkipCheckProc());
   SwitchWinAni(true);
-  while (!*ended && !_isWinningSkip) co_await engine::NextFrame();
+  while (!ended.set() && !_isWinningSkip) co_await engine::NextFrame();
   co_await OffWinAni();
   if (show_result) {
     if (type == GAME_TYPE::CHALLENGE) co_return;
@@ -161,7 +161,7 @@ engine::Routine UIGameControl::WaitFailAni() {
   PrepareCardsForDirection(game.get());
   StopCombo(true);
   if (game) game->SwitchBackgroundForWinning(false);
-  auto ended = std::make_shared<bool>(false);
+  engine::RoutineSignal ended;
   PlayJingle(SHORTBGM::CHALLENGE_FAIL, ended);
   co_await WaitUnscaled(0.5f, engine::Time::unscaledDeltaTime());
   _isWinningSkip = false;
@@ -170,7 +170,7 @@ engine::Routine UIGameControl::WaitFailAni() {
   SwitchWinAni(true);
   co_await WaitUnscaled(1.5f, 0);
   OpenChallengeResult(false);
-  while (!*ended && !_isWinningSkip) co_await engine::NextFrame();
+  while (!ended.set() && !_isWinningSkip) co_await engine::NextFrame();
   co_await OffWinAni();
 }
 

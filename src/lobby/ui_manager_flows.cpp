@@ -5,6 +5,7 @@
 #include "ui/ui_popup_push.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/tween.h"
+#include "engine/core/routine_signal.h"
 #include "events/event_manager.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
@@ -176,12 +177,13 @@ engine::Routine UIManager::PetCollectionTutorialProc() {
   if (UIPopupBase* help = OpenFeature("ui_popup_helppetcollection", {}))
     co_await StartRoutine(HelpEntryRoutine(engine::Ref<UIPopupBase>(help), icon, icon));
 
-  bool storyEnded = false;
+  // The story's popup may close after this routine was stopped.
+  engine::RoutineSignal storyEnded;
   if (FarmManager* farm = FarmManager::Instance())
-    farm->ShowScenarioPopupView(90001, false, false, [&storyEnded] { storyEnded = true; });
+    farm->ShowScenarioPopupView(90001, false, false, storyEnded.setter());
   else
-    storyEnded = true;
-  while (!storyEnded) co_await engine::NextFrame();
+    storyEnded.Set();
+  co_await storyEnded;
 
   _petCollectionClickOff = false;
   OnClickPetCollection();

@@ -6,6 +6,7 @@
 #include "app/objectpool/object_pool_manager.h"
 #include "app/sound/sound_manager.h"
 #include "engine/render/particles.h"
+#include "engine/core/routine_signal.h"
 #include "foundation/data_manager.h"
 #include "foundation/engine_helpers.h"
 #include "lobby/ui_manager.h"
@@ -223,11 +224,11 @@ void UIManager::FlyingCrops(int amount, engine::Vector3 start, engine::Vector3 e
 }
 
 engine::Routine UIManager::FlyEventCoin(int amount) {
-  // Shared: a flight may land after this routine was stopped.
-  auto done = std::make_shared<bool>(false);
+  // A flight may land after this routine was stopped.
+  engine::RoutineSignal done;
   const engine::Vector3 target = _seasonFlyTarget ? _seasonFlyTarget->transform().position() : engine::Vector3{};
-  FlyingCandy({0, 0, 0}, target, amount, [done] { *done = true; }, nullptr, "", 45);
-  while (!*done) co_await engine::NextFrame();
+  FlyingCandy({0, 0, 0}, target, amount, done.setter(), nullptr, "", 45);
+  co_await done;
 }
 
 void UIManager::GiveStar(engine::Vector3 position, int starCount) {

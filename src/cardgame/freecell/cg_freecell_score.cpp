@@ -14,6 +14,7 @@
 #include "cardgame/weekend_gold_card_handler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/routine_signal.h"
 
 namespace cardstead {
 
@@ -147,13 +148,14 @@ bool CGGameFreeCell::CheckGoldCard(Vector3 pos, CGCardBase* card, CGCardBase* ca
 engine::Routine CGGameFreeCell::StateCompleteProc() {
   UseItemCancel();
   _isCanTouch = false;
-  bool bannerDone = false;
   CAutoComplete* banner = nullptr;
   if (ObjectPoolManager* pools = ObjectPoolManager::Instance())
     banner = pools->GetObject<CAutoComplete>(&gameObject()->transform());
   if (banner) {
-    banner->Init([&bannerDone] { bannerDone = true; });
-    while (!bannerDone) co_await engine::NextFrame();
+    // A skip stops this routine while the banner plays on.
+    engine::RoutineSignal bannerDone;
+    banner->Init(bannerDone.setter());
+    co_await bannerDone;
   }
   if (_playRecord.data().missionComplete) {
     MissionAutoComplete();

@@ -10,6 +10,7 @@
 #include "cardgame/table/cg_hint_card.h"
 #include "cardgame/weekend_gold_card_handler.h"
 #include "engine/core/time.h"
+#include "engine/core/routine_signal.h"
 #include "foundation/weekend_event.h"
 #include "foundation/event_broadcast.h"
 
@@ -88,10 +89,10 @@ engine::Routine CGGameKlondike::AutoCompleteProc() {
   _isCanTouch = false;
   if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) {
     if (auto* banner = pools->GetObject<CAutoComplete>(&transform())) {
-      auto done = std::make_shared<bool>(false);
+      engine::RoutineSignal done;
       banner->gameObject()->SetActive(true);
-      banner->Init([done] { *done = true; });
-      while (!*done) co_await engine::NextFrame();
+      banner->Init(done.setter());
+      co_await done;
     }
   }
   if (_playRecord.data().missionComplete) {

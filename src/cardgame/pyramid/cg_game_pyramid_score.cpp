@@ -11,6 +11,7 @@
 #include "cardgame/weekend_gold_card_handler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/routine_signal.h"
 #include "foundation/list_extension.h"
 
 namespace cardstead {
@@ -138,9 +139,9 @@ engine::Routine CGGamePyramid::StateCompleteProc() {
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
     CAutoComplete* banner = pools ? pools->GetObject<CAutoComplete>(&transform()) : nullptr;
     if (banner) {
-      auto done = std::make_shared<bool>(false);
-      banner->Init([done] { *done = true; });
-      while (!*done) co_await engine::NextFrame();
+      engine::RoutineSignal done;
+      banner->Init(done.setter());
+      co_await done;
     }
   }
   if (_playRecord.data().missionComplete) {

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/core/routine_signal.h"
 
 namespace cardstead {
 
@@ -189,13 +190,13 @@ bool CGGameSpider::IsGameWinCheck() {
 // --- auto-completion ---
 
 engine::Routine CGGameSpider::AutoCompleteProc() {
-  auto shown = std::make_shared<bool>(false);
   ObjectPoolManager* pools = ObjectPoolManager::Instance();
   CAutoComplete* notice = pools ? pools->GetObject<CAutoComplete>(&gameObject()->transform()) : nullptr;
   if (notice) {
+    engine::RoutineSignal shown;
     notice->gameObject()->SetActive(true);
-    notice->Init([shown] { *shown = true; });
-    while (!*shown) co_await engine::NextFrame();
+    notice->Init(shown.setter());
+    co_await shown;
   }
   if (_playRecord.data().missionComplete) {
     StartRoutine(MissionAutoComplete());

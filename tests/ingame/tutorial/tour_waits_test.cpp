@@ -90,5 +90,24 @@ TEST(TourWaits, FocusLiftsTheControlAndPutsItBackWhereItWas) {
   EXPECT_FALSE(focus._target);
 }
 
+// The monkey closed the settings screen while the first-start tour held its social button
+// lifted; putting the button back must not reach into the closed screen.
+TEST(TourWaits, AControlWhoseScreenClosedWhileLiftedGoesWithItOnRevert) {
+  TourScene s;
+  auto* settings = engine::GameObject::Create("settings", s.root);
+  auto* control = engine::GameObject::Create("control", settings);
+  auto* tour = engine::GameObject::Create("tour", s.root);
+  FocusByChangeParent focus(control, &tour->transform());
+  focus.Apply();
+  engine::Ref<engine::GameObject> lifted(control);
+  engine::Destroy(settings);
+  s.engine.Step();
+  ASSERT_TRUE(lifted) << "the lifted control outlives its screen";
+  focus.Revert();
+  s.engine.Step();
+  EXPECT_FALSE(lifted);
+  EXPECT_EQ(tour->transform().childCount(), 0);
+}
+
 }  // namespace
 }  // namespace cardstead::testing_tutorial
