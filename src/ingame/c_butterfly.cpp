@@ -11,13 +11,31 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "cardgame/fx/card_dir_eff.h"
 
 namespace cardstead {
 
 namespace {
 constexpr float kDegrees = 57.29577951f;
+// The flight's speeds and turning points are set in world units; the table stands in UI units.
+constexpr float kUnit = engine::kUIUnitsPerWorldUnit;
+// How far the fan reaches from the body, turned any way: the wing offset plus half a card
+// (102 x 138) to its far corner.
+constexpr float kFanReach = 123.0f;
+
+// Half the visible area in UI units, less the fan's reach, so a body inside it keeps the whole fan
+// on screen.
+engine::Vector2 FanBounds() {
+  float halfH = 5.68f * kUnit, aspect = 640.0f / 1136.0f;
+  if (engine::Camera* cam = engine::Camera::main()) {
+    halfH = cam->orthographicSize() * kUnit;
+    const engine::Rect r = cam->pixelRect();
+    if (r.width > 0 && r.height > 0) aspect = r.width / r.height;
+  }
+  return {std::max(halfH * aspect - kFanReach, 0.0f), std::max(halfH - kFanReach, 0.0f)};
 }
+}  // namespace
 
 void CButterFly::Bind() {
   _transform = &transform();
@@ -78,7 +96,7 @@ engine::Routine CButterFly::LerpPos() {
 engine::Vector3 CButterFly::RandomHeading(engine::Vector3 from) {
   const float x = float(engine::Random::Range(-8, 9)) * 0.1f;
   const float y = float(engine::Random::Range(-10, 0)) * 0.1f;
-  const engine::Vector3 d = engine::Vector3{x, y, 1} - from;
+  const engine::Vector3 d = engine::Vector3{x, y, 1} - from * (1.0f / kUnit);
   const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   return len <= 0.00001f ? engine::Vector3{} : d * (1.0f / len);
 }
@@ -100,11 +118,26 @@ engine::Routine CButterFly::Move() {
   float f = 0, rate = 1;
   bool bounceX = true, bounceY = true;
   float elapsed = 0;
+  const engine::Vector2 bounds = FanBounds();
   while (elapsed < kFlightSeconds) {
     co_await engine::NextFrame();
     const float dt = engine::Time::deltaTime();
     elapsed += dt;
-    transform().SetPosition(transform().position() + Up() * (speed * dt));
+    engine::Vector3 p = transform().position() + Up() * (speed * kUnit * dt);
+    // A fan that reaches past the screen's edge is drawn back in and turned away from it; one that
+    // starts out there (a foundation at the edge) glides in over its first moments.
+    const engine::Vector3 inside{std::clamp(p.x, -bounds.x, bounds.x), std::clamp(p.y, -bounds.y, bounds.y), p.z};
+    if (inside.x != p.x || inside.y != p.y) {
+      p = p + (inside - p) * std::min(dt * 8.0f, 1.0f);
+      const engine::Vector3 away{inside.x - p.x, inside.y - p.y, 0};
+      if ((away.x != 0 && target.x * away.x < 0) || (away.y != 0 && target.y * away.y < 0)) {
+        f = 0;
+        current = Up();
+        if (away.x != 0 && target.x * away.x < 0) target.x = -target.x;
+        if (away.y != 0 && target.y * away.y < 0) target.y = -target.y;
+      }
+    }
+    transform().SetPosition(p);
     const float k = std::clamp(f, 0.0f, 1.0f);
     SetUp(current + (target - current) * k);
     f += dt * rate;
@@ -115,14 +148,13 @@ engine::Routine CButterFly::Move() {
       target = RandomHeading(transform().position());
       rate = 0.5f;
     }
-    const engine::Vector3 p = transform().position();
-    if (bounceX && (p.x < -0.6f || p.x > 0.6f)) {
+    if (bounceX && (p.x < -0.6f * kUnit || p.x > 0.6f * kUnit)) {
       f = 0;
       current = Up();
       target.x = -target.x;
       bounceX = false;
     }
-    if (bounceY && (p.y < -6 || p.y > 5)) {
+    if (bounceY && (p.y < -6 * kUnit || p.y > 5 * kUnit)) {
       f = 0;
       current = Up();
       target.y = -target.y;

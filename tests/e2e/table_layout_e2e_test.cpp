@@ -117,6 +117,21 @@ TEST_P(TableLayout, TheTreasureBoxAndTheMasterCounterKeepClearOfEveryPile) {
   TableWidgets(*table, "", widgets);
   ASSERT_GT(widgets.size(), 20u) << "the table is laid out";
 
+  // FreeCell's top row: every shown free cell and foundation slot on screen and clear of the others.
+  if (game == 3) {
+    std::vector<std::pair<std::string, Box>> slots;
+    for (const auto& [path, rect] : widgets)
+      if (path.rfind("/GameFreeCell/Root/BasePanel/Base", 0) == 0 || path.rfind("/GameFreeCell/Root/FreePanel/Free", 0) == 0)
+        if (path.find('/', sizeof("/GameFreeCell/Root/BasePanel/") - 1) == std::string::npos) slots.emplace_back(path, rect);
+    EXPECT_EQ(slots.size(), level == 0 ? 8u : 7u) << "four foundations and the level's free cells";
+    for (size_t i = 0; i < slots.size(); ++i) {
+      EXPECT_TRUE(slots[i].second.OnScreen()) << slots[i].first << " at " << Text(slots[i].second);
+      for (size_t j = i + 1; j < slots.size(); ++j)
+        EXPECT_FALSE(slots[i].second.Overlaps(slots[j].second))
+            << slots[i].first << " " << Text(slots[i].second) << " covers " << slots[j].first << " " << Text(slots[j].second);
+    }
+  }
+
   // The HUD objects that must stay off the table, each shown and on screen.
   std::vector<std::pair<std::string, Box>> hud;
   const nlohmann::json* top = Named(dump, "TopButtons");

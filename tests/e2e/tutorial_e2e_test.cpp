@@ -134,4 +134,28 @@ TEST(TutorialE2E, ASpiderStreakIsKeptForItsPriceInStars) {
   }
 }
 
+// Quitting with a streak asks the same keep question: its red ribbon carries the title.
+TEST(TutorialE2E, TheQuitQuestionWithAStreakShowsItsTitle) {
+  testing_support::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  NewPlayer(data, [](cardstead::UserInfoData& p) {
+    p.tutorial._kGamePlay = p.tutorial._sGamePlay = true;
+    p.playData.s_winningStreak = 3;
+  });
+  const std::string script = testing_support::ScriptIn(dir, kTutorialFixture + "/streak_quit.script");
+  const auto run = RunGame({"--headless", "--seed", "5", "--data-dir", data.string(), "--script", script});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json quit = Dump(dir.path() / "quit.json");
+  const nlohmann::json* popup = Named(quit, "ui_popup_winsinarow");
+  ASSERT_NE(popup, nullptr) << "the keep question opened";
+  const nlohmann::json* title = Named(*popup, "Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->value("activeInHierarchy", false));
+  EXPECT_FALSE(title->value("text", "").empty());
+  EXPECT_GT(title->value("widget", nlohmann::json::object()).value("alpha", 0.0f), 0.5f);
+  const fs::path shots = fs::current_path() / "e2e-shots";
+  fs::create_directories(shots);
+  fs::copy_file(dir.path() / "quit.png", shots / "quit_streak.png", fs::copy_options::overwrite_existing);
+}
+
 }  // namespace

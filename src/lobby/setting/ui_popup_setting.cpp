@@ -130,6 +130,8 @@ void UIPopupSetting::BindTabs() {
     tabButtonList.emplace_back(button ? button->GetComponent<engine::UISprite>() : nullptr);
     engine::UILabel* label = button ? button->GetComponentInChildren<engine::UILabel>(true) : nullptr;
     tabTextList.emplace_back(label);
+    engine::GameObject* icon = button ? Child(&button->transform(), "icon") : nullptr;
+    tabIconList.emplace_back(icon ? icon->GetComponent<engine::UISprite>() : nullptr);
     if (button)
       UIButtonEvent::Get(button)->onClick = [self, i] {
         if (!self || !self->IsCanTouch()) return;
@@ -213,6 +215,8 @@ void UIPopupSetting::SetTabMenuChange(TabMenu menu, bool instant) {
     const bool selected = i + 1 == static_cast<int>(menu);
     const size_t at = static_cast<size_t>(i);
     if (at < tabTextList.size() && tabTextList[at]) tabTextList[at]->color = SPRITE_COLOR[selected ? 2 : 3];
+    // The icon is drawn white; on an unselected tab's cream it takes its label's green to stay seen.
+    if (at < tabIconList.size() && tabIconList[at]) tabIconList[at]->color = SPRITE_COLOR[selected ? 2 : 3];
     if (at < tabButtonList.size()) SetSpriteColor(tabButtonList[at].get(), SPRITE_COLOR[selected ? 3 : 2]);
     UITabControlBase* tab = at < tabControlList.size() ? tabControlList[at].get() : nullptr;
     if (!tab) continue;

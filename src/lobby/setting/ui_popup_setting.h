@@ -58,6 +58,7 @@ class UIPopupSetting : public UIPopupBase, public IHelpGuideSetting {
   engine::Ref<engine::UILabel> ui_version;
   std::vector<engine::Ref<engine::UISprite>> tabButtonList;
   std::vector<engine::Ref<engine::UILabel>> tabTextList;
+  std::vector<engine::Ref<engine::UISprite>> tabIconList;
   std::vector<engine::Ref<UITabControlBase>> tabControlList;
 
   // Colours a widget on (colour 0) or off (colour 1), its tint following as the unpressed colour.
