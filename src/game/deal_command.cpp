@@ -3,6 +3,7 @@
 // the level choice are the script's.
 #include "game/deal_command.h"
 
+#include "app/main_scene.h"
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/data/cg_deal_source.h"
 #include "cardgame/driver/cg_script_commands.h"
@@ -29,6 +30,13 @@ std::optional<std::string> LobbyDealCommand(const std::vector<std::string>& args
   if (!lobby) return "deal: the lobby is not open";
   if (!CardScreen()) return "the card screen template CardGame/CGGameManager is missing";
   SkipFirstDealQuestion(request.mode);
+  const MainScene* scene = MainScene::Instance();
+  if (scene && scene->mainFlow == MainFlow::PlayGame) {
+    // A deal already on the table: the next one is dealt there, as the table's own new deal is.
+    if (!CardScreen()->PlayGame(request.mode, CONTROL_STATE::TAPTOPLAY, false))
+      return "the " + args[0] + " game could not start on the table (see the log)";
+    return ChooseDealLevel(request);
+  }
   // The lobby's own start; while its arrival still holds touches (a notice, a tour step) the same
   // start runs past that gate, as the driver has no finger to close them with.
   const bool started = lobby->TakesGameStart() ? lobby->TryGameStart(request.mode) : lobby->StartFromCard(request.mode);

@@ -153,7 +153,7 @@ CGPanelFreeCell* CGGameFreeCell::RootPanel(CGGameObject* node) {
 // --- layout and looks ---
 
 void CGGameFreeCell::SetTableLayoutPosition(TABLE_LAYOUT_POSITION layout_position, bool is_easy) {
-  const float a = PANEL_POSITION_MARGIN_RIGHT;
+  const float a = is_easy ? 75.0f : PANEL_POSITION_MARGIN_RIGHT;
   const bool left = layout_position == TABLE_LAYOUT_POSITION::Left;
   const float side = left ? -1.0f : 1.0f;
   auto setX = [](engine::GameObject* go, float x) {

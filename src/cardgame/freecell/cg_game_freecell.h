@@ -32,10 +32,8 @@ class CGGameFreeCell : public CGGameControl {
   static constexpr int UNDO_DATA_ID = 9999;
   static constexpr int WEEKEND_EVENT_ID = 9100;
   static constexpr int HIDE_INDEX_ID = 9200;
-  // The top row's slots stand on the columns' own pitch, so eight of them (the easy level's four
-  // free cells and the four foundations) fit the width without touching.
-  static constexpr float PANEL_POSITION_BASE_RIGHT = 364;
-  static constexpr float PANEL_POSITION_MARGIN_RIGHT = 104;
+  static constexpr float PANEL_POSITION_BASE_RIGHT = 365;
+  static constexpr float PANEL_POSITION_MARGIN_RIGHT = 100;
   static constexpr float CARD_MOVE_DURATION = 0.2f;
   static constexpr float CARD_MOVE_FAST_DURATION = 0.1f;
   static constexpr int kFoundations = 4;
