@@ -47,12 +47,15 @@ engine::Routine UIPopupChallengeFail::ResultSequence() {
   if (retryLabel) retryLabel->SetActive(true);
   co_await engine::Seconds(kStep);
   // Each button appears; a background tap cuts its wait short.
-  for (engine::GameObject* btn : {retryBtn.get(), exitBtn.get()}) {
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* btn = (i == 0 ? retryBtn : exitBtn).get();
     if (!btn) continue;
     btn->SetActive(true);
     if (auto* ani = btn->GetComponent<engine::Animation>()) ani->Play();
-    engine::Ref<engine::GameObject> held(btn);
-    co_await engine::Until([this, held] { return _bgClick || !held || !Playing(held.get()); });
+    co_await engine::Until([this, i] {
+      engine::GameObject* held = (i == 0 ? retryBtn : exitBtn).get();
+      return _bgClick || !held || !Playing(held);
+    });
     for (float t = 0; t < kStep && !_bgClick; t += engine::Time::deltaTime()) co_await engine::NextFrame();
   }
   if (_bgClick) {

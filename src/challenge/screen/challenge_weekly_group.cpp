@@ -234,7 +234,7 @@ engine::Routine CChallengeWeeklyGroup::RewardCompleteRun() {
   // 2. Close the gap the won cards left.
   if (count->moves > 0) {
     isCanTouch = false;
-    co_await engine::Until([count] { return count->Settled(); });
+    co_await engine::Until([c = count.get()] { return c->Settled(); });
     std::vector<engine::Ref<CChallengeWeeklyGame>> kept;
     for (auto& card : activeGameList) {
       if (!card) continue;
@@ -250,7 +250,7 @@ engine::Routine CChallengeWeeklyGroup::RewardCompleteRun() {
     for (auto& card : activeGameList) Count(engine::Tweens::DOLocalMove(card->transform(), SlotPosition(slot++, h), 0.2f), count);
     if (BannerShown()) Count(engine::Tweens::DOLocalMove(packageBanner->transform(), SlotPosition(slot++, h), 0.2f), count);
     if (LockShown()) Count(engine::Tweens::DOLocalMove(weeklyLock->transform(), SlotPosition(slot++, h), 0.2f), count);
-    co_await engine::Until([count] { return count->Settled(); });
+    co_await engine::Until([c = count.get()] { return c->Settled(); });
   }
   // 3. A group still open ends the run.
   if (!currentGroup || !currentGroup->IsCompleteCheck()) {
@@ -298,7 +298,7 @@ engine::Routine CChallengeWeeklyGroup::RewardCompleteRun() {
       if (held[k].get() == weeklyLock.get()) weeklyLock->PlayAniIdle();
       auto moved = std::make_shared<MoveCount>();
       Count(engine::Tweens::DOLocalMove(held[k]->transform(), targets[k], 0.2f), moved);
-      co_await engine::Until([moved] { return moved->Settled(); });
+      co_await engine::Until([c = moved.get()] { return c->Settled(); });
     }
     // 7.
     for (auto& r : held)

@@ -93,6 +93,10 @@ struct RealSeconds {
   void await_resume() const noexcept {}
 };
 // Resumes in the first frame after this one in which the predicate holds.
+// A predicate written inside the `co_await` captures only plain values (pointers, numbers,
+// references), with what they point at kept alive by the routine's own locals: the compiler
+// destroys a lambda made in a co_await's operand twice, which undercounts a captured handle or
+// shared pointer.
 struct Until {
   std::function<bool()> predicate;
   explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
