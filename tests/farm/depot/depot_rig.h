@@ -46,6 +46,9 @@ struct FarmRig {
     cardstead::UIPopupBase::Clear();
     cardstead::EventBroadcast::RegisterEvent<cardstead::IFarmLobby>(&lobby);
     app().UserFarm().lastBuildID = quest;
+    // Every chain step up to the quest stands, as the chain would have left the records.
+    for (const cardstead::ExportFarmStep& row : cardstead::DataManager::Instance()->GetFarmStepListAll())
+      if (row.IsChainStep() && row.id <= quest) app().UserFarm().GetObjectData(row.oid, true)->step = row.step;
     if (setup) setup(app());
     farm = cardstead::FarmManager::Instance();
     farm->LoadFarmMap();

@@ -71,7 +71,9 @@ TEST(FarmDepot, BikesOutOnOrdersAreHidden) {
     ASSERT_NE(r.bikes(), nullptr);
     EXPECT_EQ(r.bikes()->IsOn(BikeKind::QUINN), c.quinnOn);
     EXPECT_EQ(r.bikes()->IsOn(BikeKind::RIDER), c.riderOn);
-    if (c.quinnOn) EXPECT_EQ(r.bikes()->CurrentAni(BikeKind::QUINN), BikeAniKind::IDLE);
+    if (c.quinnOn) {
+      EXPECT_EQ(r.bikes()->CurrentAni(BikeKind::QUINN), BikeAniKind::IDLE);
+    }
   }
 }
 
@@ -166,6 +168,7 @@ TEST(FarmDepot, TheFirstTapPlaysTheEntranceAndTheStoryThenOpensTheDelivery) {
   EXPECT_TRUE(r.bikes()->IsOn(BikeKind::QUINN));
   EXPECT_TRUE(r.bikes()->IsOn(BikeKind::RIDER));
   ASSERT_TRUE(r.RunUntil([&] { return r.lobby.deliveryPopups == 1; }, 30));
+  r.Frame();
   EXPECT_EQ(r.Count("ui_popup_scenario"), 1);
   EXPECT_EQ(r.popups.back(), "ui_popup_farmdelivery");
   EXPECT_FALSE(r.lobby.manageTutorial);
@@ -178,17 +181,18 @@ TEST(FarmDepot, ATapAfterTheEntranceOpensTheDeliveryAndItsClosePlaysTheBikes) {
   r.farm->DeliveryIconCheck(true);
   r.answer = false;
   r.farm->OnClickDelivery();
-  r.Frame();
   auto* popup = dynamic_cast<UIPopupFarmDelivery*>(UIPopupBase::CurrentPopup());
   ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(r.RunUntil([&] { return !popup->IsPopupTweening() && popup->IsCanTouch(); }, 3));
   // The Quinn order left while the popup was open, and a rider.
   r.delivery().rewardList[1].curState = DeliveryRewardState::IN_DELIVERY;
   r.delivery().quinnDeliveryIndex = 1;
   r.delivery().rewardList[2].curState = DeliveryRewardState::IN_DELIVERY;
   popup->playQuinnOutAni = true;
   popup->playRiderOutIdx = 2;
-  popup->OnPopupCancel();
-  r.Run(0.1f);
+  ASSERT_TRUE(popup->onPopupMessage);
+  popup->onPopupMessage(popup);
+  r.Run(1);
   EXPECT_EQ(UIPopupBase::CurrentPopup(), nullptr);
   EXPECT_EQ(r.bikes()->CurrentAni(BikeKind::QUINN), BikeAniKind::ACTION);
   EXPECT_EQ(r.bikes()->CurrentAni(BikeKind::RIDER), BikeAniKind::ACTION);
