@@ -246,8 +246,9 @@ engine::Routine FarmManager::BuildNewYearObjRoutine(engine::Ref<AgObject> object
     co_await engine::NextFrame();
   if (!self) co_return;
 
-  // 4. The old look shrinks away and the new one rises.
-  if (object) {
+  // 4. The old look shrinks away and the new one rises; without the new look's art the old one
+  // stays rather than leaving an empty place.
+  if (object && look) {
     engine::Tweens::DOScale(object->transform(), 0.01f, 0.2f);
     co_await engine::Seconds(0.2f);
     if (!self) co_return;

@@ -2,7 +2,6 @@
 #include "engine/core/template.h"
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
-#include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
 #include "farm/depot/ag_delivery.h"
@@ -194,17 +193,42 @@ void FarmManager::OnClickSignBoard(AgSignBoard* board) {
 
 engine::Collider2D* FarmManager::RaycastMap(engine::Vector2 screen) const {
   const engine::Camera* camera = cameraFarm.get();
-  if (!camera) return nullptr;
+  engine::GameObject* tiles = transTileRoot.get();
+  if (!camera || !tiles) return nullptr;
   const engine::Vector3 clamped = UICameraZoom::ScreenOffPostion({screen.x, screen.y, 0});
-  const engine::Vector3 world = camera->ScreenToWorldPoint(clamped);
-  return engine::Physics2D::Raycast(world.xy(), {0, 0}).collider;
+  const engine::Vector2 at = camera->ScreenToWorldPoint(clamped).xy();
+  // Every map collider stands under the tiles: the point query walks that tree alone and keeps
+  // the topmost hit as the physics query orders them (nearest the camera, then the later in the
+  // tree), which keeps a tap cheap on a full farm.
+  engine::Collider2D* best = nullptr;
+  float bestZ = 0;
+  int order = 0, bestOrder = -1;
+  tiles->Visit(false, [&](engine::GameObject& go) {
+    ++order;
+    // A map piece carries one collider at most.
+    engine::Collider2D* collider = go.GetComponent<engine::Collider2D>();
+    if (!collider || !collider->isQueryable() || !collider->OverlapPoint(at)) return true;
+    const float z = collider->worldZ();
+    if (!best || z < bestZ || (z == bestZ && order > bestOrder)) {
+      best = collider;
+      bestZ = z;
+      bestOrder = order;
+    }
+    return true;
+  });
+  return best;
 }
 
 void FarmManager::MapTouchUpdate() {
+  const auto& touches = engine::Input::touches();
+  // A release that fell while a popup was open or the camera was locked leaves no press behind,
+  // or the next press would be ignored.
+  if (touches.empty()) {
+    is_press = false;
+    return;
+  }
   UICameraZoom* camera = cameraZoom.get();
   if (!camera || !camera->IsCanTouch || !isVisible || UIPopupBase::CurrentPopup()) return;
-  const auto& touches = engine::Input::touches();
-  if (touches.empty()) return;
   const engine::Touch& touch = touches.front();
   IFarmSkinRing* ring = FarmSkinRing();
   switch (touch.phase) {

@@ -61,7 +61,7 @@ TEST(FarmDepotE2E, TheDepotAndTheBubbleOpenTheirPopups) {
   std::filesystem::create_directories(shots);
   const auto at = [&](const char* name) { return (shots / name).string(); };
   std::ofstream(dir.path() / "run.script")
-      << "wait 8\ndrag 1000,700 200,700 0.5\nwait 1.5\nshot " << at("1_farm.png") << "\ndump " << at("farm.json") << "\n"
+      << "wait 8\nshot " << at("0_farm.png") << "\ndrag 1000,700 200,700 0.5\nwait 1.5\nshot " << at("1_farm.png") << "\ndump " << at("farm.json") << "\n"
       << "tap **/AgDelivery/icon\nwait 1.5\nshot " << at("2_delivery.png") << "\ndump " << at("delivery.json")
       << "\nkey back\nwait 1.5\n"
       << "tap **/AgFarmingBubble/bubble/art\nwait 1.5\nshot " << at("3_garden.png") << "\ndump " << at("garden.json")

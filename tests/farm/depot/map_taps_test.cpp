@@ -127,10 +127,22 @@ TEST(FarmMapTaps, NoTapAfterADragOrWithAPopupOpenOrForAnObjectWithoutAnId) {
   UIPopupBase::Pop(popup);
   r.Run(1);
 
+  // A press whose release falls under a popup does not hold the next tap back.
+  r.Press(r.ScreenOf(*house));
+  popup = UIPopupBase::Push("ui_popup_farmdelivery");
+  r.Release(r.ScreenOf(*house));
+  UIPopupBase::Pop(popup);
+  r.Run(1);
+  r.Tap(r.ScreenOf(*house));
+  EXPECT_TRUE(r.LabelShown());
+  r.Run(4);
+  ASSERT_FALSE(r.LabelShown());
+
   house->objectId = 0;
+  const int hides = r.ring.hides;
   r.Tap(r.ScreenOf(*house));
   EXPECT_FALSE(r.LabelShown()) << "ids below 1 ignore taps";
-  EXPECT_EQ(r.ring.hides, 1) << "the ring still closes";
+  EXPECT_EQ(r.ring.hides, hides + 1) << "the ring still closes";
 }
 
 TEST(FarmMapTaps, ABarTapOpensTheNextStepAndABikeTapTouchesTheBikes) {
