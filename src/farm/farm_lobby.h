@@ -11,6 +11,8 @@
 
 namespace cardstead {
 
+class UIPopupFarmDelivery;
+
 // What the farm asks of the lobby standing over it: its view, its buttons and badges, and the
 // icons that fly into its counters. The lobby registers while it lives.
 class IFarmLobby : public IEventHandler {
@@ -43,6 +45,14 @@ class IFarmLobby : public IEventHandler {
     if (onFirstComp) onFirstComp();
     if (onComplete) onComplete();
   }
+  // The lobby's touch switch (`isCanTouch`): the depot and the garden bubble wait for it, and
+  // the depot's shows hold it off. Without a lobby touches are taken.
+  virtual bool LobbyCanTouch() const { return true; }
+  virtual void SetLobbyCanTouch(bool can_touch) { (void)can_touch; }
+  // The lobby's closing of a delivery popup someone else opened (rider shows, countdowns).
+  virtual void SetDeliveryPopup(UIPopupFarmDelivery& popup) { (void)popup; }
+  virtual void SetPlayManageTutorial(bool playing) { (void)playing; }
+  virtual void CheckDeliveryRiders() {}
   // A bottom-bar menu icon by name ("Card", "Collection"), where the garden's flights start.
   virtual engine::GameObject* MenuIcon(std::string_view name) const {
     (void)name;

@@ -36,6 +36,7 @@ void FarmManager::OnInit() {
   AgNpcObject::farmManager = this;
   UnloadFarmMap();
   LoadFarmObject();
+  SetUpDepotAndBubble();
   CheckZooPath();
   // A scene that lays out the farm's ground shows it from the start.
   if (engine::Camera* camera = cameraFarm.get(); camera && transBGRoot) camera->SetEnabled(isVisible);
@@ -108,16 +109,6 @@ engine::Vector3 FarmManager::GetProgressPosition() const {
   const AgProgress* bar = nextProgress.get();
   if (!bar || !nextBuildObject) return {0, 0, -999};
   return bar->transform().position();
-}
-
-void FarmManager::BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete) {
-  quickBuilds.push_back({oid, step});
-  if (UserFarmData* farm = CurrentUserFarm()) {
-    UserObjectInfo* info = farm->GetObjectData(oid, true);
-    info->step = std::max(info->step, step);
-  }
-  if (UICameraZoom* camera = cameraZoom.get()) camera->isBoundsCheck = camera->IsCanTouch = true;
-  Complete(std::move(onComplete));
 }
 
 void FarmManager::SetNpcActive(bool active) { AgNpcObject::activeInfo.isActive = active; }

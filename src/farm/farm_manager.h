@@ -15,14 +15,21 @@
 #include "foundation/farm_table_rows.h"
 #include "foundation/record_enums.h"
 #include "foundation/records_farm.h"
+#include "farm/depot/bike_kinds.h"
 #include "farm/scene/ag_object.h"
 #include "farm/scene/ag_overlays.h"
 #include "farm/scene/ui_camera_zoom.h"
 #include "foundation/singleton.h"
 #include "ingame/result/result_build_steps.h"
 
+namespace engine {
+class Collider2D;
+}  // namespace engine
+
 namespace cardstead {
 
+class AgDelivery;
+class AgFarmingBubble;
 class AgNpcObject;
 
 // The farm scene controller: finds the farm's roots in the lobby scene, lays out the map of built
@@ -63,19 +70,11 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   engine::Routine EffectFireworks(engine::Ref<engine::GameObject> target);
   void EffectFireWorksCustom(engine::Transform* target);
 
-  // least body until the farm's depot is built: the delivery icon check is counted.
-  void DeliveryIconCheck(bool uiShow) {
-    ++deliveryIconCheckCount;
-    lastDeliveryUiShow = uiShow;
-  }
-  int deliveryIconCheckCount = 0;
-  bool lastDeliveryUiShow = true;
-  // least body until the farm's harvest is built: harvests nothing and answers `harvestAnswer`.
   bool ExecuteHarvestAll(int32_t rate_reward, bool /*ui_event*/) override {
     lastHarvestRate = rate_reward;
     return harvestAnswer;
   }
-  bool harvestAnswer = false;
+  bool harvestAnswer = false;  // the welcome-back popup's harvest harvests nothing
   int32_t lastHarvestRate = 0;
 
   // The next construction's step row, none once the chain is finished.
@@ -84,41 +83,61 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   bool FarmEndCheck() const { return FarmEndCheck(lastBuildID); }
   static bool FarmEndCheck(int32_t quest) { return FarmGateOpen(FarmGate::FARM_FINISHED, quest); }
 
-  // least body until the farm's event builds, delivery depot, skins and photo share are built
-  // (features): each request is recorded and its completion callback runs at once, unless
-  // `holdCallbacks` keeps them for the test to run.
-  void ExecuteBuildEventObject(int step_id, std::function<void()> onComplete, bool isUpgrade) {
-    eventBuilds.push_back({step_id, isUpgrade});
-    Complete(std::move(onComplete));
-  }
-  void ExecuteNewYearObject(int step_id, std::function<void()> onComplete, bool isUpgrade) {
-    newYearBuilds.push_back({step_id, isUpgrade});
-    Complete(std::move(onComplete));
-  }
+  // least body until the farm's skins and photo share are built (features): each request is
+  // recorded.
   void ScreenCapture() { ++screenCaptures; }
   void ShowSkinHelpPopup(int skin_id, bool show_popup) { skinHelps.push_back({skin_id, show_popup ? 1 : 0}); }
-  void DeliveryFirstClick() { ++deliveryFirstClicks; }
-  enum class BikeKind { QUINN = 0, RIDER = 1 };
-  enum class BikeAniKind { IN = 2, ACTION = 4 };
-  void PlayBikeAni(BikeKind bike, BikeAniKind ani, std::function<void()> onComp) {
-    bikeAnis.push_back({static_cast<int>(bike), static_cast<int>(ani)});
-    Complete(std::move(onComp));
-  }
   void PlayAdoptAnimation(AnimalType animal) { animalAnis.push_back({static_cast<int>(animal), -1}); }
   void PlayFeedingAnimation(AnimalType animal, int id) { animalAnis.push_back({static_cast<int>(animal), id}); }
-  void Complete(std::function<void()> onComplete) {
-    if (!onComplete) return;
-    if (holdCallbacks) heldCallbacks.push_back(std::move(onComplete));
-    else onComplete();
-  }
   struct Request {
     int id = 0, arg = 0;
     bool operator==(const Request&) const = default;
   };
-  std::vector<Request> skinHelps, eventBuilds, newYearBuilds, bikeAnis, animalAnis;
-  std::vector<std::function<void()>> heldCallbacks;
-  bool holdCallbacks = false;
-  int screenCaptures = 0, deliveryFirstClicks = 0;
+  std::vector<Request> skinHelps, animalAnis;
+  int screenCaptures = 0;
+
+  // ---- the depot, the garden bubble, map taps and event objects (farm_manager_taps.cpp,
+  // farm_manager_events.cpp)
+  using BikeKind = cardstead::BikeKind;
+  using BikeAniKind = cardstead::BikeAniKind;
+  engine::Ref<AgDelivery> FarmDelivery;
+  engine::Ref<AgFarmingBubble> FarmingBubble;
+  static constexpr int32_t DELIVERY_OBJECT_ID = 3, FARMING_OBJECT_ID = 1;
+  // Makes the depot on first use and shows it past quest 15.
+  void DeliveryIconCheck(bool uiShow);
+  int deliveryIconCheckCount = 0;
+  bool lastDeliveryUiShow = true;
+  void DeliveryFirstClick();
+  // Bike animations on the depot; without one the completion runs at once.
+  void PlayBikeAni(BikeKind bike, BikeAniKind ani, std::function<void()> onComp);
+  void SetRiderActionEffect(bool action);
+  // Makes the garden bubble on first use and shows it while a harvest waits.
+  void FarmingIconCheck();
+  int farmingIconChecks = 0;
+  void OnClickDelivery();
+  void OnClickFarmingBubble();
+  void OnClickObject(AgObject* obj);
+  void OnClickProgress(AgProgress* progress);
+  void OnClickSignBoard(AgSignBoard* board);
+  // The map's touch routing: down, held and up of the primary pointer, after every update.
+  bool is_press = false;
+  void MapTouchUpdate();
+  // The collider under a screen point on the farm, or none.
+  engine::Collider2D* RaycastMap(engine::Vector2 screen) const;
+
+  static bool IsEventObject(FARM_CATE category) { return category == FARM_CATE::EVENT_SKIN || category == FARM_CATE::EVENT; }
+  static bool IsAchieveObject(int32_t id) { return id >= 40001 && id <= 40006; }
+  // Event builds wait for any running show and run one at a time in order of asking; onComplete
+  // runs after the show, at once when nothing is built.
+  void ExecuteBuildEventObject(int step_id, std::function<void()> onComplete, bool isUpgrade);
+  void ExecuteNewYearObject(int step_id, std::function<void()> onComplete, bool isUpgrade);
+  engine::Routine BuildEventObjectRoutine(int32_t oid, int32_t step, std::function<void()> onComplete, bool isUpgrade);
+  engine::Routine BuildNewYearObjRoutine(engine::Ref<AgObject> object, std::function<void()> onComplete = {});
+  // Places an event object at once, without a show, and hands the camera back.
+  void BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete);
+  // least body until the farm's pets are built (features): a pet starting on its home is recorded.
+  void PetObjectAniHome(int pet_id, AgObject* object);
+  std::vector<Request> eventBuilds, newYearBuilds, quickBuilds, petHomeStarts;
 
   // The build chain. The check builds every step the coins cover, each with its own show;
   // callers run it to its end.
@@ -133,10 +152,7 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   float GetBuildProgress() const;
   // The progress bar shows the build progress: at once when forced, else tweened.
   void OnChangeCoin(bool is_force);
-  // least body until the garden's bubble is built: its checks are counted.
-  void FarmingIconCheck() { ++farmingIconChecks; }
   bool isBuilding = false;
-  int farmingIconChecks = 0;
 
   // Visibility: the camera, the map, the background and the overlays together.
   void SetVisible(bool is_visible);
@@ -155,11 +171,6 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   // The animal-farm road opens once its object stands.
   void CheckZooPath();
   bool ZooPathOn = false;
-
-  // least body until the farm's event builds are built (arrival): the quick build records the step
-  // in the farm record and hands the camera back (bounds check and touches on).
-  void BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete);
-  std::vector<Request> quickBuilds;
 
   // The farm camera. Every focus runs `onComplete` once the camera is there, at once when there is
   // nothing to move to.
@@ -272,11 +283,20 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   // The NPCs' shared switch: they act only while the farm shows and takes input.
   static void SetNpcActive(bool active);
   bool isCanControl_ = true;
+  // Shows wait their turn: each takes a ticket, the one served next runs when no show does.
+  engine::Routine WaitShowTurn(int ticket);
+  int showTicketNext_ = 0, showTicketServed_ = 0;
+  std::vector<int32_t> pendingNewYear_;
+  // The depot and the bubble are made at set-up, hidden, and on first use.
+  void SetUpDepotAndBubble();
+  void MakeDelivery();
+  void MakeFarmingBubble();
   bool loggedMissingSite_ = false, loggedMissingBar_ = false, loggedChainGap_ = false;
 
  protected:
   void OnInit() override;
   void OnDestroy() override;
+  void LateUpdate() override { MapTouchUpdate(); }
 };
 
 }  // namespace cardstead

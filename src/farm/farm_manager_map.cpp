@@ -14,6 +14,7 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "ui/sprite_render_alpha.h"
+#include "farm/depot/ag_farming_bubble.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
 #include "engine/core/resources.h"
@@ -162,6 +163,9 @@ bool FarmManager::CreateNextFarmObject(bool is_active) {
       bar->SetName("AgProgress");
       bar->SetActive(is_active);
       nextProgress = bar->GetComponent<AgProgress>();
+      if (AgProgress* made = nextProgress.get()) made->onClick = [self = engine::Ref<FarmManager>(this)](AgProgress* p) {
+        if (self) self->OnClickProgress(p);
+      };
     } else if (!loggedMissingBar_) {
       loggedMissingBar_ = true;
       engine::Log::Warning("farm: no progress bar template; constructions stand without one");
@@ -218,6 +222,7 @@ void FarmManager::OnChangeCamera() {
   std::erase_if(signboardPoolList, [](const engine::Ref<AgSignBoard>& board) { return !board || !board->OnChangePosition(); });
   if (AgObjectInfo* label = ObjectInfoUI.get(); label && label->State() != AgObjectInfo::InfoState::Hide)
     label->OnChangePosition();
+  if (AgFarmingBubble* bubble = FarmingBubble.get(); bubble && bubble->IsShown()) bubble->OnChangePosition();
 }
 
 std::optional<ExportFarmStep> FarmManager::NextChainStep() {

@@ -391,7 +391,13 @@ class UIManager : public SingletonBase<UIManager>,
   void SeasonRankingCheeck();
   void OpenSeasonRankingReward(bool success);
   void SeaonEventOffCheck();
-  void CheckDeliveryRiders();
+  void CheckDeliveryRiders() override;
+  // The lobby's close of a delivery popup: the riders' shows, then the countdowns.
+  void SetDeliveryPopup(UIPopupFarmDelivery& popup) override;
+  void DeliveryClose(UIPopupFarmDelivery& popup);
+  bool LobbyCanTouch() const override { return isCanTouch; }
+  void SetLobbyCanTouch(bool can_touch) override { isCanTouch = can_touch; }
+  void SetPlayManageTutorial(bool playing) override { IsPlayManageTutorial = playing; }
   void OnCompleteDeliveryAni();
   engine::Routine CheckRandomboxRespawn();
   bool IsActiveCollection() const;

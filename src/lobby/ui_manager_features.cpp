@@ -376,25 +376,36 @@ void UIManager::OnClickFarmDelivery() {
     return;
   }
   if (farm) farm->SetCameraFocusObject(3, true, 0.7f);
-  OpenTyped<UIPopupFarmDelivery>(*this, "ui_popup_farmdelivery", [this](UIPopupFarmDelivery& p) {
-    FarmManager* f = FarmManager::Instance();
-    const bool quinnOut = p.playQuinnOutAni && App().UserFarmDelivery().IsQuinnOut();
-    const bool riderOut = p.playRiderOutIdx != -1;
-    if (f && (quinnOut || riderOut)) {
-      SetSideUIVisible(false);
-      engine::Ref<UIManager> self(this);
-      auto done = [self] {
-        if (self) self->OnCompleteDeliveryAni();
-      };
-      if (quinnOut) {
-        f->PlayBikeAni(FarmManager::BikeKind::QUINN, FarmManager::BikeAniKind::ACTION, done);
-        if (riderOut) f->PlayBikeAni(FarmManager::BikeKind::RIDER, FarmManager::BikeAniKind::ACTION, {});
-      } else {
-        f->PlayBikeAni(FarmManager::BikeKind::RIDER, FarmManager::BikeAniKind::ACTION, done);
-      }
+  if (UIPopupFarmDelivery* popup = PushAppPopup<UIPopupFarmDelivery>("ui_popup_farmdelivery")) SetDeliveryPopup(*popup);
+}
+
+void UIManager::SetDeliveryPopup(UIPopupFarmDelivery& popup) {
+  engine::Ref<UIManager> self(this);
+  popup.onPopupMessage = [self](UIPopupBase* p) {
+    UIPopupBase::Pop(p);
+    if (auto* delivery = dynamic_cast<UIPopupFarmDelivery*>(p); self && delivery) self->DeliveryClose(*delivery);
+  };
+}
+
+void UIManager::DeliveryClose(UIPopupFarmDelivery& p) {
+  FarmManager* f = FarmManager::Instance();
+  const bool quinnOut = p.playQuinnOutAni && App().UserFarmDelivery().IsQuinnOut();
+  const bool riderOut = p.playRiderOutIdx != -1;
+  if (f && (quinnOut || riderOut)) {
+    f->SetRiderActionEffect(true);
+    SetSideUIVisible(false);
+    engine::Ref<UIManager> self(this);
+    auto done = [self] {
+      if (self) self->OnCompleteDeliveryAni();
+    };
+    if (quinnOut) {
+      f->PlayBikeAni(FarmManager::BikeKind::QUINN, FarmManager::BikeAniKind::ACTION, done);
+      if (riderOut) f->PlayBikeAni(FarmManager::BikeKind::RIDER, FarmManager::BikeAniKind::ACTION, {});
+    } else {
+      f->PlayBikeAni(FarmManager::BikeKind::RIDER, FarmManager::BikeAniKind::ACTION, done);
     }
-    CheckDeliveryRiders();
-  });
+  }
+  CheckDeliveryRiders();
 }
 
 void UIManager::OnCompleteDeliveryAni() {

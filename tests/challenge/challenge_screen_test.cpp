@@ -154,7 +154,6 @@ TEST(ChallengeScreen, ABoughtConstructionIsBuiltBeforeTheLobbyFlow) {
   EventBroadcast::RegisterEvent<IMainSceneEventHandler>(&recorder);
   FarmManager* farm = FarmManager::Instance();
   ASSERT_NE(farm, nullptr);
-  farm->holdCallbacks = true;
   s.Open();
   s.screen->itemBuyParam = 1;
   s.screen->itemBuyId = 30011;
@@ -163,7 +162,13 @@ TEST(ChallengeScreen, ABoughtConstructionIsBuiltBeforeTheLobbyFlow) {
   ASSERT_EQ(farm->eventBuilds.size(), 1u);
   EXPECT_EQ(farm->eventBuilds[0].id, 30011);
   EXPECT_TRUE(recorder.flows.empty()) << "the lobby waits for the build";
-  for (auto& done : farm->heldCallbacks) done();
+  // The build's show runs, its popup answered, and the lobby comes after it.
+  for (int i = 0; i < 60 * 40 && recorder.flows.empty(); ++i) {
+    if (UIPopupBase* top = UIPopupBase::CurrentPopup(); top && !top->IsPopupTweening() && top->IsCanTouch())
+      top->OnPopupOk();
+    s.engine.Step(1);
+  }
+  EXPECT_FALSE(farm->isBuilding);
   EXPECT_EQ(recorder.flows, std::vector<MainFlow>{MainFlow::Lobby});
   EXPECT_EQ(s.screen->itemBuyParam, 0);
   EventBroadcast::UnregisterEvent<IMainSceneEventHandler>(&recorder);

@@ -95,6 +95,8 @@ struct FarmArt {
 FarmArt makeFarm(const Tables& tables);
 // Writes the atlases and every template under root.
 void writeFarm(FarmArt& art, const std::filesystem::path& root);
+// The delivery depot, its scooters and icon, and the garden bubble, with their templates.
+void writeFarmDepot(const std::filesystem::path& root);
 // The preview: every form by object, the sites, the cast and the overlay sprites.
 void writeFarmSheet(const FarmArt& art, const Tables& tables, const std::filesystem::path& file);
 struct Background;

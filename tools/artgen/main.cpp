@@ -115,7 +115,10 @@ int main(int argc, char** argv) {
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeShopPictures(atlases, outDir);
-    if (!farmTables.empty()) farm::writeIntroArt(outDir);
+    if (!farmTables.empty()) {
+      farm::writeIntroArt(outDir);
+      farm::writeFarmDepot(outDir);
+    }
     writeStoryFaces(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (farmJob.joinable()) farmJob.join();

@@ -100,10 +100,16 @@ TEST(FarmGuides, AGuideThatFindsAPopupOpenGivesUpAndTheNextArrivalBuildsAndOpens
   s.Run(0.2f);
   ASSERT_EQ(s.Open("ui_popup_helpanimalfarm"), 1);
   EXPECT_TRUE(s.ui->IsPlayManageTutorial);
-  farm.GetObjectData(30001, false)->step = 2;  // the build completes the horse farm
   s.ui->_farmManageBtn->transform().Find("back")->gameObject()->GetComponent<UIButtonEvent>()->OnClick();
-  s.Run(1);
+  // The build's show runs with the popups over it answered (the hub's stand-in, the build's
+  // stars); the farm opens after it.
+  for (int i = 0; i < 60 * 30 && !s.Popup("ui_popup_zoo"); ++i) {
+    if (UIPopupBase* top = UIPopupBase::CurrentPopup(); top && !top->IsPopupTweening() && top->IsCanTouch())
+      top->OnPopupOk();
+    s.Run(1.0f / 60);
+  }
   EXPECT_EQ(s.farm->eventBuilds, (std::vector<FarmManager::Request>{{30002, 1}}));
+  EXPECT_TRUE(farm.IsBuildComplete(30001, 2)) << "the build recorded the horse farm";
   EXPECT_FALSE(s.ui->IsPlayManageTutorial);
   auto* zoo = s.Popup("ui_popup_zoo");
   ASSERT_NE(zoo, nullptr);

@@ -28,14 +28,17 @@ const std::vector<std::string> kPictures = {
     "CardsShop/2002_SHOP.png",   "CardsShop/2003_SHOP.png", "CardsShop/2004_SHOP.png",  "TablesShop/1_SHOP.png",
     "TablesShop/2_SHOP.png",     "TablesShop/3_SHOP.png"};
 
-// The farm's background, intro and tutorial guides beside its atlases and object templates.
+// The farm's background, intro and tutorial guides, its depot and bubble, beside its atlases and
+// object templates.
 const std::vector<std::string> kFarmFiles = {
     "Farms/Background.json",           "Animations/FarmIntroFlight.json",        "Character/chara_tutorial.json",
     "Animators/chara_quinn.json",      "Animators/chara_bob.json",               "Animations/CharaTutorialIdle.json",
     "Animations/CharaTutorialTalk.json", "Animations/CharaTutorialLeave_quinn.json",
     "Animations/CharaTutorialLeave_bob.json", "Logo/logotitle_jp.png",          "Logo/logotitle_valentine.png",
     "Logo/logotitle_spring.png",       "Logo/logotitle_festival.png",            "Logo/logotitle_vacance.png",
-    "Logo/logotitle_halloween.png",    "Logo/logotitle_christmas.png"};
+    "Logo/logotitle_halloween.png",    "Logo/logotitle_christmas.png",
+    // the delivery depot and the garden bubble
+    "Farms/obj_00_delivery.json",      "Farms/AgDelivery.json",                  "Farms/AgFarmingBubble.json"};
 
 const std::vector<std::string> kAtlases = {
     "Cards/Card1001", "Cards/Card1002", "Cards/Card1003", "Cards/CardSupport", "Cards/CardBack",
