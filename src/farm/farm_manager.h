@@ -24,6 +24,7 @@
 namespace cardstead {
 
 class AgNpcObject;
+class AgSkinSelect;
 
 // The farm scene controller: finds the farm's roots in the lobby scene, lays out the map of built
 // objects and the next construction, runs the build chain, the coin products, the intro flight
@@ -96,7 +97,6 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
     Complete(std::move(onComplete));
   }
   void ScreenCapture() { ++screenCaptures; }
-  void ShowSkinHelpPopup(int skin_id, bool show_popup) { skinHelps.push_back({skin_id, show_popup ? 1 : 0}); }
   void DeliveryFirstClick() { ++deliveryFirstClicks; }
   enum class BikeKind { QUINN = 0, RIDER = 1 };
   enum class BikeAniKind { IN = 2, ACTION = 4 };
@@ -115,7 +115,7 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
     int id = 0, arg = 0;
     bool operator==(const Request&) const = default;
   };
-  std::vector<Request> skinHelps, eventBuilds, newYearBuilds, bikeAnis, animalAnis;
+  std::vector<Request> eventBuilds, newYearBuilds, bikeAnis, animalAnis;
   std::vector<std::function<void()>> heldCallbacks;
   bool holdCallbacks = false;
   int screenCaptures = 0, deliveryFirstClicks = 0;
@@ -248,6 +248,18 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   // The tap's sound, floating count, sparkle and fly-in to the lobby's counter at an overlay point
   // (event coins: theirs); the bar follows the coins once they have landed.
   void PlayProductEffects(engine::Vector3 at, int amount, bool event_coin);
+
+  // ---- Skins and the skin ring ----
+  engine::Ref<AgSkinSelect> skinSelectUI;
+  // Makes the scene's one ring under "FarmUIRoot"; false when there is one already or no template.
+  bool CreateSkinSelectUI();
+  void OnChangeObjectSkin(AgSkinSelect* ring);
+  // Rebuilds one map object in its saved look with a shrink and a pop.
+  engine::Routine ChangeObjectSkinRoutine(engine::Ref<AgObject> object);
+  // After a skin was bought: the not-built notice, else the gesture's help (once) and the ring.
+  void ShowSkinHelpPopup(int skin_id, bool show_popup);
+  // The art a step is shown with: the owned chosen skin's with the skin check, else the step's.
+  std::string SkinResFor(const ExportFarmStep& step, bool skin_check, std::optional<ExportFarmSkin>& skin);
 
  private:
   void SetUpMapRoots();

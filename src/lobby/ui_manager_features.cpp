@@ -355,14 +355,7 @@ void UIManager::OnClickAnimalFarm(AnimalType animal, ZOO_STATE openingState) {
     if (UICameraZoom* camera = farm->GetFarmCameraZoom()) camera->isBoundsCheck = false;
     farm->SetCameraFocusObject(building, true, 0.7f);
   }
-  UIPopupZoo* zoo = OpenTyped<UIPopupZoo>(*this, "ui_popup_zoo", [](UIPopupZoo& p) {
-    FarmManager* f = FarmManager::Instance();
-    if (!f) return;
-    if (UICameraZoom* camera = f->GetFarmCameraZoom()) camera->isBoundsCheck = true;
-    const int param = p.popupParam.param;
-    if (param == 1) f->PlayAdoptAnimation(p.CurAnimalType);
-    else if (param >= 1000) f->PlayFeedingAnimation(p.CurAnimalType, param - 1000);
-  });
+  UIPopupZoo* zoo = OpenTyped<UIPopupZoo>(*this, "ui_popup_zoo", [this](UIPopupZoo& p) { AnimalFarmClose(p); });
   if (!zoo) return;
   zoo->OpeningState = openingState;
   zoo->SetData(animal);
@@ -376,25 +369,62 @@ void UIManager::OnClickFarmDelivery() {
     return;
   }
   if (farm) farm->SetCameraFocusObject(3, true, 0.7f);
-  OpenTyped<UIPopupFarmDelivery>(*this, "ui_popup_farmdelivery", [this](UIPopupFarmDelivery& p) {
-    FarmManager* f = FarmManager::Instance();
-    const bool quinnOut = p.playQuinnOutAni && App().UserFarmDelivery().IsQuinnOut();
-    const bool riderOut = p.playRiderOutIdx != -1;
-    if (f && (quinnOut || riderOut)) {
-      SetSideUIVisible(false);
-      engine::Ref<UIManager> self(this);
-      auto done = [self] {
-        if (self) self->OnCompleteDeliveryAni();
-      };
-      if (quinnOut) {
-        f->PlayBikeAni(FarmManager::BikeKind::QUINN, FarmManager::BikeAniKind::ACTION, done);
-        if (riderOut) f->PlayBikeAni(FarmManager::BikeKind::RIDER, FarmManager::BikeAniKind::ACTION, {});
-      } else {
-        f->PlayBikeAni(FarmManager::BikeKind::RIDER, FarmManager::BikeAniKind::ACTION, done);
-      }
+  OpenTyped<UIPopupFarmDelivery>(*this, "ui_popup_farmdelivery", [this](UIPopupFarmDelivery& p) { DeliveryClose(p); });
+}
+
+void UIManager::DeliveryClose(UIPopupFarmDelivery& p) {
+  FarmManager* f = FarmManager::Instance();
+  const bool quinnOut = p.playQuinnOutAni && App().UserFarmDelivery().IsQuinnOut();
+  const bool riderOut = p.playRiderOutIdx != -1;
+  if (f && (quinnOut || riderOut)) {
+    SetSideUIVisible(false);
+    engine::Ref<UIManager> self(this);
+    auto done = [self] {
+      if (self) self->OnCompleteDeliveryAni();
+    };
+    if (quinnOut) {
+      f->PlayBikeAni(FarmManager::BikeKind::QUINN, FarmManager::BikeAniKind::ACTION, done);
+      if (riderOut) f->PlayBikeAni(FarmManager::BikeKind::RIDER, FarmManager::BikeAniKind::ACTION, {});
+    } else {
+      f->PlayBikeAni(FarmManager::BikeKind::RIDER, FarmManager::BikeAniKind::ACTION, done);
     }
-    CheckDeliveryRiders();
-  });
+  }
+  CheckDeliveryRiders();
+}
+
+void UIManager::AnimalFarmClose(UIPopupZoo& p) {
+  FarmManager* f = FarmManager::Instance();
+  if (!f) return;
+  if (UICameraZoom* camera = f->GetFarmCameraZoom()) camera->isBoundsCheck = true;
+  const int param = p.popupParam.param;
+  if (param == 1) f->PlayAdoptAnimation(p.CurAnimalType);
+  else if (param >= 1000) f->PlayFeedingAnimation(p.CurAnimalType, param - 1000);
+}
+
+void UIManager::SetAnimalPopup(UIPopupZoo* popup) {
+  if (!popup) return;
+  engine::Ref<UIManager> self(this);
+  popup->onPopupMessage = [self](UIPopupBase* p) {
+    UIPopupBase::Pop(p);
+    if (auto* zoo = dynamic_cast<UIPopupZoo*>(p); zoo && self) self->AnimalFarmClose(*zoo);
+  };
+}
+
+void UIManager::SetDeliveryPopup(UIPopupFarmDelivery* popup) {
+  if (!popup) return;
+  engine::Ref<UIManager> self(this);
+  popup->onPopupMessage = [self](UIPopupBase* p) {
+    UIPopupBase::Pop(p);
+    if (auto* delivery = dynamic_cast<UIPopupFarmDelivery*>(p); delivery && self) self->DeliveryClose(*delivery);
+  };
+}
+
+void UIManager::OnShowDirectCollection(int season, int id) {
+  if (!App().UserInfo().tutorial._petCollection) return;
+  SendLog("book");
+  UIPopupCollection* book = OpenTyped<UIPopupCollection>(*this, "ui_popup_collection", {});
+  _popupCollection = book;
+  if (book) book->OpenSelectSeasonBuilding(season, id);
 }
 
 void UIManager::OnCompleteDeliveryAni() {
