@@ -69,14 +69,14 @@ engine::Routine FarmManager::ChangeObjectSkinRoutine(engine::Ref<AgObject> objec
   // Flags shared with callbacks that may outlive this routine.
   auto shrunk = std::make_shared<bool>(false);
   engine::Tweens::DOScale(object->transform(), 0.01f, kShrinkSeconds).OnComplete([shrunk] { *shrunk = true; });
-  co_await engine::Until([shrunk, object] { return *shrunk || !object; });
+  while (!*shrunk && object) co_await engine::NextFrame();
   if (object) RemoveFarmObject(object.get());
   AgObject* made = AddFarmObject(&step, true);
   if (!made) co_return;
   auto changed = std::make_shared<bool>(false);
   made->PlayChangeAnimation([changed] { *changed = true; });
   engine::Ref<AgObject> ref(made);
-  co_await engine::Until([changed, ref] { return *changed || !ref; });
+  while (!*changed && ref) co_await engine::NextFrame();
 }
 
 void FarmManager::ShowSkinHelpPopup(int skin_id, bool show_popup) {

@@ -44,16 +44,14 @@ void UIPopupSkinHelp::OnStart() {
         .SetLoops(-1)
         .SetTarget(p->gameObject());
   }
-  engine::Ref<UIPopupSkinHelp> self(this);
-  engine::Tweens::Sequence()
-      .AppendInterval(kLockSeconds)
-      .AppendCallback([self] {
-        if (!self) return;
-        if (self->btnClose) self->btnClose->SetActive(true);
-        self->acceptsTouch = true;
-        self->SetIsCanTouch(true);
-      })
-      .SetTarget(gameObject());
+  StartRoutine(UnlockClose());
+}
+
+engine::Routine UIPopupSkinHelp::UnlockClose() {
+  co_await engine::Seconds(kLockSeconds);
+  if (btnClose) btnClose->SetActive(true);
+  acceptsTouch = true;
+  SetIsCanTouch(true);
 }
 
 bool UIPopupSkinHelp::OnKeyBack() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/routine.h"
 #include "engine/core/tween.h"
 #include "ui/ui_popup_base.h"
 
@@ -24,6 +25,9 @@ class UIPopupSkinHelp : public UIPopupBase {
   void OnClickBackgroundPopup() override;
   void OnDestoryPopup() override;
   void OnClickClose();
+
+ private:
+  engine::Routine UnlockClose();
 };
 
 // "ui_popup_seasonskin_alert": the object a bought skin dresses is not built yet.
