@@ -14,6 +14,7 @@
 #include "online/firebase_analytics_manager.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_popup_push.h"
 
 namespace cardstead {
 
@@ -54,6 +55,14 @@ const char* AnimalEvent(FARM_MANAGE_TYPE type) {
 }
 void SendLog(const std::string& name) {
   if (auto* analytics = FirebaseAnalyticsManager::Instance()) analytics->SendEventLog(name);
+}
+// The hub gives its place to another popup; a template that is not shipped yet gets its stand-in.
+template <class T>
+T* ChangeTyped(UIPopupBase& from, const std::string& name) {
+  UIPopupBase* next = from.ChangePopup(name);
+  if (auto* typed = dynamic_cast<T*>(next)) return typed;
+  UIPopupBase::Pop(next ? next : &from);
+  return PushAppPopup<T>(name);
 }
 void CameraBoundsCheck(bool on) {
   if (FarmManager* farm = FarmManager::Instance())
@@ -199,7 +208,7 @@ void UIPopupFarmManage::OnClickMenuItem(FARM_MANAGE_TYPE type, bool nowOpen) {
     if (!forceTutorial) {
       if (farm) farm->SetCameraFocusObject(3, true, 1.0f);
       SendLog("Delivery");
-      auto* delivery = dynamic_cast<UIPopupFarmDelivery*>(ChangePopup("ui_popup_farmdelivery"));
+      auto* delivery = ChangeTyped<UIPopupFarmDelivery>(*this, "ui_popup_farmdelivery");
       if (delivery) {
         delivery->OpeningState = DeliveryState::SELECT_REWARD;
         if (lobby) lobby->SetDeliveryPopup(delivery);
@@ -214,7 +223,7 @@ void UIPopupFarmManage::OnClickMenuItem(FARM_MANAGE_TYPE type, bool nowOpen) {
   if (!forceTutorial) {
     SendLog(AnimalEvent(type));
     const AnimalType animal = static_cast<AnimalType>(static_cast<int>(type));
-    auto* zoo = dynamic_cast<UIPopupZoo*>(ChangePopup("ui_popup_zoo"));
+    auto* zoo = ChangeTyped<UIPopupZoo>(*this, "ui_popup_zoo");
     if (zoo) {
       zoo->OpeningState = ZOO_STATE::NONE;
       zoo->SetData(animal);
