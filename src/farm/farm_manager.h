@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/hub/hub_event_handlers.h"
@@ -25,6 +26,7 @@ namespace cardstead {
 
 class AgNpcObject;
 class AgSkinSelect;
+class AgAnimalFarm;
 
 // The farm scene controller: finds the farm's roots in the lobby scene, lays out the map of built
 // objects and the next construction, runs the build chain, the coin products, the intro flight
@@ -104,8 +106,9 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
     bikeAnis.push_back({static_cast<int>(bike), static_cast<int>(ani)});
     Complete(std::move(onComp));
   }
-  void PlayAdoptAnimation(AnimalType animal) { animalAnis.push_back({static_cast<int>(animal), -1}); }
-  void PlayFeedingAnimation(AnimalType animal, int id) { animalAnis.push_back({static_cast<int>(animal), id}); }
+  // Recorded, then played by that animal's enclosure when it stands.
+  void PlayAdoptAnimation(AnimalType animal);
+  void PlayFeedingAnimation(AnimalType animal, int id);
   void Complete(std::function<void()> onComplete) {
     if (!onComplete) return;
     if (holdCallbacks) heldCallbacks.push_back(std::move(onComplete));
@@ -260,6 +263,11 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   void ShowSkinHelpPopup(int skin_id, bool show_popup);
   // The art a step is shown with: the owned chosen skin's with the skin check, else the step's.
   std::string SkinResFor(const ExportFarmStep& step, bool skin_check, std::optional<ExportFarmSkin>& skin);
+  // ---- Animal farms ----
+  // The first enclosure registered for an animal stays registered.
+  void SetAnimalFarm(AnimalType type, AgAnimalFarm* enclosure);
+  AgAnimalFarm* GetCurAnimalFarm(AnimalType type) const;
+  std::vector<std::pair<AnimalType, engine::Ref<AgAnimalFarm>>> animalFarms;
 
  private:
   void SetUpMapRoots();

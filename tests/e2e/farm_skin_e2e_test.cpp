@@ -18,8 +18,8 @@ using nlohmann::json;
 using testing_support::Dump;
 using testing_support::Named;
 
-// A player at quest 70: every chain object at the step the quest reached, the horse farm built,
-// the depot opened, two season skins of the farmhouse owned.
+// A player at quest 70: every chain object at the step the quest reached, the four animal farms
+// built (no farm guide is due), the depot opened, two season skins of the farmhouse owned.
 void Quest70Player(cardstead::UserInfoData& player) {
   testing_support::PastTheFirstTour(player);
   player.tutorial._backup = true;
@@ -33,15 +33,17 @@ void Quest70Player(cardstead::UserInfoData& player) {
     reached[row["oid"]] = std::max(reached[row["oid"]], row["step"].get<int>());
   }
   for (const auto& [oid, step] : reached) player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
-  player.userFarm.objInfoList.push_back({30001, 2, 0, 0, 0});
+  for (const auto& [oid, step] : std::map<int, int>{{30001, 2}, {30011, 1}, {30021, 1}, {30031, 1}})
+    player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
   player.userFarm.hasSkinList = {22, 25};
   player.farmDelivery.isAniShow = true;
   player.farmDelivery.isShowTutorial = true;
 }
 
 // The skin ring held open on the farmhouse, the spring look chosen from it and the farmhouse
-// rebuilt in it and saved; then the lobby's farm button opens the hub, guided to the chicken farm.
-TEST(FarmSkinE2E, TheRingDressesTheFarmhouseAndTheHubGuidesTheNextFarm) {
+// rebuilt in it and saved; then the lobby's farm button opens the hub with every entry open, and
+// the horse farm's entry gives its place to the zoo.
+TEST(FarmSkinE2E, TheRingDressesTheFarmhouseAndTheHubOpensTheZoo) {
   testing_support::TempDir dir;
   std::string why;
   ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path(), Quest70Player, &why)) << why;
@@ -49,10 +51,12 @@ TEST(FarmSkinE2E, TheRingDressesTheFarmhouseAndTheHubGuidesTheNextFarm) {
   std::filesystem::create_directories(shots);
   const auto at = [&](const std::string& name) { return (shots / name).string(); };
   std::ofstream script(dir.path() / "run.script");
-  script << "wait 3\nskinring 2\nwait 0.3\nshot " << at("1_hold.png") << "\nwait 0.7\nshot " << at("2_ring.png")
+  script << "wait 3\ndrag 990,1040 540,760 0.5\nframes 60\npinch 440,760 640,760 1.6 0.5\nframes 60\nskinring 2\nwait 0.3\nshot " << at("1_hold.png") << "\nwait 0.7\nshot " << at("2_ring.png")
          << "\ndump " << at("ring.json") << "\ntap **/AgSkinSelect/ui_contents/ui_skin_item1\nwait 1.5\nshot "
          << at("3_dressed.png") << "\ndump " << at("dressed.json") << "\ntap **/Bottom/MenuIcon/FarmManage\nwait 1.5\nshot "
-         << at("4_hub.png") << "\ndump " << at("hub.json") << "\nkey back\nwait 1\ndump " << at("after_back.json") << "\n";
+         << at("4_hub.png") << "\ndump " << at("hub.json")
+         << "\ntap **/ui_popup_farmmanage/ui_bg/ui_list/HORSE_FARM\nwait 1.5\nshot " << at("5_zoo.png") << "\ndump "
+         << at("zoo.json") << "\n";
   script.close();
   const auto run = testing_support::RunGame(
       {"--headless", "--data-dir", dir.path().string(), "--script", (dir.path() / "run.script").string()});
@@ -68,8 +72,15 @@ TEST(FarmSkinE2E, TheRingDressesTheFarmhouseAndTheHubGuidesTheNextFarm) {
   const json hub = Dump(at("hub.json"));
   const json* popup = Named(hub, "ui_popup_farmmanage");
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(testing_support::Active(hub, "fingerPanel")) << "the chicken farm is due";
-  EXPECT_NE(Named(Dump(at("after_back.json")), "ui_popup_farmmanage"), nullptr) << "the guide keeps the hub";
+  EXPECT_FALSE(testing_support::Active(hub, "fingerPanel")) << "no farm is due";
+  const json* horse = Named(*popup, "HORSE_FARM");
+  ASSERT_NE(horse, nullptr);
+  const json* info = Named(*horse, "info");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->value("text", ""), "Adopt and raise horses");
+  const json zoo = Dump(at("zoo.json"));
+  EXPECT_EQ(Named(zoo, "ui_popup_farmmanage"), nullptr) << "the zoo took the hub's place";
+  EXPECT_NE(Named(zoo, "ui_popup_zoo"), nullptr);
 
   const std::optional<cardstead::UserInfoData> saved = testing_support::ReadPlayer(dir.path());
   ASSERT_TRUE(saved);

@@ -279,7 +279,7 @@ Image baseDressing(int season) {
         cairo_fill(cr);
         break;
       case 3:
-        if (side < 0.5) umbrella(cr, x, y - 50, 40);
+        if (side < 0.5) umbrella(cr, x, y - 40, 34);
         else beachBall(cr, x, y - 18, 18);
         break;
       case 4:
@@ -769,6 +769,7 @@ void writeFarmSkinLooks(const std::filesystem::path& root, const std::filesystem
                 {"components",
                  {{{"type", "SpriteRenderer"},
                    {"atlas", "Farm/Skins"},
+                   {"drawMode", "Sliced"},
                    {"sprite", "skin_top_" + name},
                    {"size", {r2(w * 0.96), r2(w * 0.22)}},
                    {"sortingOrder", 2}}}}};
@@ -777,6 +778,7 @@ void writeFarmSkinLooks(const std::filesystem::path& root, const std::filesystem
                    {"components",
                     {{{"type", "SpriteRenderer"},
                       {"atlas", "Farm/Skins"},
+                      {"drawMode", "Sliced"},
                       {"sprite", "skin_base_" + name},
                       {"size", {r2(w * 1.12), r2(w * 0.25)}},
                       {"sortingOrder", 3}}}}};

@@ -179,11 +179,16 @@ def farm_manage():
          "clipSoftness": [4, 10]},
         {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"}], entries)
     delivery = manage_item("DELIVERY", (0, 300), "animalfarm_icon_delivery", [])
+    # The delivery shows no farm icon; its picture stands beside the entry's own parts.
+    delivery["children"].insert(0, node("picture", (-175, 0), [sprite("animalfarm_icon_delivery", 200, 140, 11)]))
+    for child in delivery["children"]:
+        if child["name"] == "nameObj":
+            child["children"][1]["components"][0].update({"color": "#2e6b1e", "effectColor": "#ffffff"})
     finger = node("fingerPanel", (0, 0), [widget(720, 1280, 40)], [
         node("finger", (0, 0), [], [node("hand", (150, -40), [sprite("skin_finger", 80, 100, 41),
                                                                anim(["ui_finger"], auto=True, wrap="Loop")])]),
     ], active=False)
-    bg = node("ui_bg", (0, 0), [], [
+    bg = node("ui_bg", (0, -10), [], scale=0.9, children=[
         node("frame", (0, 0), [sprite("farm_frame", 680, 1120, 1, atlas=FRAME, sliced=True, collider=True)]),
         node("ui_title", (0, 520), [sprite("title_plate", 440, 90, 2, atlas=FRAME, sliced=True)], [
             node("title", (0, 4), [label(400, 60, 3, 40, "#ffffff", outline="#6a3c1a"), locale("ui_farmmanage_title")]),

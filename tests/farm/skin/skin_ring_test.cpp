@@ -7,6 +7,7 @@
 #include "app/app_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
 #include "farm/farm_manager.h"
 #include "farm/hub/farm_hub_lobby.h"
 #include "farm/skin/ag_skin_select.h"
@@ -154,6 +155,12 @@ TEST(SkinRing, AnOwnedSkinRebuildsTheObjectInItsLookAndAStepChoiceGoesBack) {
   ASSERT_TRUE(dressed->farmSkinData);
   EXPECT_EQ(dressed->farmSkinData->id, 22);
   EXPECT_EQ(dressed->gameObject()->name(), "obj_002_skin2");
+  engine::Transform* garland = dressed->transform().Find("art/skin_top");
+  ASSERT_NE(garland, nullptr);
+  auto* garlandArt = garland->gameObject()->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(garlandArt, nullptr);
+  EXPECT_NE(garlandArt->sprite(), nullptr) << "the season's dressing is drawn";
+  EXPECT_GT(garlandArt->localBounds().width, 100) << garlandArt->localBounds().height;
   EXPECT_EQ(r.farm->ObjectCount(), 1);
 
   // The spare stands in for the slot tapped last; choosing step 3 clears the skin.
