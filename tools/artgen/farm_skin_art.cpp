@@ -801,4 +801,42 @@ void writeFarmSkinLooks(const std::filesystem::path& root, const std::filesystem
   }
 }
 
+void writeEnclosures(const std::filesystem::path& root) {
+  // The four animal farms with their animal, and the road into their zone.
+  const std::pair<const char*, int> farms[] = {
+      {"obj_30001_2", 1}, {"obj_30011_1", 2}, {"obj_30021_1", 3}, {"obj_30031_1", 4}};
+  for (const auto& [name, animal] : farms) {
+    const std::filesystem::path file = root / "Farms" / (std::string(name) + ".json");
+    if (!std::filesystem::exists(file)) continue;
+    json farm = readJson(file);
+    json* rootNode = childNamed(farm, "Root");
+    if (!rootNode) continue;
+    double x0 = -100, x1 = 100, y0 = 0, y1 = 100;
+    for (const json& c : (*rootNode)["components"])
+      if (c.value("type", "") == "BoxCollider2D") {
+        const double w = c["size"][0], h = c["size"][1], ox = c["offset"][0], oy = c["offset"][1];
+        x0 = ox - w / 2, x1 = ox + w / 2, y0 = oy - h / 2, y1 = oy + h / 2;
+      }
+    // Four adult places across the pen's front half and the baby's in the middle.
+    const double spots[5][2] = {{0.22, 0.35}, {0.42, 0.22}, {0.62, 0.3}, {0.8, 0.2}, {0.52, 0.42}};
+    const char* names[5] = {"pet_01", "pet_02", "pet_03", "pet_04", "pet_baby"};
+    if (!rootNode->contains("children")) (*rootNode)["children"] = json::array();
+    for (int i = 0; i < 5; ++i) {
+      json slot = {{"name", names[i]},
+                   {"position", {r2(x0 + (x1 - x0) * spots[i][0]), r2(y0 + (y1 - y0) * spots[i][1]), 0}}};
+      slot["components"] = json::array({{{"type", "Animation"}, {"playAutomatically", false}, {"clips", json::array()}}});
+      slot["children"] = json::array({{{"name", "root"}}});
+      (*rootNode)["children"].push_back(slot);
+    }
+    farm["components"].push_back({{"type", "AgAnimalFarm"}, {"animalType", animal}});
+    saveJson(file, farm);
+  }
+  const std::filesystem::path road = root / "Farms" / "obj_30001_1.json";
+  if (std::filesystem::exists(road)) {
+    json r = readJson(road);
+    r["components"].push_back({{"type", "AgAnimalFarmRoad"}});
+    saveJson(road, r);
+  }
+}
+
 }  // namespace artgen

@@ -121,7 +121,10 @@ int main(int argc, char** argv) {
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (farmJob.joinable()) farmJob.join();
     if (farmFault) std::rethrow_exception(farmFault);
-    if (!farmTables.empty()) writeFarmSkinLooks(outDir, farmTables);
+    if (!farmTables.empty()) {
+      writeFarmSkinLooks(outDir, farmTables);
+      writeEnclosures(outDir);
+    }
     if (!farmSheet.empty()) farm::writeFarmSheet(farmArt, *tables, farmSheet);
     if (!farmMap.empty()) farm::writeFarmMap(farmArt, background, farmMap);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
