@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/hub/hub_event_handlers.h"
@@ -31,6 +32,8 @@ namespace cardstead {
 class AgDelivery;
 class AgFarmingBubble;
 class AgNpcObject;
+class AgSkinSelect;
+class AgAnimalFarm;
 
 // The farm scene controller: finds the farm's roots in the lobby scene, lays out the map of built
 // objects and the next construction, runs the build chain, the coin products, the intro flight
@@ -86,14 +89,14 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   // least body until the farm's skins and photo share are built (features): each request is
   // recorded.
   void ScreenCapture() { ++screenCaptures; }
-  void ShowSkinHelpPopup(int skin_id, bool show_popup) { skinHelps.push_back({skin_id, show_popup ? 1 : 0}); }
-  void PlayAdoptAnimation(AnimalType animal) { animalAnis.push_back({static_cast<int>(animal), -1}); }
-  void PlayFeedingAnimation(AnimalType animal, int id) { animalAnis.push_back({static_cast<int>(animal), id}); }
+  // Recorded, then played by that animal's enclosure when it stands.
+  void PlayAdoptAnimation(AnimalType animal);
+  void PlayFeedingAnimation(AnimalType animal, int id);
   struct Request {
     int id = 0, arg = 0;
     bool operator==(const Request&) const = default;
   };
-  std::vector<Request> skinHelps, animalAnis;
+  std::vector<Request> animalAnis;
   int screenCaptures = 0;
 
   // ---- the depot, the garden bubble, map taps and event objects (farm_manager_taps.cpp,
@@ -259,6 +262,23 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   // The tap's sound, floating count, sparkle and fly-in to the lobby's counter at an overlay point
   // (event coins: theirs); the bar follows the coins once they have landed.
   void PlayProductEffects(engine::Vector3 at, int amount, bool event_coin);
+
+  // ---- Skins and the skin ring ----
+  engine::Ref<AgSkinSelect> skinSelectUI;
+  // Makes the scene's one ring under "FarmUIRoot"; false when there is one already or no template.
+  bool CreateSkinSelectUI();
+  void OnChangeObjectSkin(AgSkinSelect* ring);
+  // Rebuilds one map object in its saved look with a shrink and a pop.
+  engine::Routine ChangeObjectSkinRoutine(engine::Ref<AgObject> object);
+  // After a skin was bought: the not-built notice, else the gesture's help (once) and the ring.
+  void ShowSkinHelpPopup(int skin_id, bool show_popup);
+  // The art a step is shown with: the owned chosen skin's with the skin check, else the step's.
+  std::string SkinResFor(const ExportFarmStep& step, bool skin_check, std::optional<ExportFarmSkin>& skin);
+  // ---- Animal farms ----
+  // The first enclosure registered for an animal stays registered.
+  void SetAnimalFarm(AnimalType type, AgAnimalFarm* enclosure);
+  AgAnimalFarm* GetCurAnimalFarm(AnimalType type) const;
+  std::vector<std::pair<AnimalType, engine::Ref<AgAnimalFarm>>> animalFarms;
 
  private:
   void SetUpMapRoots();

@@ -16,6 +16,7 @@
 #include "ui/sprite_render_alpha.h"
 #include "farm/depot/ag_farming_bubble.h"
 #include "farm/farm_manager.h"
+#include "farm/skin/ag_skin_select.h"
 #include "foundation/data_manager.h"
 #include "engine/core/resources.h"
 
@@ -65,16 +66,23 @@ void FarmManager::SetUpMapRoots() {
     ObjectInfoUI = info ? info->GetComponent<AgObjectInfo>() : nullptr;
     if (AgObjectInfo* label = ObjectInfoUI.get()) label->farmManager = this;
   }
+  CreateSkinSelectUI();
 }
 
 AgObject* FarmManager::AddFarmObject(const ExportFarmStep* farm_step, bool skin_check) {
   if (!farm_step) return nullptr;
-  if (!skin_check && farm_step->cate == FARM_CATE::SKIN)
-    if (AppManager* app = AppManager::Instance()) app->UserFarm().SetSkinObject(farm_step->oid, 0);
-  AgObject* object = AddFarmObject(farm_step->res);
+  std::optional<ExportFarmSkin> skin;
+  const std::string res = SkinResFor(*farm_step, skin_check, skin);
+  AgObject* object = AddFarmObject(res);
+  // A skin whose art is missing shows the plain look.
+  if (!object && res != farm_step->res) {
+    skin.reset();
+    object = AddFarmObject(farm_step->res);
+  }
   if (!object) return nullptr;
   object->SetSortingGroupOrder();
   object->InitObject(*farm_step);
+  object->farmSkinData = skin;
   return object;
 }
 
@@ -223,6 +231,8 @@ void FarmManager::OnChangeCamera() {
   if (AgObjectInfo* label = ObjectInfoUI.get(); label && label->State() != AgObjectInfo::InfoState::Hide)
     label->OnChangePosition();
   if (AgFarmingBubble* bubble = FarmingBubble.get(); bubble && bubble->IsShown()) bubble->OnChangePosition();
+  if (AgSkinSelect* ring = skinSelectUI.get(); ring && ring->State() != AgSkinSelect::SkinState::Hide)
+    ring->OnChangePosition();
 }
 
 std::optional<ExportFarmStep> FarmManager::NextChainStep() {

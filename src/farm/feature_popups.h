@@ -5,6 +5,7 @@
 #include "foundation/feature_table_rows.h"
 #include "foundation/record_enums.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
+#include "farm/hub/ui_popup_farm_manage.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
@@ -29,12 +30,16 @@ class UIPopupPetsMission : public UIPopupBase {
   GAME_MODE gameMode = GAME_MODE::NONE;
 };
 
-// least body until the farm hub is built (features): the farm's management popup
-// ("ui_popup_farmmanage"), opened by the lobby's Farm button; its stand-in names the farm.
-class UIPopupFarmManage : public UIPopupBase {};
-
 // least body until the pets are built (features): the pet book ("ui_popup_collection"), opened
 // by the lobby's Pets button; its stand-in names the pets.
-class UIPopupCollection : public UIPopupBase {};
+class UIPopupCollection : public UIPopupBase {
+ public:
+  // The season building menu the book opens on; kept until the book is built.
+  void OpenSelectSeasonBuilding(int season, int id) {
+    selectSeason = season;
+    selectId = id;
+  }
+  int selectSeason = -1, selectId = 0;
+};
 
 }  // namespace cardstead

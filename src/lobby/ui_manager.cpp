@@ -52,6 +52,7 @@ void UIManager::OnInit() {
   // shown or not.
   EventBroadcast::RegisterEvent<ILobbyBarsHandler>(this);
   EventBroadcast::RegisterEvent<IFarmLobby>(this);
+  EventBroadcast::RegisterEvent<IFarmHubLobby>(this);
   EventBroadcast::RegisterEvent<IResultLobbyCoins>(this);
   counters_ = {{{&UIManager::_preCoin, &UIManager::_coinLabel, {}},
                 {&UIManager::_preStar, &UIManager::_starLabel, {}},
@@ -285,6 +286,7 @@ void UIManager::OnDestroy() {
     if (EventManager* events = engine::FindObjectOfType<EventManager>()) events->StartCoinBuffEvent.Remove(coinBuffStartHandler_);
   EventBroadcast::UnregisterEvent<ILobbyBarsHandler>(this);
   EventBroadcast::UnregisterEvent<IFarmLobby>(this);
+  EventBroadcast::UnregisterEvent<IFarmHubLobby>(this);
   EventBroadcast::UnregisterEvent<IResultLobbyCoins>(this);
 }
 

@@ -21,6 +21,7 @@
 #include "foundation/singleton.h"
 #include "online/protocol/api_message_handler.h"
 #include "farm/farm_lobby.h"
+#include "farm/hub/farm_hub_lobby.h"
 #include "farm/feature_popups.h"
 #include "foundation/records_rewards.h"
 #include "foundation/shop_table_rows.h"
@@ -53,6 +54,7 @@ class UIManager : public SingletonBase<UIManager>,
                   public IUIEventHandler,
                   public ILobbyEventHandler,
                   public IFarmLobby,
+                  public IFarmHubLobby,
                   public IResultLobbyCoins,
                   public INoBannerEventHandler,
                   public ILobbyBarsHandler {
@@ -380,24 +382,34 @@ class UIManager : public SingletonBase<UIManager>,
   void NewPassStart();
   void OnClickWinBoxBtn();
   void OnClickQuinnAlbumBtn();
-  void OnClickNewYear();
+  void OnClickNewYear() override;
+  // The farm hub's and skin ring's calls (IFarmHubLobby).
+  void SetDeliveryPopup(UIPopupFarmDelivery* popup) override;
+  void SetAnimalPopup(UIPopupZoo* popup) override;
+  void AnimalFarmClose(UIPopupZoo& popup);
+  void DeliveryClose(UIPopupFarmDelivery& popup);
+  void SetPlayManageTutorial(bool playing) override { IsPlayManageTutorial = playing; }
+  // The collection book on one entry; nothing before the pet book is open to the player.
+  void OnShowDirectCollection(int season, int id) override;
   void OnClickCamera();
   void OnClickAchieve();
   void OnClickRecord();
   void OnClickMission();
-  void OnClickAnimalFarm(AnimalType animal, ZOO_STATE openingState);
+  void OnClickAnimalFarm(AnimalType animal, ZOO_STATE openingState) override;
   void OnClickFarmDelivery();
   void ShowPetsMissionPopup();
   void SeasonRankingCheeck();
   void OpenSeasonRankingReward(bool success);
-  void SeaonEventOffCheck();
+  void SeaonEventOffCheck() override;
   void CheckDeliveryRiders() override;
   // The lobby's close of a delivery popup: the riders' shows, then the countdowns.
   void SetDeliveryPopup(UIPopupFarmDelivery& popup) override;
+  void SetDeliveryPopup(UIPopupFarmDelivery* popup) override {
+    if (popup) SetDeliveryPopup(*popup);
+  }
   void DeliveryClose(UIPopupFarmDelivery& popup);
   bool LobbyCanTouch() const override { return isCanTouch; }
   void SetLobbyCanTouch(bool can_touch) override { isCanTouch = can_touch; }
-  void SetPlayManageTutorial(bool playing) override { IsPlayManageTutorial = playing; }
   void OnCompleteDeliveryAni();
   engine::Routine CheckRandomboxRespawn();
   bool IsActiveCollection() const;

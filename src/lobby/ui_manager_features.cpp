@@ -355,14 +355,7 @@ void UIManager::OnClickAnimalFarm(AnimalType animal, ZOO_STATE openingState) {
     if (UICameraZoom* camera = farm->GetFarmCameraZoom()) camera->isBoundsCheck = false;
     farm->SetCameraFocusObject(building, true, 0.7f);
   }
-  UIPopupZoo* zoo = OpenTyped<UIPopupZoo>(*this, "ui_popup_zoo", [](UIPopupZoo& p) {
-    FarmManager* f = FarmManager::Instance();
-    if (!f) return;
-    if (UICameraZoom* camera = f->GetFarmCameraZoom()) camera->isBoundsCheck = true;
-    const int param = p.popupParam.param;
-    if (param == 1) f->PlayAdoptAnimation(p.CurAnimalType);
-    else if (param >= 1000) f->PlayFeedingAnimation(p.CurAnimalType, param - 1000);
-  });
+  UIPopupZoo* zoo = OpenTyped<UIPopupZoo>(*this, "ui_popup_zoo", [this](UIPopupZoo& p) { AnimalFarmClose(p); });
   if (!zoo) return;
   zoo->OpeningState = openingState;
   zoo->SetData(animal);
@@ -406,6 +399,32 @@ void UIManager::DeliveryClose(UIPopupFarmDelivery& p) {
     }
   }
   CheckDeliveryRiders();
+}
+
+void UIManager::AnimalFarmClose(UIPopupZoo& p) {
+  FarmManager* f = FarmManager::Instance();
+  if (!f) return;
+  if (UICameraZoom* camera = f->GetFarmCameraZoom()) camera->isBoundsCheck = true;
+  const int param = p.popupParam.param;
+  if (param == 1) f->PlayAdoptAnimation(p.CurAnimalType);
+  else if (param >= 1000) f->PlayFeedingAnimation(p.CurAnimalType, param - 1000);
+}
+
+void UIManager::SetAnimalPopup(UIPopupZoo* popup) {
+  if (!popup) return;
+  engine::Ref<UIManager> self(this);
+  popup->onPopupMessage = [self](UIPopupBase* p) {
+    UIPopupBase::Pop(p);
+    if (auto* zoo = dynamic_cast<UIPopupZoo*>(p); zoo && self) self->AnimalFarmClose(*zoo);
+  };
+}
+
+void UIManager::OnShowDirectCollection(int season, int id) {
+  if (!App().UserInfo().tutorial._petCollection) return;
+  SendLog("book");
+  UIPopupCollection* book = OpenTyped<UIPopupCollection>(*this, "ui_popup_collection", {});
+  _popupCollection = book;
+  if (book) book->OpenSelectSeasonBuilding(season, id);
 }
 
 void UIManager::OnCompleteDeliveryAni() {

@@ -79,7 +79,7 @@ TEST(LobbyButtonsE2E, EachFeatureStillToComeOpensAStandInNamingItThatItsCloseBut
     const char* popup;
     const char* title;
   };
-  for (const Case& c : {Case{"ui_popup_farmmanage", "Farm"}, Case{"ui_popup_missionmanage", "Missions"},
+  for (const Case& c : {Case{"ui_popup_missionmanage", "Missions"},
                         Case{"ui_popup_collection", "Pets"}, Case{"ui_popup_cardshop", "Card shop"}}) {
     SCOPED_TRACE(c.popup);
     const std::string name = std::string(c.popup).substr(9);
@@ -92,6 +92,11 @@ TEST(LobbyButtonsE2E, EachFeatureStillToComeOpensAStandInNamingItThatItsCloseBut
     EXPECT_EQ(Named(closed, c.popup), nullptr) << "closed and gone";
     EXPECT_TRUE(fs::exists(out / (name + ".png")));
   }
+  // The farm hub is built: its own entries open, and its close button shuts it.
+  const nlohmann::json hub = Dump(out / "farmmanage_open.json");
+  EXPECT_EQ(TextUnder(hub, "ui_popup_farmmanage", "title"), "Farm Manager");
+  EXPECT_NE(Named(hub, "DELIVERY"), nullptr);
+  EXPECT_EQ(Named(Dump(out / "farmmanage_closed.json"), "ui_popup_farmmanage"), nullptr);
   // The shop is built: its own screen opens, with its tabs, not a stand-in.
   const nlohmann::json shop = Dump(out / "shop_open.json");
   const nlohmann::json* popup = Named(shop, "ui_popup_shop");

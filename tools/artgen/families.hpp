@@ -47,6 +47,11 @@ Atlas makeUiFarmPopup();              // UI/FarmPopup: the farm's build and fini
 Atlas makeUiFarming();                // UI/Farming: the garden popup and its explanation
 Atlas makeUiDelivery();               // UI/Delivery: the delivery screen, its dialogs and help
 void addDeliveryIcons(Atlas& atlas);  // crops, feeds and reward icons, also in UI/Icons for flights
+Atlas makeUiFarmSkin();               // UI/FarmSkin: the skin ring, its icons, the skin help and the farm hub
+// Farm/Skins and the dressed buildings' templates, from the skin and step tables in `tables`.
+void writeFarmSkinLooks(const std::filesystem::path& root, const std::filesystem::path& tables);
+// The animal farms' places for their animals and the road's component, on the farm's templates.
+void writeEnclosures(const std::filesystem::path& root);
 Atlas makeUiChallenge();              // UI/Challenge: the weekly challenge screen and its popups
 Atlas makeUiStory();                  // UI/Story: the story scenes' dialogue box, name plate, skip
 // Story/face_<name>: the story speakers' faces, loose textures (not atlases).

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiFarming());
     atlases.push_back(makeUiDelivery());
     atlases.push_back(makeUiChallenge());
+    atlases.push_back(makeUiFarmSkin());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeShopPictures(atlases, outDir);
@@ -123,6 +124,10 @@ int main(int argc, char** argv) {
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (farmJob.joinable()) farmJob.join();
     if (farmFault) std::rethrow_exception(farmFault);
+    if (!farmTables.empty()) {
+      writeFarmSkinLooks(outDir, farmTables);
+      writeEnclosures(outDir);
+    }
     if (!farmSheet.empty()) farm::writeFarmSheet(farmArt, *tables, farmSheet);
     if (!farmMap.empty()) farm::writeFarmMap(farmArt, background, farmMap);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

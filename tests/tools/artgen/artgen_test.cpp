@@ -46,7 +46,7 @@ const std::vector<std::string> kAtlases = {
     "UI/Logos", "UI/IntroBg", "UI/IntroTitle", "UI/Lobby", "Ingame/Win", "Ingame/TutorialAsk",
     "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
     "UI/Help", "UI/HelpKlondike", "UI/HelpSpider", "UI/HelpPyramid", "UI/HelpFreeCell", "UI/Story",
-    "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge"};
+    "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -173,6 +173,12 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
     for (const char* key : {"res", "res_plant", "res_character"})
       if (!r[key].get<std::string>().empty()) templates.insert("Farms/" + r[key].get<std::string>());
   for (const auto& r : steps) templates.insert("FarmUI/" + r["res_ui"].get<std::string>());
+  // Each season look of the skin table: the dressed building and its picture.
+  const nlohmann::json skins = nlohmann::json::parse(readBytes(fs::path(ARTGEN_FARM_TABLES) / "ExportFarmSkin.json"));
+  for (const auto& r : skins) {
+    templates.insert("Farms/" + r["res"].get<std::string>());
+    templates.insert("FarmUI/" + r["res_ui"].get<std::string>());
+  }
   size_t farmAtlases = 0;
   for (const auto& entry : fs::directory_iterator(a / "Farm")) farmAtlases += entry.path().extension() == ".json";
   EXPECT_GE(farmAtlases, 3u);
