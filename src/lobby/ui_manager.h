@@ -384,7 +384,9 @@ class UIManager : public SingletonBase<UIManager>,
   void OnClickQuinnAlbumBtn();
   void OnClickNewYear() override;
   // The farm hub's and skin ring's calls (IFarmHubLobby).
-  void SetDeliveryPopup(UIPopupFarmDelivery* popup) override;
+  void SetDeliveryPopup(UIPopupFarmDelivery* popup) override {
+    if (popup) SetDeliveryPopup(*popup);
+  }
   void SetAnimalPopup(UIPopupZoo* popup) override;
   void AnimalFarmClose(UIPopupZoo& popup);
   void DeliveryClose(UIPopupFarmDelivery& popup);
@@ -404,10 +406,6 @@ class UIManager : public SingletonBase<UIManager>,
   void CheckDeliveryRiders() override;
   // The lobby's close of a delivery popup: the riders' shows, then the countdowns.
   void SetDeliveryPopup(UIPopupFarmDelivery& popup) override;
-  void SetDeliveryPopup(UIPopupFarmDelivery* popup) override {
-    if (popup) SetDeliveryPopup(*popup);
-  }
-  void DeliveryClose(UIPopupFarmDelivery& popup);
   bool LobbyCanTouch() const override { return isCanTouch; }
   void SetLobbyCanTouch(bool can_touch) override { isCanTouch = can_touch; }
   void OnCompleteDeliveryAni();

@@ -156,7 +156,11 @@ TEST(FarmManage, TwoFarmsDueAtOnceGuideOnlyTheFirstAndItBuildsThenOpensTheZoo) {
   ASSERT_EQ(r.farm->eventBuilds.size(), 1u);
   EXPECT_EQ(r.farm->eventBuilds[0], (FarmManager::Request{30021, 0}));
   // The zoo opens once the build's show has ended.
-  for (int i = 0; i < 3000 && r.lobby.calls.size() < 3; ++i) r.engine.Step(1);
+  EXPECT_EQ(r.lobby.calls, (std::vector<std::string>{"guide on"})) << "not before the show";
+  for (int i = 0; i < 3000 && r.lobby.calls.size() < 3; ++i) {
+    r.engine.Step(1);
+    if (UIPopupBase* shown = UIPopupBase::CurrentPopup()) shown->OnMessageParam(UIPopupMsg::Ok, 0, {});
+  }
   EXPECT_EQ(r.lobby.calls, (std::vector<std::string>{"guide on", "animal farm 3 -1", "guide off"}));
 }
 

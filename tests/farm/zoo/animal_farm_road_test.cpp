@@ -42,6 +42,12 @@ TEST(AnimalFarmPanel, ATapAtQuest25DoesNothingAndAt26BuildsTheHorseFarm) {
   ASSERT_EQ(r.farm->eventBuilds.size(), 1u);
   EXPECT_EQ(r.farm->eventBuilds[0], (FarmManager::Request{30002, 1})) << "an upgrade of the road";
   EXPECT_FALSE(r.panel->finger->activeSelf());
+  // The build's show runs (its story answered), then the zoo's help opens.
+  for (int i = 0; i < 3000 && !UIPopupBase::GetPopupTagName("ui_popup_zoo_help"); ++i) {
+    r.engine.Step(1);
+    if (UIPopupBase* shown = UIPopupBase::CurrentPopup(); shown && !UIPopupBase::GetPopupTagName("ui_popup_zoo_help"))
+      shown->OnMessageParam(UIPopupMsg::Ok, 0, {});
+  }
   EXPECT_EQ(UIPopupBase::PopupCount(), 1) << "the zoo's help follows the build";
   r.panel->OnClick();
   EXPECT_EQ(r.farm->eventBuilds.size(), 1u) << "not while a popup is open";
