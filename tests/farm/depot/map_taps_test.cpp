@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "farm/skin/ag_skin_select.h"
+
 #include "depot_rig.h"
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
@@ -35,6 +37,8 @@ struct TapRig : FarmRig {
   TapRig() : FarmRig(30) {
     answer = false;
     engine->onInput = [] { engine::Input::BeginFrame(); };
+    // The stub stands in for the farm's own ring, so the routing's calls can be counted.
+    if (AgSkinSelect* own = farm->skinSelectUI.get()) EventBroadcast::UnregisterEvent<IFarmSkinRing>(own);
     EventBroadcast::RegisterEvent<IFarmSkinRing>(&ring);
     Run(0.5f);
   }
