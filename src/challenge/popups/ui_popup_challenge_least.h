@@ -8,13 +8,6 @@ class UIChallenge;
 
 // Challenge popups not built yet, each a least body the screen opens by its template name.
 
-// Last week's rank and reward. least body: keeps the result it was given.
-class UIPopupChallengeReward : public UIPopupBase {
- public:
-  void Init(const CChallengeRewardData& data) { reward = data; }
-  CChallengeRewardData reward;
-};
-
 // The week's board. least body: no list.
 class UIPopupChallengeRanking : public UIPopupBase {};
 
