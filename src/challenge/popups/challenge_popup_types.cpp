@@ -5,8 +5,6 @@
 
 namespace cardstead {
 
-CARDSTEAD_REGISTER(engine::Register<UIPopupChallengeRanking>("UIPopupChallengeRanking").Inherits<UIPopupBase>());
-CARDSTEAD_REGISTER(engine::Register<UIPopupChallengeStatistics>("UIPopupChallengeStatistics").Inherits<UIPopupBase>());
 CARDSTEAD_REGISTER(engine::Register<UIPopupHelpChallenge>("UIPopupHelpChallenge").Inherits<UIPopupBase>());
 CARDSTEAD_REGISTER(engine::Register<UIPopupChallengeShop>("UIPopupChallengeShop").Inherits<UIPopupBase>());
 

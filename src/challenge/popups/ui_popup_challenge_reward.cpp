@@ -5,7 +5,11 @@
 
 #include "app/app_manager.h"
 #include "app/popup/counter_flight.h"
+#include "challenge/popups/ui_popup_challenge_share.h"
 #include "challenge/screen/ui_challenge.h"
+#include "engine/core/template.h"
+#include "engine/ui/ui_root.h"
+#include "foundation/resource_helper.h"
 #include "engine/core/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -348,6 +352,26 @@ void UIPopupChallengeReward::FlyAndClose() {
   }
   const engine::Vector3 from = rewardIcon ? rewardIcon->transform().position() : transform().position();
   screen->FlyingPointTween(from, transform().parent() ? transform().parent() : &transform(), done);
+}
+
+void UIPopupChallengeReward::ScreenCapture(ShareType type) {
+  if (!isCanClickNext) return;
+  auto source = ResourceHelper::LoadAssetPrefab("UIPopup/ui_popup_challenge_share");
+  if (!source) {
+    engine::Log::Error("share card: no template UIPopup/ui_popup_challenge_share");
+    return;
+  }
+  engine::UIRoot* root = UIPopupBase::cacheUIRoot();
+  engine::GameObject* go = engine::Instantiate(*source, root ? root->gameObject() : nullptr);
+  auto* card = go ? go->GetComponent<UIPopupChallengeShare>() : nullptr;
+  if (!card) {
+    if (go) engine::Destroy(go);
+    return;
+  }
+  // Out of every view: only its own camera sees it.
+  go->transform().SetPosition({-999, -999, -999});
+  ++shareCards;
+  card->ScreenCapture(_rewardData, type);
 }
 
 CARDSTEAD_REGISTER(engine::Register<UIPopupChallengeReward>("UIPopupChallengeReward").Inherits<UIPopupBase>());

@@ -53,7 +53,10 @@ void CChallengeWeeklyMission::SetData(CChallengeData* data) {
   if (infoLabel) infoLabel->SetText(FillArgs("{0} ({1}/{2})", {title, std::to_string(shown.val), std::to_string(target)}));
   if (rewardCount) rewardCount->SetText(std::to_string(reward));
   // One payout at a time: a display during its waits only redraws.
-  if (shown.complete && !payout_.running()) payout_ = StartRoutine(RewardCompleteAniProc(missionValue, shown.id));
+  if (shown.complete && !paying_) {
+    paying_ = true;
+    StartRoutine(RewardCompleteAniProc(missionValue, shown.id));
+  }
 }
 
 engine::Routine CChallengeWeeklyMission::RewardCompleteAniProc(int index, int id) {
@@ -61,9 +64,15 @@ engine::Routine CChallengeWeeklyMission::RewardCompleteAniProc(int index, int id
   // The mission is taken again: it is paid only when it is still there and unpaid.
   CChallengeData* data = challengeData;
   AppManager* app = AppManager::Instance();
-  if (!data || !data->missionList || size_t(index) >= data->missionList->size() || !app) co_return;
+  if (!data || !data->missionList || size_t(index) >= data->missionList->size() || !app) {
+    paying_ = false;
+    co_return;
+  }
   CChallengeMissionValue& mission = (*data->missionList)[size_t(index)];
-  if (mission.id != id || mission.reward || !mission.complete) co_return;
+  if (mission.id != id || mission.reward || !mission.complete) {
+    paying_ = false;
+    co_return;
+  }
   mission.reward = true;
   ++payouts;
   app->AddChallengePoint(mission.rewardCount, CHALLENGE_POINT_EARN::WEEK_MISSION, false);
@@ -75,6 +84,7 @@ engine::Routine CChallengeWeeklyMission::RewardCompleteAniProc(int index, int id
     screen->FlyingPointTween(from, nullptr, {});
   }
   co_await engine::Seconds(kNextWait);
+  paying_ = false;
   SetData(challengeData);
 }
 

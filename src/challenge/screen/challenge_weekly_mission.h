@@ -25,14 +25,14 @@ class CChallengeWeeklyMission : public UIBase {
   int payouts = 0;
 
   void SetData(CChallengeData* data);
-  bool PayoutRunning() const { return payout_.running(); }
+  bool PayoutRunning() const { return paying_; }
 
  protected:
   void OnInit() override;
 
  private:
   engine::Routine RewardCompleteAniProc(int index, int id);
-  engine::RoutineHandle payout_;
+  bool paying_ = false;
 };
 
 }  // namespace cardstead
