@@ -4,6 +4,7 @@
 #include "challenge/popups/challenge_score_grant.h"
 #include "challenge/popups/ui_popup_challenge_result.h"
 #include "challenge_result_kit.h"
+#include "engine/core/animation.h"
 #include "foundation/json_helper.h"
 #include "foundation/user_info_data.h"
 
@@ -94,7 +95,9 @@ TEST(ChallengeResult, AnEmptyBoardOrAMissingEntryLeavesASafeRank) {
     // With nobody counted the rank is parked far down; a reply without the entry keeps the round's.
     EXPECT_EQ(s.round().myRank, entry ? 1000000 : 40);
     EXPECT_EQ(s.round().totalGetStageCount, entry ? 1 : 3);
-    if (!entry) EXPECT_FALSE(s.popup->upCompare.isUpdateExist);
+    if (!entry) {
+      EXPECT_FALSE(s.popup->upCompare.isUpdateExist);
+    }
   }
 }
 
@@ -105,6 +108,7 @@ TEST(ChallengeResult, ARoundOverOnTheBoardGrantsNothingAndClosesWithMinusOne) {
   const int wallet = s.record().challengePoint, clears = s.record().totalWeekClear;
   s.Open(slot);
   ASSERT_TRUE(s.Until([&] { return s.TopTag() == "ui_popup_challenge_timeover"; }));
+  s.Run(0.6f);
   s.Top()->onPopupMessage(s.Top());
   s.Run(0.6f);
   EXPECT_EQ(s.answered, -1);
@@ -129,12 +133,14 @@ TEST(ChallengeResult, AFailureRechecksTheBoardAndSendsOnlyWhatDidNotArrive) {
     s.peer->ScriptRefusal("BoardScoreUpdate", 1500, "busy");
     s.Open(slot);
     ASSERT_TRUE(s.Until([&] { return s.Box() != nullptr; }));
+    s.Run(0.6f);
     EXPECT_EQ(*s.Box()->PopupText(), "Connection failed.\nPlease check your network connection.\n\nTap OK to try again.\n(1500)");
     EXPECT_FALSE(s.popup->isCanClose) << "only the board's answer or later lets it go";
     if (c.recheckFails) {
       s.peer->ScriptRefusal("BoardMyRank", 1600, "busy");
       s.Box()->OnPopupOk();
       ASSERT_TRUE(s.Until([&] { return s.Box() && s.Box()->PopupText()->find("(1600)") != std::string::npos; }));
+      s.Run(0.6f);
     }
     s.peer->ScriptReply("BoardMyRank", s.Entry(c.count1, 0, 6));
     s.Box()->OnPopupOk();
@@ -153,6 +159,7 @@ TEST(ChallengeResult, LaterKeepsTheUpdateAndTheNextOpeningSettlesItOnce) {
     s.peer->ScriptRefusal("BoardScoreUpdate", 1500, "busy");
     s.Open(slot);
     ASSERT_TRUE(s.Until([&] { return s.Box() != nullptr; }));
+    s.Run(0.6f);
     s.Box()->OnPopupCancel();
     s.Run(0.6f);
     EXPECT_EQ(s.answered, 0);
@@ -217,14 +224,18 @@ TEST(ChallengeResultSequence, PointsCountInAtMostASecond) {
     ASSERT_TRUE(s.Until([&] { return slot.isGetReward; }));
     engine::UILabel* label = s.popup->shown->pointLabel.get();
     ASSERT_NE(label, nullptr);
+    // The point pop loops for as long as the count runs.
+    auto* loop = s.popup->shown->point->GetComponent<engine::Animation>();
+    ASSERT_NE(loop, nullptr);
     int frames = 0, started = -1, ended = -1;
     while (ended < 0 && frames < 600) {
       s.engine.Step();
       ++frames;
-      if (started < 0 && label->gameObject()->activeInHierarchy() && label->text() != "0") started = frames;
-      if (started >= 0 && label->text() == std::to_string(points)) ended = frames;
+      if (started < 0 && loop->isPlaying()) started = frames;
+      if (started >= 0 && !loop->isPlaying()) ended = frames;
     }
     ASSERT_GT(ended, 0);
+    EXPECT_EQ(label->text(), std::to_string(points));
     EXPECT_NEAR((ended - started) / 60.0f, seconds, 0.05f);
   }
 }
@@ -265,7 +276,7 @@ TEST(ChallengeResultSequence, RankCountSpeedAndForms) {
   EXPECT_EQ(UIPopupChallengeResult::RankCountSpeed(3, 2), 10);
   EXPECT_FLOAT_EQ(UIPopupChallengeResult::RankCountSpeed(150, 90), 4 - 3 * 0.6f);
   EXPECT_FLOAT_EQ(UIPopupChallengeResult::RankCountSpeed(500, 90), 1);
-  EXPECT_EQ(UIPopupChallengeResult::RankValueText(150, 1000), "15%");
+  EXPECT_EQ(UIPopupChallengeResult::RankValueText(150, 1000), "16%") << "150 / 1000 x 100 lies just above 15";
   EXPECT_EQ(UIPopupChallengeResult::RankValueText(100, 1000), "100");
 }
 

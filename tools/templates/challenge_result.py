@@ -69,7 +69,7 @@ TIERS = ["1 - 10", "11 - 50", "51 - 100", "101 - 200", "Top 10%", "Top 25%", "To
 def ani_value(name, y, key, icon=None):
     kids = [node("value", (0, -10), [label(300, 60, 5, 52, BLUE)])]
     if icon == "caption":
-        kids.append(node("icon", (0, 40), [label(200, 30, 5, 26, "#6a7488")]))
+        kids.append(node("icon", (-80, -10), [label(120, 40, 5, 30, "#6a7488", align="Right")]))
     elif icon:
         kids.append(node("icon", (-120, -10), [sprite(icon, 60, 60, 5, atlas=ICONS)]))
     return node(name, (0, y), [], [
@@ -85,31 +85,30 @@ def stat_row(name, y, key):
 
 
 def page(name, x, kids):
-    return node(name, (x, 0), [sprite("panel_white", 500, 560, 1, atlas=COMMON, collider=True, alpha=0.01),
+    return node(name, (x, 0), [{"type": "UIWidget", "width": 500, "height": 560, "collider": True},
                                {"type": "UIDragScrollView"}], kids)
 
 
 def reward_popup():
     p0 = page("0", 0, [stat_row("StageClear", 170, "clg_stage_clear"), stat_row("SpecialStageClear", 80, "clg_special_clear"),
                        ani_value("EarndPoint", -120, "clg_result_points", "icon_point")])
-    bars = [node(str(i), (-175 + i * 50, -90), [], [
-        node("bar", (0, (8 - i) * 9), [sprite("challenge_graph_bar_mine" if i == 0 else "challenge_graph_bar", 38,
-                                               40 + (8 - i) * 18, 2, sliced=True)]),
-        node("tier", (0, -30), [label(48, 20, 3, 14, "#6a7488", TIERS[i].replace("Top ", ""))])],
-        ) for i in range(8)]
+    bars = [node(str(i), (0, 60 - i * 26), [], [
+        node("tier", (-200, 0), [left(10, 22, 3, 18, "#6a7488", TIERS[i])]),
+        node("bar", (-110, 0), [sprite("challenge_graph_bar_mine" if i == 0 else "challenge_graph_bar", 280 - i * 28, 20, 2,
+                                       sliced=True, pivot="Left")])]) for i in range(8)]
     for b in bars:
         b["components"].append(anim(["ScalePop"]))
-    graph = node("Graph", (0, -80), [], bars + [node("MyPosition", (-230, 0), [sprite("challenge_marker", 40, 40, 4)], [
-        node("Label", (-10, 34), [label(160, 30, 5, 22, "#d0343e")])], active=False)])
+    graph = node("Graph", (0, -60), [], bars + [node("MyPosition", (215, 60 - 7 * 26), [sprite("challenge_marker", 34, 34, 4)], [
+        node("Label", (0, 26), [label(160, 26, 5, 20, "#d0343e")])], active=False)])
     p1 = page("1", 500, [ani_value("MyRanking", 170, "clg_result_rank", "caption"),
                          node("myPoint", (0, 40), [], [node("value", (0, 0), [label(300, 40, 4, 30, BLUE)])]), graph])
-    rows = [node("rank%d" % (i + 1), (0, 210 - i * 48), [sprite("challenge_row", 420, 44, 2, sliced=True)], [
+    rows = [node("rank%d" % (i + 1), (0, 236 - i * 44), [sprite("challenge_row", 420, 40, 2, sliced=True)], [
         node("tier", (-190, 0), [left(10, 30, 3, 24, INK, TIERS[i])]),
         node("icon", (90, 0), [sprite("icon_point", 34, 34, 3, atlas=ICONS)]),
         node("value", (150, 0), [label(100, 30, 3, 26, BLUE)])]) for i in range(8)]
-    select = node("SelectObj", (0, 0), [sprite("challenge_select", 440, 56, 4, sliced=True), anim(["Select"])], active=False)
-    p2 = page("2", 1000, rows + [select, ani_value("RankReward", -220, "clg_rank_reward", "icon_point")])
-    pages = node("Scroll", (0, -10), [], [node("Scroll View", (0, 0), [
+    select = node("SelectObj", (0, 0), [sprite("challenge_select", 440, 50, 4, sliced=True), anim(["Select"])], active=False)
+    p2 = page("2", 1000, rows + [select, ani_value("RankReward", -215, "clg_rank_reward", "icon_point")])
+    pages = node("Scroll", (0, -40), [], [node("Scroll View", (0, 0), [
         {"type": "UIPanel", "depth": 1, "clipping": "SoftClip", "clipRegion": [0, 0, 500, 580], "clipSoftness": [4, 4]},
         {"type": "UIScrollView", "movement": "Horizontal", "dragEffect": "MomentumAndSpring"}], [p0, p1, p2])])
     dots = node("dot", (0, -320), [], [node(str(i), (-40 + i * 40, 0), [sprite("challenge_dot", 22, 22, 3)], [
@@ -117,9 +116,9 @@ def reward_popup():
     btn = node("btnGetReward", (0, -400), [sprite("bt_2", 280, 90, 4, sliced=True, collider=True), {"type": "UIButtonEvent"}],
                [node("Label", (0, 4), [label(240, 50, 5, 34, WHITE, outline="#5a4a20")])])
     title = node("Title", (0, 420), [], [
-        node("Logo", (0, 30), [sprite("challenge_reward_trophy", 150, 150, 4),
-                               anim(["challenge_reward_trophy_show", "challenge_reward_trophy_idle"])]),
-        node("TitleLabel", (0, -70), [label(420, 50, 4, 38, WHITE, outline="#7a3a10")]),
+        node("Logo", (0, 0), [sprite("challenge_reward_trophy", 150, 150, 4),
+                              anim(["challenge_reward_trophy_show", "challenge_reward_trophy_idle"])]),
+        node("TitleLabel", (0, -170), [label(420, 50, 4, 38, WHITE, outline="#7a3a10")]),
     ])
     bg = node("Bg", (0, 0), [sprite("popup_frame", 580, 960, 0, atlas=COMMON, sliced=True, collider=True)],
               [title, pages, dots, btn])
@@ -133,18 +132,18 @@ def reward_popup():
 # --- the week's standing and the statistics ---
 
 def sheet(name, cls, items, title_key):
-    bg = node("ui_bg", (0, -60), [sprite("popup_frame", 600, 940, 0, atlas=COMMON, sliced=True, collider=True)], [
-        node("bg", (0, 0), [], [close_button("btn_close", (260, 440), 8)]),
+    bg = node("ui_bg", (0, 0), [sprite("popup_frame", 600, 960, 0, atlas=COMMON, sliced=True, collider=True)], [
+        node("bg", (0, 0), [], [close_button("btn_close", (262, 452), 8)]),
         node("title", (0, 430), [label(400, 56, 3, 40, INK), locale(title_key)]),
-        node("btn_leaderboard", (-230, 440), [sprite("leaderboard_AOS", 80, 80, 6, collider=True), {"type": "UIButtonEvent"}]),
+        node("btn_leaderboard", (-240, 440), [sprite("leaderboard_AOS", 80, 80, 6, collider=True), {"type": "UIButtonEvent"}]),
     ])
-    scroll = node("ui_content", (0, -80), [], [node("ui_scrollView", (0, 0), [
-        {"type": "UIPanel", "depth": 1, "clipping": "SoftClip", "clipRegion": [0, 0, 560, 820], "clipSoftness": [4, 4]},
+    scroll = node("ui_content", (0, -60), [], [node("ui_scrollView", (0, 0), [
+        {"type": "UIPanel", "depth": 1, "clipping": "SoftClip", "clipRegion": [0, 0, 560, 800], "clipSoftness": [4, 4]},
         {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"}], [items])])
     anchor = node("ui_anchor", (0, 0), [{"type": "UIWidget", "width": 600, "height": 1000}], [scroll])
     if cls == "UIPopupChallengeStatistics":
         bg["children"][0] = node("bg", (0, 0), [], [])
-        bg["children"].append(close_button("btn_close", (260, 440), 8))
+        bg["children"].append(close_button("btn_close", (262, 452), 8))
     return popup(name, cls, [bg, anchor], back=True)
 
 
@@ -152,26 +151,26 @@ def ranking_popup():
     def pair(name, y, key, kids):
         return node(name, (0, y), [anim(["ScalePop"])], [node("title", (0, 40), [label(300, 30, 3, 24, "#6a7488"),
                                                                                locale(key)])] + kids)
-    ranking = node("rankingBg", (0, 290), [sprite("challenge_row", 520, 220, 1, sliced=True)], [
+    ranking = node("rankingBg", (0, 270), [sprite("challenge_row", 520, 220, 1, sliced=True)], [
         pair("earnedpoint", 40, "clg_week_point", [node("value", (0, -4), [label(240, 50, 3, 42, BLUE)])]),
         pair("yourrank", -60, "clg_result_rank", [node("value", (-50, -4), [label(200, 44, 3, 36, BLUE)]),
                                                   node("percent", (110, -4), [label(160, 34, 3, 26, "#6a7488")])]),
     ])
-    record = node("RecordBg", (0, 110), [sprite("challenge_row", 520, 120, 1, sliced=True)], [
+    record = node("RecordBg", (0, 85), [sprite("challenge_row", 520, 120, 1, sliced=True)], [
         node("LastWeekRecord", (0, 0), [], [
             node("title", (0, 34), [label(300, 30, 3, 24, "#6a7488"), locale("clg_last_week")]),
             node("LastWeekPoint", (-120, -14), [], [node("icon", (-70, 0), [sprite("icon_point", 36, 36, 3, atlas=ICONS)]),
                                                     node("value", (10, 0), [label(140, 36, 3, 30, BLUE)])]),
             node("LastWeekRank", (120, -14), [], [node("value", (0, 0), [label(200, 36, 3, 30, BLUE)])]),
         ])])
-    rows = [node(str(i + 1), (0, -i * 50), [sprite("challenge_row", 460, 46, 2, sliced=True)], [
+    rows = [node(str(i + 1), (0, -i * 46), [sprite("challenge_row", 460, 42, 2, sliced=True)], [
         node("tier", (-200, 0), [left(10, 30, 3, 24, INK, TIERS[i])]),
         node("icon", (110, 0), [sprite("icon_point", 32, 32, 3, atlas=ICONS)]),
         node("value", (170, 0), [label(90, 30, 3, 24, BLUE)])]) for i in range(8)]
-    content = node("ContentBg", (0, -30), [], [
+    content = node("ContentBg", (0, -20), [], [
         node("title", (0, 0), [label(300, 34, 3, 28, "#8a5a08"), locale("clg_rank_reward")]),
-        node("rewardBg", (0, -50), [], rows)])
-    select = node("SelectObj", (0, 0), [sprite("challenge_select", 480, 56, 4, sliced=True), anim(["CurrentReward"])])
+        node("rewardBg", (0, -44), [], rows)])
+    select = node("SelectObj", (0, 0), [sprite("challenge_select", 480, 52, 4, sliced=True), anim(["CurrentReward"])])
     items = node("Items", (0, 0), [{"type": "UIWidget", "width": 560, "height": 820, "collider": True},
                                    {"type": "UIDragScrollView"}], [ranking, record, content, select])
     return sheet("ui_popup_challenge_ranking", "UIPopupChallengeRanking", items, "clg_menu_ranking")
@@ -182,7 +181,7 @@ def statistics_popup():
         return node(name, (0, y), [sprite("challenge_row", 500, 64, 2, sliced=True)], [
             node("title", (-230, 0), [left(10, 30, 3, 26, INK), {"type": "UILocaleText", "findKey": key}]),
             node("value", (170, 0), [label(180, 40, 3, 30, BLUE)])])
-    best = node("Best", (0, 300), [], [
+    best = node("Best", (0, 330), [], [
         node("BestRank", (-130, 0), [], [node("title", (0, 0), [anim(["ScalePop"])], [
             node("caption", (0, 40), [label(230, 30, 3, 24, "#6a7488"), locale("clg_best_rank")]),
             node("value", (0, -6), [label(230, 50, 3, 36, BLUE)])])]),
@@ -190,7 +189,7 @@ def statistics_popup():
             node("caption", (0, 40), [label(230, 30, 3, 24, "#6a7488"), locale("clg_best_point")]),
             node("value", (0, -6), [label(230, 50, 3, 36, BLUE)])])]),
     ])
-    records = node("Record", (0, 180), [], [
+    records = node("Record", (0, 150), [], [
         row("clearweek", 0, "clg_stage_clear"), row("cleardaily", -74, "clg_special_clear"),
         row("totalPoint", -148, "clg_total_point"), row("kwinrate", -222, "klondike"), row("swinrate", -296, "spider"),
         row("pwinrate", -370, "pyramid"), row("fwinrate", -444, "freecell")])

@@ -173,8 +173,8 @@ def screen():
         ]),
         button("Help", (275, -30), "btn_blue", 52, 52, 4, atlas=COMMON,
                children=[node("q", (0, 2), [label(40, 40, 5, 34, WHITE, "?", outline="#1a3a7a")])]),
-        node("WeeklyMission", (0, -232), [{"type": "CChallengeWeeklyMission"}], [
-            node("Plate", (0, 0), [sprite("challenge_strip", 600, 56, 3, sliced=True)]),
+        node("WeeklyMission", (0, -226), [{"type": "CChallengeWeeklyMission"}], [
+            node("Plate", (0, 0), [sprite("challenge_strip", 600, 46, 3, sliced=True)]),
             node("Subject", (-285, 0), [label(10, 30, 5, 22, "#ffe27a", align="Left", pivot="Left", overflow="ResizeFreely")]),
             node("Info", (-120, 0), [label(10, 30, 5, 22, WHITE, align="Left", pivot="Left", overflow="ResizeFreely")]),
             node("IconPoint", (230, 0), [sprite("icon_point", 40, 40, 5, atlas=ICONS)], [
@@ -183,7 +183,7 @@ def screen():
         ]),
     ])
     mid = node("Mid", (0, 0), [], [
-        node("ScrollView", (0, 366), [], [
+        node("ScrollView", (0, 318), [], [
             node("Step2", (0, 0), [{"type": "CChallengeWeeklyGroup"}], cards + [banner, lock]),
         ]),
         node("ClosePanel", (0, 0), [], [

@@ -52,7 +52,8 @@ engine::Routine UIPopupChallengeResult::ShowAndWait(engine::GameObject* go) {
   engine::Ref<engine::GameObject> held(go);
   go->SetActive(true);
   if (auto* ani = go->GetComponent<engine::Animation>()) ani->Play();
-  co_await engine::Until([this, held] { return _bgClick || !held || !Playing(held.get()); });
+  co_await engine::Until(
+      [this, held] { return _bgClick || !held || !held->activeInHierarchy() || !Playing(held.get()); });
   for (float t = 0; t < kStep && !_bgClick; t += engine::Time::deltaTime()) co_await engine::NextFrame();
 }
 
@@ -124,7 +125,6 @@ engine::Routine UIPopupChallengeResult::PointCount() {
   const int points = _totalPointValue;
   auto* loop = shown->point ? shown->point->GetComponent<engine::Animation>() : nullptr;
   if (points > 0 && !_bgClick) {
-    if (shown->point) shown->point->SetActive(true);
     if (loop) loop->Play();
     const float speed = std::max(6.0f / static_cast<float>(points), 1.0f);
     float f = 0, sinceSound = 0.1f;

@@ -41,9 +41,11 @@ void ChallengeSheetPopup::OnStart() {
   AppManager* app = AppManager::Instance();
   const float topMargin = app ? static_cast<float>(app->screenMarginTop()) : 0;
   const float botMargin = app ? static_cast<float>(app->screenMarginBottom()) : 0;
-  if (bgAnchor) {
-    const engine::Vector3 p = bgAnchor->transform().localPosition();
-    bgAnchor->transform().SetLocalPosition({p.x, p.y - topMargin / 2 + botMargin / 2, p.z});
+  // The content follows the background, keeping its own offset from it.
+  for (engine::GameObject* go : {bgAnchor.get(), anchor.get()}) {
+    if (!go) continue;
+    const engine::Vector3 p = go->transform().localPosition();
+    go->transform().SetLocalPosition({p.x, p.y - topMargin / 2 + botMargin / 2, p.z});
   }
   StartRoutine([](ChallengeSheetPopup* self) -> engine::Routine {
     co_await engine::NextFrame();

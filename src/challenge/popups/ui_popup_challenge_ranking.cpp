@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/challenge_calendar.h"
+#include "online/firebase_database_manager.h"
 #include "ui/child_find.h"
 #include "ui/ui_number_format.h"
 
@@ -50,6 +51,14 @@ void UIPopupChallengeRanking::OnAwake() {
     if (engine::Transform* rows = t.Find("ContentBg/rewardBg"))
       for (int i = 1; i <= rows->childCount(); ++i)
         if (engine::GameObject* row = Node(*rows, std::to_string(i).c_str())) rewardRows.emplace_back(row);
+  }
+  // The reward table's amounts from the current tuning, in the rows' order.
+  const auto* db = engine::FindObjectOfType<FirebaseDatabaseManager>();
+  const CChallengeBaseData tuning = db ? db->_challengeBaseData : CChallengeBaseData::Defaults();
+  for (size_t i = 0; i < rewardRows.size(); ++i) {
+    const auto& list = i < 4 ? tuning.rankTypeReward : tuning.percentTypeReward;
+    if (auto* value = Child<engine::UILabel>(rewardRows[i]->transform(), "value"))
+      value->SetText(i % 4 < list.size() ? FormatN0(list[i % 4]) : "");
   }
   SetScrollable(false);
   if (selectObj && !rewardRows.empty()) {

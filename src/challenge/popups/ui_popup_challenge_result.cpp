@@ -49,8 +49,9 @@ void UIPopupChallengeResult::OnAwake() {
   winRateLabel = Child<engine::UILabel>(root, "WinRate/WinRateParent/Container/value");
   buttonObj = Node(root, "Button/ButtonObj");
   okBtn = Node(root, "Button/ButtonObj/btn_Ok");
+  // The point pop holds the points label, so it stays on and only its loop waits.
   for (engine::GameObject* go : {title.get(), winRate.get(), shown->rewardCaption.get(), buttonObj.get(),
-                                 shown->point.get(), shown->pointBack.get()})
+                                 shown->pointBack.get()})
     if (go) go->SetActive(false);
   if (shown->pointLabel) shown->pointLabel->gameObject()->SetActive(false);
   engine::Ref<UIPopupChallengeResult> self(this);
@@ -76,7 +77,7 @@ void UIPopupChallengeResult::Init(const std::optional<CChallengeGameData>& data,
     engine::Log::Error("challenge result: the won game is not an unpaid game of the current round; nothing is granted");
     isCanClose = true;
     StartRoutine([](UIPopupChallengeResult* self) -> engine::Routine {
-      co_await engine::NextFrame();
+      co_await engine::Until([self] { return !self->IsPopupTweening(); });
       self->CloseOk();
     }(this));
     return;
@@ -130,7 +131,10 @@ void UIPopupChallengeResult::NotifyScoreUpdate(const ApiResult& result,
       UIPopupBase::Pop(closed);
       if (!self) return;
       self->isCanClose = true;
-      self->OnMessageParam(UIPopupMsg::Ok, -1, {});
+      self->StartRoutine([](UIPopupChallengeResult* popup) -> engine::Routine {
+        co_await engine::Until([popup] { return !popup->IsPopupTweening(); });
+        popup->OnMessageParam(UIPopupMsg::Ok, -1, {});
+      }(self.get()));
     };
     return;
   }
@@ -208,7 +212,7 @@ void UIPopupChallengeResult::ScoreUpdateSuccessProc(int total_count, const std::
     if (noRankUp.root) noRankUp.root->SetActive(false);
     shown = &rankUp;
     for (engine::GameObject* go : {rankUp.upMark.get(), rankUp.rankCaption.get(), rankUp.rank.get(),
-                                   rankUp.rewardCaption.get(), rankUp.point.get(), rankUp.pointBack.get()})
+                                   rankUp.rewardCaption.get(), rankUp.pointBack.get()})
       if (go) go->SetActive(false);
     if (rankUp.upLabel) rankUp.upLabel->gameObject()->SetActive(false);
     if (rankUp.pointLabel) rankUp.pointLabel->gameObject()->SetActive(false);
