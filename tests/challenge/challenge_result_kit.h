@@ -10,6 +10,9 @@
 #include "online/network_manager.h"
 #include "support/loopback_peer.h"
 #include "ui/ui_popup_progress.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_device.h"
+#include <cstdlib>
 
 namespace challenge_test {
 
@@ -56,5 +59,18 @@ struct PeerScreen : PeerSettings, ScreenScene {
   }
   static std::string TopTag() { return Top() ? Top()->PopupTag() : ""; }
 };
+
+// With CARDSTEAD_KEEP_SHOTS=DIR, the phone-sized frame as it stands, saved as DIR/name, to look at.
+inline void KeepShot(const std::string& name) {
+  const char* keep = std::getenv("CARDSTEAD_KEEP_SHOTS");
+  if (!keep) return;
+  auto target = engine::RenderDevice::CreateHeadless(1080, 1920);
+  if (!target) return;
+  engine::DrawList list;
+  engine::UIRoot::CollectAll(list, 1080, 1920);
+  list.Sort();
+  target->Present(list, engine::Color::black());
+  target->SavePNG(std::string(keep) + "/" + name);
+}
 
 }  // namespace challenge_test

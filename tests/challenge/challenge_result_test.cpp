@@ -257,10 +257,12 @@ TEST(ChallengeResultSequence, TheRankCountsInTheFormOfEachShownRank) {
   std::vector<std::pair<std::string, std::string>> seen;
   for (int i = 0; i < 600 && !s.popup->isCanClose; ++i) {
     s.engine.Step();
+    if (i == 200) challenge_test::KeepShot("result_counting.png");
     if (!rank->activeInHierarchy()) continue;
     std::pair<std::string, std::string> now{s.popup->rankUp.typeLabel->text(), s.popup->rankUp.rankLabel->text()};
     if (seen.empty() || seen.back() != now) seen.push_back(now);
   }
+  challenge_test::KeepShot("result_rankup.png");
   ASSERT_GE(seen.size(), 3u);
   EXPECT_EQ(seen.front(), (std::pair<std::string, std::string>{"Rank", "150"})) << "the form of the new rank";
   EXPECT_EQ(seen[1].first, "Top");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "challenge/screen/challenge_weekly_mission.h"
-#include "challenge_screen_kit.h"
+#include "challenge_result_kit.h"
 
 using namespace cardstead;
 using challenge_test::ScreenScene;
@@ -75,6 +75,7 @@ TEST(ChallengeMissionStrip, PaysCompletedMissionsOneAfterAnotherAndReportsEachWh
     EXPECT_EQ(s.Subject(), "Weekly missions(0/3)") << "redrawn 0.7 s later";
     s.Step(0.72f);
     EXPECT_EQ(s.Subject(), "Weekly missions(1/3)");
+    if (complete == 1) challenge_test::KeepShot("strip_paid.png");
     s.Step(2.5f);
     EXPECT_EQ(s.record().challengePoint, wallet + owed);
     EXPECT_EQ(s.strip().payouts, complete);

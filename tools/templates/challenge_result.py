@@ -31,10 +31,11 @@ def point_block(x, with_rank):
             node("RankLabel", (130, 70), [], [node("TitleLabel", (0, 0), [label(220, 36, 4, 26, "#8a5a08"),
                                                                           locale("clg_result_rank")])]),
             node("Rank", (130, -20), [anim(["challenge_ResultPointPop"])], [
-                node("TypeLabel", (-30, 30), [label(100, 30, 5, 24, "#6a7488")]),
-                node("RankLabel", (-30, -14), [label(150, 60, 5, 50, BLUE)]),
-                node("Sprite", (70, 20), [sprite("challenge_rank_up", 40, 45, 6)]),
-                node("UpLabel", (70, -30), [label(90, 36, 6, 28, "#2f9a2a")]),
+                node("TypeLabel", (-50, 30), [label(100, 30, 5, 24, "#6a7488")]),
+                node("RankLabel", (-50, -14), [label(150, 60, 5, 50, BLUE)]),
+                # Side by side: both bounce between the same heights.
+                node("Sprite", (50, 0), [sprite("challenge_rank_up", 36, 40, 6)]),
+                node("UpLabel", (100, 0), [label(70, 36, 6, 28, "#2f9a2a")]),
             ]),
         ]
     return node("PointInfo", (0, 0), [], kids)

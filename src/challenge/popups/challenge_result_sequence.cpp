@@ -110,7 +110,8 @@ void UIPopupChallengeResult::CentreWinRate() {
     engine::Transform* child = parent->GetChild(i);
     auto* widget = child->gameObject()->GetComponent<engine::UIWidget>();
     if (!widget || !child->gameObject()->activeSelf()) continue;
-    const float width = widget == winRateLabel.get() ? winRateLabel->printedSize().x : widget->localSize().x;
+    auto* text = dynamic_cast<engine::UILabel*>(widget);
+    const float width = text ? text->printedSize().x : widget->localSize().x;
     const engine::Vector3 p = child->localPosition();
     // Left pivots: a child starts where it stands.
     child->SetLocalPosition({x, p.y, p.z});
