@@ -20,6 +20,9 @@
 
 namespace cardstead {
 
+// The routines below hold plain pointers to the popup's own children: they end with the popup,
+// and a tracked reference held in a routine's frame must not be torn down while the popup's
+// objects deactivate.
 namespace {
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
@@ -49,11 +52,11 @@ void UIPopupChallengeResult::ShowRank(int rank, int total, bool topForm) {
 
 engine::Routine UIPopupChallengeResult::ShowAndWait(engine::GameObject* go) {
   if (!go) co_return;
-  engine::Ref<engine::GameObject> held(go);
+  engine::GameObject* held = go;
   go->SetActive(true);
   if (auto* ani = go->GetComponent<engine::Animation>()) ani->Play();
   co_await engine::Until(
-      [this, held] { return _bgClick || !held || !held->activeInHierarchy() || !Playing(held.get()); });
+      [this, held] { return _bgClick || !held || !held->activeInHierarchy() || !Playing(held); });
   for (float t = 0; t < kStep && !_bgClick; t += engine::Time::deltaTime()) co_await engine::NextFrame();
 }
 
@@ -86,7 +89,7 @@ engine::Routine UIPopupChallengeResult::CelebrationEffects() {
 
 engine::Routine UIPopupChallengeResult::CaptionEntrance(engine::GameObject* caption) {
   if (!caption) co_return;
-  engine::Ref<engine::GameObject> held(caption);
+  engine::GameObject* held = caption;
   engine::Transform& t = caption->transform();
   const float restY = t.localPosition().y;
   auto* widget = caption->GetComponent<engine::UIWidget>();
@@ -152,8 +155,9 @@ engine::Routine UIPopupChallengeResult::PointCount() {
 engine::Routine UIPopupChallengeResult::ScaleBack() {
   engine::Transform* label = shown->pointLabel ? &shown->pointLabel->transform() : nullptr;
   engine::Transform* icon = shown->pointIcon ? &shown->pointIcon->transform() : nullptr;
+  engine::Transform* const both[2] = {label, icon};
   for (float t = 0; t <= 1; t += 4 * engine::Time::deltaTime()) {
-    for (engine::Transform* tr : {label, icon}) {
+    for (engine::Transform* tr : both) {
       if (!tr) continue;
       const engine::Vector3 s = tr->localScale();
       const float k = Clamp01(t);
@@ -161,7 +165,7 @@ engine::Routine UIPopupChallengeResult::ScaleBack() {
     }
     co_await engine::NextFrame();
   }
-  for (engine::Transform* tr : {label, icon})
+  for (engine::Transform* tr : both)
     if (tr) tr->SetLocalScale({1, 1, 1});
 }
 
@@ -188,9 +192,12 @@ engine::Routine UIPopupChallengeResult::RankCount(int start, int end, int total)
 }
 
 engine::Routine UIPopupChallengeResult::Bounce(engine::GameObject* go) {
-  engine::Ref<engine::GameObject> held(go);
+  engine::GameObject* held = go;
   while (held) {
-    for (auto [to, ease] : {std::pair{20.0f, engine::Ease::OutQuad}, {-5.0f, engine::Ease::InQuad}}) {
+    // Plain indexes: a temporary list held across a suspension would not outlive it.
+    for (int leg = 0; leg < 2; ++leg) {
+      const float to = leg == 0 ? 20.0f : -5.0f;
+      const engine::Ease ease = leg == 0 ? engine::Ease::OutQuad : engine::Ease::InQuad;
       const float from = held ? held->transform().localPosition().y : 0;
       for (float e = 0; held;) {
         e += engine::Time::deltaTime();
@@ -226,25 +233,25 @@ engine::Routine UIPopupChallengeResult::ResultSequence() {
   CentreWinRate();
   co_await engine::Seconds(d);
   // 5.
-  co_await ShowAndWait(shown->pointBack.get());
+  co_await StartRoutine(ShowAndWait(shown->pointBack.get()));
   // 6.
-  co_await CaptionEntrance(shown->rewardCaption.get());
+  co_await StartRoutine(CaptionEntrance(shown->rewardCaption.get()));
   if (!_bgClick) co_await engine::Seconds(d);
   // 7.
-  co_await ShowAndWait(shown->pointLabel ? shown->pointLabel->gameObject() : nullptr);
+  co_await StartRoutine(ShowAndWait(shown->pointLabel ? shown->pointLabel->gameObject() : nullptr));
   // 8.
-  co_await PointCount();
+  co_await StartRoutine(PointCount());
   co_await engine::Seconds(d);
   // 9.
   StartRoutine(ScaleBack());
   if (!upCompare.isUpdateExist || shown != &rankUp) {
     // 10.
-    co_await ShowAndWait(buttonObj.get());
+    co_await StartRoutine(ShowAndWait(buttonObj.get()));
   } else {
     // 11.
-    co_await CaptionEntrance(shown->rankCaption.get());
+    co_await StartRoutine(CaptionEntrance(shown->rankCaption.get()));
     if (!_bgClick) co_await engine::Seconds(d);
-    co_await RankCount(upCompare.currentRank, upCompare.updateRank, upCompare.totalCount);
+    co_await StartRoutine(RankCount(upCompare.currentRank, upCompare.updateRank, upCompare.totalCount));
     // 12.
     if (auto* ani = shown->rank ? shown->rank->GetComponent<engine::Animation>() : nullptr) {
       if (ani->Play(_rankAniNames[1])) co_await engine::Until([ani] { return !ani->isPlaying(); });
@@ -260,7 +267,7 @@ engine::Routine UIPopupChallengeResult::ResultSequence() {
       StartRoutine(Bounce(shown->upLabel->gameObject()));
     }
     co_await engine::Seconds(d);
-    co_await ShowAndWait(buttonObj.get());
+    co_await StartRoutine(ShowAndWait(buttonObj.get()));
   }
   // 14.
   if (_bgClick) {

@@ -65,7 +65,7 @@ float UIPopupChallengeReward::NextCountSpeed(float f, float speed, float dt) {
 
 engine::Routine UIPopupChallengeReward::MoveWorldY(engine::GameObject* go, float y, float seconds) {
   if (!go) co_return;
-  engine::Ref<engine::GameObject> held(go);
+  engine::GameObject* held = go;
   const float from = go->transform().position().y;
   for (float e = 0; held;) {
     e += engine::Time::deltaTime();
@@ -78,8 +78,8 @@ engine::Routine UIPopupChallengeReward::MoveWorldY(engine::GameObject* go, float
 
 engine::Routine UIPopupChallengeReward::NumProc1() {
   const CChallengeRewardData d = _rewardData;
-  engine::Ref<engine::UILabel> a = stageClear, b = specialClear, c = earnedPoint;
-  auto put = [](engine::Ref<engine::UILabel> l) {
+  engine::UILabel *a = stageClear.get(), *b = specialClear.get(), *c = earnedPoint.get();
+  auto put = [](engine::UILabel* l) {
     return [l](int v) {
       if (l) l->SetText(FormatN0(v));
     };
@@ -88,13 +88,13 @@ engine::Routine UIPopupChallengeReward::NumProc1() {
   counts.push_back({0, std::max(0, d.stageClearCount), put(a)});
   counts.push_back({0, std::max(0, d.specialStageClearCount), put(b)});
   counts.push_back({0, std::max(0, d.totalGetPoint), put(c)});
-  co_await RunCounts(std::move(counts));
+  co_await StartRoutine(RunCounts(std::move(counts)));
   Play(earnedAni.get());
 }
 
 engine::Routine UIPopupChallengeReward::NumProc2() {
   const CChallengeRewardData d = _rewardData;
-  engine::Ref<engine::UILabel> rank = myRanking, points = myPoint;
+  engine::UILabel *rank = myRanking.get(), *points = myPoint.get();
   std::vector<Count> counts;
   if (d.rank > 0 && IsRankForm(d.rank)) {
     counts.push_back({d.rank + engine::Random::Range(70, 120), d.rank, [rank](int v) {
@@ -108,10 +108,10 @@ engine::Routine UIPopupChallengeReward::NumProc2() {
   counts.push_back({0, std::max(0, d.totalGetPoint), [points](int v) {
                       if (points) points->SetText(FormatN0(v));
                     }});
-  co_await RunCounts(std::move(counts));
+  co_await StartRoutine(RunCounts(std::move(counts)));
   if (d.rank <= 0 && rank) rank->SetText("-");
   if (Play(rankingAni.get())) {
-    engine::Ref<engine::GameObject> held(rankingAni.get());
+    engine::GameObject* held = rankingAni.get();
     co_await engine::Until([held] {
       auto* ani = held ? held->GetComponent<engine::Animation>() : nullptr;
       return !ani || !ani->isPlaying();
@@ -119,20 +119,20 @@ engine::Routine UIPopupChallengeReward::NumProc2() {
   }
   if (!marker) co_return;
   marker->SetActive(true);
-  co_await MoveWorldY(marker.get(), myPosYPos, 0.65f);
+  co_await StartRoutine(MoveWorldY(marker.get(), myPosYPos, 0.65f));
   Play(bars[size_t(TierIndex(d.rank, d.totalUser))].get());
 }
 
 engine::Routine UIPopupChallengeReward::NumProc3() {
   const CChallengeRewardData d = _rewardData;
-  engine::Ref<engine::UILabel> value = rewardValue;
+  engine::UILabel* value = rewardValue.get();
   std::vector<Count> counts;
   counts.push_back({0, std::max(0, d.challengeReward), [value](int v) {
                       if (value) value->SetText(FormatN0(v));
                     }});
-  co_await RunCounts(std::move(counts));
+  co_await StartRoutine(RunCounts(std::move(counts)));
   if (Play(rewardAni.get())) {
-    engine::Ref<engine::GameObject> held(rewardAni.get());
+    engine::GameObject* held = rewardAni.get();
     co_await engine::Until([held] {
       auto* ani = held ? held->GetComponent<engine::Animation>() : nullptr;
       return !ani || !ani->isPlaying();
@@ -148,7 +148,7 @@ engine::Routine UIPopupChallengeReward::NumProc3() {
   }
   select->SetActive(true);
   canRewardBtnClick = true;
-  co_await MoveWorldY(select.get(), yPos, 0.65f);
+  co_await StartRoutine(MoveWorldY(select.get(), yPos, 0.65f));
   Play(select.get(), "Select");
 }
 

@@ -47,12 +47,15 @@ engine::Routine UIPopupChallengeFail::ResultSequence() {
   if (retryLabel) retryLabel->SetActive(true);
   co_await engine::Seconds(kStep);
   // Each button appears; a background tap cuts its wait short.
-  for (engine::GameObject* btn : {retryBtn.get(), exitBtn.get()}) {
+  // A named array: a braced list's temporary does not live across the waits in the loop.
+  engine::GameObject* const buttons[2] = {retryBtn.get(), exitBtn.get()};
+  for (engine::GameObject* btn : buttons) {
     if (!btn) continue;
     btn->SetActive(true);
     if (auto* ani = btn->GetComponent<engine::Animation>()) ani->Play();
-    engine::Ref<engine::GameObject> held(btn);
-    co_await engine::Until([this, held] { return _bgClick || !held || !Playing(held.get()); });
+    // The button is the popup's own child and the routine ends with the popup, so a plain pointer
+    // serves; a tracked reference in the routine's frame must not die while the popup deactivates.
+    co_await engine::Until([this, btn] { return _bgClick || !Playing(btn); });
     for (float t = 0; t < kStep && !_bgClick; t += engine::Time::deltaTime()) co_await engine::NextFrame();
   }
   if (_bgClick) {

@@ -191,7 +191,7 @@ engine::Routine UIPopupChallengeReward::TrophyRoutine() {
   co_await engine::Seconds(0.5f);
   auto* ani = logo ? logo->GetComponent<engine::Animation>() : nullptr;
   if (!ani || !ani->Play(_decoAniName[0])) co_return;
-  engine::Ref<engine::GameObject> held(logo.get());
+  engine::GameObject* held = logo.get();
   co_await engine::Until([held, ani] { return !held || !ani->isPlaying(); });
   if (held) ani->Play(_decoAniName[1]);
 }
