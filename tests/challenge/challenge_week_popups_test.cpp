@@ -3,6 +3,7 @@
 
 #include "challenge/popups/ui_popup_challenge_ranking.h"
 #include "challenge/popups/ui_popup_challenge_reward.h"
+#include "challenge/popups/ui_popup_challenge_share.h"
 #include "challenge/popups/ui_popup_challenge_statistics.h"
 #include "challenge_result_kit.h"
 
@@ -218,6 +219,37 @@ TEST(ChallengeStatistics, ClosingStopsTheTicks) {
   EXPECT_EQ(full->labels[0]->text(), "Rank 3");
   EXPECT_EQ(full->labels[2]->text(), "5,000");
   EXPECT_EQ(full->labels[1]->text(), "-");
+}
+
+}  // namespace
+
+// --- sharing ---
+
+namespace {
+
+TEST(ChallengeShare, TheCardDrawsPlainDigitsAndAMissingAppShowsTheBox) {
+  EXPECT_EQ(UIPopupChallengeShare::ShareText("Card stead Farm"), "#CardsteadFarm");
+  PeerScreen s;
+  s.Open();
+  auto* popup = Push<UIPopupChallengeReward>(s, "ui_popup_challenge_reward", 0);
+  ASSERT_NE(popup, nullptr);
+  CChallengeRewardData week = Week(1234, 5000);
+  week.totalGetPoint = 12345;
+  popup->Init(week);
+  popup->isCanClickNext = false;
+  popup->OnClickTwitter();
+  EXPECT_EQ(popup->shareCards, 0) << "no card while the pager settles";
+  popup->isCanClickNext = true;
+  popup->OnClickTwitter();
+  ASSERT_EQ(popup->shareCards, 1);
+  auto* card = engine::FindObjectOfType<UIPopupChallengeShare>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->rankLabel->text(), "1234");
+  EXPECT_EQ(card->pointLabel->text(), "12345");
+  s.Run(0.2f);
+  EXPECT_EQ(UIPopupChallengeShare::lastShareCode, -1) << "the desktop has no such app";
+  EXPECT_EQ(*PeerScreen::Top()->PopupText(), FoundationTables::GameText().TextOrKey("share_error_not_installed"));
+  EXPECT_EQ(engine::FindObjectOfType<UIPopupChallengeShare>(), nullptr) << "the card went with its share";
 }
 
 }  // namespace
