@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/c_challenge_base_data.h"
+#include "foundation/c_challenge_reward_data.h"
 #include "foundation/challenge_game_no_info.h"
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"
@@ -207,6 +208,32 @@ struct CRank_Compare {
   CRank_Compare(const CChallengeData* current, int up, int total);
 };
 
+// A won game's score update the board has not answered: kept so a later opening of the screen
+// can settle it, with the round's board counts from before it was sent.
+struct ChallengePendingScore {
+  int32_t round = 0;
+  std::string boardId;
+  CChallengeGameData game;
+  int32_t points = 0;
+  int32_t count1 = 0, count2 = 0;
+  static constexpr auto JsonFields() {
+    using T = ChallengePendingScore;
+    return std::make_tuple(Field("round", &T::round), Field("boardId", &T::boardId), Field("game", &T::game),
+                           Field("points", &T::points), Field("count1", &T::count1), Field("count2", &T::count2));
+  }
+};
+
+// Last week's result as the lobby found it, kept until it is paid and its claim accepted.
+struct ChallengeWeekResult {
+  CChallengeRewardData data;
+  bool paid = false;
+  bool claimed = false;
+  static constexpr auto JsonFields() {
+    using T = ChallengeWeekResult;
+    return std::make_tuple(Field("data", &T::data), Field("paid", &T::paid), Field("claimed", &T::claimed));
+  }
+};
+
 struct UserChallenge {
   int32_t gameRound = 0;
   CChallengeData firstData;
@@ -240,6 +267,8 @@ struct UserChallenge {
   bool isShowSelectEffect = false;
   bool isInit = false;
   int32_t shopSummary = -1;
+  std::optional<ChallengePendingScore> pendingScore;
+  std::optional<ChallengeWeekResult> weekResult;
 
   // The current round: firstData at index 0, secondData at 1, none otherwise.
   CChallengeData* GetCurrentChallengeData() {
@@ -271,7 +300,8 @@ struct UserChallenge {
         Field("lastMyGetPoint", &T::lastMyGetPoint), Field("topRanking", &T::topRanking),
         Field("isJoinComplete", &T::isJoinComplete), Field("isExistRewardFx", &T::isExistRewardFx),
         Field("bestWeekRank", &T::bestWeekRank), Field("isShowSelectEffect", &T::isShowSelectEffect),
-        Field("isInit", &T::isInit), Field("shopSummary", &T::shopSummary));
+        Field("isInit", &T::isInit), Field("shopSummary", &T::shopSummary),
+        Field("pendingScore", &T::pendingScore), Field("weekResult", &T::weekResult));
   }
 
   // The linked account id is the caller's: the record does not know the account.
@@ -340,6 +370,8 @@ struct UserChallenge {
     userId = linkedId;
     CChallengeData& round = *GetCurrentChallengeData();
     round.Init();
+    // An unanswered update of the round that ended goes with it.
+    pendingScore.reset();
     if (const auto* entry = PlayerEntry(notify)) {
       SetServerRound(*entry, notify.TotalCount);
     } else {

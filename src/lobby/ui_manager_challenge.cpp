@@ -227,6 +227,12 @@ void UIManager::GetFirstMyBoardId(const ApiResult& result, const std::optional<A
     record.Init(*notify, bid, AccountId(*app), AppManager::Now());
   else if (const UserRankBoard* entry = UserChallenge::PlayerEntry(*notify))
     record.SetServerRound(*entry, notify->TotalCount);
+  // Last week's result goes into the same save, so it is neither lost nor paid twice.
+  if (_challengeRewardInfo) {
+    const auto& held = record.weekResult;
+    if (!held || held->data.boardId != _challengeRewardInfo->boardId || held->data.round != _challengeRewardInfo->round)
+      record.weekResult = ChallengeWeekResult{*_challengeRewardInfo, false, false};
+  }
   app->UserInfoSave();
   OpenChallengeScreen(std::move(_challengeRewardInfo));
   _challengeRewardInfo.reset();

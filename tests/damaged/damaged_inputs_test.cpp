@@ -2,6 +2,8 @@
 // safe default, nothing throws, and the player's files come out whole (unchanged, or kept aside).
 #include <gtest/gtest.h>
 
+#include "foundation/records_challenge.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -159,6 +161,19 @@ const Decoder kDeliveryRecord{NoSetup, [](const fs::path&, const Input& in, cons
                                 EXPECT_EQ(d.quinnDeliveryIndex, -1) << "the bike is not out with that order";
                                 return Outcome{Verdict::Defaulted, "repaired at load"};
                               }};
+
+// The challenge record's held score update and last week's result: a damaged one reads as defaults,
+// and the wallet stays.
+const Decoder kChallengeRecord{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                                 auto read = cardstead::JsonHelper::DeserializeObject<cardstead::UserChallenge>(in.bytes);
+                                 if (!read) return Outcome{Verdict::Refused, read.error()};
+                                 const cardstead::UserChallenge& c = read.value();
+                                 EXPECT_EQ(c.challengePoint, 40) << "the wallet is kept";
+                                 if (c.weekResult) {
+                                   EXPECT_FALSE(c.weekResult->paid && c.weekResult->data.boardId.empty());
+                                 }
+                                 return Outcome{Verdict::Defaulted, "defaults for the damaged parts"};
+                               }};
 
 const Decoder kKlondikeDeal{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
                               int refused = 0;
@@ -429,6 +444,7 @@ const Case kCases[] = {
     {"record_json_coins_past_int32.json", &kRecordFields, Verdict::Defaulted, "U1.I0"},
     {"record_json_empty_object.json", &kRecordFields, Verdict::Defaulted, "none of the record's fields"},
     {"delivery_record_bad_stock_and_orders.json", &kDeliveryRecord, Verdict::Defaulted},
+    {"challenge_record_bad_held_records.json", &kChallengeRecord, Verdict::Defaulted},
     {"klondike_deal_bad_cards.txt", &kKlondikeDeal, Verdict::Refused},
     {"easy_deal_bad_cards.txt", &kEasyDeal, Verdict::Defaulted},
     {"notifications_wrong_types.json", &kNotifications, Verdict::Defaulted},

@@ -368,16 +368,27 @@ std::string LoopbackPeer::Answer(const Seen& seen) {
   }
   const int64_t round = AbsoluteRound(number("Round"));
   const std::string boardKey = text("BID") + "/" + std::to_string(round);
+  // A score for a round named outright that is not the running one: that round is over.
+  if (seen.cmd == "BoardScoreUpdate" && number("Round") > 0 && round != round_) return Refuse(2005, "the round is over");
   if (seen.cmd == "BoardScoreUpdate" || seen.cmd == "BoardRankComplete") {
     Json& entry = BoardEntry(text("BID"), round, text("UserID"));
     if (seen.cmd == "BoardRankComplete") {
       entry["Complete"] = true;
       return Ok({{"Now", kNow}});
     }
-    entry["Point1"] = number("Point1");
-    entry["Point2"] = number("Point2");
-    entry["Score"] = number("Point1") + number("Point2");
-    return Ok({{"Now", kNow}, {"TotalCount", boards_[boardKey].entries.size()}, {"UserRank", entry}});
+    // Each update adds a won game's points to the entry and counts it by its kind.
+    const int64_t p1 = number("Point1"), p2 = number("Point2");
+    entry["Point1"] = entry["Point1"].get<int64_t>() + p1;
+    entry["Point2"] = entry["Point2"].get<int64_t>() + p2;
+    if (p1 > 0) entry["Count1"] = entry["Count1"].get<int64_t>() + 1;
+    if (p2 > 0) entry["Count2"] = entry["Count2"].get<int64_t>() + 1;
+    entry["Score"] = entry["Point1"].get<int64_t>() + entry["Point2"].get<int64_t>();
+    int64_t no = 1;
+    for (const auto& [uid, other] : boards_[boardKey].entries)
+      if (uid != text("UserID") && other["Score"].get<int64_t>() > entry["Score"].get<int64_t>()) ++no;
+    Json reply = entry;
+    reply["No"] = no;
+    return Ok({{"Now", kNow}, {"TotalCount", boards_[boardKey].entries.size()}, {"UserRank", reply}});
   }
   if (seen.cmd == "BoardMyRank") {
     const Board& board = boards_[boardKey];

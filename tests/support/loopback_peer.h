@@ -59,6 +59,8 @@ class LoopbackPeer {
   void AddBoardEntry(const std::string& bid, int round, const std::string& userId, int points);
   // The boards' running round and its open window (UTC ticks). Requests name rounds relative to
   // it (0, -1) or absolutely; replies carry the absolute round and the window. Round 0 by default.
+  // A score update naming another round outright is refused with 2005 (that round is over);
+  // each accepted update adds its points and counts one game of its kind (Count1 or Count2).
   void SetRound(int64_t round, int64_t startTicks, int64_t endTicks);
   // The boards move on to the next round, with its window; the running round becomes the last.
   void RollOver(int64_t startTicks, int64_t endTicks);

@@ -139,8 +139,8 @@ def item_counter(name, pos, icon):
 
 def menu_button(name, x, icon, key):
     return node(name, (x, 0), [], [
-        node("back", (0, 12), [sprite("challenge_menu_" + icon, 88, 88, 4, collider=True), {"type": "UIButtonEvent"}]),
-        node("label", (0, -46), [label(116, 28, 5, 20, "#2e3a8a"), locale(key)]),
+        node("back", (0, 12), [sprite("challenge_menu_" + icon, 88, 88, 22, collider=True), {"type": "UIButtonEvent"}]),
+        node("label", (0, -46), [label(116, 28, 23, 20, "#2e3a8a"), locale(key)]),
     ])
 
 
@@ -173,10 +173,17 @@ def screen():
         ]),
         button("Help", (275, -30), "btn_blue", 52, 52, 4, atlas=COMMON,
                children=[node("q", (0, 2), [label(40, 40, 5, 34, WHITE, "?", outline="#1a3a7a")])]),
-        node("WeeklyMission", (0, -250), [{"type": "UIChallengeWeeklyMission"}]),
+        node("WeeklyMission", (0, -226), [{"type": "CChallengeWeeklyMission"}], [
+            node("Plate", (0, 0), [sprite("challenge_strip", 600, 46, 3, sliced=True)]),
+            node("Subject", (-285, 0), [label(10, 30, 5, 20, "#ffe27a", align="Left", pivot="Left", overflow="ResizeFreely")]),
+            node("Info", (76, 0), [label(266, 30, 5, 20, WHITE)]),
+            node("IconPoint", (230, 0), [sprite("icon_point", 40, 40, 5, atlas=ICONS)], [
+                node("Count", (40, 0), [label(60, 30, 6, 24, WHITE, outline="#1e2660")])]),
+            node("Complete", (60, 0), [label(380, 30, 5, 22, "#a8f5be"), locale("clg_missions_done")]),
+        ]),
     ])
     mid = node("Mid", (0, 0), [], [
-        node("ScrollView", (0, 366), [], [
+        node("ScrollView", (0, 318), [], [
             node("Step2", (0, 0), [{"type": "CChallengeWeeklyGroup"}], cards + [banner, lock]),
         ]),
         node("ClosePanel", (0, 0), [], [
@@ -188,7 +195,8 @@ def screen():
         ], active=False),
     ])
     bot = node("Bot", (0, -568), [], [
-        node("BotBar", (0, 70), [sprite("challenge_bot_bar", 640, 150, 2, sliced=True)]),
+        # Over the rows' ends, so the last row slides under it.
+        node("BotBar", (0, 70), [sprite("challenge_bot_bar", 640, 150, 20, sliced=True)]),
         node("MenuIcon", (0, 76), [], [
             menu_button("Statistics", -240, "statistics", "clg_menu_statistics"),
             menu_button("Ranking", -120, "ranking", "clg_menu_ranking"),

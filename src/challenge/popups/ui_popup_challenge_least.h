@@ -1,5 +1,4 @@
 #pragma once
-#include "foundation/c_challenge_reward_data.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
@@ -7,19 +6,6 @@ namespace cardstead {
 class UIChallenge;
 
 // Challenge popups not built yet, each a least body the screen opens by its template name.
-
-// Last week's rank and reward. least body: keeps the result it was given.
-class UIPopupChallengeReward : public UIPopupBase {
- public:
-  void Init(const CChallengeRewardData& data) { reward = data; }
-  CChallengeRewardData reward;
-};
-
-// The week's board. least body: no list.
-class UIPopupChallengeRanking : public UIPopupBase {};
-
-// The player's challenge statistics. least body: no figures.
-class UIPopupChallengeStatistics : public UIPopupBase {};
 
 // The challenge tutorial overlay. least body: no template ships, so the screen's push finds none
 // and the tutorial flags stay as they are; the two sequences do nothing.

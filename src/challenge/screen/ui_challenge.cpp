@@ -10,10 +10,12 @@
 #include "cardgame/cg_game_manager.h"
 #include "cardgame/driver/cg_script_commands.h"
 #include "cardgame/main_scene_event_handler.h"
+#include "challenge/popups/challenge_score_grant.h"
 #include "challenge/popups/ui_popup_challenge_help.h"
 #include "challenge/popups/ui_popup_challenge_least.h"
+#include "challenge/popups/ui_popup_challenge_reward.h"
 #include "challenge/popups/ui_popup_challenge_fail.h"
-#include "challenge/screen/ui_challenge_weekly_mission.h"
+#include "challenge/screen/challenge_weekly_mission.h"
 #include "challenge/popups/ui_popup_challenge_result.h"
 #include "challenge/screen/challenge_screen_text.h"
 #include "challenge/screen/challenge_weekly_group.h"
@@ -125,7 +127,7 @@ void UIChallenge::Bind() {
     hintIcon = Child<engine::UISprite>(t, "ItemObj/HintObj/icon");
     hintLabel = Child<engine::UILabel>(t, "ItemObj/HintObj/Label");
     helpBtn = Node(t, "Help");
-    if (engine::GameObject* strip = Node(t, "WeeklyMission")) weeklyMission = strip->GetComponent<UIChallengeWeeklyMission>();
+    if (engine::GameObject* strip = Node(t, "WeeklyMission")) weeklyMission = strip->GetComponent<CChallengeWeeklyMission>();
   }
   if (mid) {
     engine::Transform& m = mid->transform();
@@ -227,7 +229,13 @@ void UIChallenge::OpenChallenge(bool is_tween, bool gaugeLerp, std::optional<CCh
                                  " and reward " + std::to_string(reward->challengeReward)
                            : std::string("challenge screen opens"));
   UserChallenge* record = Challenge();
-  // 1.
+  // 1. A week the record holds unpaid is shown even when the lobby's copy is gone.
+  if (record && record->weekResult) {
+    const ChallengeWeekResult& held = *record->weekResult;
+    const bool same = reward && reward->boardId == held.data.boardId && reward->round == held.data.round;
+    if (!reward && !held.paid) reward = held.data;
+    else if (same && held.paid) reward.reset();  // paid already: its claim is resent below
+  }
   rewardData = std::move(reward);
   isRewardComplete = !rewardData;
   // 2.
@@ -264,7 +272,9 @@ void UIChallenge::OpenChallenge(bool is_tween, bool gaugeLerp, std::optional<CCh
     if (scrollView) scrollView->SetActive(true);
     if (weeklyMission) weeklyMission->SetData(round);
     if (weeklyGroup) weeklyGroup->SetData(round, true);
+    SettlePendingScore();
   }
+  if (!rewardData) ResendWeekClaim();
   // 5.
   if (is_tween) {
     isCanTouch = false;
@@ -409,8 +419,23 @@ void UIChallenge::CloseChallengeToLobby() {
   CloseChallenge(true, false);
 }
 
+void UIChallenge::SettlePendingScore() {
+  engine::Ref<UIChallenge> self(this);
+  challenge_result::SettlePendingScore([self] {
+    if (!self || !self->_isOnChallenge) return;
+    UserChallenge* record = self->Challenge();
+    CChallengeData* round = record ? record->GetCurrentChallengeData() : nullptr;
+    if (self->weeklyMission) self->weeklyMission->SetData(round);
+    if (self->weeklyGroup) self->weeklyGroup->SetData(round, false);
+    self->RefreshPoint(true);
+    self->SetTopInfo(true);
+  });
+}
+
 void UIChallenge::PlayGame(const CChallengeGameData& game) {
   if (game.isGetReward) return;
+  // A game whose points wait for the board's answer is not played again meanwhile.
+  if (const UserChallenge* record = Challenge(); record && challenge_result::IsPendingGame(*record, game)) return;
   CGGameManager* games = CardScreen();
   IMainSceneEventHandler* scene = FirstHandler<IMainSceneEventHandler>();
   if (!games || (scene && scene->MainFlowState() == MainFlow::PlayGame)) return;

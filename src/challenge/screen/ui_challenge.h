@@ -18,7 +18,7 @@ namespace cardstead {
 
 class CChallengeWeeklyGroup;
 class CFlyingObject;
-class UIChallengeWeeklyMission;
+class CChallengeWeeklyMission;
 class UIPopupBase;
 
 // The challenge's main screen over the farm: the week's countdown, the wallet, stars and rank
@@ -53,7 +53,7 @@ class UIChallenge : public SingletonBase<UIChallenge>, public IChallengeDealHost
   engine::Ref<engine::GameObject> scrollView, closePanel;
   engine::Ref<engine::UILabel> closeTime, closeTimeShadow;
   engine::Ref<CChallengeWeeklyGroup> weeklyGroup;
-  engine::Ref<UIChallengeWeeklyMission> weeklyMission;
+  engine::Ref<CChallengeWeeklyMission> weeklyMission;
 
   bool IsCanTouch() const;
   UserChallenge* Challenge() const;
@@ -103,6 +103,8 @@ class UIChallenge : public SingletonBase<UIChallenge>, public IChallengeDealHost
   void ReloadUnitTexts();
   void ApplyAnchors();
   void OnChangeLanguage();
+  // A won game's update kept for later is settled with the board, silently.
+  void SettlePendingScore();
 
  protected:
   void OnInit() override;

@@ -7,6 +7,8 @@
 #include "ui/ui_popup_base.h"
 #include "ui/ui_popup_push.h"
 #include "challenge/popups/ui_popup_challenge_least.h"
+#include "challenge/popups/ui_popup_challenge_ranking.h"
+#include "challenge/popups/ui_popup_challenge_statistics.h"
 
 namespace cardstead {
 namespace {
