@@ -47,6 +47,7 @@ Atlas makeUiFarmPopup();              // UI/FarmPopup: the farm's build and fini
 Atlas makeUiFarming();                // UI/Farming: the garden popup and its explanation
 Atlas makeUiDelivery();               // UI/Delivery: the delivery screen, its dialogs and help
 void addDeliveryIcons(Atlas& atlas);  // crops, feeds and reward icons, also in UI/Icons for flights
+Atlas makeUiRewards();               // UI/Rewards: the star bank and the treasure box popups
 Atlas makeUiChallenge();              // UI/Challenge: the weekly challenge screen and its popups
 Atlas makeUiStory();                  // UI/Story: the story scenes' dialogue box, name plate, skip
 // Story/face_<name>: the story speakers' faces, loose textures (not atlases).

@@ -12,6 +12,7 @@ void ValidBank(AppManager& app) {
   bank.isOn = true;
   bank.startDate = AppManager::Now() - kTicksPerDay;
   bank.endDate = AppManager::Now() + 3 * kTicksPerDay;
+  bank.resetTime = AppManager::Now() + 7 * kTicksPerDay;  // no weekly reset meanwhile
 }
 
 }  // namespace
