@@ -114,7 +114,7 @@ void UIPopupTreasurebox::OnAwake() {
   if (!AppManager::CheckNetowrkConnect() && !_isStarFree) {
     Show(ads_.get(), false);
     SetX(star_.get(), 0);
-    SetX(myStar_.get(), 105);
+    SetX(myStar_.get(), 105);  // under the centred star button
   }
 }
 

@@ -152,7 +152,7 @@ engine::Routine UIStarBankRewardItem::PlayUnlockActiveAnimation(bool soundPlay) 
 }
 
 engine::Routine UIStarBankRewardItem::PlayCheckAnimation() {
-  if (icon_) icon_->transform().SetLocalPosition({-72, -29, 0});
+  // The icon keeps the place this layout gives it (the check sits in the cell's corner).
   PlayClip(checkClipName);
   ShowCheck();
   co_await WaitAnimation();

@@ -155,5 +155,38 @@ TEST(TreasureBoxE2E, ADealsBoxOpensForStarsAndItsItemsReachTheBar) {
   EXPECT_EQ(player->playData.treasureBoxTotalCount, 1);
 }
 
+// A player meeting the first box: the tour points at it, opens the popup with a free star button
+// and points at that; the box opens without taking a star.
+TEST(TreasureBoxE2E, TheFirstBoxsTourOpensItForFree) {
+  testing_support::TempDir dir;
+  std::string why;
+  const auto player = [](cardstead::UserInfoData& p) {
+    testing_support::PastTheFirstTour(p);
+    p.item.star = 40;
+  };
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", player, &why)) << why;
+  const fs::path shots = ShotsDir("treasure_tour");
+  const auto at = [&](const char* name) { return (shots / name).string(); };
+  const std::string tour = "**/ui_popup_helptreasurebox/";
+  std::ofstream(dir.path() / "run.script")
+      << "deal KLONDIKE EASY 5\nwait 3\nline D\nwait 45\nline D\nwait 3\nshot " << at("1_tour.png") << "\n"
+      << "tap " << tour << "Guide/Confirm\nwait 0.5\ntap " << tour << "ui_treasurebox\nwait 1.6\nshot "
+      << at("2_free.png") << "\ntap " << tour << "Guide/Confirm\nwait 0.5\ntap " << tour << "Star\nwait 1.5\nshot "
+      << at("3_opened.png") << "\ndump " << at("opened.json") << "\ntap **/ui_popup_treasurebox/Ok\nwait 1.5\ndump "
+      << at("done.json") << "\n";
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "3",
+                                             "--script", (dir.path() / "run.script").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(Shown(Named(Dump(at("opened.json")), "Ok")));
+  const json done = Dump(at("done.json"));
+  EXPECT_EQ(Named(done, "ui_popup_helptreasurebox"), nullptr);
+  EXPECT_EQ(Named(done, "ui_popup_treasurebox"), nullptr);
+  auto saved = testing_support::ReadPlayer(dir.path() / "data");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->item.star, 40) << "the tour's box is free";
+  EXPECT_TRUE(saved->tutorial._treasureBox);
+  EXPECT_EQ(saved->playData.treasureBoxTotalCount, 1);
+}
+
 }  // namespace
 }  // namespace rewards_e2e

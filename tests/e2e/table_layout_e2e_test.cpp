@@ -218,7 +218,12 @@ namespace {
 TEST(TreasureBoxTap, OpensTheTreasurePopupThatItsCloseButtonShuts) {
   testing_support::TempDir dir;
   std::string why;
-  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
+  // Past the first box's tour too, so this box is one a tap opens.
+  const auto player = [](cardstead::UserInfoData& p) {
+    testing_support::PastTheFirstTour(p);
+    p.tutorial._treasureBox = true;
+  };
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", player, &why)) << why;
   const fs::path shot = Shots() / "treasurebox_tap.png";
   std::ofstream(dir.path() / "run.script") << "deal KLONDIKE EASY 5\nwait 3\nline D\nwait 45\nline D\nwait 3\n"
                                            << "tap **/TopButtons/ui_treasurebox\nwait 1\nshot " << shot.string() << "\ndump "

@@ -84,10 +84,10 @@ def title_ribbon(y, key, depth=4):
 STARBANK_CLIPS = ["starbank_02_idle_inactive", "starbank_02_idle_lock", "starbank_02_idle_active",
                   "starbank_02_activate_lock", "starbank_02_unlock_activateitem", "starbank_02_check"]
 # Row cells: (id, x, y, main row, icon, count)
-CELLS = [(0, -150, -130, True, "icon_star", "300"), (1, 90, -130, False, "icon_star", "10"),
-         (2, 240, -130, False, "icon_itemset", "1"), (3, -150, -300, True, "icon_star", "500"),
-         (4, 165, -300, False, "icon_itemset", "5"), (5, -150, -470, True, "icon_star", "1,000"),
-         (6, 165, -470, False, "icon_itemset", "10")]
+CELLS = [(0, -150, -150, True, "icon_star", "300"), (1, 90, -150, False, "icon_star", "10"),
+         (2, 240, -150, False, "icon_itemset", "1"), (3, -150, -318, True, "icon_star", "500"),
+         (4, 165, -318, False, "icon_itemset", "5"), (5, -150, -486, True, "icon_star", "1,000"),
+         (6, 165, -486, False, "icon_itemset", "10")]
 TIER_STARS = {0: "300", 3: "500", 5: "1,000"}
 
 
@@ -97,18 +97,18 @@ def reward_cell(cid, x, y, main, icon, count):
     back = node("infoBack", (0, 0), [sprite("bank_cell", w, h, depth, kind="Sliced", collider=True),
                                      {"type": "UIButtonEvent"}, anim(STARBANK_CLIPS)], [
         node("openBack", (0, 0), [sprite("bank_cell_open", w, h, depth + 1, kind="Sliced")], active=False),
-        node("lock", (w / 2 - 30, h / 2 - 34), [sprite("bank_lock", 44, 52, depth + 8)], [
+        node("lock", (w / 2 - 24, h / 2 - 28), [sprite("bank_lock", 40, 48, depth + 8)], [
             node("fx_lock_unlock", (0, 0), [particles("#fff2a8", 14, order=70)], active=False)]),
         node("check", (w / 2 - 34, h / 2 - 34), [sprite("bank_check", 56, 56, depth + 9)], active=False),
         node("price", (40 if main else 0, -44), [label(170 if main else 120, 40, depth + 6, 28, "#ffffff",
                                                        outline="#5a3a08")], active=main),
-    ] + ([] if main else [node("free", (0, -46), [label(120, 36, depth + 6, 24, "#7a4a12"),
+    ] + ([] if main else [node("free", (0, -54), [label(120, 32, depth + 6, 24, "#7a4a12"),
                                                    locale("starbank_free")])]))
     icon_x = -80 if main else 0
     children = [
         back,
-        node("icon", (icon_x, 12), [sprite(icon, 72, 72, depth + 5, atlas=ICONS)], [
-            node("count", (0, -52 if not main else -56), [label(130, 36, depth + 7, 28, "#ffffff", outline="#5a3a08")])
+        node("icon", (icon_x, 12 if main else 24), [sprite(icon, 72, 72, depth + 5, atlas=ICONS)], [
+            node("count", (0, -44 if not main else -56), [label(130, 36, depth + 7, 28, "#ffffff", outline="#5a3a08")])
         ]),
         node("fx_active", (0, 0), [particles("#ffe27a", 16, order=72, radius=60.0)]),
     ]
@@ -132,7 +132,7 @@ def gauge():
                 node("fx_starbank_full", (0, 0), [particles("#ffe27a", 26, order=60, radius=24.0)])]),
             node("tierText", (0, -50), [label(110, 34, 15, 26, "#ffffff", text, outline="#3a2256")]),
         ]))
-    return node("Gauge", (0, 40), [sprite("bank_gauge_bg", width + 24, 56, 10, kind="Sliced")], [
+    return node("Gauge", (0, 10), [sprite("bank_gauge_bg", width + 24, 56, 10, kind="Sliced")], [
         node("gauge", (0, 0), [sprite("bank_gauge_fill", width, 40, 11, kind="Filled", fillDirection="Horizontal",
                                       fillAmount=0)]),
         node("start", (left, 0), []),
@@ -156,9 +156,9 @@ def starbank():
             ]),
             node("hottime", (-236, 470), [sprite("bank_hottime", 130, 62, 7)], active=False),
         ]),
-        node("jar", (0, 262), [sprite("bank_jar", 300, 316, 4)]),
-        node("hotTimeEffect", (0, 262), [particles("#ff9a5a", 24, (30.0, 90.0), order=40, radius=120.0, loop=True)]),
-        node("info", (0, 122), [label(600, 50, 5, 26, "#7a4a12", bold=False), locale("starbank_info")]),
+        node("jar", (0, 250), [sprite("bank_jar", 250, 264, 4)]),
+        node("hotTimeEffect", (0, 250), [particles("#ff9a5a", 24, (30.0, 90.0), order=40, radius=120.0, loop=True)]),
+        node("info", (0, 408), [label(600, 50, 5, 26, "#7a4a12", bold=False), locale("starbank_info")]),
         round_button("Help_hottime", (-300, 470), "btn_help", 60, 30),
         round_button("Help_how", (280, 300), "btn_help", 72, 30),
         gauge(),
@@ -218,7 +218,7 @@ def treasurebox():
                                          locale("treasurebox_title")]),
                 node("ribbon", (0, 368), [sprite("popup_ribbon", 440, 92, 4, atlas=COMMON, kind="Sliced")]),
                 box, ads, star,
-                node("MyStar", (-130, -330), [], [
+                node("MyStar", (130, -330), [], [
                     node("InBg", (0, 0), [sprite("bank_timer_bg", 180, 50, 12, kind="Sliced")], [
                         node("Icon", (-66, 0), [sprite("icon_star", 38, 38, 13, atlas=ICONS)]),
                         node("Label", (16, 0), [label(120, 40, 13, 28, "#ffffff", "0")])])]),
@@ -230,7 +230,7 @@ def treasurebox():
 
 def help_treasurebox():
     tour = "Ingame/Tutorial"
-    guide = node("Guide", (0, -260), [sprite("speech_box", 600, 220, 3010, atlas=tour, kind="Sliced")], [
+    guide = node("Guide", (0, -430), [sprite("speech_box", 600, 220, 3010, atlas=tour, kind="Sliced")], [
         node("Content", (0, 20), [label(540, 120, 3011, 30, "#5a3418", bold=False)]),
         node("Confirm", (200, -80), [sprite("btn_ok", 160, 70, 3012, atlas=tour, kind="Sliced", collider=True),
                                      {"type": "UIButtonEvent"}, {"type": "HueButtonColor"}], [
