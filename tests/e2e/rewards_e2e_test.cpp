@@ -162,6 +162,7 @@ TEST(TreasureBoxE2E, TheFirstBoxsTourOpensItForFree) {
   std::string why;
   const auto player = [](cardstead::UserInfoData& p) {
     testing_support::PastTheFirstTour(p);
+    p.tutorial._treasureBox = false;  // the first box a player meets
     p.item.star = 40;
   };
   ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", player, &why)) << why;
