@@ -46,6 +46,7 @@ void AppManager::LogMessageHandle(engine::LogLevel level, const std::string& mes
 void AppManager::OnDestroy() {
   HandRecordsDown(false);
   SetDeliveryHost(nullptr);
+  SetStarBankHost(nullptr);
   engine::Log::SetHook({});
   platform::EventsLog::Shared().Flush();
 }

@@ -238,7 +238,7 @@ class AppManager : public ComponentSingleton<AppManager> {
   int64_t ChallengePackageLimitedTimeUTC = 0;
   static constexpr const char* ChallengeLimitedTimeKey = "CHALLENGE_LIMITED_TIME";
   bool IsPackagePanelValidate() const;
-  bool IsStarBankValidate() const { return false; }
+  bool IsStarBankValidate() { return userInfo.starBank.IsStarBankValidate(Now()); }
   int GetExistFreeLuckyCount() const;
   bool IsGradeAllSilver() const;
   UIPopupNoads* OpenNoAds(NOADS_CALL_FROM where);

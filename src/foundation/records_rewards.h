@@ -86,9 +86,22 @@ struct StarBankReward {
   }
 };
 
+// What the star bank asks of the hub above it: the save of the root record. Without one
+// registered the bank saves nothing (tests, tools).
+class IStarBankHost {
+ public:
+  virtual ~IStarBankHost() = default;
+  // Saves the root record when `bank` is the one the hub holds (a copy being repaired is not).
+  virtual void Save(const struct UserStarBank& bank) = 0;
+};
+IStarBankHost* StarBankHost();
+IStarBankHost* SetStarBankHost(IStarBankHost* host);
+
+// The weekly star bank: banked stars, its cycle by the local clock, its three tiers of rows.
 struct UserStarBank {
   static constexpr int MAX_STAR = 1000;
   static constexpr int MAX_TIER_INDEX = 7;
+  static constexpr int kRowCount = 7;
 
   int32_t saveStar = 0;
   int32_t lastStarAdd = 0;
@@ -113,9 +126,9 @@ struct UserStarBank {
   int32_t currentTier = 0;
   bool editorHotTime = false;  // not saved
   bool CanSaveStar = true;     // not saved
-
-  // Start-up initialisation run by the root record's repair; the bank feature fills it in.
-  void Init() {}
+  // Today's hot-time window, local ticks (not saved).
+  int64_t hotTimeWindowStart = 0;
+  int64_t hotTimeWindowEnd = 0;
 
   static constexpr auto JsonFields() {
     using T = UserStarBank;
@@ -128,35 +141,53 @@ struct UserStarBank {
         Field("SB29", &T::openMaxStar), Field("SB100", &T::rewardList), Field("SB96", &T::forceOpenTier),
         Field("SB98", &T::buyTier), Field("SB99", &T::currentTier));
   }
-  // least body until the star bank is built (arrival): opens by itself once, within a day of its
-  // start, and only in the lobby.
-  bool IsForceOpen(int64_t localNow, bool inLobby) const {
-    return !isView && inLobby && startDate <= localNow && localNow < startDate + kTicksPerDay;
-  }
 
-  // least body until the star bank is built (features): switched on, its start passed and its end
-  // or its buy end not yet; the bank's reset and buy-window checks come with it.
-  bool IsStarBankValidate(int64_t localNow = Clock::LocalNowTicks()) const {
-    return isOn && startDate <= localNow && (localNow < endDate || localNow < buyEndDate);
+  // After every load: today's hot-time window, the rows when missing, the reset check.
+  void Init(int64_t localNow = Clock::LocalNowTicks());
+  // Runs the reset and claim-extension checks; then on, started, and not past both ends.
+  bool IsStarBankValidate(int64_t localNow = Clock::LocalNowTicks());
+  bool IsHotTimeNow(int64_t localNow = Clock::LocalNowTicks());
+  // Banks a star gain (doubled in hot time, up to MAX_STAR); the caller saves.
+  void AddStarBank(int value, int64_t localNow = Clock::LocalNowTicks());
+  // The cycle's first day in the lobby, before the popup has been shown in it.
+  bool IsForceOpen(int64_t localNow, bool inLobby) const {
+    return !isView && inLobby && localNow < startDate + kTicksPerDay;
   }
-  // From hotTimeStart to hotTimeEnd o'clock, local time.
-  bool IsHotTimeNow(int64_t localNow = Clock::LocalNowTicks()) const {
-    if (editorHotTime) return true;
-    const int hour = static_cast<int>((localNow % kTicksPerDay) / kTicksPerHour);
-    return hour >= hotTimeStart && hour < hotTimeEnd;
+  // Once per tier in the record's life: the current tier's threshold reached (marks the tier).
+  bool IsCanBuyOpen();
+  bool IsOpenMaxStar() const;
+  // A row obtained during the claim extension ends it.
+  void CheckBuyableTime(int64_t localNow = Clock::LocalNowTicks());
+  void TierUp() {
+    ++buyTier;
+    ++currentTier;
   }
-  // Once per tier when the saved stars reach the tier's price (its dearest row), marking the tier;
-  // the tiers' rows come with the bank, and without them none is due.
-  bool IsCanBuyOpen() {
-    if (!rewardList || currentTier < 0 || currentTier >= static_cast<int>(forceOpenTier.size())) return false;
-    bool& marked = forceOpenTier[size_t(currentTier)];
-    int32_t price = 0;
-    for (const StarBankReward& row : *rewardList)
-      if (row.parentTier == currentTier) price = std::max(price, row.starValue);
-    if (marked || price <= 0 || saveStar < price) return false;
-    marked = true;
-    return true;
-  }
+  bool IsFullStar() const { return saveStar == MAX_STAR; }
+
+  const StarBankReward* GetRewardInappData(int tier) const;
+  StarBankReward* GetRewardInappData(int tier);
+  std::vector<StarBankReward*> GetRewardBonusData(int tier);
+  std::vector<StarBankReward*> GetRewardGroup(int tier);
+  StarBankReward* GetRewardData(int index);
+
+  // Remote settings; an hour that cannot form a window keeps the value before (logged).
+  void SetBuyableDay(int value);
+  void SetProgressDay(int value);
+  void SetStartDay(int value);
+  void SetHotTimeStart(int value);
+  void SetHotTimeEnd(int value);
+
+  // The steps below are public for the popup and the tests.
+  void CheckRewardItem();
+  void HotTimeCheck(int64_t localNow);
+  void ResetCheck(int64_t localNow);
+  void BuyableCheck(int64_t localNow);
+  static std::vector<StarBankReward> BuiltInRows();
+  // Sunday 0 to Saturday 6.
+  static int Weekday(int64_t ticks) { return static_cast<int>((ticks / kTicksPerDay + 1) % 7); }
+
+ private:
+  void Save() const;
 };
 
 struct UserWinBoxData {

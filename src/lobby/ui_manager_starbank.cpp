@@ -77,7 +77,7 @@ engine::Routine UIManager::PlayStarBankIdle() {
 }
 
 engine::Routine UIManager::StarBankTimeCheck() {
-  const UserStarBank& bank = App().UserStarBank();
+  UserStarBank& bank = App().UserStarBank();
   if (!bank.IsStarBankValidate(AppManager::Now())) co_return;
   while (true) {
     const int64_t now = AppManager::Now();

@@ -464,12 +464,19 @@ void FirebaseDatabaseManager::OnConfigData(const platform::DatabaseRead& read) {
       UserStarBank& record = app->UserStarBank();
       record.isOn = _starBankOn;
       if (_starBankOn) {
-        bank.Int("StarBank", "buyableDay", record.buyableDay);
-        bank.Int("StarBank", "progressDay", record.progressDay);
-        bank.Int("StarBank", "startDay", record.startDay);
-        bank.Int("StarBank", "hotTimeStart", record.hotTimeStart);
-        bank.Int("StarBank", "hotTimeEnd", record.hotTimeEnd);
-        AppManager::ActionPush([] {
+        // Through the bank's setters: an hour that cannot form a window keeps the one before.
+        int32_t value = 0;
+        using Setter = void (UserStarBank::*)(int);
+        const std::pair<const char*, Setter> keys[] = {
+            {"buyableDay", &UserStarBank::SetBuyableDay},     {"progressDay", &UserStarBank::SetProgressDay},
+            {"startDay", &UserStarBank::SetStartDay},         {"hotTimeStart", &UserStarBank::SetHotTimeStart},
+            {"hotTimeEnd", &UserStarBank::SetHotTimeEnd}};
+        for (const auto& [key, set] : keys) {
+          bank.Int("StarBank", key, value);
+          if (!bank.ok()) break;
+          (record.*set)(value);
+        }
+        if (bank.ok()) AppManager::ActionPush([] {
           if (AppManager* hub = AppManager::Instance()) hub->UserStarBank().Init();
         });
       }

@@ -14,6 +14,16 @@ namespace {
 constexpr int kUnknownItemCode = -1;
 constexpr int kPassPoints = 500;
 
+std::vector<std::pair<int, InAppManager::ProductGrant>>& ProductGrants() {
+  static std::vector<std::pair<int, InAppManager::ProductGrant>> grants;
+  return grants;
+}
+const InAppManager::ProductGrant* FindProductGrant(int iabId) {
+  for (const auto& [id, grant] : ProductGrants())
+    if (id == iabId && grant) return &grant;
+  return nullptr;
+}
+
 void StarEvents(int stars, VIRTUALCURRENCY_PLACEMENT placement) {
   FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance();
   if (!analytics) return;
@@ -84,6 +94,32 @@ void InAppManager::BuyShopItem(int shopId) {
   Billing().Buy(sheet);
 }
 
+void InAppManager::SetProductGrant(int iabId, ProductGrant grant) {
+  auto& grants = ProductGrants();
+  for (auto& entry : grants)
+    if (entry.first == iabId) {
+      entry.second = std::move(grant);
+      return;
+    }
+  grants.push_back({iabId, std::move(grant)});
+}
+
+void InAppManager::BuyProduct(int iabId, const std::string& title) {
+  DataManager* tables = DataManager::Instance();
+  const ExportIAB* product = tables ? tables->GetIABById(iabId) : nullptr;
+  if (!product || !FindProductGrant(iabId)) {
+    engine::Log::Warning("shop: no product " + std::to_string(iabId) + " to buy");
+    ExecuteResult(false, kUnknownItemCode, "No such item", ProductShopId(iabId));
+    return;
+  }
+  requests_.push_back({product->ProductID(), ProductShopId(iabId)});
+  platform::BillingProduct sheet;
+  sheet.productId = product->ProductID();
+  sheet.title = title.empty() ? product->ProductID() : title;
+  sheet.price = product->PriceString(AppManager::GetSystemLanguage());
+  Billing().Buy(sheet);
+}
+
 int InAppManager::TakeRequest(const std::string& productId) {
   for (auto it = requests_.begin(); it != requests_.end(); ++it)
     if (it->first == productId) {
@@ -123,7 +159,21 @@ bool InAppManager::GrantTransaction(const platform::BillingResult& paid, int req
     return false;
   }
   const ExportIAB* product = tables->GetIABByProduct(paid.productId);
-  const ExportShopItem* item = requestedShopId ? tables->GetShopItemById(requestedShopId) : nullptr;
+  if (const ProductGrant* grant = product ? FindProductGrant(product->id) : nullptr) {
+    // Recorded before the grant, so the grant's one save keeps it.
+    std::vector<std::string>& granted = app->UserItem().grantedTransactions;
+    granted.push_back(paid.transactionId);
+    if (!(*grant)(*product)) {
+      granted.pop_back();
+      engine::Log::Warning("shop: product " + paid.productId + " paid and not granted; left pending");
+      ExecuteResult(false, kUnknownItemCode, "Not granted", ProductShopId(product->id));
+      return false;
+    }
+    Billing().Finish(paid.transactionId);
+    *shopId = ProductShopId(product->id);
+    return true;
+  }
+  const ExportShopItem* item = requestedShopId > 0 ? tables->GetShopItemById(requestedShopId) : nullptr;
   if (product && (!item || item->iabid != product->id)) item = tables->GetShopItemByIabId(product->id);
   if (!product || !item) {
     // Left unfinished: a later version that knows the product can still grant it.

@@ -43,6 +43,15 @@ class InAppManager : public ComponentSingleton<InAppManager>, public platform::I
   // Obtains a shop item: one with a product goes through billing and is granted only when its
   // payment is verified; one without is granted at once. The outcome is announced either way.
   void BuyShopItem(int shopId);
+  // Products no shop item sells (the star bank's tiers): a feature registers the grant of its
+  // product row, which grants and saves once the transaction is recorded; it answers false when
+  // nothing was granted. Their outcomes carry ProductShopId(product row) as the shop item.
+  using ProductGrant = std::function<bool(const ExportIAB& product)>;
+  static void SetProductGrant(int iabId, ProductGrant grant);
+  static constexpr int ProductShopId(int iabId) { return -iabId; }
+  // Buys a registered product through billing; its grant runs only when the payment is verified.
+  void BuyProduct(int iabId, const std::string& title);
+
   // Grants the item's contents, records it and saves (a null item does nothing).
   void GiveItmeFromShopData(const ExportShopItem* item);
   void GiveItmeFromShopDataById(int shopId);

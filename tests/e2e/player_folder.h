@@ -43,6 +43,9 @@ inline void PastTheFirstTour(cardstead::UserInfoData& player) {
   player.tutorial._start = true;
   player.tutorial._petCollection = true;
   if (player.userFarm.scenarioID < 1) player.userFarm.scenarioID = 1;
+  // Nor does a week's star bank open over the lobby, or a first treasure box start its tour.
+  player.starBank.isOn = false;
+  player.tutorial._treasureBox = true;
 }
 
 // Starts the game `program` once on `data` so it stores a new player, then rewrites that player's

@@ -218,14 +218,19 @@ TEST(SpiderLevels, TheChoiceNamesTheSuitsEachLevelDealsAndWhatOpensALockedOne) {
 namespace table_layout_e2e {
 namespace {
 
-TEST(TreasureBoxTap, OpensTheStandInThatItsCloseButtonShuts) {
+TEST(TreasureBoxTap, OpensTheTreasurePopupThatItsCloseButtonShuts) {
   testing_support::TempDir dir;
   std::string why;
-  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", testing_support::PastTheFirstTour, &why)) << why;
+  // Past the first box's tour too, so this box is one a tap opens.
+  const auto player = [](cardstead::UserInfoData& p) {
+    testing_support::PastTheFirstTour(p);
+    p.tutorial._treasureBox = true;
+  };
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, dir.path() / "data", player, &why)) << why;
   const fs::path shot = Shots() / "treasurebox_tap.png";
   std::ofstream(dir.path() / "run.script") << "deal KLONDIKE EASY 5\nwait 3\nline D\nwait 45\nline D\nwait 3\n"
                                            << "tap **/TopButtons/ui_treasurebox\nwait 1\nshot " << shot.string() << "\ndump "
-                                           << (dir.path() / "open.json").string() << "\ntap **/ui_popup_treasurebox/btn_close\n"
+                                           << (dir.path() / "open.json").string() << "\ntap **/ui_popup_treasurebox/Close\n"
                                            << "wait 1\ndump " << (dir.path() / "closed.json").string() << "\n";
   const auto run = testing_support::RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "3",
                                              "--script", (dir.path() / "run.script").string()});
@@ -233,8 +238,8 @@ TEST(TreasureBoxTap, OpensTheStandInThatItsCloseButtonShuts) {
   const nlohmann::json open = Dump(dir.path() / "open.json");
   const nlohmann::json* popup = Named(open, "ui_popup_treasurebox");
   ASSERT_TRUE(Shown(popup));
-  EXPECT_EQ(Child(Child(popup, "ui_bg"), "lbl_title")->value("text", ""), "Treasure Box");
-  EXPECT_TRUE(Shown(Child(popup, "btn_close")));
+  EXPECT_EQ(Child(popup, "Title")->value("text", ""), "Treasure Box");
+  EXPECT_TRUE(Shown(Child(popup, "Close")));
   const nlohmann::json closed = Dump(dir.path() / "closed.json");
   EXPECT_FALSE(Shown(Named(closed, "ui_popup_treasurebox")));
   EXPECT_TRUE(Shown(Child(Named(closed, "TopButtons"), "ui_treasurebox"))) << "the box waits on the bar";

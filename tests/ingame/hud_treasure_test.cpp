@@ -124,6 +124,12 @@ TEST(HudTreasureBox, GuidedFirstBoxHasNoCountdownAndIsMarkedSeen) {
   h.Play(20);
   EXPECT_TRUE(h.Shown());
   EXPECT_EQ(h.Time(), "15");
+  // The tour holds the deal until it ends; here it is left at once.
+  UIPopupBase* tour = UIPopupBase::GetPopupTagName("ui_popup_helptreasurebox");
+  ASSERT_NE(tour, nullptr);
+  EXPECT_FALSE(h.s.app().Usertutorial()._treasureBox);
+  tour->OnPopupOk();
+  h.Play(1);
   EXPECT_EQ(h.s.game->currentState(), CONTROL_STATE::PLAY);
   EXPECT_TRUE(h.s.app().Usertutorial()._treasureBox);
   EXPECT_TRUE(h.hud->_canClickTreasureBox);

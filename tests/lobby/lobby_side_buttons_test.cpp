@@ -31,6 +31,7 @@ void DueFeatures(AppManager& app, bool due) {
   bank.isOn = due;
   bank.startDate = now - kTicksPerDay;
   bank.endDate = now + 3 * kTicksPerDay;
+  bank.resetTime = now + 7 * kTicksPerDay;  // no weekly reset meanwhile
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiDelivery());
     atlases.push_back(makeUiChallenge());
     atlases.push_back(makeUiFarmSkin());
+    atlases.push_back(makeUiRewards());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeShopPictures(atlases, outDir);

@@ -60,11 +60,22 @@ class HubDeliveryHost final : public IDeliveryHost {
   }
 };
 
+// The star bank's cycle checks save the root record the hub holds.
+class HubStarBankHost final : public IStarBankHost {
+ public:
+  void Save(const UserStarBank& bank) override {
+    AppManager* app = AppManager::Instance();
+    if (app && &app->userInfo.starBank == &bank) app->UserInfoSave();
+  }
+};
+
 }  // namespace
 
 void AppManager::InstallDeliveryHost() {
   static HubDeliveryHost host;
   SetDeliveryHost(&host);
+  static HubStarBankHost bank;
+  SetStarBankHost(&bank);
 }
 
 }  // namespace cardstead

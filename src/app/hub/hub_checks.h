@@ -22,7 +22,6 @@ struct HubChecks {
   static bool CheckDailyMissionDifferentDeck(UserInfoData& user);
   static void InitCheckDailyMissionDiffrentDeck(UserInfoData& user);
   static bool IsPackagePanelValidate(const UserInfoData& user);
-  static bool IsStarBankValidate() { return false; }
 };
 
 }  // namespace cardstead

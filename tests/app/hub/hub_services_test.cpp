@@ -181,7 +181,8 @@ TEST(HubServices, CountersAndGradesFromRecordsAndRemoteValues) {
   EXPECT_TRUE(app.IsPackagePanelValidate());
   app.UserItem().purchaseList.push_back(AppManager::SEASON_PACK_ID);
   EXPECT_FALSE(app.IsPackagePanelValidate());
-  EXPECT_FALSE(app.IsStarBankValidate());
+  app.UserStarBank().isOn = false;
+  EXPECT_FALSE(app.IsStarBankValidate()) << "a bank switched off";
 }
 
 TEST(HubServices, PlayRecordsKeptWithTheHub) {

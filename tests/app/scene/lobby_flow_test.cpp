@@ -604,6 +604,7 @@ TEST(LobbyFlow, TheStarBankOpensByItselfOnItsFirstDayElseTheDealsStarsFlyIn) {
     bank.isView = c.viewed;
     bank.startDate = clock.at - kTicksPerHour;
     bank.endDate = bank.buyEndDate = clock.at + 7 * kTicksPerDay;
+    bank.resetTime = clock.at + 7 * kTicksPerDay;
     bank.lastStarAdd = 5;
     a.Open();
     a.lobby()->SwitchStarBank(false);  // the bank's sign settles into its idle

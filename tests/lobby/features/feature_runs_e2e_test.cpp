@@ -102,14 +102,10 @@ TEST(LobbyFeaturesE2E, ABankWithNewStarsFliesThemInThenOpens) {
       bank.endDate = now + 2 * cardstead::kTicksPerDay;
       bank.hotTimeStart = 0;  // hot all day
       bank.hotTimeEnd = 24;
+      bank.resetTime = now + 4 * cardstead::kTicksPerDay;  // this week's cycle
       bank.lastStarAdd = 20;  // eleven icons
-      bank.saveStar = 120;
+      bank.saveStar = 320;    // past the first tier's 300
       bank.currentTier = 0;
-      cardstead::StarBankReward row;
-      row.id = 1;
-      row.parentTier = 0;
-      row.starValue = 100;
-      bank.rewardList = std::vector<cardstead::StarBankReward>{row};
     });
     ASSERT_EQ(played.exitCode, 0) << played.output;
 

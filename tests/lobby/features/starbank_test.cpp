@@ -12,6 +12,7 @@ void ValidBank(AppManager& app) {
   bank.isOn = true;
   bank.startDate = AppManager::Now() - kTicksPerDay;
   bank.endDate = AppManager::Now() + 3 * kTicksPerDay;
+  bank.resetTime = AppManager::Now() + 7 * kTicksPerDay;  // no weekly reset meanwhile
 }
 
 }  // namespace
@@ -71,6 +72,7 @@ TEST(NoAds, HiddenWithTheNoBannerItemOrAValidBank) {
   for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
     FeatureScene s;
     s.app().UserItem().hasNoBanner = c.noBanner;
+    s.app().UserStarBank().isOn = false;  // a new player's bank may be in its week
     if (c.bank) ValidBank(s.app());
     s.ui->SwitchNoAds(false);
     EXPECT_EQ(s.ui->_noAdsAni->gameObject()->activeInHierarchy(), c.shown) << c.noBanner << c.bank;

@@ -46,7 +46,7 @@ const std::vector<std::string> kAtlases = {
     "UI/Logos", "UI/IntroBg", "UI/IntroTitle", "UI/Lobby", "Ingame/Win", "Ingame/TutorialAsk",
     "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
     "UI/Help", "UI/HelpKlondike", "UI/HelpSpider", "UI/HelpPyramid", "UI/HelpFreeCell", "UI/Story",
-    "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin"};
+    "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin", "UI/Rewards"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
