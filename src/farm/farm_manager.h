@@ -136,6 +136,7 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   void ExecuteNewYearObject(int step_id, std::function<void()> onComplete, bool isUpgrade);
   engine::Routine BuildEventObjectRoutine(int32_t oid, int32_t step, std::function<void()> onComplete, bool isUpgrade);
   engine::Routine BuildNewYearObjRoutine(engine::Ref<AgObject> object, std::function<void()> onComplete = {});
+  engine::Routine EventShowEnd(ExportFarmStep row, bool showPopup);
   // Places an event object at once, without a show, and hands the camera back.
   void BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete);
   // least body until the farm's pets are built (features): a pet starting on its home is recorded.

@@ -172,35 +172,9 @@ engine::Routine FarmManager::BuildEventObjectRoutine(int32_t oid, int32_t step, 
   if (!self) co_return;
 
   // 13-14. The stars and the story.
-  if (!(row.breward < 1 && (row.id < kNewYearFirst || IsAchieveObject(row.id)))) {
-    SetTouch(true);
-    SetBackKey(true);
-    OpenBuildPopup(row, true);
-    co_await WaitNoPopup();
-    if (!self) co_return;
-    SetTouch(false);
-    SetBackKey(false);
-    co_await engine::Seconds(0.5f);
-    if (!self) co_return;
-  }
-  if (row.scenario_id > 0) {
-    co_await ShowStory(row.scenario_id);
-    if (!self) co_return;
-  }
-
-  // 15-16. Back to the whole farm; everything is handed back.
-  co_await ZoomBackToOne();
-  co_await engine::Seconds(0.7f);
+  // 13-16. The stars and the story, then back to the whole farm; everything is handed back.
+  co_await EventShowEnd(row, !(row.breward < 1 && (row.id < kNewYearFirst || IsAchieveObject(row.id))));
   if (!self) co_return;
-  if (UICameraZoom* z = cameraZoom.get()) z->isBoundsCheck = z->IsCanTouch = true;
-  SetTouch(true);
-  SetNpcActive(true);
-  SetBackKey(true);
-  isBuilding = false;
-  if (IFarmLobby* lobby = FarmLobby()) {
-    lobby->SetLobbyCanTouch(true);
-    lobby->SetSideUIVisible(true);
-  }
   Run(onComplete);
 }
 
@@ -272,7 +246,16 @@ engine::Routine FarmManager::BuildNewYearObjRoutine(engine::Ref<AgObject> object
   if (!self) co_return;
 
   // 6. The popup (a New-Year row always shows it), the story, back and unlocked.
-  if (!(row.breward < 1 && row.id < kNewYearFirst)) {
+  co_await EventShowEnd(row, !(row.breward < 1 && row.id < kNewYearFirst));
+  if (!self) co_return;
+  Run(onComplete);
+}
+
+// The end both event shows share: the popup with its stars when the row shows one, the story, then
+// the whole farm and the scene handed back.
+engine::Routine FarmManager::EventShowEnd(ExportFarmStep row, bool showPopup) {
+  engine::Ref<FarmManager> self(this);
+  if (showPopup) {
     SetTouch(true);
     SetBackKey(true);
     OpenBuildPopup(row, true);
@@ -299,7 +282,6 @@ engine::Routine FarmManager::BuildNewYearObjRoutine(engine::Ref<AgObject> object
     lobby->SetLobbyCanTouch(true);
     lobby->SetSideUIVisible(true);
   }
-  Run(onComplete);
 }
 
 void FarmManager::BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete) {
