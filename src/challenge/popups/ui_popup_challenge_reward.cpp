@@ -145,7 +145,7 @@ void UIPopupChallengeReward::OnAwake() {
                                {"ShareBtns/btn_facebook", &UIPopupChallengeReward::OnClickFacebook},
                                {"ShareBtns/btn_instagram", &UIPopupChallengeReward::OnClickInstagram}})
     if (engine::GameObject* share = Node(root, path))
-      UIButtonEvent::Get(share)->AddClickEvent([self, handler] {
+      UIButtonEvent::Get(share)->AddClickEvent([self, handler = handler] {
         if (self) (self.get()->*handler)();
       });
   for (engine::GameObject* go : {marker.get(), select.get(), screenshotLogo.get()})
