@@ -295,7 +295,7 @@ engine::Routine UIPopupStarBank::FlyingItemAni(StarBankReward* row) {
         {ITEM_TYPE::HINT, "item_hint_b"}, {ITEM_TYPE::UNDO, "item_undo_b"}, {ITEM_TYPE::MAGIC, "item_magic_b"}};
     for (const auto& [type, sprite] : kinds) {
       ++flights;
-      FlyToCounter(&transform(), type, sprite, from, Dimension(108, 108), [self, type, &landed] {
+      FlyToCounter(&transform(), type, sprite, from, Dimension(108, 108), [self, type = type, &landed] {
         if (!self) return;
         ++landed;
         if (AppManager* hub = AppManager::Instance()) {
