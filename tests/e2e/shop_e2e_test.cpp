@@ -115,3 +115,21 @@ TEST(ShopE2E, HeldVerificationGrantsOnceOnTheNextStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shop leaves by its cross and by the back key, opened by name or from the lobby's icon.
+TEST(ShopE2E, ClosesByCrossAndBackKey) {
+  for (const std::string open : {"popup ui_popup_shop", "tap **/Bottom/MenuIcon/Shop/back"})
+    for (const std::string close : {"tap **/ui_popup_shop/ui_bg/btn_close", "key back"}) {
+      ShopRun r;
+      r.Player(40);
+      const auto run = r.Run("wait 2\n" + open + "\nwait 1.5\ntap **/ui_popup_shop_resale/btn_ok\nwait 1\ndump " +
+                             r.Out("open.json") + "\n" + close + "\nwait 1.5\ndump " + r.Out("closed.json") + "\n");
+      ASSERT_EQ(run.exitCode, 0) << run.output;
+      EXPECT_NE(Named(Dump(r.Out("open.json")), "ui_popup_shop"), nullptr) << open;
+      EXPECT_EQ(Named(Dump(r.Out("closed.json")), "ui_popup_shop"), nullptr) << open << ", " << close;
+    }
+}
+
+}  // namespace
