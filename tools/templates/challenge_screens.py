@@ -2,56 +2,22 @@
 """Writes the weekly challenge's templates, laid out for the 640 x 1136 design screen:
 data/Challenge/ (the screen, its card, lock and banner rows) and data/UIPopup/ui_popup_challenge_*
 (start, refresh, free points, fail, time-over, new week, help). Rerun after changing the layout."""
-import json
 import os
+from functools import partial
+
+import template_kit as kit
+from template_kit import DATA, anim, label, locale, node
 
 ATLAS = "UI/Challenge"
 ICONS = "UI/Icons"
 COMMON = "UI/Common"
-HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "..", "..", "data")
-INK = "#5a3418"
+INK = kit.INK
 WHITE = "#ffffff"
+sprite = partial(kit.sprite, atlas=ATLAS)
 
 
-def node(name, pos=(0, 0), components=(), children=(), active=True, template=None):
-    n = {"name": name, "layer": "UI", "position": [pos[0], pos[1], 0], "components": list(components),
-         "children": list(children)}
-    if not active:
-        n["active"] = False
-    if template:
-        n["template"] = template
-    return n
-
-
-def sprite(name, w, h, depth, atlas=ATLAS, sliced=False, collider=False, **extra):
-    c = {"type": "UISprite", "atlas": atlas, "sprite": name, "width": w, "height": h, "depth": depth}
-    if sliced:
-        c["spriteType"] = "Sliced"
-    if collider:
-        c["collider"] = True
-    c.update(extra)
-    return c
-
-
-def label(w, h, depth, size, color=INK, text="", outline=None, align=None, **extra):
-    c = {"type": "UILabel", "font": "ui_font_bold", "fontSize": size, "width": w, "height": h,
-         "overflow": "ShrinkContent", "color": color, "depth": depth, "text": text}
-    if outline:
-        c["effect"] = "Outline"
-        c["effectColor"] = outline
-    if align:
-        c["alignment"] = align
-    c.update(extra)
-    return c
-
-
-def locale(key):
-    return {"type": "UILocaleText", "findKey": key}
-
-
-def anim(clips, auto=False):
-    return {"type": "Animation", "playAutomatically": auto, "clips": clips}
+def write(path, tree):
+    kit.write_json(os.path.join(DATA, path + ".json"), tree)
 
 
 def button(name, pos, spr, w, h, depth, atlas=ATLAS, children=(), sliced=True):
@@ -62,13 +28,6 @@ def button(name, pos, spr, w, h, depth, atlas=ATLAS, children=(), sliced=True):
 def close_button(name, pos, depth):
     return button(name, pos, "btn_red", 72, 72, depth, atlas=COMMON,
                   children=[node("x", (0, 2), [label(40, 40, depth + 1, 40, WHITE, "X", outline="#7a1a14")])])
-
-
-def write(path, tree):
-    full = os.path.join(DATA, path + ".json")
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(tree, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 # --- rows ---

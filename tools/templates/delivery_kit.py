@@ -1,58 +1,16 @@
 """Shared node helpers for the delivery templates (720 x 1280 design screen)."""
-import json
 import os
+from functools import partial
+
+import template_kit as kit
+from template_kit import anim, label, locale, node, widget
 
 ATLAS = "UI/Delivery"
 FRAME = "UI/FarmPopup"
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "..", "data", "UIPopup")
-CLIPS = os.path.join(HERE, "..", "..", "data", "Animations")
-BROWN = "#5a3418"
-
-
-def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None):
-    n = {"name": name, "layer": "UI", "position": [pos[0], pos[1], 0], "components": list(components),
-         "children": list(children)}
-    if not active:
-        n["active"] = False
-    if scale is not None:
-        n["scale"] = [scale, scale, 1]
-    return n
-
-
-def sprite(name, w, h, depth, atlas=ATLAS, sliced=False, collider=False, **extra):
-    c = {"type": "UISprite", "atlas": atlas, "sprite": name, "width": w, "height": h, "depth": depth}
-    if sliced:
-        c["spriteType"] = "Sliced"
-    if collider:
-        c["collider"] = True
-    c.update(extra)
-    return c
-
-
-def widget(w, h, depth, collider=False):
-    c = {"type": "UIWidget", "width": w, "height": h, "depth": depth}
-    if collider:
-        c["collider"] = True
-    return c
-
-
-def label(w, h, depth, size, color=BROWN, text="", bold=True, outline=None, **extra):
-    c = {"type": "UILabel", "font": "ui_font_bold" if bold else "ui_font_normal", "fontSize": size, "width": w,
-         "height": h, "overflow": "ShrinkContent", "color": color, "depth": depth, "text": text}
-    if outline:
-        c["effect"] = "Outline"
-        c["effectColor"] = outline
-    c.update(extra)
-    return c
-
-
-def locale(key):
-    return {"type": "UILocaleText", "findKey": key}
-
-
-def anim(clips, auto=False):
-    return {"type": "Animation", "playAutomatically": auto, "clips": clips}
+OUT = os.path.join(kit.DATA, "UIPopup")
+CLIPS = os.path.join(kit.DATA, "Animations")
+BROWN = kit.INK
+sprite = partial(kit.sprite, atlas=ATLAS)
 
 
 def button_components(sprite_name, w, h, depth, atlas=ATLAS, drag=False):
@@ -70,16 +28,11 @@ def button(name, pos, sprite_name, w, h, key, depth, size=30, children=(), activ
 
 
 def write(name, tree):
-    path = os.path.join(OUT, name + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False)
-        f.write("\n")
+    kit.write_json(os.path.join(OUT, name + ".json"), tree, indent=None)
 
 
 def write_clip(name, clip):
-    with open(os.path.join(CLIPS, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(clip, f, indent=1)
-        f.write("\n")
+    kit.write_json(os.path.join(CLIPS, name + ".json"), clip)
 
 
 def popup(name, cls, w, h, children, extra=()):

@@ -3,62 +3,16 @@
 season-skin notice popups and the farm hub (data/UIPopup/ui_popup_skinhelp.json,
 ui_popup_eventskinhelp.json, ui_popup_seasonskin_alert.json, ui_popup_farmmanage.json) with their
 clips, laid out for the 720 x 1280 design screen. Rerun after changing the layout."""
-import json
 import os
+from functools import partial
+
+import template_kit as kit
+from template_kit import DATA, anim, label, locale, node, widget
 
 ATLAS = "UI/FarmSkin"
 FRAME = "UI/FarmPopup"
-HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "..", "..", "data")
-BROWN = "#5a3418"
-
-
-def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None, z=0):
-    n = {"name": name, "layer": "UI", "position": [pos[0], pos[1], z], "components": list(components),
-         "children": list(children)}
-    if not active:
-        n["active"] = False
-    if scale is not None:
-        n["scale"] = [scale, scale, 1]
-    return n
-
-
-def sprite(name, w, h, depth, atlas=ATLAS, sliced=False, collider=False, **extra):
-    c = {"type": "UISprite", "atlas": atlas, "sprite": name, "width": w, "height": h, "depth": depth}
-    if sliced:
-        c["spriteType"] = "Sliced"
-    if collider:
-        c["collider"] = True
-    c.update(extra)
-    return c
-
-
-def widget(w, h, depth, collider=False):
-    c = {"type": "UIWidget", "width": w, "height": h, "depth": depth}
-    if collider:
-        c["collider"] = True
-    return c
-
-
-def label(w, h, depth, size, color=BROWN, text="", bold=True, outline=None, **extra):
-    c = {"type": "UILabel", "font": "ui_font_bold" if bold else "ui_font_normal", "fontSize": size, "width": w,
-         "height": h, "overflow": "ShrinkContent", "color": color, "depth": depth, "text": text}
-    if outline:
-        c["effect"] = "Outline"
-        c["effectColor"] = outline
-    c.update(extra)
-    return c
-
-
-def locale(key):
-    return {"type": "UILocaleText", "findKey": key}
-
-
-def anim(clips, auto=False, wrap=None):
-    c = {"type": "Animation", "playAutomatically": auto, "clips": clips}
-    if wrap:
-        c["wrapMode"] = wrap
-    return c
+BROWN = kit.INK
+sprite = partial(kit.sprite, atlas=ATLAS)
 
 
 def button_parts():
@@ -216,9 +170,7 @@ CLIPS = {
 
 
 def write(folder, doc, name=None):
-    with open(os.path.join(DATA, folder, (name or doc["name"]) + ".json"), "w") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    kit.write_json(os.path.join(DATA, folder, (name or doc["name"]) + ".json"), doc)
 
 
 write("Farms", skin_ring())

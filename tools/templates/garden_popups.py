@@ -1,61 +1,16 @@
 #!/usr/bin/env python3
 """Writes data/UIPopup/ui_popup_farming.json and ui_popup_farming_tutorial.json: the garden popup
 and its explanation, laid out for the 720 x 1280 design screen. Rerun after changing the layout."""
-import json
 import os
+from functools import partial
+
+import template_kit as kit
+from template_kit import anim, label, locale, node, particles
 
 ATLAS = "UI/Farming"
 FRAME = "UI/FarmPopup"
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "..", "data", "UIPopup")
-
-
-def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None):
-    n = {"name": name, "layer": "UI", "position": [pos[0], pos[1], 0], "components": list(components),
-         "children": list(children)}
-    if not active:
-        n["active"] = False
-    if scale is not None:
-        n["scale"] = [scale, scale, 1]
-    return n
-
-
-def sprite(name, w, h, depth, atlas=ATLAS, sliced=None, collider=False, **extra):
-    c = {"type": "UISprite", "atlas": atlas, "sprite": name, "width": w, "height": h, "depth": depth}
-    if sliced:
-        c["spriteType"] = "Sliced"
-    if collider:
-        c["collider"] = True
-    c.update(extra)
-    return c
-
-
-def label(w, h, depth, size, color="#5a3418", text="", bold=True, outline=None, **extra):
-    c = {"type": "UILabel", "font": "ui_font_bold" if bold else "ui_font_normal", "fontSize": size, "width": w,
-         "height": h, "overflow": "ShrinkContent", "color": color, "depth": depth, "text": text}
-    if outline:
-        c["effect"] = "Outline"
-        c["effectColor"] = outline
-    c.update(extra)
-    return c
-
-
-def locale(key):
-    return {"type": "UILocaleText", "findKey": key}
-
-
-def anim(clips, auto=False, wrap=None):
-    c = {"type": "Animation", "playAutomatically": auto, "clips": clips}
-    if wrap:
-        c["wrapMode"] = wrap
-    return c
-
-
-def particles(color, count=18, speed=(60.0, 140.0), size=(6.0, 14.0), life=(0.5, 0.9), order=45, radius=20.0):
-    return {"type": "ParticleSystem", "loop": False, "playOnAwake": False, "rateOverTime": 0, "spread": 360,
-            "duration": 1.2, "startLifetime": list(life), "startSpeed": list(speed), "startSize": list(size),
-            "bursts": [[0, count]], "maxParticles": count + 4, "shapeRadius": radius, "startColor": color,
-            "sortingOrder": order}
+OUT = os.path.join(kit.DATA, "UIPopup")
+sprite = partial(kit.sprite, atlas=ATLAS)
 
 
 def button(name, pos, sprite_name, w, h, key, depth, extra=(), children=(), active=True):
@@ -207,6 +162,4 @@ def tutorial():
 
 
 for doc in (farming(), tutorial()):
-    with open(os.path.join(OUT, doc["name"] + ".json"), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    kit.write_json(os.path.join(OUT, doc["name"] + ".json"), doc)
