@@ -24,26 +24,6 @@ using testing_support::Named;
 
 const std::string kFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/ChallengeResult";
 
-void LinkAccount(const fs::path& data, const std::string& id) {
-  const std::string key = cardstead::CryptUtil::GetMD5HashString(cardstead::PrefsDefine::UserSystem);
-  const std::string cipher = ShippedSettings().CryptDataKey;
-  nlohmann::json prefs = testing_support::PlayerPrefs(data);
-  cardstead::UserSystemData system;
-  if (prefs.contains(key)) {
-    auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[key].get<std::string>(), cipher);
-    ASSERT_TRUE(text && text.value());
-    auto stored = cardstead::JsonHelper::DeserializeObject<cardstead::UserSystemData>(*text.value());
-    ASSERT_TRUE(stored);
-    system = std::move(stored).value();
-  }
-  system.syncPlatform = cardstead::PLATFORM_KIND::GoogleGames;
-  system.syncID = id;
-  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(system), cipher);
-  ASSERT_TRUE(sealed);
-  prefs[key] = *sealed;
-  std::ofstream(data / "prefs.json") << prefs.dump();
-}
-
 TEST(ChallengeWeekE2E, LastWeeksRewardIsPaidClaimedAndTheNewWeekShowsItsStanding) {
   testing_support::TempDir dir;
   const fs::path data = dir.path() / "data";
@@ -72,7 +52,7 @@ TEST(ChallengeWeekE2E, LastWeeksRewardIsPaidClaimedAndTheNewWeekShowsItsStanding
       },
       &why))
       << why;
-  LinkAccount(data, "player-1");
+  testing_support::LinkAccount(data, "player-1");
   const cardstead::GameSettings shipped = ShippedSettings();
   auto peer = std::make_unique<testing_support::LoopbackPeer>(
       testing_support::LoopbackPeer::Keys{shipped.AppKey,

@@ -50,27 +50,6 @@ void SeasonedPlayer(const fs::path& data, const std::function<void(cardstead::Us
       << why;
 }
 
-// Links the player in `data` to the games-service account `id`, as a finished sign-in leaves it.
-void LinkAccount(const fs::path& data, const std::string& id) {
-  const std::string key = cardstead::CryptUtil::GetMD5HashString(cardstead::PrefsDefine::UserSystem);
-  const std::string cipher = ShippedSettings().CryptDataKey;
-  nlohmann::json prefs = testing_support::PlayerPrefs(data);
-  cardstead::UserSystemData system;
-  if (prefs.contains(key)) {
-    auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[key].get<std::string>(), cipher);
-    ASSERT_TRUE(text && text.value());
-    auto stored = cardstead::JsonHelper::DeserializeObject<cardstead::UserSystemData>(*text.value());
-    ASSERT_TRUE(stored);
-    system = std::move(stored).value();
-  }
-  system.syncPlatform = cardstead::PLATFORM_KIND::GoogleGames;
-  system.syncID = id;
-  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(system), cipher);
-  ASSERT_TRUE(sealed);
-  prefs[key] = *sealed;
-  std::ofstream(data / "prefs.json") << prefs.dump();
-}
-
 // The text of the top message box in a dump, or empty.
 std::string MessageText(const nlohmann::json& dump) {
   const nlohmann::json* box = Named(dump, "ui_popup_common");
@@ -185,7 +164,7 @@ TEST(LobbyE2E, TheChallengeCardAsksTheBoardsAndHandsLastRoundsResultToTheScreen)
     c.userId = "player-1";
     c.gameRound = 5;
   });
-  LinkAccount(data, "player-1");
+  testing_support::LinkAccount(data, "player-1");
 
   auto peer = MakePeer(dir);
   // The boards run round 6 this week; in round 5 the player came second of two.
@@ -256,7 +235,7 @@ TEST(LobbyE2E, TheChallengeScreenOpensDealsWaitsForTheRoundAndEndsTheWeek) {
       c.myBoardId = cardstead::NetworkManager::BOARD_ID1;
       c.userId = "player-1";
     });
-    LinkAccount(data, "player-1");
+    testing_support::LinkAccount(data, "player-1");
     auto peer = MakePeer(dir);
     peer->SetRound(6, r.roundStart, wednesday + 6 * cardstead::kTicksPerDay);
     const std::string settings = (dir.path() / "settings.json").string();
@@ -443,7 +422,7 @@ TEST(LobbyE2E, TheFirstEntryLaysOutARoundAndTheNextWeekHandsItsResult) {
     g._klondikeLevelId = g._spiderLevelId = g._pyramidLevelId = g._freecellLevelId = 6;
     player.userChallenge.isShowScenario = player.userChallenge.isShowHelpPopup = true;
   });
-  LinkAccount(data, "player-1");
+  testing_support::LinkAccount(data, "player-1");
   auto peer = MakePeer(dir);
   const int64_t weekStart = cardstead::CivilToTicks(2026, 12, 27, 21), weekEnd = cardstead::CivilToTicks(2027, 1, 3, 15);
   peer->SetRound(40, weekStart, weekEnd);

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +12,7 @@
 #include "foundation/json_helper.h"
 #include "foundation/test_settings.h"
 #include "foundation/user_info_data.h"
+#include "foundation/user_system_data.h"
 #include "support/run_program.h"
 
 namespace testing_support {
@@ -73,6 +76,27 @@ inline bool WritePlayer(const std::string& program, const std::filesystem::path&
   prefs[PlayerRecordKey()] = *sealed;
   std::ofstream(data / "prefs.json") << prefs.dump();
   return true;
+}
+
+// Links the player in `data` to the games-service account `id`, as a finished sign-in leaves it.
+inline void LinkAccount(const std::filesystem::path& data, const std::string& id) {
+  const std::string key = cardstead::CryptUtil::GetMD5HashString(cardstead::PrefsDefine::UserSystem);
+  const std::string cipher = ShippedSettings().CryptDataKey;
+  nlohmann::json prefs = testing_support::PlayerPrefs(data);
+  cardstead::UserSystemData system;
+  if (prefs.contains(key)) {
+    auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[key].get<std::string>(), cipher);
+    ASSERT_TRUE(text && text.value());
+    auto stored = cardstead::JsonHelper::DeserializeObject<cardstead::UserSystemData>(*text.value());
+    ASSERT_TRUE(stored);
+    system = std::move(stored).value();
+  }
+  system.syncPlatform = cardstead::PLATFORM_KIND::GoogleGames;
+  system.syncID = id;
+  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(system), cipher);
+  ASSERT_TRUE(sealed);
+  prefs[key] = *sealed;
+  std::ofstream(data / "prefs.json") << prefs.dump();
 }
 
 }  // namespace testing_support
