@@ -294,6 +294,8 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   engine::Routine ShowStory(int scenario_id);
   engine::Routine WaitNoPopup();
   engine::Routine ZoomBackToOne();
+  // Back to the whole farm; then touch, the people and the back key return.
+  engine::Routine HandBackScene();
   engine::Routine TutorialRoutine();
   static void SetGuideState(engine::GameObject* guide, int state);
   // A pooled effect under `fx` played through; it goes back to its pool once every system is done.

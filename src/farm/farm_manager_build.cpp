@@ -52,6 +52,17 @@ engine::Routine FarmManager::ZoomBackToOne() {
   zoom->SetCameraMoveZoom(1, at, {}, 0.7f, engine::Ease::Linear);
 }
 
+engine::Routine FarmManager::HandBackScene() {
+  engine::Ref<FarmManager> self(this);
+  co_await ZoomBackToOne();
+  co_await engine::Seconds(0.7f);
+  if (!self) co_return;
+  if (UICameraZoom* zoom = cameraZoom.get()) zoom->isBoundsCheck = zoom->IsCanTouch = true;
+  SetTouch(true);
+  SetNpcActive(true);
+  SetBackKey(true);
+}
+
 engine::Routine FarmManager::ShowStory(int scenario_id) {
   SetTouch(true);
   SetBackKey(true);
@@ -227,13 +238,8 @@ engine::Routine FarmManager::BuildObjectRoutine(int32_t /*oid*/, int32_t /*step*
   }
 
   // 10-12. Back to the whole farm, and what comes next.
-  co_await ZoomBackToOne();
-  co_await engine::Seconds(0.7f);
+  co_await HandBackScene();
   if (!self) co_return;
-  if (UICameraZoom* zoom = cameraZoom.get()) zoom->isBoundsCheck = zoom->IsCanTouch = true;
-  SetTouch(true);
-  SetNpcActive(true);
-  SetBackKey(true);
   if (AgObject* next = nextBuildObject.get(); next && next->farmStepData) {
     OpenBuildPopup(*next->farmStepData, false, [self] {
       FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance();

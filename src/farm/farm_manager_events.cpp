@@ -270,13 +270,8 @@ engine::Routine FarmManager::EventShowEnd(ExportFarmStep row, bool showPopup) {
     co_await ShowStory(row.scenario_id);
     if (!self) co_return;
   }
-  co_await ZoomBackToOne();
-  co_await engine::Seconds(0.7f);
+  co_await HandBackScene();
   if (!self) co_return;
-  if (UICameraZoom* z = cameraZoom.get()) z->isBoundsCheck = z->IsCanTouch = true;
-  SetTouch(true);
-  SetNpcActive(true);
-  SetBackKey(true);
   isBuilding = false;
   if (IFarmLobby* lobby = FarmLobby()) {
     lobby->SetLobbyCanTouch(true);
