@@ -149,13 +149,18 @@ TEST(ChallengeShopCatalogue, ShippedRowsAndTexts) {
     ASSERT_NE(it, data.exportChallengeShopItemTextDic.end()) << r.id;
     EXPECT_EQ(it->second.name.size(), 12u) << r.id;
     EXPECT_EQ(it->second.info.size(), 12u) << r.id;
-    if (r.kind == ITEM_TYPE::CHALLENGE_POINT) EXPECT_EQ(r.price, 0);
+    if (r.kind == ITEM_TYPE::CHALLENGE_POINT) {
+      EXPECT_EQ(r.price, 0);
+    }
     if (r.kind == ITEM_TYPE::FARM_CONSTRUCT) {
       EXPECT_NE(data.GetFarmStepById(r.itemid), nullptr) << r.itemid;
       EXPECT_GE(r.price, 120);
       EXPECT_LE(r.price, 600);
     }
-    if (r.kind == ITEM_TYPE::PET) EXPECT_EQ(data.GetFarmPetsById(r.itemid)->unlock, PET_UNLOCK_TYPE::CHALLENGE_REWARD);
+    if (r.kind == ITEM_TYPE::PET) {
+      ASSERT_NE(data.GetFarmPetsById(r.itemid), nullptr) << r.itemid;
+      EXPECT_EQ(data.GetFarmPetsById(r.itemid)->unlock, PET_UNLOCK_TYPE::CHALLENGE_REWARD);
+    }
   }
   EXPECT_EQ(rows[ITEM_CATEGORY::POINT], 1);
   EXPECT_EQ(rows[ITEM_CATEGORY::BUILDING], 26);

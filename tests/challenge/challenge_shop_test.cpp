@@ -12,6 +12,7 @@
 #include "online/ads_manager.h"
 #include "platform/ads.h"
 #include "ui/ui_popup_common.h"
+#include "ui/ui_popup_push.h"
 
 using namespace cardstead;
 using challenge_test::ScreenScene;

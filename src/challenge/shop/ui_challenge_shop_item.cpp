@@ -123,6 +123,8 @@ void UIChallengeShopItem::Init(Row* data, UIPopupChallengeShop* shop) {
   if (texture) texture->gameObject()->SetActive(false);
   if (icon) icon->gameObject()->SetActive(false);
   if (!data) return;
+  // Named for its row, so scripts and dumps can tell the recycled slots apart.
+  gameObject()->SetName("ChallengeShopItem_" + std::to_string(data->id));
   DataManager* tables = DataManager::Instance();
   AppManager* app = AppManager::Instance();
   bool known = true;

@@ -1,0 +1,108 @@
+// End to end: the challenge-point shop's road through the script driver, with the loopback game
+// server answering the challenge entry.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "e2e/dump_tree.h"
+#include "e2e/player_folder.h"
+#include "foundation/date_time.h"
+#include "foundation/user_system_data.h"
+#include "online/network_manager.h"
+#include "support/e2e_script.h"
+#include "support/loopback_peer.h"
+#include "support/run_program.h"
+#include "support/test_engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kShopFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/ChallengeShop";
+
+// The challenge entry asks for a linked account: the system record names one.
+void LinkShopAccount(const fs::path& data, const std::string& id) {
+  const std::string key = cardstead::CryptUtil::GetMD5HashString(cardstead::PrefsDefine::UserSystem);
+  const std::string cipher = ShippedSettings().CryptDataKey;
+  nlohmann::json prefs = testing_support::PlayerPrefs(data);
+  cardstead::UserSystemData system;
+  if (prefs.contains(key)) {
+    auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[key].get<std::string>(), cipher);
+    ASSERT_TRUE(text && text.value());
+    auto stored = cardstead::JsonHelper::DeserializeObject<cardstead::UserSystemData>(*text.value());
+    ASSERT_TRUE(stored);
+    system = std::move(stored).value();
+  }
+  system.syncPlatform = cardstead::PLATFORM_KIND::GoogleGames;
+  system.syncID = id;
+  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(system), cipher);
+  ASSERT_TRUE(sealed);
+  prefs[key] = *sealed;
+  std::ofstream(data / "prefs.json") << prefs.dump();
+}
+
+TEST(ChallengeShopE2E, TabsAHintAndABuildingThatSendsThePlayerToTheLobby) {
+  testing_support::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  const int64_t wednesday = cardstead::CivilToTicks(2026, 12, 23, 3);
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(
+      CARDSTEAD_EXE, data,
+      [&](cardstead::UserInfoData& player) {
+        player.tutorial._kGamePlay = player.tutorial._sGamePlay = player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
+        testing_support::PastTheFirstTour(player);
+        player.tutorial._backup = true;
+        player.userFarm.lastBuildID = 5;
+        player.playData.nextReviewOpenQuest = 1000;
+        cardstead::UserGrade& g = player.userGrade;
+        g._klondikeLevelId = g._spiderLevelId = g._pyramidLevelId = g._freecellLevelId = 6;
+        player.item.hint = 2;
+        cardstead::UserChallenge& c = player.userChallenge;
+        c.isShowScenario = c.isShowHelpPopup = c.isTutorialStart = c.isTutorialClear = true;
+        c.myBoardId = cardstead::NetworkManager::BOARD_ID1;
+        c.userId = "player-1";
+        c.gameRound = 6;
+        c.challengePoint = 500;
+      },
+      &why))
+      << why;
+  LinkShopAccount(data, "player-1");
+  auto peer = std::make_unique<testing_support::LoopbackPeer>(
+      testing_support::LoopbackPeer::Keys{ShippedSettings().AppKey,
+                                          cardstead::CryptUtil::GetMD5HashString(cardstead::NetworkManager::AppID).substr(0, 16),
+                                          ShippedSettings().ApiDefaultKey, ShippedSettings().ApiDefaultIV},
+      dir.path());
+  peer->SetRound(6, wednesday - cardstead::kTicksPerDay, wednesday + 5 * cardstead::kTicksPerDay);
+  peer->AddBoardEntry(cardstead::NetworkManager::BOARD_ID1, 6, "player-1", 10);
+  const std::string settings = (dir.path() / "settings.json").string();
+  std::ofstream(settings) << nlohmann::json{{"GameServerUrl", peer->url()},
+                                            {"TrustedCaFile", peer->certificate().certFile.string()},
+                                            {"TestAccountId", "player-1"},
+                                            {"NetworkAlwaysReachable", true},
+                                            {"FixedUtcNow", "2026-12-23T03:00:00Z"}}
+                                 .dump();
+  const std::string script = testing_support::ScriptIn(dir, kShopFixture + "/shop.txt");
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--settings", settings, "--script", script});
+  if (const char* keep = std::getenv("CARDSTEAD_KEEP_SHOTS"))
+    for (const auto& f : fs::directory_iterator(dir.path()))
+      if (f.path().extension() == ".png" || f.path().extension() == ".json")
+        fs::copy_file(f.path(), fs::path(keep) / f.path().filename(), fs::copy_options::overwrite_existing);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* shot : {"shop_construct.png", "shop_pet.png", "shop_item.png", "hint_confirm.png", "hint_reward.png",
+                           "hint_flying.png", "building_reward.png"})
+    EXPECT_TRUE(fs::exists(dir.path() / shot)) << shot;
+  const nlohmann::json after = testing_support::Dump(dir.path() / "after_building.json");
+  EXPECT_EQ(testing_support::Named(after, "ui_popup_challenge_shop"), nullptr) << "the shop closed";
+
+  const auto saved = testing_support::ReadPlayer(data);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->userChallenge.challengePoint, 500 - 60 - 120);
+  EXPECT_EQ(saved->item.hint, 2 + 5);
+  bool built = false;
+  for (const auto& o : saved->userFarm.objInfoList) built |= o.oid == 11001 && o.step >= 1;
+  EXPECT_TRUE(built) << "building 11001 is the player's";
+}
+
+}  // namespace
