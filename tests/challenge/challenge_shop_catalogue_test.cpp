@@ -93,7 +93,7 @@ TEST(ChallengeShopCatalogue, OwnedByKindAndLockedUntilTheParentIsBuilt) {
       {Make(3, ITEM_TYPE::FARM_CONSTRUCT, ITEM_CATEGORY::BUILDING, 11001),
        [&] { user.userFarm.GetObjectData(data.GetFarmStepById(11001)->oid, true)->step = 1; }},
       {Make(4, ITEM_TYPE::PET, ITEM_CATEGORY::PET, 101), [&] { user.userFarm.AddPetsItem(101); }},
-      {Make(20004, ITEM_TYPE::FARM_SKIN, ITEM_CATEGORY::BUILDING), [&] { user.userFarm.AddSkinItem(20004); }},
+      {Make(21, ITEM_TYPE::FARM_SKIN, ITEM_CATEGORY::BUILDING), [&] { user.userFarm.AddSkinItem(21); }},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.row.id);

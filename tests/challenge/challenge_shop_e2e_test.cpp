@@ -63,7 +63,7 @@ TEST(ChallengeShopE2E, TabsAHintAndABuildingThatSendsThePlayerToTheLobby) {
         c.isShowScenario = c.isShowHelpPopup = c.isTutorialStart = c.isTutorialClear = true;
         c.myBoardId = cardstead::NetworkManager::BOARD_ID1;
         c.userId = "player-1";
-        c.gameRound = 6;
+        c.gameRound = 5;  // last week's: the entry lays out this week's round
         c.challengePoint = 500;
       },
       &why))
@@ -74,8 +74,8 @@ TEST(ChallengeShopE2E, TabsAHintAndABuildingThatSendsThePlayerToTheLobby) {
                                           cardstead::CryptUtil::GetMD5HashString(cardstead::NetworkManager::AppID).substr(0, 16),
                                           ShippedSettings().ApiDefaultKey, ShippedSettings().ApiDefaultIV},
       dir.path());
-  peer->SetRound(6, wednesday - cardstead::kTicksPerDay, wednesday + 5 * cardstead::kTicksPerDay);
-  peer->AddBoardEntry(cardstead::NetworkManager::BOARD_ID1, 6, "player-1", 10);
+  peer->SetRound(5, wednesday - 8 * cardstead::kTicksPerDay, wednesday - 2 * cardstead::kTicksPerDay);
+  peer->RollOver(wednesday - cardstead::kTicksPerDay, wednesday + 5 * cardstead::kTicksPerDay);
   const std::string settings = (dir.path() / "settings.json").string();
   std::ofstream(settings) << nlohmann::json{{"GameServerUrl", peer->url()},
                                             {"TrustedCaFile", peer->certificate().certFile.string()},

@@ -168,7 +168,11 @@ TEST(ChallengeShop, ABuildingOrPetPurchaseClosesTheShopAndTheScreenLeaves) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     ShopScene s;
-    s.OpenShop(c.page == 1);
+    s.OpenShop();
+    if (c.page == 1) {
+      s.shop->OnClickTabPet();
+      s.Run(0.5f);
+    }
     UIChallengeShopItem* entry = s.Entry(c.page, c.id);
     ASSERT_NE(entry, nullptr);
     const int itemid = entry->_itemData->itemid;
@@ -188,7 +192,7 @@ TEST(ChallengeShop, ABuildingOrPetPurchaseClosesTheShopAndTheScreenLeaves) {
 }
 
 TEST(ChallengeShop, ALockedBuildingNamesItsParentUntilItIsBuilt) {
-  ShopScene s;
+  ShopScene s(5000);
   s.OpenShop();
   Shop::UITabControlBase& page = s.Page(0);
   ExportChallengeShopItemProperty* locked = nullptr;
@@ -227,6 +231,7 @@ TEST(ChallengeShop, FreePointsComeFromTheAdAloneAndFlyOnePerPoint) {
   s.screen->prePoint = 100 - 58;
   const int missions = s.app().petMissionUpdates;
   free->BuyItem();
+  s.Run(0.1f);
   EXPECT_EQ(s.record().showAdsCount, 1);
   EXPECT_EQ(s.record().challengePoint, 102);
   EXPECT_EQ(static_cast<int>(free->flyingIcons.size()), 60);
@@ -249,7 +254,7 @@ TEST(ChallengeShop, TheLastFreeAdCountsDownToLocalMidnightAndComesBackByItself) 
   free->RefreshBtn();
   s.Run(0.2f);
   EXPECT_FALSE(free->touchable);
-  EXPECT_EQ(free->adLabel->text(), "00:00:01");
+  EXPECT_EQ(free->adLabel->text(), "00:00:02");
   Clock::FreezeUtcForTests(AppManager::NowUTC() + 3 * kTicksPerSecond);
   s.Run(1.2f);
   EXPECT_TRUE(free->touchable);
@@ -261,33 +266,31 @@ TEST(ChallengeShop, TheLastFreeAdCountsDownToLocalMidnightAndComesBackByItself) 
 TEST(ChallengeShop, ADesignShowsOwnedAtOnceAndASkinRowGrantsItsSkin) {
   ShopScene s;
   s.OpenShop();
-  UIChallengeShopItem* entry = s.Entry(0, 101);
-  ASSERT_NE(entry, nullptr);
-  ExportCardProperty front;
-  front.id = 1002;
-  DataManager::Instance()->exportCardProperty = {front};
-  ExportChallengeShopItemProperty design;
-  design.id = 403;
-  design.kind = ITEM_TYPE::FRONT_CARD;
-  design.category = ITEM_CATEGORY::CARD;
-  design.itemid = 1002;
-  design.price = 10;
-  design.use = true;
-  entry->Init(&design, s.shop);
-  entry->BuyItem();
-  EXPECT_TRUE(s.app().UserItem().IsCardDeckOwn(1002));
-  EXPECT_EQ(entry->stateLabel->text(), FoundationTables::GameText().GetGameText("changecomplete").value_or("?"));
+  s.shop->OnClickTabItem();
+  s.Run(0.5f);
+  UIChallengeShopItem* table = s.Entry(2, 401);
+  ASSERT_NE(table, nullptr);
+  const int design = table->_itemData->itemid;
+  ASSERT_FALSE(s.app().UserItem().IsTableOwnID(design));
+  table->BuyItem();
+  EXPECT_TRUE(s.app().UserItem().IsTableOwnID(design));
+  EXPECT_EQ(table->stateLabel->text(), FoundationTables::GameText().GetGameText("changecomplete").value_or("?"));
+  EXPECT_FALSE(table->touchable);
   s.Run(0.6f);
   s.PressRewardOk();
   s.Run(0.6f);
   ASSERT_EQ(s.Top<Shop>(), s.shop) << "a design closes at once and keeps the shop";
 
-  ExportChallengeShopItemProperty skin = design;
-  skin.id = 20004;
+  // No skin row ships; one drawn on an entry grants the skin it shows.
+  ExportChallengeShopItemProperty skin;
+  skin.id = DataManager::Instance()->GetFarmSkinListAll().front().id;
   skin.kind = ITEM_TYPE::FARM_SKIN;
-  entry->Init(&skin, s.shop);
-  entry->BuyItem();
-  EXPECT_TRUE(s.app().UserFarm().HasSkinItem(20004));
+  skin.category = ITEM_CATEGORY::BUILDING;
+  skin.price = 10;
+  skin.use = true;
+  table->Init(&skin, s.shop);
+  table->BuyItem();
+  EXPECT_TRUE(s.app().UserFarm().HasSkinItem(skin.id));
 }
 
 TEST(ChallengeShop, TheRewardPopupTakesNoBackKeyBeforeItHasOpened) {

@@ -29,6 +29,8 @@ void SetY(engine::Component* c, float y) {
 }  // namespace
 
 void UIPopupChallengeItemBuy::OnAwake() {
+  // Touchable from the end of the opening animation.
+  isCanTouch = false;
   engine::Transform& t = transform();
   nameLabel = Child<engine::UILabel>(t, "Back/name");
   titleLabel = Child<engine::UILabel>(t, "Back/Title");
@@ -126,6 +128,8 @@ void UIPopupChallengeItemBuy::Init(const ExportChallengeShopItemProperty& row, U
     default: break;
   }
 }
+
+void UIPopupChallengeItemBuy::OnOpenComplete() { isCanTouch = true; }
 
 void UIPopupChallengeItemBuy::OnStart() {
   if (UIChallenge* screen = UIChallenge::Instance()) screen->ItemObjParentChange(&transform());

@@ -31,6 +31,7 @@ class UIPopupChallengeItemBuy : public UIPopupBase {
 
   void OnAwake() override;
   void OnStart() override;
+  void OnOpenComplete() override;
   bool OnKeyBack() override;
 
  private:

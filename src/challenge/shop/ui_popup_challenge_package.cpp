@@ -16,6 +16,7 @@
 namespace cardstead {
 
 void UIPopupChallengePackage::OnAwake() {
+  isCanTouch = false;  // from the end of the opening animation
   engine::Transform& t = transform();
   obj = Node(t, "ui_content/ui_obj");
   textbox = Node(t, "ui_content/ui_textbox");

@@ -38,6 +38,7 @@ engine::UILabel* FirstLabelUnder(engine::GameObject* go) {
 }  // namespace
 
 void UIPopupChallengeShop::OnAwake() {
+  isCanTouch = false;  // from the end of the opening animation
   currentTabMenu = ChallengeShopTabMenu::None;
   engine::Transform& root = transform();
   anchor = Node(root, "ui_anchor");
