@@ -98,7 +98,6 @@ def shop():
         tab("btn_item", 200, "clgshop_tab_item", None),
     ])
     bg = node("ui_bg", (0, -60), [sprite("clgshop_frame", W, 1016, 0, sliced=True, collider=True)], [
-        node("title", (0, 466), [label(300, 50, 3, 36, INK), locale("clg_menu_shop")]),
         tabs,
         close_button("btn_close", (270, 466), 8),
     ])
@@ -133,7 +132,7 @@ def common():
 
 def itembuy():
     back = node("Back", (0, 0), [sprite("clgshop_frame", 520, 640, 0, sliced=True, collider=True)], [
-        node("Title", (0, 250), [label(400, 56, 4, 40, WHITE, outline="#8a2a18"), locale("clg_success")]),
+        node("Title", (0, 250), [label(400, 56, 4, 40, WHITE, outline="#8a2a18"), locale("clg_shop_bought")]),
         node("fx_glow_circle", (0, 45.5), [sprite("fx_glow_circle", 380, 380, 2),
                                            {"type": "ParticleSystem", "loop": True, "playOnAwake": True, "rateOverTime": 4,
                                             "spread": 360, "duration": 2, "startLifetime": [0.8, 1.4],
