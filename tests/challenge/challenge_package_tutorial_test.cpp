@@ -64,6 +64,15 @@ TEST(ChallengePackage, NotInTheFirstGroupNorOnceBought) {
     fresh.Open();
     EXPECT_FALSE(fresh.group().packageBanner->gameObject()->activeSelf());
   }
+  {
+    PackageScene unsold;
+    auto& rows = DataManager::Instance()->exportShopPackageList;
+    const auto kept = rows;
+    std::erase_if(rows, [](const ExportShopPackage& p) { return p.sid == UIChallengePackageBanner::PACKAGE_ITEM_ID; });
+    unsold.Open();
+    EXPECT_FALSE(unsold.Banner().gameObject()->activeSelf()) << "no contents, no banner";
+    rows = kept;
+  }
   PackageScene s;
   s.app().UserItem().AddPurchaseItem(UIChallengePackageBanner::PACKAGE_ITEM_ID, true);
   s.Open();

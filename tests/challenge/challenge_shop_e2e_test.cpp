@@ -125,7 +125,7 @@ TEST(ChallengeShopE2E, TabsAHintFreePointsAndABuildingThatSendsThePlayerToTheLob
 }
 
 TEST(ChallengeShopE2E, ANewPlayersStartScriptTakesTheBackKeyMidStep) {
-  auto road = PlayRoad("tutorial_start.txt", [](cardstead::UserChallenge& c) { c.isTutorialStart = false; });
+  auto road = PlayRoad("tutorial_start.txt", [](cardstead::UserChallenge& c) { c.isTutorialStart = c.isTutorialClear = false; });
   ASSERT_EQ(road->run.exitCode, 0) << road->run.output;
   const nlohmann::json back = testing_support::Dump(road->dir.path() / "start2_after_back.json");
   EXPECT_NE(testing_support::Named(back, "ui_popup_helpchallenge"), nullptr) << "the back key closed nothing";

@@ -330,7 +330,8 @@ void UIChallenge::AfterSlideIn() {
 
 void UIChallenge::StartTutorial() {
   UserChallenge* record = Challenge();
-  if (!record) return;
+  // The guide points at the screen's objects; a screen that found none has nothing to show.
+  if (!record || !isBound) return;
   const bool start = !record->isTutorialStart;
   if (!start && (record->isTutorialClear || record->challengePoint < 1)) return;
   auto* help = dynamic_cast<UIPopupHelpChallenge*>(UIPopupBase::Push("ui_popup_helpchallenge"));
