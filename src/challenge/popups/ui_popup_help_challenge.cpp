@@ -5,6 +5,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "challenge/screen/ui_challenge.h"
+#include "challenge/shop/ui_challenge_shop_item.h"
 #include "challenge/shop/ui_popup_challenge_shop.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -200,19 +201,22 @@ engine::Routine UIPopupHelpChallenge::HelpChallengeClear(UIChallenge* screen) {
     co_return;
   }
   engine::Ref<UIPopupChallengeShop> shopRef(shop);
-  engine::Ref<engine::GameObject> firstItem;
-  if (auto* page = shop->GetTabControlBase(0); page && page->scrollView && page->scrollView->transform().childCount() > 0)
-    firstItem = page->scrollView->transform().GetChild(0)->gameObject();
   UIPopupBase::PopupToTop(this);
   co_await engine::Seconds(0.5f);
   if (!self) co_return;
+  // The first shop item, once the shop has laid its page out: the entry showing the page's first
+  // row (recycled slots are not in row order).
+  engine::Ref<engine::GameObject> firstItem;
+  if (auto* page = shopRef ? shopRef->GetTabControlBase(0) : nullptr; page && !page->rows.empty())
+    for (UIChallengeShopItem* entry : page->Entries())
+      if (entry->_itemData == page->rows.front()) firstItem = entry->gameObject();
   // 7.
   Show(trans_bg.get(), true);
   co_await ShowText("help_challenge_clear3");
   if (!self) co_return;
   // 8.
   Show(btn_ok.get(), true);
-  PlaceAt(trans_finger.get(), firstItem ? &firstItem->transform() : nullptr);
+  if (firstItem) PlaceAt(trans_finger.get(), &firstItem->transform());
   co_await WaitOk();
   if (!self) co_return;
   OnMessageParam(UIPopupMsg::Ok, 0, {});
