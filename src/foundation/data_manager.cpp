@@ -132,8 +132,7 @@ void DataManager::UnloadData() {
   exportDailyMissionList.clear();
   exportDailyMissionTextList.clear();
   exportDailyMissionPropertyList.clear();
-  exportChallengeShopItemList.clear();
-  exportChallengeShopItemTextDic.clear();
+  UnloadChallengeShopItemData();
   FoundationTables::Clear();
   readTables_.clear();
 }

@@ -25,6 +25,7 @@
 namespace cardstead {
 
 struct UserItemData;
+struct UserInfoData;
 
 // The collect-bonus step the player's owned looks reach.
 struct CardCollectBonus {
@@ -166,6 +167,21 @@ class DataManager : public ComponentSingleton<DataManager> {
   // Table design looks from the property rows: colour "r,g,b,a" (white without a row or when it
   // does not read), show-logo and use-decoration flags (false without a row).
   const ExportTableProperty* GetTableProperty(int id) const;
+  // --- the challenge-point shop ---
+  // Rows in use of that category that the shop can sell, in table order or by (sort, id); the
+  // rows themselves are the table's (a purchase clears a pet row's new mark in place).
+  std::vector<ExportChallengeShopItemProperty*> GetChallengeShopItemPropertyData(ITEM_CATEGORY category, bool is_sort);
+  std::optional<std::string> GetChallengeShopItemName(int id) const;
+  // The name of the first row in table order that sells `id`.
+  std::optional<std::string> GetChallengeShopItemNameByItemID(int id) const;
+  // Whether the row names something this build can sell: a known kind and category, no negative
+  // price or count, and a step, pet or design the loaded tables hold. A bad row is logged once.
+  bool IsChallengeShopItemSold(const ExportChallengeShopItemProperty& row) const;
+  bool IsChallengeShopItemOwned(const ExportChallengeShopItemProperty& row, UserInfoData& user) const;
+  bool IsChallengeShopItemLocked(const ExportChallengeShopItemProperty& row, UserInfoData& user) const;
+  // Whether quest step `step_id` is built on the player's farm (its object has a build step above 0).
+  bool IsFarmStepBuilt(int step_id, UserInfoData& user) const;
+  void UnloadChallengeShopItemData();
   engine::Color GetTableColor(int id) const;
   bool GetTableShowLogo(int tableId) const;
   bool GetTableUseDeco(int id) const;

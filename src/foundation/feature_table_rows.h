@@ -159,6 +159,10 @@ struct ExportChallengeShopItemProperty {
   int32_t unlock = 0;
   std::string ui_res;
 
+  // Offered: `use`, and a start date that does not read or has come on the local clock.
+  bool IsUsed() const;
+  bool IsUsed(int64_t localNowTicks) const;
+
   static constexpr auto JsonFields() {
     using T = ExportChallengeShopItemProperty;
     return std::make_tuple(Field("id", &T::id), Field("price", &T::price), Field("kind", &T::kind),

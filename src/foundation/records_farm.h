@@ -473,6 +473,15 @@ struct UserPetCollectionData {
     ++unlockUpdates;
     return false;
   }
+  // least body until the pets are built (challenge shop): a bought pet is noted, not queued.
+  void ForceComplete(int32_t petId, bool isSave) {
+    lastForceComplete = petId;
+    lastForceSave = isSave;
+    ++forceCompletes;
+  }
+  int32_t lastForceComplete = 0;
+  bool lastForceSave = false;
+  int forceCompletes = 0;
   struct UnlockNote {
     PET_UNLOCK_TYPE kind = PET_UNLOCK_TYPE::NONE;
     int value = 0;

@@ -327,9 +327,10 @@ class UIManager : public SingletonBase<UIManager>,
   // least body until the lobby's feature buttons, card shop and challenge entry are built: each
   // request is counted.
   void OpenCardShop() override { ++cardShopOpens; }
-  void OpenChallengeShopPetTab() override { ++petShopOpens; }
+  // The challenge shop on its Pet tab: an open shop switches, otherwise the direct-shop button.
+  void OpenChallengeShopPetTab() override;
   void ReturnMenuButtons() override {}
-  int itemShopOpens = 0, cardShopOpens = 0, petShopOpens = 0, featureClicks = 0;
+  int itemShopOpens = 0, cardShopOpens = 0, featureClicks = 0;
   // The settings popup on its Home tab; one copy at a time.
   void OnClickConfig();
   // Pops the settings; starts the tutorial deal its Help tab chose.

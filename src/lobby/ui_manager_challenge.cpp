@@ -8,6 +8,7 @@
 #include "app/popup/counter_flight.h"
 #include "challenge/popups/ui_popup_challenge_help.h"
 #include "challenge/screen/ui_challenge.h"
+#include "challenge/shop/ui_popup_challenge_shop.h"
 #include "engine/core/log.h"
 #include "farm/farm_manager.h"
 #include "engine/core/time.h"
@@ -296,6 +297,15 @@ int UIManager::GetChallengeReward(int myRank, int total) const {
 
 int UIManager::GetChallengeReward(const CChallengeBaseData& tuning, int myRank, int total) {
   return challenge_calendar::GetChallengeReward(tuning, myRank, total);
+}
+
+void UIManager::OpenChallengeShopPetTab() {
+  for (int i = 0; i < UIPopupBase::PopupCount(); ++i)
+    if (auto* shop = dynamic_cast<UIPopupChallengeShop*>(UIPopupBase::CurrentPopupIndex(i))) {
+      shop->SetTabMenuChange(ChallengeShopTabMenu::Pet, false, 100);
+      return;
+    }
+  if (UIChallenge* screen = UIChallenge::Instance()) screen->OnClickDirectShop();
 }
 
 }  // namespace cardstead

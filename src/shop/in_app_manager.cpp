@@ -45,7 +45,10 @@ void InAppManager::PurchaseEvent::Invoke(bool result, int code, const std::strin
     if (h.second) h.second(result, code, message, shopId);
 }
 
+void InAppManager::Init() { EventBroadcast::RegisterEvent<IShopOfferHandler>(this); }
+
 void InAppManager::OnDestroy() {
+  EventBroadcast::UnregisterEvent<IShopOfferHandler>(this);
   if (billing_) billing_->SetListener(nullptr);
 }
 
@@ -70,6 +73,7 @@ platform::IBilling& InAppManager::Billing() {
 
 void InAppManager::ExecuteResult(bool result, int code, const std::string& message, int shopId) {
   onPurchaseResult.Invoke(result, code, message, shopId);
+  EventBroadcast::Execute<IShopOfferListener>([&](IShopOfferListener& l) { l.OnShopOfferResult(result, code, shopId); });
 }
 
 void InAppManager::BuyShopItem(int shopId) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/hub/shop_offer_handler.h"
 #include "foundation/shop_table_rows.h"
 #include "foundation/singleton.h"
 #include "platform/billing.h"
@@ -13,7 +14,9 @@ namespace cardstead {
 
 // The app's offer service: obtains shop items through the store's billing and grants what they
 // hold. Every outcome reaches every registered handler, whichever screen asked.
-class InAppManager : public ComponentSingleton<InAppManager>, public platform::IBillingListener {
+class InAppManager : public ComponentSingleton<InAppManager>,
+                     public platform::IBillingListener,
+                     public IShopOfferHandler {
  public:
   // result, the billing layer's code, its message, and the shop item it was for (0 none known).
   using PurchaseHandler = std::function<void(bool result, int code, const std::string& message, int shopId)>;
@@ -43,6 +46,7 @@ class InAppManager : public ComponentSingleton<InAppManager>, public platform::I
   // Obtains a shop item: one with a product goes through billing and is granted only when its
   // payment is verified; one without is granted at once. The outcome is announced either way.
   void BuyShopItem(int shopId);
+  void BuyShopOffer(int shopId) override { BuyShopItem(shopId); }
   // Products no shop item sells (the star bank's tiers): a feature registers the grant of its
   // product row, which grants and saves once the transaction is recorded; it answers false when
   // nothing was granted. Their outcomes carry ProductShopId(product row) as the shop item.
@@ -64,7 +68,7 @@ class InAppManager : public ComponentSingleton<InAppManager>, public platform::I
   void OnBillingResult(const platform::BillingResult& result) override;
 
  protected:
-  void Init() override {}
+  void Init() override;
   void OnDestroy() override;
 
  private:

@@ -47,9 +47,9 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
   const std::vector<std::string> shipped = {
       "ExportIAB", "ExportShopItem", "ExportShopPackage", "ExportShopText", "ExportUserLevel", "ExportGameText",
       "ExportBgmList", "ExportFarmText", "ExportNpcChat", "ExportFarmObject", "ExportFarmStep", "ExportFarmSkin",
-      "ExportFarmReward",
+      "ExportFarmReward", "ExportFarmPets",
       "ExportScenarioName", "ExportScenarioScript", "ExportChallengeMission", "ExportChallengeMissionText",
-      "ExportTableProperty", "ExportGameOddsKlondikeMaster",
+      "ExportTableProperty", "ExportChallengeShopItemProperty", "ExportChallengeShopItemText", "ExportGameOddsKlondikeMaster",
       "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
       "ExportGameOddsSpider5SetHard", "ExportGameOddsSpider5SetEasy", "ExportGameOddsSpider6SetHard",
       "ExportGameOddsSpider6SetEasy", "ExportGameOddsPyramidMaster", "ExportGameOddsPyramidHard",

@@ -353,6 +353,7 @@ Atlas makeUiChallenge() {
   atlas.add("challenge_btn", button(0x7CD46A, 0x3FA02E, 0x25661A), {40, 40, 40, 40});
   atlas.add("challenge_btn_price", button(0xFFD86A, 0xE8A020, 0x8A5A08), {40, 40, 40, 40});
   addChallengeResultArt(atlas);
+  addChallengeShopArt(atlas);
   return atlas;
 }
 

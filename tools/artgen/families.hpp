@@ -53,6 +53,8 @@ void writeFarmSkinLooks(const std::filesystem::path& root, const std::filesystem
 // The animal farms' places for their animals and the road's component, on the farm's templates.
 void writeEnclosures(const std::filesystem::path& root);
 void addChallengeResultArt(Atlas& atlas);  // the result side of UI/Challenge
+void addChallengeShopArt(Atlas& atlas);    // the point shop, package and tutorial of UI/Challenge
+void addChallengeShopIcons(Atlas& atlas);  // the point heap and the lucky ticket, in UI/Icons
 Atlas makeUiRewards();                // UI/Rewards: the star bank and the treasure box popups
 Atlas makeUiChallenge();              // UI/Challenge: the weekly challenge screen and its popups
 Atlas makeUiStory();                  // UI/Story: the story scenes' dialogue box, name plate, skip

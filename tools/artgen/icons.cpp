@@ -300,6 +300,7 @@ Atlas makeUiIcons() {
   addHudIcons(atlas);
   addLobbyIcons(atlas);
   addDeliveryIcons(atlas);
+  addChallengeShopIcons(atlas);
   return atlas;
 }
 

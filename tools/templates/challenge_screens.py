@@ -73,10 +73,20 @@ def lock_row():
 
 
 def banner_row():
+    root = node("root", (0, 0), [], [
+        node("chest", (-235, 0), [sprite("clgpkg_chest", 100, 80, 12)]),
+        node("ui_subject", (-20, 30), [label(300, 36, 13, 26, WHITE, outline="#8a5a08")]),
+        node("icon_star", (-130, -22), [sprite("icon_star", 36, 36, 13, atlas=ICONS)]),
+        node("ui_star", (-60, -22), [label(100, 32, 13, 26, "#1e2660")]),
+        node("icon_point", (20, -22), [sprite("icon_point", 36, 36, 13, atlas=ICONS)]),
+        node("ui_point", (90, -22), [label(100, 32, 13, 26, "#1e2660")]),
+        node("ui_time", (210, 0), [sprite("clgpkg_timebox", 150, 52, 12, sliced=True)], [
+            node("Label", (0, 0), [label(140, 40, 13, 26, "#ffe27a")])]),
+    ])
     return {"name": "challenge_package_banner", "layer": "UI",
-            "components": [{"type": "UIWidget", "width": ROW_W, "height": ROW_H, "depth": 10},
-                           {"type": "UIChallengePackageBanner"}],
-            "children": [node("BG", (0, 0), [sprite("challenge_bg_04", ROW_W, ROW_H, 10, sliced=True)])]}
+            "components": [{"type": "UIWidget", "width": ROW_W, "height": ROW_H, "depth": 10, "collider": True},
+                           {"type": "UIChallengePackageBanner"}, {"type": "UIButtonEvent"}],
+            "children": [node("BG", (0, 0), [sprite("clgpkg_banner", ROW_W, ROW_H, 10, sliced=True)]), root]}
 
 
 # --- the screen ---

@@ -8,6 +8,7 @@
 #include "challenge/popups/ui_popup_challenge_start.h"
 #include "challenge/screen/ui_challenge.h"
 #include "challenge/shop/ui_challenge_package_banner.h"
+#include "foundation/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/template.h"
@@ -69,7 +70,7 @@ void CChallengeWeeklyGroup::OnInit() {
     } else if (auto* banner = dynamic_cast<UIChallengePackageBanner*>(row)) {
       packageBanner = banner;
       child->SetActive(false);
-      banner->onComplete = [self] {
+      banner->onBannerComplete = [self] {
         if (self) self->OnPackageBannerComplete();
       };
     } else if (auto* card = dynamic_cast<CChallengeWeeklyGame*>(row)) {
@@ -180,6 +181,11 @@ void CChallengeWeeklyGroup::RepositionActiveGameItem() {
 bool CChallengeWeeklyGroup::IsShowPackageBanner() const {
   if (!currentGroup || currentGroup->idx <= 0) return false;
   AppManager* app = AppManager::Instance();
+  // Without the offer's shop row or its contents there is nothing to sell.
+  DataManager* tables = DataManager::Instance();
+  if (!tables || !tables->GetShopItemById(UIChallengePackageBanner::PACKAGE_ITEM_ID) ||
+      tables->GetShopPackageList(UIChallengePackageBanner::PACKAGE_ITEM_ID).empty())
+    return false;
   return app && app->IsChallengePackageVisible(false);
 }
 

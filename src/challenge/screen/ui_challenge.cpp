@@ -127,6 +127,7 @@ void UIChallenge::Bind() {
     hintIcon = Child<engine::UISprite>(t, "ItemObj/HintObj/icon");
     hintLabel = Child<engine::UILabel>(t, "ItemObj/HintObj/Label");
     helpBtn = Node(t, "Help");
+    infoBGTr = Node(t, "TopInfo");
     if (engine::GameObject* strip = Node(t, "WeeklyMission")) weeklyMission = strip->GetComponent<CChallengeWeeklyMission>();
   }
   if (mid) {
@@ -139,6 +140,10 @@ void UIChallenge::Bind() {
     closeTimeShadow = Child<engine::UILabel>(m, "ClosePanel/back/timeShadow");
     if (!closeTime) missing.emplace_back("Bg/Mid/ClosePanel/back/time");
     if (!closeTimeShadow) missing.emplace_back("Bg/Mid/ClosePanel/back/timeShadow");
+  }
+  if (bot) {
+    shopObjTr = Node(bot->transform(), "MenuIcon/Shop");
+    btnShop = Node(bot->transform(), "MenuIcon/Shop/back");
   }
   if (bot)
     for (const char* path : {"MenuIcon/Statistics/back", "MenuIcon/Ranking/back", "MenuIcon/Shop/back",
@@ -325,13 +330,13 @@ void UIChallenge::AfterSlideIn() {
 
 void UIChallenge::StartTutorial() {
   UserChallenge* record = Challenge();
-  if (!record) return;
+  // The guide points at the screen's objects; a screen that found none has nothing to show.
+  if (!record || !isBound) return;
   const bool start = !record->isTutorialStart;
   if (!start && (record->isTutorialClear || record->challengePoint < 1)) return;
   auto* help = dynamic_cast<UIPopupHelpChallenge*>(UIPopupBase::Push("ui_popup_helpchallenge"));
   if (!help) return;
-  if (start) help->RunStartSequence(this);
-  else help->RunClearSequence(this);
+  StartRoutine(start ? help->HelpChallengeStart(this) : help->HelpChallengeClear(this));
   engine::Ref<UIChallenge> self(this);
   help->onPopupMessage = [self, start](UIPopupBase* closed) {
     UIPopupBase::Pop(closed);

@@ -48,6 +48,8 @@ class UIChallenge : public SingletonBase<UIChallenge>, public IChallengeDealHost
   engine::Ref<engine::GameObject> bg, top, bot, mid;
   engine::Ref<engine::UILabel> timerLabel, topPointLabel, rankLabel;
   engine::Ref<engine::GameObject> pointObj, starObj, itemObj, helpBtn;
+  // What the tutorial lifts: the top information, the shop icon and its button.
+  engine::Ref<engine::GameObject> infoBGTr, shopObjTr, btnShop;
   engine::Ref<engine::UISprite> pointIcon, starIcon, magicIcon, undoIcon, hintIcon;
   engine::Ref<engine::UILabel> pointLabel, starLabel, magicLabel, undoLabel, hintLabel;
   engine::Ref<engine::GameObject> scrollView, closePanel;

@@ -42,15 +42,14 @@ void UIChallenge::OnClickShop(bool petTab) {
   Click();
   auto* shop = PushAppPopup<UIPopupChallengeShop>("ui_popup_challenge_shop");
   if (!shop) return;
-  if (petTab) shop->OpenPetTab();
+  if (petTab) shop->SetTabMenuChange(ChallengeShopTabMenu::Pet, true, 100);
   engine::Ref<UIChallenge> self(this);
   shop->onPopupMessage = [self](UIPopupBase* closed) {
     const int param = closed->popupParam.param;
-    const int boughtId = static_cast<UIPopupChallengeShop*>(closed)->boughtStepId;
     UIPopupBase::Pop(closed);
     if (!self || (param != 1 && param != 2)) return;
+    // The purchase has set itemBuyId: the bought step for 1, the pet for 2.
     self->itemBuyParam = param;
-    if (param == 1) self->itemBuyId = boughtId;
     self->CloseChallenge(true, false);
   };
 }
