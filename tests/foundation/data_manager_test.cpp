@@ -49,7 +49,7 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
       "ExportBgmList", "ExportFarmText", "ExportNpcChat", "ExportFarmObject", "ExportFarmStep", "ExportFarmSkin",
       "ExportFarmReward",
       "ExportScenarioName", "ExportScenarioScript", "ExportChallengeMission", "ExportChallengeMissionText",
-      "ExportTableProperty", "ExportGameOddsKlondikeMaster",
+      "ExportZooMissionData", "ExportZooAnimal", "ExportZooMissionText", "ExportTableProperty", "ExportGameOddsKlondikeMaster",
       "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
       "ExportGameOddsSpider5SetHard", "ExportGameOddsSpider5SetEasy", "ExportGameOddsSpider6SetHard",
       "ExportGameOddsSpider6SetEasy", "ExportGameOddsPyramidMaster", "ExportGameOddsPyramidHard",
