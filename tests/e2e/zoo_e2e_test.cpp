@@ -66,7 +66,9 @@ TEST(ZooE2E, FeedGrowPlaceAndSell) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   const json feeding = Dump(at("feeding.json"));
-  const json* gauge = Named(feeding, "ui_progress");
+  const json* page = Named(feeding, "FeedingBack");
+  ASSERT_NE(page, nullptr);
+  const json* gauge = Named(*page, "ui_progress");
   ASSERT_NE(gauge, nullptr);
   const json* label = Named(*gauge, "label");
   ASSERT_NE(label, nullptr);
@@ -76,8 +78,10 @@ TEST(ZooE2E, FeedGrowPlaceAndSell) {
   EXPECT_TRUE(testing_support::Active(sold, "ManageBack"));
   const std::optional<cardstead::UserInfoData> saved = testing_support::ReadPlayer(dir.path());
   ASSERT_TRUE(saved);
-  ASSERT_EQ(saved->farmZoo.zooDataList.size(), 1u);
-  const cardstead::ZooData& horse = saved->farmZoo.zooDataList[0];
+  EXPECT_EQ(saved->farmZoo.zooDataList.size(), 4u) << "each built enclosure opened its farm";
+  const cardstead::ZooData* found = saved->farmZoo.GetZooData(cardstead::AnimalType::HORSE);
+  ASSERT_NE(found, nullptr);
+  const cardstead::ZooData& horse = *found;
   EXPECT_EQ(horse.babyType, -1) << "grown";
   EXPECT_EQ(horse.adoptCount, 1);
   EXPECT_EQ(saved->farmDelivery.cropsInventory.Get(cardstead::DELIVERY_REWARD_KIND::FEED_HORSE)

@@ -352,11 +352,14 @@ engine::Routine AgAnimalFarm::FeedingAnimation(int id) {
   co_await engine::EndOfFrame();
   while (babyAnimation && babyAnimation->isPlaying()) co_await engine::NextFrame();
   co_await engine::Seconds(0.5f);
+  // The notice takes the player's tap; the placing after it is locked again.
+  SetTouches(true);
   if (auto* result = PushAppPopup<UIPopupZooFeedingResult>("ui_popup_zoo_getanimal")) {
     result->SetData(id);
     result->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
   }
   while (UIPopupBase::PopupCount() > 0) co_await engine::NextFrame();
+  SetTouches(false);
   if (engine::GameObject* root = babySlot.get()) engine::Tweens::DOScale(root->transform(), 0.01f, kBabyOutSeconds);
   co_await engine::Seconds(kShrinkWait);
   if (babyAnimation) babyAnimation->Stop();
