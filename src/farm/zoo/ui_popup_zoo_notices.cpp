@@ -176,12 +176,19 @@ engine::GameObject* UIPopupHelpAnimalFarm::ShowFinger(engine::GameObject* target
 }
 
 engine::Routine UIPopupHelpAnimalFarm::EntryRoutine(engine::Ref<engine::GameObject> icon) {
+  // The lobby runs this; the guide may be closed under it, so it checks itself after each wait.
+  engine::Ref<UIPopupHelpAnimalFarm> self(this);
   FocusByChangeParent focus(icon.get(), &transform());
   if (icon) focus.Apply();
   ShowFinger(signTr ? signTr.get() : icon.get());
   {
     WaitClick tap(signTr ? signTr.get() : icon.get());
-    while (tap.keepWaiting()) co_await engine::NextFrame();
+    while (tap.keepWaiting() && self) co_await engine::NextFrame();
+  }
+  if (!self) {
+    if (icon) focus.Revert();
+    focus.Dispose();
+    co_return;
   }
   // The hub opened by the tapped button takes the player to the due farm.
   engine::Ref<UIPopupFarmManage> hub;
@@ -190,11 +197,16 @@ engine::Routine UIPopupHelpAnimalFarm::EntryRoutine(engine::Ref<engine::GameObje
   if (hub) {
     auto stepDone = std::make_shared<bool>(false);
     hub->SetTutorialMode([stepDone] { *stepDone = true; });
-    while (!*stepDone && hub) co_await engine::NextFrame();
+    while (!*stepDone && hub && self) co_await engine::NextFrame();
   } else {
     co_await engine::Seconds(kNoHubWait);
   }
-  co_await engine::Seconds(kEndWait);
+  if (self) co_await engine::Seconds(kEndWait);
+  if (!self) {
+    if (icon) focus.Revert();
+    focus.Dispose();
+    co_return;
+  }
   if (icon) focus.Revert();
   focus.Dispose();
   if (finger) finger->SetActive(false);
@@ -203,7 +215,8 @@ engine::Routine UIPopupHelpAnimalFarm::EntryRoutine(engine::Ref<engine::GameObje
     app->UserInfoSave();
   }
   done = true;
-  while (IsPopupTweening()) co_await engine::NextFrame();
+  while (self && IsPopupTweening()) co_await engine::NextFrame();
+  if (!self) co_return;
   OnPopupOk();
   if (hub) hub->OnPopupOk();
 }
