@@ -99,7 +99,7 @@ def manage_page():
             node("title", (0, 100), [label(600, 44, 6, 30, BROWN), locale("zoo_outdoor_title")]),
             node("blind", (0, 0), [dsprite("blind", 720, 1280, 30, sliced=True, collider=True, alpha=0.55),
                                    {"type": "UIButtonEvent"}], [
-                node("hint", (0, -100), [label(600, 44, 31, 28, WHITE), locale("zoo_outdoor_select")])], active=False),
+                node("hint", (0, -105), [label(600, 44, 31, 28, WHITE, outline="#3a2418"), locale("zoo_outdoor_select")])], active=False),
             node("outSlot", (0, 0), [], slots)]),
         node("animalList", (0, -160), [{"type": "UIPanel", "depth": 5, "clipping": "SoftClip",
                                         "clipRegion": [0, 0, 620, 600], "clipSoftness": [4, 10]},
