@@ -1,6 +1,7 @@
 #include "app/app_manager.h"
 #include "app/hub/farming_record_host.h"
 #include "foundation/delivery_host.h"
+#include "foundation/zoo_host.h"
 
 #include <cmath>
 #include <optional>
@@ -47,6 +48,7 @@ void AppManager::OnDestroy() {
   HandRecordsDown(false);
   SetDeliveryHost(nullptr);
   SetStarBankHost(nullptr);
+  SetZooHost(nullptr);
   engine::Log::SetHook({});
   platform::EventsLog::Shared().Flush();
 }

@@ -6,21 +6,10 @@
 #include "foundation/record_enums.h"
 #include "farm/delivery/ui_popup_farmdelivery.h"
 #include "farm/hub/ui_popup_farm_manage.h"
+#include "farm/zoo/ui_popup_zoo.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
-
-// The tab an animal farm's popup opens on.
-enum class ZOO_STATE : int32_t { NONE = -1, ADOPT = 0, FEEDING = 1, MANAGE = 2 };
-
-// least body until the zoo is built (features): an animal farm's popup ("ui_popup_zoo"); its
-// closing parameter is 1 for an adoption, 1000 + id for a feeding.
-class UIPopupZoo : public UIPopupBase {
- public:
-  void SetData(AnimalType animal) { CurAnimalType = animal; }
-  ZOO_STATE OpeningState = ZOO_STATE::NONE;
-  AnimalType CurAnimalType = AnimalType::NONE;
-};
 
 // least body until the pet missions are built (features): the pets-mission popup
 // ("ui_popup_petsmission") and the game it asks for when it closes.

@@ -327,6 +327,33 @@ class DataManager : public ComponentSingleton<DataManager> {
   // A customer's portrait; an unknown key shows Bob.
   static std::string GetDeliveryCharSprName(std::string_view key);
 
+  // The animal farms' tables. Unknown ids answer none or the empty text.
+  const ExportZooMissionData* GetZooMissionData(int id) const;
+  std::string GetZooMissionText(int id) const;
+  // The mission text formatted with its target.
+  std::string GetZooMissionSubject(const ExportZooMissionData& row) const;
+  const ExportZooAnimalData* GetZooAnimalData(int id) const;
+  std::vector<ExportZooAnimalData> GetZooAnimalDataList(AnimalType type, bool ignoreBaby) const;
+  std::vector<ExportZooAnimalData> GetZooBabyAnimalDataList(AnimalType type) const;
+  // A uniformly drawn baby row of the kind; -1 when the kind has none.
+  int GetRandomBabyAnimalID(AnimalType type) const;
+  // The adult a baby of `zoo`'s kind grows into (its counter and lastAdultID move); -1 only when
+  // the kind has no adult row.
+  int GetRandomAdultAnimalID(AnimalType type, ZooData& zoo) const;
+  // The weighted walk over `adults` for a roll of 1..100, skipping the adult grown last; a walk
+  // that picks nothing takes the first adult other than the last one.
+  static int PickAdultByRoll(const std::vector<ExportZooAnimalData>& adults, int lastAdultID, int roll);
+  std::string GetZooAnimalName(int id) const;
+  static std::string GetZooAnimalUIPrefabName(const ExportZooAnimalData& row) { return "quest_pet_zoo_" + row.res; }
+  std::string GetZooBabyName(AnimalType aType) const;
+  std::string GetBabyName(AnimalType animal) const;
+  std::string GetZooFeedName(AnimalType aType) const;
+  static DELIVERY_REWARD_KIND GetZooFeedType(AnimalType aType);
+  static std::string GetFeedSprName(AnimalType type, bool isBig);
+  std::string GetAnimalIconSpriteName(int id) const;
+  std::string GetAnimalPrefabName(int id) const;
+  std::string GetAnimalTypeName(AnimalType type) const;
+
  protected:
   void Init() override;
 

@@ -14,6 +14,7 @@
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"
 #include "foundation/record_enums.h"
+#include "foundation/records_zoo.h"
 
 // Saved records of the farm, the garden, deliveries, the animal farms and pets.
 namespace cardstead {
@@ -328,84 +329,6 @@ struct UserFarmDelivery {
   void Save() const;
   // Draws that fell back (a re-roll bound reached, a kind or candidate missing); not saved.
   int rerollLimits = 0;
-};
-
-struct ZooData {
-  std::vector<int32_t> missionID;
-  std::vector<int32_t> missionValue;
-  int32_t babyExp = 0;
-  int32_t expMax = 300;
-  int32_t adoptCount = 0;
-  int32_t babyType = -1;
-  std::vector<int32_t> outSlot;
-  OrderedMap<int32_t, int32_t> adultAnimalDic;
-  AnimalType aType = AnimalType::NONE;
-  std::vector<int32_t> newAnimalList;
-  bool isFirstAdopt = true;
-  std::optional<std::string> npcID;
-  int32_t lastAdultID = -1;
-  int32_t feedingCount = 0;
-
-  static constexpr auto JsonFields() {
-    using T = ZooData;
-    return std::make_tuple(Field("missionID", &T::missionID), Field("missionValue", &T::missionValue),
-                           Field("babyExp", &T::babyExp), Field("expMax", &T::expMax),
-                           Field("adoptCount", &T::adoptCount), Field("babyType", &T::babyType),
-                           Field("outSlot", &T::outSlot), Field("adultAnimalDic", &T::adultAnimalDic),
-                           Field("aType", &T::aType), Field("newAnimalList", &T::newAnimalList),
-                           Field("isFirstAdopt", &T::isFirstAdopt), Field("npcID", &T::npcID),
-                           Field("lastAdultID", &T::lastAdultID), Field("feedingCount", &T::feedingCount));
-  }
-};
-
-struct UserFarmZoo {
-  std::vector<ZooData> zooDataList;
-  bool isPlayForceTutorial = false;
-
-  // Initialisation run by the root record's repair; owned by the zoo feature.
-  void Init() {}
-
-  static constexpr auto JsonFields() {
-    return std::make_tuple(Field("zooDataList", &UserFarmZoo::zooDataList),
-                           Field("isPlayForceTutorial", &UserFarmZoo::isPlayForceTutorial));
-  }
-
-  // least body until the animal farms are built (result): the last report kept for the callers'
-  // tests (not saved).
-  void UpdateZooMission(ZOO_MISSION mission, int value) {
-    lastZooMission = {mission, value};
-    ++zooMissionUpdates;
-  }
-  struct ZooMissionNote {
-    ZOO_MISSION mission = ZOO_MISSION::NONE;
-    int value = 0;
-  };
-  ZooMissionNote lastZooMission;
-  int zooMissionUpdates = 0;
-
-  // The animal farm's road is made once the farm has passed quest 15, before its first object
-  // (30001) has a built step.
-  static constexpr int32_t ROAD_OBJECT_ID = 30001;
-  static bool IsPlayMakeRoad(UserFarmData& farm) {
-    if (!FarmGateOpen(FarmGate::DELIVERY_DEPOT, farm.lastBuildID)) return false;
-    const UserObjectInfo* road = farm.GetObjectData(ROAD_OBJECT_ID, false);
-    return !road || road->step <= 0;
-  }
-  // least body until the animal farms are built (features): the animal-farm guide due now, or -1;
-  // -1 while the start flow runs. The record reads the farm's objects, which live beside it.
-  int IsPlayForceGuide(UserFarmData& farm, bool startFlowFinished) const {
-    if (!startFlowFinished) return -1;
-    const int quest = farm.lastBuildID;
-    if (farm.IsBuildComplete(30001, 1) && !farm.IsBuildComplete(30001, 2) && FarmGateOpen(FarmGate::HORSE_FARM, quest))
-      return 30001;
-    if (farm.IsBuildComplete(30001, 2) && FarmGateOpen(FarmGate::CHICKEN_FARM, quest) && !farm.IsBuildComplete(30011, 1))
-      return 30011;
-    if (farm.IsBuildComplete(30011, 1) && FarmGateOpen(FarmGate::SHEEP_FARM, quest) && !farm.IsBuildComplete(30021, 1))
-      return 30021;
-    if (farm.IsBuildComplete(30021, 1) && FarmGateOpen(FarmGate::COW_FARM, quest) && !farm.IsBuildComplete(30031, 1))
-      return 30031;
-    return -1;
-  }
 };
 
 struct UserPetMissionData {

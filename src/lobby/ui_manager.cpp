@@ -54,6 +54,7 @@ void UIManager::OnInit() {
   EventBroadcast::RegisterEvent<IFarmLobby>(this);
   EventBroadcast::RegisterEvent<IFarmHubLobby>(this);
   EventBroadcast::RegisterEvent<IResultLobbyCoins>(this);
+  EventBroadcast::RegisterEvent<IZooNoticeHandler>(this);
   counters_ = {{{&UIManager::_preCoin, &UIManager::_coinLabel, {}},
                 {&UIManager::_preStar, &UIManager::_starLabel, {}},
                 {&UIManager::_preEventCoin, &UIManager::_eventCoinLabel, {}},
@@ -287,6 +288,7 @@ void UIManager::OnDestroy() {
   EventBroadcast::UnregisterEvent<ILobbyBarsHandler>(this);
   EventBroadcast::UnregisterEvent<IFarmLobby>(this);
   EventBroadcast::UnregisterEvent<IFarmHubLobby>(this);
+  EventBroadcast::UnregisterEvent<IZooNoticeHandler>(this);
   EventBroadcast::UnregisterEvent<IResultLobbyCoins>(this);
 }
 
@@ -352,9 +354,9 @@ void UIManager::CheckNoti() {
 }
 
 void UIManager::CheckDeliveryIcon() {
-  // The animal farms add their own collectables once they are built.
   AppManager* app = AppManager::Instance();
-  if (_farmManageNoti) _farmManageNoti->SetActive(app && app->UserFarmDelivery().IsCollectable());
+  if (_farmManageNoti)
+    _farmManageNoti->SetActive(app && (app->UserFarmDelivery().IsCollectable() || app->UserFarmZoo().IsGetable()));
 }
 
 void UIManager::CheckPetCollectionState(bool forceWhite) {

@@ -24,6 +24,7 @@
 #include "farm/hub/farm_hub_lobby.h"
 #include "farm/feature_popups.h"
 #include "foundation/records_rewards.h"
+#include "foundation/zoo_host.h"
 #include "foundation/shop_table_rows.h"
 #include "foundation/user_item_data.h"
 #include "ingame/result/result_lobby_coins.h"
@@ -57,7 +58,8 @@ class UIManager : public SingletonBase<UIManager>,
                   public IFarmHubLobby,
                   public IResultLobbyCoins,
                   public INoBannerEventHandler,
-                  public ILobbyBarsHandler {
+                  public ILobbyBarsHandler,
+                  public IZooNoticeHandler {
  public:
   // What the hub and the app popups ask of the lobby (ui_manager_hub.cpp).
   void PlaySuperLuckyEffect() override;
@@ -155,7 +157,7 @@ class UIManager : public SingletonBase<UIManager>,
   void SwitchTopUI(bool value);
   void CheckStartCardInfo();
   void CheckNoti() override;
-  void CheckDeliveryIcon();
+  void CheckDeliveryIcon() override;
   void CheckPetCollectionState(bool forceWhite);
   void SetShopCardTexture(engine::GameObject* parent, const std::string& childName,
                           std::shared_ptr<const engine::Texture> tex);

@@ -6,6 +6,7 @@
 #include "app/sound/sound_manager.h"
 #include "engine/core/tween.h"
 #include "engine/core/routine_signal.h"
+#include "farm/zoo/ui_popup_zoo_notices.h"
 #include "events/event_manager.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
@@ -247,13 +248,15 @@ engine::Routine UIManager::PlayAnimalFarmTutorial(int sid) {
   engine::Ref<engine::GameObject> icon = _farmManageBtn;
   engine::Ref<engine::GameObject> sign;
   if (engine::Transform* back = icon ? icon->transform().Find("back") : nullptr) sign = back->gameObject();
-  UIPopupBase* help = OpenFeature("ui_popup_helpanimalfarm", {});
+  auto* help = PushAppPopup<UIPopupHelpAnimalFarm>("ui_popup_helpanimalfarm");
   if (!help) {
     EndAnimalFarmGuide();
     co_return;
   }
+  help->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
   WaitPopupMessage closed(help);
-  StartRoutine(HelpEntryRoutine(engine::Ref<UIPopupBase>(help), icon, sign));
+  help->signTr = sign;
+  StartRoutine(help->EntryRoutine(icon));
   while (closed.keepWaiting()) co_await engine::NextFrame();
 
   FarmManager* farm = FarmManager::Instance();

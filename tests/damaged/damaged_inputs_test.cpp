@@ -162,6 +162,32 @@ const Decoder kDeliveryRecord{NoSetup, [](const fs::path&, const Input& in, cons
                                 return Outcome{Verdict::Defaulted, "repaired at load"};
                               }};
 
+// The animal farms' record: read, then repaired by its load step; the herd stays.
+const Decoder kZooRecord{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                           auto read = cardstead::JsonHelper::DeserializeObject<cardstead::UserFarmZoo>(in.bytes);
+                           if (!read) return Outcome{Verdict::Refused, read.error()};
+                           testing_support::TestEngine engine;
+                           cardstead::DataManager::Instance()->LoadData();
+                           cardstead::UserFarmZoo zoo = read.value();
+                           zoo.Init();
+                           for (const cardstead::ZooData& farm : zoo.zooDataList) {
+                             EXPECT_EQ(farm.outSlot.size(), 4u);
+                             EXPECT_GE(farm.expMax, 1);
+                             for (int id : farm.outSlot) {
+                               if (id != -1) {
+                                 EXPECT_GE(farm.GetHomeAdultAnimal(id), 0) << "a slot shows an owned adult";
+                               }
+                             }
+                             if (farm.babyType != -1) {
+                               EXPECT_NE(cardstead::DataManager::Instance()->GetZooAnimalData(farm.babyType), nullptr);
+                             }
+                           }
+                           if (!zoo.zooDataList.empty()) {
+                             EXPECT_EQ(zoo.zooDataList[0].GetAdultAnimalCount(104), 2) << "the herd is kept";
+                           }
+                           return Outcome{Verdict::Defaulted, "repaired at load"};
+                         }};
+
 // The challenge record's held score update and last week's result: a damaged one reads as defaults,
 // and the wallet stays.
 const Decoder kChallengeRecord{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
@@ -444,6 +470,7 @@ const Case kCases[] = {
     {"record_json_coins_past_int32.json", &kRecordFields, Verdict::Defaulted, "U1.I0"},
     {"record_json_empty_object.json", &kRecordFields, Verdict::Defaulted, "none of the record's fields"},
     {"delivery_record_bad_stock_and_orders.json", &kDeliveryRecord, Verdict::Defaulted},
+    {"zoo_record_broken_farms.json", &kZooRecord, Verdict::Defaulted},
     {"challenge_record_bad_held_records.json", &kChallengeRecord, Verdict::Defaulted},
     {"klondike_deal_bad_cards.txt", &kKlondikeDeal, Verdict::Refused},
     {"easy_deal_bad_cards.txt", &kEasyDeal, Verdict::Defaulted},

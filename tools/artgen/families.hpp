@@ -52,6 +52,10 @@ Atlas makeUiFarmSkin();               // UI/FarmSkin: the skin ring, its icons, 
 void writeFarmSkinLooks(const std::filesystem::path& root, const std::filesystem::path& tables);
 // The animal farms' places for their animals and the road's component, on the farm's templates.
 void writeEnclosures(const std::filesystem::path& root);
+// UI/Zoo: the animal farms' animals, keepers, feeds and popup parts.
+Atlas makeUiZoo();
+// FarmUI/quest_pet_zoo_<res> and Character/pet_zoo_<res>: the animals' screen and farm models.
+void writeZooModels(const std::filesystem::path& root);
 void addChallengeResultArt(Atlas& atlas);  // the result side of UI/Challenge
 void addChallengeShopArt(Atlas& atlas);    // the point shop, package and tutorial of UI/Challenge
 void addChallengeShopIcons(Atlas& atlas);  // the point heap and the lucky ticket, in UI/Icons

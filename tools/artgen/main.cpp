@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiChallenge());
     atlases.push_back(makeUiFarmSkin());
     atlases.push_back(makeUiRewards());
+    atlases.push_back(makeUiZoo());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeShopPictures(atlases, outDir);
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
       farm::writeFarmDepot(outDir);
     }
     writeStoryFaces(outDir);
+    writeZooModels(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (farmJob.joinable()) farmJob.join();
     if (farmFault) std::rethrow_exception(farmFault);

@@ -2,6 +2,7 @@
 #include "app/app_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/delivery_host.h"
+#include "foundation/zoo_host.h"
 #include "online/firebase_analytics_manager.h"
 
 namespace cardstead {
@@ -69,6 +70,24 @@ class HubStarBankHost final : public IStarBankHost {
   }
 };
 
+// The animal farms save the root record the hub holds; a copy being repaired is left alone.
+class HubZooHost final : public IZooHost {
+ public:
+  void Save(const UserFarmZoo& record) override {
+    AppManager* app = AppManager::Instance();
+    if (app && &app->userInfo.farmZoo == &record) app->UserInfoSave();
+  }
+  void Save(const ZooData& farm) override {
+    AppManager* app = AppManager::Instance();
+    if (!app) return;
+    for (const ZooData& held : app->userInfo.farmZoo.zooDataList)
+      if (&held == &farm) {
+        app->UserInfoSave();
+        return;
+      }
+  }
+};
+
 }  // namespace
 
 void AppManager::InstallDeliveryHost() {
@@ -76,6 +95,8 @@ void AppManager::InstallDeliveryHost() {
   SetDeliveryHost(&host);
   static HubStarBankHost bank;
   SetStarBankHost(&bank);
+  static HubZooHost zoo;
+  SetZooHost(&zoo);
 }
 
 }  // namespace cardstead

@@ -119,6 +119,7 @@ void AppManager::AddCoin(int coin, bool is_event, bool is_lerp) {
 
 void AppManager::AddStar(int star, bool is_event, bool is_lerp) {
   if (star > 0) {
+    userInfo.farmZoo.UpdateZooMission(ZOO_MISSION::ADD_STAR, star);
     userInfo.starBank.AddStarBank(star, Now());
     EventBroadcast::Execute<IStarEventHandler>([star](IStarEventHandler& counter) { counter.AddStar(star); });
   }

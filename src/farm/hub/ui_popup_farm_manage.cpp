@@ -83,7 +83,8 @@ FarmManageFacts UIPopupFarmManage::ReadFacts() {
   facts.built[2] = farm.IsBuildComplete(30011, 1);
   facts.built[3] = farm.IsBuildComplete(30021, 1);
   facts.built[4] = farm.IsBuildComplete(30031, 1);
-  // The adoption missions' badge waits for the zoo's tables; until then no badge shows.
+  for (int kind = 1; kind <= 4; ++kind)
+    if (const ZooData* zoo = app->UserFarmZoo().GetZooData(static_cast<AnimalType>(kind))) facts.zooGetable[kind] = zoo->IsGetable();
   return facts;
 }
 

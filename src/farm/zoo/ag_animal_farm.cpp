@@ -14,6 +14,7 @@
 #include "engine/core/tween.h"
 #include "farm/farm_manager.h"
 #include "farm/hub/farm_hub_lobby.h"
+#include "farm/zoo/ui_popup_zoo_notices.h"
 #include "foundation/data_manager.h"
 #include "ui/child_find.h"
 #include "ui/ui_popup_push.h"
@@ -46,16 +47,7 @@ std::string AgAnimalFarm::GetAniName(ANIMAL_ANI_STATE state, int index, bool isB
 
 ZooData* AgAnimalFarm::CurZooData() const {
   AppManager* app = AppManager::Instance();
-  if (!app) return nullptr;
-  std::vector<ZooData>& list = app->UserInfo().farmZoo.zooDataList;
-  for (ZooData& z : list)
-    if (z.aType == animalType) return &z;
-  ZooData made;
-  made.aType = animalType;
-  made.outSlot = {-1, -1, -1, -1};
-  list.push_back(made);
-  app->UserInfoSave();
-  return &list.back();
+  return app ? &app->UserInfo().farmZoo.OpenFarmZoo(animalType) : nullptr;
 }
 
 void AgAnimalFarm::Awake() {
@@ -331,8 +323,10 @@ engine::Routine AgAnimalFarm::AdoptBabyAnimation() {
     StartSlot(babyIndex, true);
   }
   co_await engine::Seconds(1.2f);
-  if (UIPopupBase* result = PushAppPopup<UIPopupBase>("ui_popup_zoo_adopt_result"))
+  if (auto* result = PushAppPopup<UIPopupZooAdoptResult>("ui_popup_zoo_adopt_result")) {
+    if (const ZooData* zoo = CurZooData()) result->SetData(*zoo);
     result->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
+  }
   SetTouches(true);
 }
 
@@ -358,9 +352,14 @@ engine::Routine AgAnimalFarm::FeedingAnimation(int id) {
   co_await engine::EndOfFrame();
   while (babyAnimation && babyAnimation->isPlaying()) co_await engine::NextFrame();
   co_await engine::Seconds(0.5f);
-  if (UIPopupBase* result = PushAppPopup<UIPopupBase>("ui_popup_zoo_getanimal"))
+  // The notice takes the player's tap; the placing after it is locked again.
+  SetTouches(true);
+  if (auto* result = PushAppPopup<UIPopupZooFeedingResult>("ui_popup_zoo_getanimal")) {
+    result->SetData(id);
     result->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
+  }
   while (UIPopupBase::PopupCount() > 0) co_await engine::NextFrame();
+  SetTouches(false);
   if (engine::GameObject* root = babySlot.get()) engine::Tweens::DOScale(root->transform(), 0.01f, kBabyOutSeconds);
   co_await engine::Seconds(kShrinkWait);
   if (babyAnimation) babyAnimation->Stop();
@@ -368,13 +367,8 @@ engine::Routine AgAnimalFarm::FeedingAnimation(int id) {
   isPlaySlotAnimation[babyIndex] = false;
   int place = -1;
   if (ZooData* zoo = CurZooData()) {
-    if (zoo->outSlot.size() < static_cast<size_t>(kAdultSlots)) zoo->outSlot.resize(kAdultSlots, -1);
-    for (size_t i = 0; i < zoo->outSlot.size() && i < static_cast<size_t>(kAdultSlots); ++i)
-      if (zoo->outSlot[i] == -1) {
-        zoo->outSlot[i] = id;
-        place = static_cast<int>(i);
-        break;
-      }
+    const int free = zoo->AddOutDoor(id);
+    if (free >= 0 && zoo->GetOutDoorSlot(free) == id) place = free;
   }
   const int slot = place >= 0 ? FreeAdultSlot() : -1;
   if (slot >= 0) {

@@ -113,8 +113,10 @@ TEST(AnimalFarm, AnAdoptionPutsTheBabyInItsPlaceAndTheFeedingMovesTheAdultOut) {
   EXPECT_TRUE(r.app->IsTouchUsed());
   UIPopupBase::Clear();
 
-  // The baby grew into the grey horse: it goes outdoors in the first free place.
+  // The baby grew into the grey horse (the growth put it in the herd): it goes outdoors in the
+  // first free place.
   r.app->UserInfo().farmZoo.zooDataList[0].babyType = -1;
+  r.app->UserInfo().farmZoo.zooDataList[0].adultAnimalDic.Set(kGrey, 1);
   r.farm->PlayFeedingAnimation(AnimalType::HORSE, kGrey);
   r.engine.Step(90);
   while (UIPopupBase::PopupCount() > 0) {

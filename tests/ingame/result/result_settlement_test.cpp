@@ -7,6 +7,7 @@
 
 #include "app/hub/hub_fixture.h"
 #include "app/hub/play_records.h"
+#include "foundation/data_manager.h"
 #include "foundation/date_time.h"
 #include "foundation/secure_int_prefs.h"
 #include "ingame/result/result_settlement.h"
@@ -258,10 +259,12 @@ TEST(ResultSettlement, AWinReachesEveryRecordItMoves) {
     d.ctx.cardBack = 4;
     d.user().appsFlyerLog.Init(false);  // inside the first week
     const int achievements = d.app().achievementUpdates;
+    DataManager::Instance()->exportZooMissionList = {{1, ZOO_MISSION::WIN_COUNT, 10}};
+    d.user().farmZoo.zooDataList = {ZooData(AnimalType::HORSE)};
     d.Settle();
     EXPECT_EQ(d.user().weekendEvent.CurrentData().addedK, 5);
     EXPECT_EQ(d.user().appsFlyerLog.clearCount, 1);
-    EXPECT_EQ(d.user().farmZoo.lastZooMission.mission, ZOO_MISSION::WIN_COUNT);
+    EXPECT_EQ(d.user().farmZoo.zooDataList[0].missionValue[0], 1) << "the win counts for the animal farm";
     EXPECT_EQ(d.user().userWinBox.winningStreak, 1);
     EXPECT_TRUE(d.user().userWinBox.winboxOn && d.user().userWinBox.restoratChance);
     EXPECT_EQ(d.app().lastPassMission.kind, PASS_MISSION::GAME_WIN_STREAK);

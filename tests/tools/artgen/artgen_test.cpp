@@ -46,7 +46,7 @@ const std::vector<std::string> kAtlases = {
     "UI/Logos", "UI/IntroBg", "UI/IntroTitle", "UI/Lobby", "Ingame/Win", "Ingame/TutorialAsk",
     "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
     "UI/Help", "UI/HelpKlondike", "UI/HelpSpider", "UI/HelpPyramid", "UI/HelpFreeCell", "UI/Story",
-    "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin", "UI/Rewards"};
+    "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin", "UI/Rewards", "UI/Zoo"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -178,6 +178,12 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
   for (const auto& r : skins) {
     templates.insert("Farms/" + r["res"].get<std::string>());
     templates.insert("FarmUI/" + r["res_ui"].get<std::string>());
+  }
+  // Each animal of the animal farms: its screen model and its enclosure model.
+  const nlohmann::json zoo = nlohmann::json::parse(readBytes(fs::path(ARTGEN_FARM_TABLES) / "ExportZooAnimal.json"));
+  for (const auto& r : zoo) {
+    templates.insert("FarmUI/quest_pet_zoo_" + r["res"].get<std::string>());
+    templates.insert("Character/pet_zoo_" + r["res"].get<std::string>());
   }
   size_t farmAtlases = 0;
   for (const auto& entry : fs::directory_iterator(a / "Farm")) farmAtlases += entry.path().extension() == ".json";
