@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/prefs.h"
+#include "foundation/reward_box_rules.h"
 #include "online/app_event_log.h"
 #include "online/network_manager.h"
 #include "ui/ui_font_locale.h"
@@ -47,6 +48,7 @@ void AppManager::OnDestroy() {
   HandRecordsDown(false);
   SetDeliveryHost(nullptr);
   SetStarBankHost(nullptr);
+  SetLuckyBonusHost(nullptr);
   engine::Log::SetHook({});
   platform::EventsLog::Shared().Flush();
 }

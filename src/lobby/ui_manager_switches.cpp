@@ -12,6 +12,7 @@
 #include "foundation/farm_gates.h"
 #include "foundation/game_text_table.h"
 #include "foundation/foundation_tables.h"
+#include "foundation/reward_box_rules.h"
 #include "ingame/hud_binder.h"
 #include "lobby/ui_manager.h"
 #include "ui/hue_button_color.h"
@@ -303,6 +304,8 @@ void UIManager::SwitchLuckyBonus(bool isAni) {
       if (auto* tint = sign->GetComponent<HueButtonColor>()) tint->SetCurrentDefaultColor();
   Show(_luckyLockBg, !unlocked);
   Show(_luckyLock, !unlocked);
+  // Every refresh of the button applies the day rule and closes a paid bonus first.
+  LuckyBonusRules::IsReset(app.UserLuckyBonus());
   const UserLuckyBonus& lucky = app.UserLuckyBonus();
   if (lucky._isSuperLucky) PlaySuperLuckyFx();
   else StopSuperLuckyFx();
@@ -348,6 +351,7 @@ void UIManager::SuperLuckyBadge::SetValues(const std::vector<SuperLuckyPrizeRate
     if (icons[i]) icons[i]->gameObject()->SetActive(used);
     if (!used) continue;
     const SuperLuckyPrizeRate& prize = prizes[i];
+    if (prize.type != ITEM_TYPE::STAR && prize.type != ITEM_TYPE::COIN) continue;  // keeps what it showed
     const bool star = prize.type == ITEM_TYPE::STAR;
     if (icons[i]) icons[i]->SetSprite(star ? "icon_star" : "icon_coin");
     if (i < labels.size() && labels[i]) labels[i]->SetText(FillArgs(star ? "+{0:N0}" : "X{0:N0}", {FormatN0(prize.count)}));

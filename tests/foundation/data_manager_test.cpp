@@ -49,12 +49,12 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
       "ExportBgmList", "ExportFarmText", "ExportNpcChat", "ExportFarmObject", "ExportFarmStep", "ExportFarmSkin",
       "ExportFarmReward",
       "ExportScenarioName", "ExportScenarioScript", "ExportChallengeMission", "ExportChallengeMissionText",
-      "ExportTableProperty", "ExportGameOddsKlondikeMaster",
+      "ExportLuckyBonus", "ExportTableProperty", "ExportGameOddsKlondikeMaster",
       "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
       "ExportGameOddsSpider5SetHard", "ExportGameOddsSpider5SetEasy", "ExportGameOddsSpider6SetHard",
       "ExportGameOddsSpider6SetEasy", "ExportGameOddsPyramidMaster", "ExportGameOddsPyramidHard",
       "ExportGameOddsPyramidEasy", "ExportGameOddsFreecellHard", "ExportGameOddsFreecellEasy",
-      "ExportDeliveryReward"};
+      "ExportDeliveryReward", "ExportWinBox"};
   EXPECT_EQ(data->ReadTableNames(), shipped);
 
   data->LoadData();  // loaded already: reads nothing

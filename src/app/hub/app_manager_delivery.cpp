@@ -2,7 +2,11 @@
 #include "app/app_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/delivery_host.h"
+#include "app/hub/hub_event_handlers.h"
+#include "engine/core/time.h"
+#include "foundation/reward_box_rules.h"
 #include "online/firebase_analytics_manager.h"
+#include "online/firebase_database_manager.h"
 
 namespace cardstead {
 
@@ -69,6 +73,47 @@ class HubStarBankHost final : public IStarBankHost {
   }
 };
 
+// The lucky bonus's remote draws, wallet, farm, clock and save through the hub.
+class HubLuckyBonusHost final : public ILuckyBonusHost {
+ public:
+  bool IsSuperLucky() override {
+    FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
+    return remote && remote->IsSuperLucky();
+  }
+  std::vector<SuperLuckyPrizeRate> GetSuperLuckyBonus() override {
+    FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
+    return remote ? remote->GetSuperLuckyBonus() : std::vector<SuperLuckyPrizeRate>{};
+  }
+  bool ExistSuperLuckyTicket() const override {
+    AppManager* app = AppManager::Instance();
+    return app && app->ExistSuperLuckyTicket();
+  }
+  int FreeLuckyCount() const override {
+    FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
+    return remote ? remote->FreeLuckyCount : 2;
+  }
+  bool HasNextBuild() const override {
+    const IFarmEventHandler* farm = FirstHandler<IFarmEventHandler>();
+    return !farm || farm->HasNextBuild();
+  }
+  float RunningTime() const override { return engine::Time::time(); }
+  float& SuperLuckyCheckTime() override {
+    static float none = 0;
+    AppManager* app = AppManager::Instance();
+    return app ? app->SuperLuckyCheckTime : none;
+  }
+  void Save(const UserLuckyBonus& bonus) override {
+    AppManager* app = AppManager::Instance();
+    if (app && &app->userInfo.luckyBonus == &bonus) app->UserInfoSave();
+  }
+  void MarkLuckyTutorial() override {
+    AppManager* app = AppManager::Instance();
+    if (!app || app->userInfo.tutorial._luckyBonus) return;
+    app->userInfo.tutorial._luckyBonus = true;
+    app->UserInfoSave();
+  }
+};
+
 }  // namespace
 
 void AppManager::InstallDeliveryHost() {
@@ -76,6 +121,8 @@ void AppManager::InstallDeliveryHost() {
   SetDeliveryHost(&host);
   static HubStarBankHost bank;
   SetStarBankHost(&bank);
+  static HubLuckyBonusHost lucky;
+  SetLuckyBonusHost(&lucky);
 }
 
 }  // namespace cardstead
