@@ -80,6 +80,11 @@ void TakeNormalRow(UserLuckyBonus& l) {
   l._isNormalLucky = true;
 }
 
+bool SameState(const UserLuckyBonus& a, const UserLuckyBonus& b) {
+  return a._isSaveResetTime == b._isSaveResetTime && a._isSuperLucky == b._isSuperLucky &&
+         a._isReceive == b._isReceive && a._receiveCount == b._receiveCount && a._isComplete == b._isComplete;
+}
+
 }  // namespace
 
 void LuckyBonusRules::AdsReset(UserLuckyBonus& l, bool addReceiveCount) {
@@ -107,28 +112,29 @@ void LuckyBonusRules::SetLuckyBonus(UserLuckyBonus& l, int64_t localNow) {
 }
 
 void LuckyBonusRules::IsReset(UserLuckyBonus& l, int64_t localNow) {
+  // Saved once, and only when something changed: a lobby refresh with nothing due writes nothing.
+  const UserLuckyBonus before = l;
   const bool dayReached = l._resetTime == 0 || DayStart(localNow) >= l._resetTime;
   if (dayReached && !l._isReceive) {
     l._isSaveResetTime = false;
     l._isSuperLucky = DrawSuperLucky();
     l._isReceive = false;
     l._receiveCount = 0;
-    Save(l);
   }
   if (l._isReceive) {
-    if (!l._isComplete) return;  // an accepted bonus waits for its win, across days too
+    if (!l._isComplete) {  // an accepted bonus waits for its win, across days too
+      if (!SameState(before, l)) Save(l);
+      return;
+    }
     l._isReceive = false;
     l._isSuperLucky = DrawSuperLucky();
     if (dayReached) {
       l._isSaveResetTime = false;
       l._receiveCount = 0;
     }
-    Save(l);
   }
-  if (!l._isComplete) {
-    l._isComplete = true;
-    Save(l);
-  }
+  if (!l._isComplete) l._isComplete = true;
+  if (!SameState(before, l)) Save(l);
 }
 
 void LuckyBonusRules::SetResetTime(UserLuckyBonus& l, int64_t localNow) {

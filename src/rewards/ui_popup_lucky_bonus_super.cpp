@@ -86,8 +86,9 @@ engine::Routine UIPopupLuckyBonus::SplitRoutine() {
     co_await engine::NextFrame();
   }
   turn(0, kSplitAngle, 1);
+  // The card's own face goes; its children, the four game cards among them, stay drawn.
   if (card_)
-    if (auto* face = card_->GetComponent<engine::UISprite>()) face->SetAlpha(0);
+    if (auto* face = card_->GetComponent<engine::UISprite>()) face->SetEnabled(false);
   Show(faceDown_.get(), false);
   for (const char* part : {"effObj", "LevelBg", "Logo", "Label"}) Show(card_ ? Node(card_->transform(), part) : nullptr, false);
   const GAME_MODE games[4] = {GAME_MODE::KLONDIKE, GAME_MODE::SPIDER, GAME_MODE::PYRAMID, GAME_MODE::FREECELL};

@@ -39,6 +39,7 @@ std::string UIPopupWinBox::GetSpriteName(int reward_id) {
   switch (static_cast<ITEM_TYPE>(reward_id)) {
     case ITEM_TYPE::STAR: return "icon_star";
     case ITEM_TYPE::MOON: return "icon_moon";
+    case ITEM_TYPE::ITEM_SET: return "icon_itemset";  // a coin picture would name the wrong prize
     case ITEM_TYPE::HINT: return "item_hint_b";
     case ITEM_TYPE::UNDO: return "item_undo_b";
     case ITEM_TYPE::MAGIC: return "item_magic_b";

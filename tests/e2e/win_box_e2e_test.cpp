@@ -36,10 +36,11 @@ const json* Path(const json* node, std::initializer_list<const char*> names) {
 
 void StreakPlayer(cardstead::UserInfoData& player) {
   testing_support::PastTheFirstTour(player);
+  player.tutorial.startFlow = cardstead::START_FLOW_STEP::FINISH;  // the side buttons show
   player.userWinBox = {};
   for (int i = 0; i < 7; ++i) player.userWinBox.WinAdd();
   player.userWinBox.itemHintOn = true;  // the timed-item page seen before
-  player.item.coins = 1000;
+  player.item.coins = 10;  // too few to build: no quest popup over the lobby
   player.item.star = 50;
   player.item.hint = player.item.undo = player.item.magic = 0;
 }
@@ -55,7 +56,7 @@ TEST(WinBoxE2E, AStreakOfSevenGrowsTheBoxWhichOpensIntoFourPrizes) {
   const auto at = [&](const char* name) { return (shots / name).string(); };
   const std::string p = "**/ui_popup_winbox/PanelSize/";
   std::ofstream(dir.path() / "run.script")
-      << "wait 8\ntap **/Top/WinBox\nwait 0.9\nshot " << at("1_growing.png") << "\nwait 2.5\nshot "
+      << "wait 8\ndump " << at("lobby.json") << "\ntap **/Top/WinBox\nwait 0.9\nshot " << at("1_growing.png") << "\nwait 2.5\nshot "
       << at("2_grown.png") << "\ndump " << at("grown.json") << "\n"
       << "tap " << p << "Ok\nwait 2\nshot " << at("3_open.png") << "\ndump " << at("open.json") << "\n"
       << "tap " << p << "Close\nwait 0.3\nshot " << at("4_flying.png") << "\nwait 5\ndump " << at("closed.json")
@@ -84,7 +85,7 @@ TEST(WinBoxE2E, AStreakOfSevenGrowsTheBoxWhichOpensIntoFourPrizes) {
   ASSERT_TRUE(player);
   EXPECT_FALSE(player->userWinBox.winboxOn);
   EXPECT_EQ(player->userWinBox.winningStreak, 7);
-  const bool gained = player->item.coins > 1000 || player->item.star > 50 || player->item.hint > 0 || player->item.undo > 0 || player->item.magic > 0 ||
+  const bool gained = player->item.coins > 10 || player->item.star > 50 || player->item.hint > 0 || player->item.undo > 0 || player->item.magic > 0 ||
                       player->userWinBox.hintEndDateTime.ticks > 0 || player->userWinBox.undoEndDateTime.ticks > 0 ||
                       player->userWinBox.magicEndDateTime.ticks > 0;
   EXPECT_TRUE(gained) << "the prizes were saved";
@@ -92,12 +93,14 @@ TEST(WinBoxE2E, AStreakOfSevenGrowsTheBoxWhichOpensIntoFourPrizes) {
 
 void LuckyPlayer(cardstead::UserInfoData& player, int tickets) {
   testing_support::PastTheFirstTour(player);
+  player.tutorial.startFlow = cardstead::START_FLOW_STEP::FINISH;
   player.tutorial._kGamePlay = player.tutorial._sGamePlay = player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
   player.playData.IsLuckyBonusTutorial = true;
   player.luckyBonus = {};
   player.luckyBonus._isComplete = true;
   player.luckyBonus._isFirstTimeThirdSuperLucky = true;
   player.item.superLuckyTicket = tickets;
+  player.item.coins = 10;  // too few to build: no quest popup over the lobby
 }
 
 struct LuckyRun {

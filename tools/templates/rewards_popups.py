@@ -329,8 +329,8 @@ def luckybonus():
     w, h = 300, 420
     supers = []
     for i in range(4):
-        supers.append(node(str(i + 1), (0, 0.6), [sprite("bg_1", 160, 224, 20, atlas=GRADE, collider=True),
-                                                  {"type": "UIButtonEvent"}], grade_parts(160, 224, 20), active=False))
+        supers.append(node(str(i + 1), (0, 0.6), [sprite("bg_1", 150, 210, 20, atlas=GRADE, collider=True),
+                                                  {"type": "UIButtonEvent"}], grade_parts(150, 210, 20), active=False))
     super_badge = node("bonusBg_super", (0, -190), [sprite("bank_timer_bg", 300, 70, 30, kind="Sliced")], [
         c for i in range(4) for c in (
             node("icon_%d" % (i + 1), (-112 + i * 75, 8), [sprite("icon_star", 34, 34, 31, atlas=ICONS)]),
@@ -352,27 +352,27 @@ def luckybonus():
              active=False),
     ] + supers)
     ads = button("AdsBtn", (0, -180), "btn_blue", 320, 96, None, 40, size=30, children=[
-        node("free", (0, 62), [label(300, 34, 43, 24, "#2a7ada")], active=False),
+        node("free", (0, -66), [label(300, 34, 43, 24, "#2a7ada")], active=False),
         node("ad", (-110, 0), [sprite("ad_icon", 46, 34, 43, atlas="UI/Farming")]),
         node("Sprite", (-110, 0), [sprite("ad_icon", 46, 34, 43, atlas="UI/Farming")]),
     ])
     receive = button("ReceiveBtn", (0, -80), "btn_green", 320, 96, None, 40, size=30, children=[
         node("free", (0, 62), [label(300, 34, 43, 24, "#3a7a12")], active=False),
     ])
-    select = button("SelectCompleteBtn", (0, -360), "btn_green", 300, 96, None, 40, size=30, active=False)
-    content = node("Content", (0, -250), [label(560, 44, 20, 28, "#5a3418", bold=False)], [
+    select = button("SelectCompleteBtn", (0, -250), "btn_green", 300, 96, None, 40, size=30, active=False)
+    content = node("Content", (0, -110), [label(560, 44, 20, 28, "#5a3418", bold=False)], [
         node("icon", (-60, -46), [sprite("icon_star", 40, 40, 21, atlas=ICONS)]),
         node("right", (30, -46), [label(200, 40, 21, 28, "#5a3418")]),
     ], active=False)
-    content_super = node("ContentSuper", (0, -250), [label(560, 44, 20, 28, "#5a3418", bold=False)], [
+    content_super = node("ContentSuper", (0, -110), [label(560, 44, 20, 28, "#5a3418", bold=False)], [
         node("icon", (-160, -46), [sprite("icon_star", 40, 40, 21, atlas=ICONS)]),
         node("mid", (-90, -46), [label(120, 40, 21, 28, "#5a3418")]),
         node("icon2", (0, -46), [sprite("icon_coin", 40, 40, 21, atlas=ICONS)]),
         node("right", (110, -46), [label(180, 40, 21, 28, "#5a3418")]),
     ], active=False)
     title = node("Title", (0, 470), [label(420, 60, 5, 40, "#ffffff", outline="#6b3a1e")], [
-        round_button("helpButton", (250, 0), "btn_help", 64, 30)])
-    buttons = node("BtnObjs", (0, -210), [], [receive, ads, select])
+        round_button("helpButton", (-270, 0), "btn_help", 64, 30)])
+    buttons = node("BtnObjs", (0, -200), [], [receive, ads, select])
     return {"name": "ui_popup_luckybonus", "layer": "UI",
             "components": [{"type": "UIPanel", "depth": 0},
                            {"type": "UIPopupLuckyBonus", "popupTween": "Tween", "isKeyBackUsed": True}],
@@ -381,7 +381,7 @@ def luckybonus():
                 node("ribbon", (0, 466), [sprite("popup_ribbon", 480, 92, 4, atlas=COMMON, kind="Sliced")]),
                 title, card, buttons, content, content_super,
                 round_button("Close", (285, 470), "btn_close", 84, 30),
-                node("AdsInfo", (0, -120), [label(560, 50, 20, 26, "#7a4a12", bold=False)], active=False),
+                node("AdsInfo", (0, -100), [label(560, 50, 20, 26, "#7a4a12", bold=False)], active=False),
                 node("MyStar", (200, 380), [sprite("bank_timer_bg", 180, 50, 12, kind="Sliced")], [
                     node("InBg", (0, 0), [], [node("Label", (16, 0), [label(120, 40, 13, 28, "#ffffff", "0")])])],
                      active=False),
