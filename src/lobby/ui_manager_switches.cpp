@@ -12,7 +12,6 @@
 #include "foundation/farm_gates.h"
 #include "foundation/game_text_table.h"
 #include "foundation/foundation_tables.h"
-#include "foundation/reward_box_rules.h"
 #include "ingame/hud_binder.h"
 #include "lobby/ui_manager.h"
 #include "ui/hue_button_color.h"
@@ -304,8 +303,6 @@ void UIManager::SwitchLuckyBonus(bool isAni) {
       if (auto* tint = sign->GetComponent<HueButtonColor>()) tint->SetCurrentDefaultColor();
   Show(_luckyLockBg, !unlocked);
   Show(_luckyLock, !unlocked);
-  // Every refresh of the button applies the day rule and closes a paid bonus first.
-  LuckyBonusRules::IsReset(app.UserLuckyBonus());
   const UserLuckyBonus& lucky = app.UserLuckyBonus();
   if (lucky._isSuperLucky) PlaySuperLuckyFx();
   else StopSuperLuckyFx();

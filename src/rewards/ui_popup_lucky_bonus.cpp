@@ -131,6 +131,8 @@ void UIPopupLuckyBonus::OnAwake() {
   for (auto& c : superCards_) Show(c.get(), false);
 
   UserLuckyBonus* lucky = Record();
+  // The day rule and the closing of a paid bonus, before the card is laid out.
+  if (lucky) LuckyBonusRules::IsReset(*lucky);
   if (lucky && lucky->_isSuperLucky) {
     _isFirstOpen = true;
     SuperLuckyDirection();
