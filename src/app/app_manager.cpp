@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/prefs.h"
+#include "foundation/reward_box_rules.h"
 #include "online/app_event_log.h"
 #include "online/network_manager.h"
 #include "ui/ui_font_locale.h"
@@ -49,6 +50,7 @@ void AppManager::OnDestroy() {
   SetDeliveryHost(nullptr);
   SetStarBankHost(nullptr);
   SetZooHost(nullptr);
+  SetLuckyBonusHost(nullptr);
   engine::Log::SetHook({});
   platform::EventsLog::Shared().Flush();
 }

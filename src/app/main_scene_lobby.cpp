@@ -7,6 +7,7 @@
 #include "app/hub/hub_checks.h"
 #include "app/main_scene.h"
 #include "app/main_scene_lobby_steps.h"
+#include "foundation/reward_box_rules.h"
 #include "ui/ui_popup_push.h"
 #include "app/popup/ui_popup_app_update.h"
 #include "app/popup/ui_popup_levelupreward.h"
@@ -71,7 +72,7 @@ engine::Routine MainScene::FlowLobby() {
   // 1. super-lucky check; saved only when it armed the bonus (a save on every arrival also
   // marked the record for a cloud sync each time)
   if (app && !app->UserLuckyBonus()._isSuperLucky && !app->UserLuckyBonus()._isReceive) {
-    app->UserLuckyBonus().CheckSuperLucky();
+    LuckyBonusRules::CheckSuperLucky(app->UserLuckyBonus());
     if (app->UserLuckyBonus()._isSuperLucky) app->UserInfoSave();
   }
   // 2. touches off for the early chain

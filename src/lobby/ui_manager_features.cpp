@@ -16,6 +16,7 @@
 #include "missions/ui_popup_mission_manage.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
+#include "rewards/ui_popup_lucky_bonus.h"
 #include "shop/ui_popup_card_shop.h"
 #include "shop/ui_popup_shop.h"
 
@@ -170,7 +171,15 @@ void UIManager::OnClickLuckyBonus() {
   if (!_isCanTouchLuckyBonus) return;
   ClickSound();
   SendLog("luckybonus");
-  if (UIPopupBase* popup = OpenFeature("ui_popup_luckybonus", [this](UIPopupBase&) { CheckUnlockItem(); }))
+  auto onClose = [this](UIPopupBase& closed) {
+    SwitchLuckyBonus(true);
+    CheckUnlockItem();
+    // Play leaves the card straight into a free-play deal of the chosen game.
+    auto* lucky = dynamic_cast<UIPopupLuckyBonus*>(&closed);
+    if (lucky && lucky->isPlayDirectGame && lucky->_selectGameMode != GAME_MODE::NONE)
+      OnClickGameStart(lucky->_selectGameMode);
+  };
+  if (UIPopupBase* popup = OpenFeature("ui_popup_luckybonus", onClose))
     popup->openEffectClip = EFFECT::LUCKY_POPUP;
 }
 
@@ -295,7 +304,9 @@ void UIManager::NewPassStart() {
   OpenFeatureOnce("ui_popup_lottepass", {});
 }
 
-void UIManager::OnClickWinBoxBtn() { OpenFeatureOnce("ui_popup_winbox", {}); }
+void UIManager::OnClickWinBoxBtn() {
+  OpenFeatureOnce("ui_popup_winbox", [this](UIPopupBase&) { SwitchWinBox(true); });
+}
 
 void UIManager::OnClickQuinnAlbumBtn() { OpenFeatureOnce("ui_popup_quinnAlbum", {}); }
 

@@ -348,6 +348,7 @@ void UIManager::SuperLuckyBadge::SetValues(const std::vector<SuperLuckyPrizeRate
     if (icons[i]) icons[i]->gameObject()->SetActive(used);
     if (!used) continue;
     const SuperLuckyPrizeRate& prize = prizes[i];
+    if (prize.type != ITEM_TYPE::STAR && prize.type != ITEM_TYPE::COIN) continue;  // keeps what it showed
     const bool star = prize.type == ITEM_TYPE::STAR;
     if (icons[i]) icons[i]->SetSprite(star ? "icon_star" : "icon_coin");
     if (i < labels.size() && labels[i]) labels[i]->SetText(FillArgs(star ? "+{0:N0}" : "X{0:N0}", {FormatN0(prize.count)}));

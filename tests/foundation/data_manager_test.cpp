@@ -49,13 +49,13 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
       "ExportBgmList", "ExportFarmText", "ExportNpcChat", "ExportFarmObject", "ExportFarmStep", "ExportFarmSkin",
       "ExportFarmReward", "ExportFarmPets",
       "ExportScenarioName", "ExportScenarioScript", "ExportChallengeMission", "ExportChallengeMissionText",
-      "ExportZooMissionData", "ExportZooAnimal", "ExportZooMissionText", "ExportTableProperty",
+      "ExportZooMissionData", "ExportZooAnimal", "ExportZooMissionText", "ExportLuckyBonus", "ExportTableProperty",
       "ExportChallengeShopItemProperty", "ExportChallengeShopItemText", "ExportGameOddsKlondikeMaster",
       "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
       "ExportGameOddsSpider5SetHard", "ExportGameOddsSpider5SetEasy", "ExportGameOddsSpider6SetHard",
       "ExportGameOddsSpider6SetEasy", "ExportGameOddsPyramidMaster", "ExportGameOddsPyramidHard",
       "ExportGameOddsPyramidEasy", "ExportGameOddsFreecellHard", "ExportGameOddsFreecellEasy",
-      "ExportDeliveryReward"};
+      "ExportDeliveryReward", "ExportWinBox"};
   EXPECT_EQ(data->ReadTableNames(), shipped);
 
   data->LoadData();  // loaded already: reads nothing

@@ -296,6 +296,23 @@ Atlas makeUiIcons() {
   for (const auto& it : items) {
     atlas.add(std::string("item_") + it.name, withShadow(it.draw));
     atlas.add(std::string("item_") + it.name + "_b", withShadow(it.draw));
+    atlas.add(std::string("item_") + it.name + "_c", withShadow(it.draw));
+    // The timed free item: the item under a small clock face.
+    atlas.add(std::string("item_") + it.name + "_t", withShadow([draw = it.draw](cairo_t* cr) {
+      draw(cr);
+      circle(cr, kIcon * 0.74, kIcon * 0.72, kIcon * 0.22);
+      setColor(cr, hex(0xFFFFFF));
+      cairo_fill_preserve(cr);
+      setColor(cr, hex(0x2A5A9A));
+      cairo_set_line_width(cr, kIcon * 0.05);
+      cairo_stroke(cr);
+      cairo_move_to(cr, kIcon * 0.74, kIcon * 0.72);
+      cairo_line_to(cr, kIcon * 0.74, kIcon * 0.59);
+      cairo_move_to(cr, kIcon * 0.74, kIcon * 0.72);
+      cairo_line_to(cr, kIcon * 0.84, kIcon * 0.76);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    }));
   }
   addHudIcons(atlas);
   addLobbyIcons(atlas);

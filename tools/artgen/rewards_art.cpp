@@ -1,5 +1,5 @@
 // UI/Rewards: the star bank (its jar, gauge, tier marks, row cells, lock and check, hot-time
-// flag) and the treasure box popup (the chest shut and open, its rays).
+// flag), the treasure box popup (the chest shut and open, its rays) and the win box.
 #include <cmath>
 #include <string>
 
@@ -248,6 +248,161 @@ Image chest(bool open) {
   return img;
 }
 
+
+// The win box: a wrapped gift whose decorations pile up with the streak (ribbon, gems, star,
+// crown), shut or burst open, on a vertical streak bar with its marker.
+Image giftBox(bool open) {
+  Image img(300, 300);
+  cairo_t* cr = img.cr();
+  softRectShadow(img, 40, 120, 220, 170, 18, 4, hex(0x000000, 0.3));
+  roundedRect(cr, 40, 130, 220, 150, 16);
+  setVerticalGradient(cr, 130, 280, hex(0x5AB8F2), hex(0x2A6AC8));
+  cairo_fill_preserve(cr);
+  stroke(cr, hex(0x123A7A), 6);
+  cairo_rectangle(cr, 134, 130, 32, 150);
+  setVerticalGradient(cr, 130, 280, hex(0xFFE27A), hex(0xE0A020));
+  cairo_fill(cr);
+  cairo_save(cr);
+  if (open) {
+    cairo_translate(cr, 150, 96);
+    cairo_rotate(cr, -0.35);
+    cairo_translate(cr, -150, -96);
+    cairo_translate(cr, -20, -40);
+  }
+  roundedRect(cr, 28, 92, 244, 52, 14);
+  setVerticalGradient(cr, 92, 144, hex(0x7ACCFF), hex(0x3A82DA));
+  cairo_fill_preserve(cr);
+  stroke(cr, hex(0x123A7A), 6);
+  cairo_rectangle(cr, 134, 92, 32, 52);
+  setColor(cr, hex(0xFFD24A));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  if (open) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(150, 130, 10, 150, 130, 120);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.97, 0.7, 0.95);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.4, 0);
+    cairo_set_source(cr, glow);
+    circle(cr, 150, 130, 120);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+  }
+  return img;
+}
+
+Image giftDeco(int n) {
+  Image img(300, 300);
+  cairo_t* cr = img.cr();
+  switch (n) {
+    case 1:  // the bow on the lid
+      for (int side : {-1, 1}) {
+        cairo_save(cr);
+        cairo_translate(cr, 150 + side * 34, 78);
+        cairo_scale(cr, 1.0, 0.62);
+        circle(cr, 0, 0, 38);
+        cairo_restore(cr);
+        setVerticalGradient(cr, 50, 104, hex(0xFF7A8A), hex(0xD8283A));
+        cairo_fill_preserve(cr);
+        stroke(cr, hex(0x7A0818), 4);
+      }
+      circle(cr, 150, 80, 16);
+      setColor(cr, hex(0xFFD24A));
+      cairo_fill(cr);
+      break;
+    case 2:  // gems along the front
+      for (int i = 0; i < 3; ++i) {
+        const double x = 84 + i * 66;
+        cairo_move_to(cr, x, 194);
+        cairo_line_to(cr, x + 16, 210);
+        cairo_line_to(cr, x, 230);
+        cairo_line_to(cr, x - 16, 210);
+        cairo_close_path(cr);
+        setColor(cr, i == 1 ? hex(0xFF5A8A) : hex(0x6AF2A8));
+        cairo_fill_preserve(cr);
+        stroke(cr, hex(0x1A3A5A), 3);
+      }
+      break;
+    case 3:  // a gold star on the ribbon
+      goldStar(cr, 150, 206, 40);
+      break;
+    default:  // the crown on top
+      cairo_move_to(cr, 100, 52);
+      cairo_line_to(cr, 108, 10);
+      cairo_line_to(cr, 130, 34);
+      cairo_line_to(cr, 150, 4);
+      cairo_line_to(cr, 170, 34);
+      cairo_line_to(cr, 192, 10);
+      cairo_line_to(cr, 200, 52);
+      cairo_close_path(cr);
+      setVerticalGradient(cr, 4, 52, hex(0xFFF08A), hex(0xE0A020));
+      cairo_fill_preserve(cr);
+      stroke(cr, hex(0x8A5208), 4);
+      break;
+  }
+  return img;
+}
+
+Image streakBar() {
+  Image img(60, 300);
+  cairo_t* cr = img.cr();
+  roundedRect(cr, 8, 8, 44, 284, 22);
+  setVerticalGradient(cr, 8, 292, hex(0xFF9A4A), hex(0x5A3A7A));
+  cairo_fill_preserve(cr);
+  stroke(cr, hex(0x24123A), 4);
+  for (int i = 1; i < 5; ++i) {
+    cairo_move_to(cr, 14, 8 + i * 57);
+    cairo_line_to(cr, 46, 8 + i * 57);
+  }
+  stroke(cr, hex(0xFFFFFF, 0.5), 3);
+  return img;
+}
+
+Image streakMarker() {
+  Image img(72, 56);
+  cairo_t* cr = img.cr();
+  cairo_move_to(cr, 6, 28);
+  cairo_line_to(cr, 28, 6);
+  cairo_line_to(cr, 66, 6);
+  cairo_line_to(cr, 66, 50);
+  cairo_line_to(cr, 28, 50);
+  cairo_close_path(cr);
+  setVerticalGradient(cr, 6, 50, hex(0xFFF08A), hex(0xF2A81E));
+  cairo_fill_preserve(cr);
+  stroke(cr, hex(0x8A5208), 4);
+  return img;
+}
+
+
+// The lucky card's back: a clover on green, or for the super lucky a gold star on purple.
+Image luckyCard(bool super) {
+  Image img(300, 420);
+  cairo_t* cr = img.cr();
+  softRectShadow(img, 10, 14, 280, 396, 24, 4, hex(0x000000, 0.3));
+  roundedRect(cr, 10, 10, 280, 396, 24);
+  if (super) {
+    setVerticalGradient(cr, 10, 406, hex(0x9A6AE8), hex(0x4A228A));
+  } else {
+    setVerticalGradient(cr, 10, 406, hex(0x7AD86A), hex(0x2A8A3A));
+  }
+  cairo_fill_preserve(cr);
+  stroke(cr, super ? hex(0xFFD24A) : hex(0xFFFFFF), 8);
+  roundedRect(cr, 30, 30, 240, 356, 16);
+  stroke(cr, hex(0xFFFFFF, 0.5), 3);
+  if (super) {
+    goldStar(cr, 150, 208, 90);
+  } else {
+    for (int i = 0; i < 4; ++i) {
+      const double a = i * M_PI / 2 + M_PI / 4;
+      circle(cr, 150 + 38 * std::cos(a), 200 + 38 * std::sin(a), 40);
+      setColor(cr, hex(0xE8FFD8));
+      cairo_fill(cr);
+    }
+    cairo_move_to(cr, 150, 210);
+    cairo_curve_to(cr, 160, 260, 170, 290, 190, 310);
+    stroke(cr, hex(0xE8FFD8), 10);
+  }
+  return img;
+}
+
 }  // namespace
 
 Atlas makeUiRewards() {
@@ -269,6 +424,14 @@ Atlas makeUiRewards() {
   atlas.add("btn_help", roundButton(hex(0x7AC8FF), hex(0x2A7ADA), hex(0x12407A), false));
   atlas.add("treasure_closed", chest(false));
   atlas.add("treasure_open", chest(true));
+  atlas.add("winbox_closed", giftBox(false));
+  atlas.add("winbox_open", giftBox(true));
+  for (int n = 1; n <= 4; ++n) atlas.add("winbox_deco_" + std::to_string(n), giftDeco(n));
+  atlas.add("winbox_streakbar", streakBar());
+  atlas.add("winbox_marker", streakMarker());
+  atlas.add("luckycard", luckyCard(false));
+  atlas.add("superluckycard", luckyCard(true));
+  atlas.add("winbox_slot", panel(140, 160, 24, hex(0xFFF6E2), hex(0xF2D8A8), hex(0x9A6A2A), 4), {36, 36, 36, 36});
   return atlas;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the reward boxes' popups into data/UIPopup: the star bank (ui_popup_starbank) with its
-two help pages, and the treasure box (ui_popup_treasurebox) with its rules page, laid out for the
+two help pages, the treasure box (ui_popup_treasurebox) with its rules page, and the win box
+(ui_popup_winbox) with its two rules pages, laid out for the
 720 x 1280 design screen. Rerun after changing the layout."""
 import json
 import os
@@ -249,6 +250,158 @@ def help_treasurebox():
             ]}
 
 
+def winbox():
+    relay = {"type": "UIWinBoxAniEvent"}
+    decos = [node("deco_%d" % n, (0, 0), [sprite("winbox_deco_%d" % n, 300, 300, 8 + n)], active=False)
+             for n in range(1, 5)]
+    pivot = node("pivot", (0, 0), [{"type": "UIWidget", "width": 300, "height": 300, "depth": 5},
+                                   anim(["Treasurebox_idle", "Winbox_open"]), relay], [
+        node("BoxClosed", (0, 0), [sprite("winbox_closed", 300, 300, 6)]),
+        node("BoxOpen", (0, 0), [sprite("winbox_open", 300, 300, 6)], active=False),
+    ] + decos + [
+        node("Item", (0, 150), [sprite("icon_star", 70, 70, 14, atlas=ICONS)], [
+            node("particle_glow_01", (0, 0), [particles("#fff2a8", 20, order=60, radius=40.0, loop=True)])]),
+    ])
+    box = node("Box", (20, 60), [{"type": "UIWidget", "width": 300, "height": 300, "depth": 5},
+                                 anim(["Treasurebox_doiing"]), relay], [pivot])
+    slots = [node("Slot_%d" % (i + 1), (0, 0), [sprite("winbox_slot", 140, 160, 30, kind="Sliced")], [
+        node("icon", (0, 18), [sprite("icon_coin", 84, 84, 31, atlas=ICONS)]),
+        node("count", (0, -50), [label(130, 40, 32, 28, "#ffffff", "0", outline="#5a3a08")]),
+    ]) for i in range(4)]
+    result = node("Result", (0, -160), [{"type": "UIGrid", "arrangement": "Horizontal", "pivot": "Center",
+                                         "cellWidth": 150, "cellHeight": 170},
+                                        anim(["Winbox_open_result"])], slots, active=False)
+    bg = node("BG", (0, 0), [sprite("bank_frame", 660, 1040, 2, kind="Sliced", collider=True)], [
+        node("TitleBG", (0, 470), [], [
+            node("ribbon", (0, 0), [sprite("popup_ribbon", 460, 92, 4, atlas=COMMON, kind="Sliced")], [
+                node("title", (0, 6), [label(400, 60, 5, 40, "#ffffff", outline="#6b3a1e"), locale("winbox_title")])]),
+            node("PanelBG", (0, -110), [sprite("bank_timer_bg", 300, 80, 5, kind="Sliced")], [
+                node("caption", (-50, 0), [label(180, 50, 6, 26, "#ffe27a"), locale("winbox_streak")]),
+                node("lb_WinCount", (90, 0), [label(100, 60, 6, 44, "#ffffff", "0", outline="#3a2256")]),
+            ]),
+        ]),
+        node("StreakBar", (-255, 60), [sprite("winbox_streakbar", 60, 300, 4)], [
+            node("marker", (42, 50), [sprite("winbox_marker", 60, 46, 5)]),
+        ]),
+        node("info", (0, -290), [label(560, 60, 5, 26, "#7a4a12", bold=False), locale("winbox_info")]),
+    ])
+    return {"name": "ui_popup_winbox", "layer": "UI",
+            "components": [{"type": "UIPanel", "depth": 0},
+                           {"type": "UIPopupWinBox", "popupTween": "Tween", "isKeyBackUsed": True}],
+            "children": [node("PanelSize", (0, 0), [{"type": "UIWidget", "width": 660, "height": 1040, "depth": 1}],
+                              scale=0.95, children=[
+                bg, box, result,
+                button("Ok", (0, -400), "btn_green", 280, 104, "winbox_open", 40),
+                round_button("Close", (285, 470), "btn_close", 84, 40),
+                round_button("Help", (-285, 470), "btn_help", 72, 40),
+            ])]}
+
+
+def winbox_help(name, title_key, text_key, picture):
+    children = [
+        node("frame", (0, 0), [sprite("bank_frame", 600, 760, 2, kind="Sliced", collider=True)]),
+        node("Top", (0, 0), [], [title_ribbon(360, title_key), round_button("Close", (262, 350), "btn_close", 80, 20)]),
+        node("picture", (0, 150), [sprite(picture[0], picture[1], picture[2], 5, atlas=picture[3])]),
+        node("text", (0, -150), [label(520, 380, 6, 28, "#5a3418", bold=False), locale(text_key)]),
+    ]
+    return {"name": name, "layer": "UI",
+            "components": [{"type": "UIPanel", "depth": 0}, {"type": "UIPopupWinboxHelp", "popupTween": "Tween",
+                                                            "isKeyBackUsed": True}],
+            "children": [node("Back", (0, 0), [{"type": "UIWidget", "width": 600, "height": 760, "depth": 1}],
+                              children=children)]}
+
+
+GRADE = "UI/Grade"
+
+
+def grade_parts(w, h, depth):
+    return [
+        node("effObj", (0, 0), [particles("#fff2a8", 16, order=70, radius=w / 2.0, loop=True)], active=False),
+        node("LevelBg", (0, -h * 0.32), [sprite("level_1", int(w * 0.5), int(h * 0.14), depth + 1, atlas=GRADE)],
+             active=False),
+        node("Logo", (0, h * 0.06), [sprite("k_1", int(w * 0.55), int(w * 0.55), depth + 1, atlas=GRADE)], active=False),
+        node("Label", (0, -h * 0.32), [label(int(w * 0.45), int(h * 0.1), depth + 2, int(h * 0.07), "#ffffff", "1",
+                                             outline="#3a2256")], active=False),
+    ]
+
+
+def luckybonus():
+    w, h = 300, 420
+    supers = []
+    for i in range(4):
+        supers.append(node(str(i + 1), (0, 0.6), [sprite("bg_1", 150, 210, 20, atlas=GRADE, collider=True),
+                                                  {"type": "UIButtonEvent"}], grade_parts(150, 210, 20), active=False))
+    super_badge = node("bonusBg_super", (0, -190), [sprite("bank_timer_bg", 300, 70, 30, kind="Sliced")], [
+        c for i in range(4) for c in (
+            node("icon_%d" % (i + 1), (-112 + i * 75, 8), [sprite("icon_star", 34, 34, 31, atlas=ICONS)]),
+            node("Label_%d" % (i + 1), (-112 + i * 75, -20), [label(70, 26, 32, 20, "#ffffff", outline="#3a2256")]))
+    ], active=False)
+    card = node("Card", (0, 150), [sprite("bg_1", w, h, 10, atlas=GRADE),
+                                    anim(["LuckycardBonus_in", "LuckycardBonus_get01", "LuckycardBonus_get02",
+                                          "LuckycardBonus_get03", "LuckycardBonus_get03_getbuff"]),
+                                    {"type": "UILuckyCardAniEvent"}],
+                grade_parts(w, h, 10) + [
+        node("luckycard", (0, 0), [sprite("luckycard", w, h, 15)]),
+        node("fx_glow_square_super", (0, 0), [particles("#ffd86a", 20, order=44, radius=160.0, loop=True)],
+             active=False),
+        node("bonusBg", (w / 2 - 30, h / 2 - 30), [sprite("bank_value_bg", 110, 60, 18)], [
+            node("icon", (-30, 4), [sprite("icon_star", 40, 40, 19, atlas=ICONS)]),
+            node("Label", (18, 4), [label(70, 40, 19, 28, "#ffffff", outline="#3a2256")])], active=False),
+        super_badge,
+        node("fx_selectedcard_superlucky", (0, 8), [particles("#7af2e8", 24, order=46, radius=80.0, loop=True)],
+             active=False),
+    ] + supers)
+    ads = button("AdsBtn", (0, -180), "btn_blue", 320, 96, None, 40, size=30, children=[
+        node("free", (0, -66), [label(300, 34, 43, 24, "#2a7ada")], active=False),
+        node("ad", (-110, 0), [sprite("ad_icon", 46, 34, 43, atlas="UI/Farming")]),
+        node("Sprite", (-110, 0), [sprite("ad_icon", 46, 34, 43, atlas="UI/Farming")]),
+    ])
+    receive = button("ReceiveBtn", (0, -80), "btn_green", 320, 96, None, 40, size=30, children=[
+        node("free", (0, 62), [label(300, 34, 43, 24, "#3a7a12")], active=False),
+    ])
+    select = button("SelectCompleteBtn", (0, -250), "btn_green", 300, 96, None, 40, size=30, active=False)
+    content = node("Content", (0, -110), [label(560, 44, 20, 28, "#5a3418", bold=False)], [
+        node("icon", (-60, -46), [sprite("icon_star", 40, 40, 21, atlas=ICONS)]),
+        node("right", (30, -46), [label(200, 40, 21, 28, "#5a3418")]),
+    ], active=False)
+    content_super = node("ContentSuper", (0, -110), [label(560, 44, 20, 28, "#5a3418", bold=False)], [
+        node("icon", (-160, -46), [sprite("icon_star", 40, 40, 21, atlas=ICONS)]),
+        node("mid", (-90, -46), [label(120, 40, 21, 28, "#5a3418")]),
+        node("icon2", (0, -46), [sprite("icon_coin", 40, 40, 21, atlas=ICONS)]),
+        node("right", (110, -46), [label(180, 40, 21, 28, "#5a3418")]),
+    ], active=False)
+    title = node("Title", (0, 470), [label(420, 60, 5, 40, "#ffffff", outline="#6b3a1e")], [
+        round_button("helpButton", (-270, 0), "btn_help", 64, 30)])
+    buttons = node("BtnObjs", (0, -200), [], [receive, ads, select])
+    return {"name": "ui_popup_luckybonus", "layer": "UI",
+            "components": [{"type": "UIPanel", "depth": 0},
+                           {"type": "UIPopupLuckyBonus", "popupTween": "Tween", "isKeyBackUsed": True}],
+            "children": [
+                node("frame", (0, 0), [sprite("bank_frame", 660, 1060, 2, kind="Sliced", collider=True)]),
+                node("ribbon", (0, 466), [sprite("popup_ribbon", 480, 92, 4, atlas=COMMON, kind="Sliced")]),
+                title, card, buttons, content, content_super,
+                round_button("Close", (285, 470), "btn_close", 84, 30),
+                node("AdsInfo", (0, -100), [label(560, 50, 20, 26, "#7a4a12", bold=False)], active=False),
+                node("MyStar", (200, 380), [sprite("bank_timer_bg", 180, 50, 12, kind="Sliced")], [
+                    node("InBg", (0, 0), [], [node("Label", (16, 0), [label(120, 40, 13, 28, "#ffffff", "0")])])],
+                     active=False),
+            ]}
+
+
+def luckybonus_help():
+    children = [
+        node("frame", (0, 0), [sprite("bank_frame", 600, 760, 2, kind="Sliced", collider=True)]),
+        node("Top", (0, 0), [], [title_ribbon(360, "luckybonus"), round_button("Close", (262, 350), "btn_close", 80, 20)]),
+        node("picture", (0, 170), [sprite("luckycard", 150, 210, 5)]),
+        node("text", (0, -160), [label(520, 360, 6, 26, "#5a3418", bold=False), locale("luckybonus_help_text")]),
+    ]
+    return {"name": "ui_popup_luckybonus_help", "layer": "UI",
+            "components": [{"type": "UIPanel", "depth": 0}, {"type": "UIPopupLuckyBonusHelp", "popupTween": "Tween",
+                                                            "isKeyBackUsed": True}],
+            "children": [node("Back", (0, 0), [{"type": "UIWidget", "width": 600, "height": 760, "depth": 1}],
+                              children=children)]}
+
+
 def write(doc):
     path = os.path.join(OUT, doc["name"] + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -265,6 +418,12 @@ def main():
     write(help_treasurebox())
     write(help_page("ui_popup_treasurebox_help", "treasurebox_title", "treasurebox_help_text",
                     ("treasure_closed", 240, 208)))
+    write(winbox())
+    write(winbox_help("ui_popup_winboxhelp", "winbox_title", "winbox_help_text", ("winbox_closed", 220, 220, ATLAS)))
+    write(winbox_help("ui_popup_winboxItemhelp", "winbox_itemhelp_title", "winbox_itemhelp_text",
+                      ("item_hint_t", 160, 160, ICONS)))
+    write(luckybonus())
+    write(luckybonus_help())
 
 
 if __name__ == "__main__":

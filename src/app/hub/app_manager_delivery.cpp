@@ -1,9 +1,13 @@
 // The hub's side of the delivery record: clock, quest, wallet, missions, analytics, save.
 #include "app/app_manager.h"
+#include "app/hub/hub_event_handlers.h"
+#include "engine/core/time.h"
 #include "foundation/data_manager.h"
 #include "foundation/delivery_host.h"
+#include "foundation/reward_box_rules.h"
 #include "foundation/zoo_host.h"
 #include "online/firebase_analytics_manager.h"
+#include "online/firebase_database_manager.h"
 
 namespace cardstead {
 
@@ -85,6 +89,44 @@ class HubZooHost final : public IZooHost {
         app->UserInfoSave();
         return;
       }
+// The lucky bonus's remote draws, wallet, farm, clock and save through the hub.
+class HubLuckyBonusHost final : public ILuckyBonusHost {
+ public:
+  bool IsSuperLucky() override {
+    FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
+    return remote && remote->IsSuperLucky();
+  }
+  std::vector<SuperLuckyPrizeRate> GetSuperLuckyBonus() override {
+    FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
+    return remote ? remote->GetSuperLuckyBonus() : std::vector<SuperLuckyPrizeRate>{};
+  }
+  bool ExistSuperLuckyTicket() const override {
+    AppManager* app = AppManager::Instance();
+    return app && app->ExistSuperLuckyTicket();
+  }
+  int FreeLuckyCount() const override {
+    FirebaseDatabaseManager* remote = FirebaseDatabaseManager::Instance();
+    return remote ? remote->FreeLuckyCount : 2;
+  }
+  bool HasNextBuild() const override {
+    const IFarmEventHandler* farm = FirstHandler<IFarmEventHandler>();
+    return !farm || farm->HasNextBuild();
+  }
+  float RunningTime() const override { return engine::Time::time(); }
+  float& SuperLuckyCheckTime() override {
+    static float none = 0;
+    AppManager* app = AppManager::Instance();
+    return app ? app->SuperLuckyCheckTime : none;
+  }
+  void Save(const UserLuckyBonus& bonus) override {
+    AppManager* app = AppManager::Instance();
+    if (app && &app->userInfo.luckyBonus == &bonus) app->UserInfoSave();
+  }
+  void MarkLuckyTutorial() override {
+    AppManager* app = AppManager::Instance();
+    if (!app || app->userInfo.tutorial._luckyBonus) return;
+    app->userInfo.tutorial._luckyBonus = true;
+    app->UserInfoSave();
   }
 };
 
@@ -97,6 +139,8 @@ void AppManager::InstallDeliveryHost() {
   SetStarBankHost(&bank);
   static HubZooHost zoo;
   SetZooHost(&zoo);
+  static HubLuckyBonusHost lucky;
+  SetLuckyBonusHost(&lucky);
 }
 
 }  // namespace cardstead

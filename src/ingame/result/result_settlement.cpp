@@ -6,6 +6,7 @@
 #include "app/app_manager.h"
 #include "app/hub/play_records.h"
 #include "foundation/date_time.h"
+#include "foundation/reward_box_rules.h"
 #include "foundation/secure_int_prefs.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
@@ -93,9 +94,11 @@ void LuckyBonus(ResultSettlement& s, Hooks& h, PlayRecords& rec, int64_t S) {
   UserLuckyBonus& lucky = h.user.luckyBonus;
   if (lucky._gameMode != h.mode || lucky._isComplete) return;
   s.luckyApplied = true;
-  s._isSuperLucky = lucky._isSuperLucky;  // read before SetComplete clears it
+  // Read before SetComplete clears it. A ticket gained over a pending normal bonus arms the flag
+  // for the next pick; the pending one still pays as the badge shows it.
+  s._isSuperLucky = lucky._isSuperLucky && !lucky._isNormalLucky;
   s.luckyItemType = lucky._itemType;
-  lucky.SetComplete(true);
+  LuckyBonusRules::SetComplete(lucky, true);
   h.app.PassMissionUpdate(PASS_MISSION::LUCKYBONUS_WIN_COUNT, 0);
   if (s._isSuperLucky) {
     h.Pet(PET_MISSION::WIN_LUCKYBONUS, 1);

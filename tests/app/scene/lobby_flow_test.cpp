@@ -151,7 +151,7 @@ TEST(LobbyFlow, AReturningPlayerWithNothingDueRunsToTheEndAndOpensTheLobby) {
   EXPECT_EQ(a.farm()->GetFarmCameraZoom()->CameraPosition().xy(), a.cameraAtOpen) << "after the intro the camera stays";
   // The checks made on every arrival, each once, with the arguments the chain gives.
   AppManager* app = a.app();
-  EXPECT_EQ(app->UserLuckyBonus().superLuckyChecks, 1);
+  EXPECT_GT(app->SuperLuckyCheckTime, 0.0f) << "the arrival re-drew the super lucky flag on the running clock";
   EXPECT_EQ(app->UserPetCollection().unlockUpdates, 1);
   EXPECT_EQ(app->UserPetCollection().lastUnlock.kind, PET_UNLOCK_TYPE::ALL_GAME_GRADE);
   EXPECT_FALSE(app->UserPetCollection().lastUnlock.isSave);

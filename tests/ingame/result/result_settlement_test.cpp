@@ -327,3 +327,37 @@ TEST(ResultSettlement, PlayDayStreak) {
 }
 
 }  // namespace
+
+TEST(ResultSettlement, SuperLuckyPrizeSumsAndAPendingNormalBonusUnderAnArmedFlag) {
+  struct Case {
+    const char* what;
+    std::vector<SuperLuckyPrizeRate> prizes;
+    int stars, coinFactor;
+  };
+  const Case cases[] = {
+      {"STAR 4, 5, COIN 2, 3", {{ITEM_TYPE::STAR, 4, 0}, {ITEM_TYPE::STAR, 5, 0}, {ITEM_TYPE::COIN, 2, 0}, {ITEM_TYPE::COIN, 3, 0}}, 9, 5},
+      {"STAR 4 to 7", {{ITEM_TYPE::STAR, 4, 0}, {ITEM_TYPE::STAR, 5, 0}, {ITEM_TYPE::STAR, 6, 0}, {ITEM_TYPE::STAR, 7, 0}}, 22, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Deal d;
+    d.lucky()._gameMode = GAME_MODE::KLONDIKE;
+    d.lucky()._isSuperLucky = true;
+    d.lucky()._superLuckyPrize = c.prizes;
+    const ResultSettlement s = d.Settle();
+    EXPECT_EQ(s._superLuckyStarValue, c.stars);
+    EXPECT_EQ(s._superLuckyCoinValue, c.coinFactor * 1621);
+  }
+  // A ticket gained while a normal STAR 3 waited: the flag is armed for the next pick, the
+  // pending bonus pays as its badge shows.
+  Deal d;
+  d.lucky()._gameMode = GAME_MODE::KLONDIKE;
+  d.lucky()._isSuperLucky = d.lucky()._isNormalLucky = true;
+  d.lucky()._itemType = ITEM_TYPE::STAR;
+  d.lucky()._bonusCount = 3;
+  d.lucky()._superLuckyPrize = cases[0].prizes;
+  const ResultSettlement s = d.Settle();
+  EXPECT_FALSE(s._isSuperLucky);
+  EXPECT_EQ(s._luckyBonusValue, 3);
+  EXPECT_EQ(s._superLuckyStarValue, 0);
+}
