@@ -122,7 +122,7 @@ engine::Routine UIManager::HelpEntryRoutine(engine::Ref<UIPopupBase> popup, engi
 
 bool UIManager::CheckUnlockItem(std::optional<std::vector<UnlockItemInfo>> addItemList) {
   std::vector<UnlockItemInfo> list;
-  list = DesignCatalogue::CanPurchaseUnlockItem();
+  if (DataManager* tables = DataManager::Instance()) list = tables->CanPurchaseUnlockItem();
   if (addItemList) list.insert(list.begin(), addItemList->begin(), addItemList->end());
   if (list.empty()) return false;
   OpenUnlockNotice(std::move(list));
