@@ -8,7 +8,9 @@ namespace artgen {
 const std::vector<int>& familyFrontIds() {
   static const std::vector<int> ids = [] {
     std::vector<int> v;
-    for (int id = 1004; id <= 1028; ++id) v.push_back(id);
+    // 1010 is a layered design (its own pips, extensions and decorations), not a complete-face one.
+    for (int id = 1004; id <= 1028; ++id)
+      if (id != 1010) v.push_back(id);
     v.push_back(1065);
     v.push_back(1193);
     return v;

@@ -20,11 +20,12 @@ WELCOME = {1065, 2019, 74}
 FREE = {1001, 2001, 1}
 DECO = {3, 34, 38, 39, 40, 55, 60, 61, 64, 73, 106, 169}
 
-# Unlock kinds whose records the game keeps, with a target range: (kind, low, step).
-UNLOCKS = [(3, 3, 1), (4, 3, 1), (5, 5, 5), (7, 3, 1), (8, 200, 100), (10, 3, 1), (12, 1, 1), (13, 20, 10),
-           (14, 20, 10), (15, 10, 5), (16, 3, 2), (17, 3, 2), (18, 3, 2), (19, 3, 2), (20, 5, 5), (21, 5, 5),
-           (22, 5, 5), (23, 5, 5), (24, 1, 1), (25, 5, 5), (26, 3, 3), (27, 1, 0), (28, 100, 0), (32, 5, 5),
-           (100, 6, 2), (101, 6, 2), (102, 6, 2), (103, 6, 2), (104, 6, 2)]
+# Unlock kinds whose records the game keeps, with a target range: (kind, low, step). The targets
+# lie past what a new player has, so a look becomes buyable as the player gets on.
+UNLOCKS = [(3, 12, 2), (4, 12, 2), (5, 20, 5), (7, 8, 2), (8, 3000, 500), (10, 8, 2), (12, 5, 1), (13, 60, 20),
+           (14, 60, 20), (15, 30, 10), (16, 10, 5), (17, 10, 5), (18, 10, 5), (19, 10, 5), (20, 20, 10), (21, 20, 10),
+           (22, 20, 10), (23, 20, 10), (24, 5, 1), (25, 30, 10), (26, 15, 5), (32, 30, 10), (101, 16, 2),
+           (102, 16, 2), (103, 16, 2), (104, 16, 2), (100, 12, 2)]
 # Price kinds besides STAR, one look of each in every `len` looks.
 PRICE_CYCLE = [2, 1, 12, 2, 3, 2, 5, 2, 6, 7, 2, 8, 2, 9, 10, 2, 11, 2, 12, 2]
 
@@ -52,7 +53,9 @@ def row(look_id, n, is_table):
         pk = PRICE_CYCLE[n % len(PRICE_CYCLE)]
         r["pricekind"] = pk
         star_price = 50 + (n * 37) % 12 * 50
-        if pk in (11, 12):
+        if pk in (5, 7, 8, 11):
+            r["price"] = 0
+        elif pk == 12:
             r["price"] = 20 + (n * 13) % 7 * 10
         elif pk in (3, 6, 9, 10):
             r["price"] = 0
@@ -62,22 +65,16 @@ def row(look_id, n, is_table):
             r["unlockvalue"] = 3 + n % 12
         if pk == 7:
             r["unlocketc"] = str(n % 6)
-            if n % 3 == 0:
-                r["price"] = 0
         if pk == 8:
             r.update(unlockkind=202, unlocketc=str(n % 2))
-        if pk in (0, 1, 2, 12, 5):
+        if pk in (0, 1, 2, 12):
             kind, low, step = UNLOCKS[n % len(UNLOCKS)]
-            if n % 4 == 0:
-                kind, low, step = 0, 0, 0
             r["unlockkind"] = kind
             r["unlockvalue"] = low + step * (n % 4)
-            if pk == 5:
-                r["unlockkind"], r["unlockvalue"] = 0, 0
     if is_table:
         hue = theme_of(look_id)
         r.update(newtable=1 if 52 <= look_id else 0, usedeco=look_id in DECO, showlogo=look_id not in DECO,
-                 color=table_color(look_id), effect="TouchEffect" if look_id % 3 else "TouchEffect_" + str(look_id))
+                 color=table_color(look_id), effect="")
     else:
         r["newcard"] = 1 if look_id in (1065, 1193, 2238) or look_id >= 2045 else 0
     r["sdate"] = ""
@@ -104,7 +101,7 @@ def main():
     path = os.path.join(ROOT, "ExportTableProperty.json")
     if os.path.exists(path):
         for r in json.load(open(path, encoding="utf-8")):
-            if r["id"] in (1, 2, 3):
+            if r["id"] == 1:
                 kept[r["id"]] = r
     cards = [row(i, n, False) for n, i in enumerate(FRONTS + BACKS)]
     tables = [kept.get(i) or row(i, n, True) for n, i in enumerate(TABLES)]
@@ -117,7 +114,7 @@ def main():
     table_text = [texts(i, "table") for i in TABLES]
     sets = [{"id": 1, "front": 1065, "back": 2019, "table": 74}]
     for k in range(19):
-        sets.append({"id": k + 2, "front": FRONTS[k % len(FRONTS)], "back": BACKS[(k * 3 + 1) % len(BACKS)],
+        sets.append({"id": k + 2, "front": FRONTS[3 + k % (len(FRONTS) - 3)], "back": BACKS[(k * 3 + 1) % len(BACKS)],
                      "table": TABLES[(k * 7 + 2) % len(TABLES)]})
     collect = [{"id": i, "count": i, "bonus": i * 2 + (i // 10) * 5, "type": 0} for i in range(1, 131)]
     collections, ctext = [], []
