@@ -12,6 +12,7 @@
 #include "foundation/secure_int_prefs.h"
 #include "ingame/tour_waits.h"
 #include "lobby/ui_manager.h"
+#include "shop/collection/ui_popup_card_collection_reward.h"
 
 namespace cardstead {
 namespace {
@@ -137,7 +138,11 @@ void UIManager::OpenUnlockNotice(std::vector<UnlockItemInfo> list) {
 
 void UIManager::ShowCollectionNotice() {
   if (!App().UserItem().IsNewCollection()) return;
-  OpenFeature("ui_popup_card_collection_reward", {});
+  const std::optional<ExportCardCollection> next = UIPopupCardCollectionReward::NextPending(App().UserItem());
+  if (!next) return;
+  UIPopupBase* popup = OpenFeature("ui_popup_card_collection_reward", {});
+  if (auto* reward = dynamic_cast<UIPopupCardCollectionReward*>(popup)) reward->SetData(*next);
+  else std::erase(App().UserItem().ownCollectionNoti, next->id);
 }
 
 // ---- pet-collection tutorial

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_root.h"
 #include "foundation/foundation_tables.h"
+#include "shop/collection/ui_popup_card_collection_reward.h"
 #include "shop/collection/ui_popup_card_detail.h"
 #include "shop_test_kit.h"
 #include "ui/ui_popup_push.h"
@@ -124,6 +125,45 @@ TEST_F(CardDetail, TooFewMoonsOrStarsTakeNothing) {
     EXPECT_EQ(cardstead::UIPopupBase::PopupCount(), 2) << "a message box over the popup";
     cardstead::UIPopupBase::Clear();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CollectionReward, MembersSpreadAroundTheMiddle) {
+  using cardstead::UIPopupCardCollectionReward;
+  struct Case {
+    int n;
+    std::vector<float> xs;
+  };
+  for (const Case& c : {Case{3, {-131, 0, 131}}, Case{4, {-196.5f, -65.5f, 65.5f, 196.5f}}, Case{1, {0}}})
+    for (int i = 0; i < c.n; ++i) EXPECT_FLOAT_EQ(UIPopupCardCollectionReward::SlotX(i, c.n), c.xs[static_cast<size_t>(i)]) << c.n;
+}
+
+// An announced collection leaves the list when its popup is filled; one without a row leaves it
+// unannounced instead of waiting there for ever.
+TEST_F(CardDetail, CollectionRewardTakesTheFirstPendingWithARow) {
+  using cardstead::UIPopupCardCollectionReward;
+  cardstead::DataManager::exportCardCollectionList() = {{7, 25, 0, {1001, 2001, 1}}};
+  wallet().ownCollectionNoti = {99, 7};
+  const auto next = UIPopupCardCollectionReward::NextPending(wallet());
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->id, 7);
+  EXPECT_EQ(wallet().ownCollectionNoti, (std::vector<int32_t>{7}));
+  auto* popup = cardstead::PushAppPopup<UIPopupCardCollectionReward>("ui_popup_card_collection_reward");
+  ASSERT_NE(popup, nullptr);
+  popup->SetData(*next);
+  EXPECT_TRUE(wallet().ownCollectionNoti.empty());
+  ShopFixture::Run(4.0f);
+  engine::Transform* value = popup->transform().Find("Back/Reward/value");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->gameObject()->GetComponent<engine::UILabel>()->text(), "25");
+  EXPECT_FLOAT_EQ(popup->transform().Find("Back/cardParent/card2")->localPosition().x, 131);
+  wallet().ownCollectionNoti = {98};
+  EXPECT_FALSE(UIPopupCardCollectionReward::NextPending(wallet()).has_value());
+  EXPECT_TRUE(wallet().ownCollectionNoti.empty());
+  cardstead::DataManager::exportCardCollectionList().clear();
 }
 
 }  // namespace
