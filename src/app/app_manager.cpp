@@ -66,11 +66,16 @@ void AppManager::HandRecordsDown(bool on) {
 void AppManager::Init() {
   initSteps.clear();
   HandRecordsDown(true);
-  if (DataManager* data = DataManager::Instance())
+  if (DataManager* data = DataManager::Instance()) {
     data->playerGrade = [](GAME_MODE mode) {
       AppManager* app = AppManager::Instance();
       return app ? app->UserGrade().GetGradeInfo(mode).grade : Grade::BRONZE;
     };
+    data->notchedScreen = [] {
+      AppManager* app = AppManager::Instance();
+      return app && app->isIphoneX;
+    };
+  }
   // Frames are paced by the frame loop; there is no vertical sync to switch off headless.
   engine::Time::SetTargetFrameRate(60);
   // Idle motion alone (the lobby cards' pulse) steps at half the rate: it looks the same and costs half.

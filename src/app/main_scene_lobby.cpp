@@ -1,5 +1,6 @@
 // The lobby arrival chain: every entry into the lobby shows, one popup at a time, what accumulated
 // while the player was away, then opens the lobby for touches.
+#include "shop/collection/ui_popup_card_collection_reward.h"
 #include <array>
 #include <utility>
 
@@ -61,7 +62,11 @@ bool lobby_steps::ShowCollectionNoti(MainScene& scene) {
   AppManager* app = AppManager::Instance();
   if (!app || !app->UserItem().IsNewCollection()) return false;
   // The popup takes the first waiting collection and removes it from the wallet's list.
+  const std::optional<ExportCardCollection> next = UIPopupCardCollectionReward::NextPending(app->UserItem());
+  if (!next) return false;
   UIPopupBase* popup = scene.PushLobbyPopup("ui_popup_card_collection_reward");
+  if (auto* reward = dynamic_cast<UIPopupCardCollectionReward*>(popup)) reward->SetData(*next);
+  else std::erase(app->UserItem().ownCollectionNoti, next->id);
   PopOnAnswer(popup);
   return popup != nullptr;
 }

@@ -42,6 +42,9 @@ struct ExportCardProperty {
   std::string sdate;
   bool use = false;
 
+  // In the catalogue: `use`, and `sdate` (ISO date and time, local) reached or not a date.
+  bool IsUsed() const;
+
   static constexpr auto JsonFields() {
     using T = ExportCardProperty;
     return std::make_tuple(Field("id", &T::id), Field("price", &T::price), Field("pricekind", &T::pricekind),
@@ -68,6 +71,8 @@ struct ExportTableProperty {
   std::string effect;
   std::string sdate;
   bool use = false;
+
+  bool IsUsed() const;
 
   static constexpr auto JsonFields() {
     using T = ExportTableProperty;

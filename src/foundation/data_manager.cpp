@@ -1,4 +1,5 @@
 #include "foundation/data_manager.h"
+#include "foundation/secure_int_prefs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,7 +238,7 @@ void DataManager::LoadCardData() {
   // A design announced as new gets its marker once.
   for (const auto& row : exportCardProperty) {
     const std::string key = "newcard" + std::to_string(row.id);
-    if (row.newcard == 1 && !engine::Prefs::HasKey(key)) engine::Prefs::SetInt(key, 0);
+    if (row.newcard == 1 && !SecureIntPrefs::HasKey(key)) SecureIntPrefs::SetInt(key, 0);
   }
 }
 
@@ -247,7 +248,7 @@ void DataManager::LoadTableData() {
   LoadList("ExportTableCollect", exportTableCollectList);
   for (const auto& row : exportTableProperty) {
     const std::string key = "newtable" + std::to_string(row.id);
-    if (row.newtable == 1 && !engine::Prefs::HasKey(key)) engine::Prefs::SetInt(key, 0);
+    if (row.newtable == 1 && !SecureIntPrefs::HasKey(key)) SecureIntPrefs::SetInt(key, 0);
   }
 }
 void DataManager::LoadChallengeShopItemData() {
@@ -391,13 +392,6 @@ bool DataManager::GetTableUseDeco(int id) const {
   return row && row->usedeco;
 }
 
-void DataManager::SetTableMargin(int /*id*/, engine::GameObject* deco, engine::Transform* parent, bool /*isPreview*/) const {
-  if (!deco || !parent) return;
-  if (auto* widget = deco->GetComponent<engine::UIWidget>()) {
-    widget->SetAnchor(parent->gameObject(), 0, 0, 0, 0);
-    widget->ResetAndUpdateAnchors();
-  }
-}
 
 const ExportIAB* DataManager::GetIABById(int id) const {
   for (const auto& row : exportIABList)

@@ -21,6 +21,9 @@
 #include "foundation/singleton.h"
 #include "foundation/tutorial_table_rows.h"
 #include "foundation/win_streak_range.h"
+#include "foundation/unlock_item_info.h"
+#include "engine/core/routine.h"
+#include "engine/core/object.h"
 
 namespace cardstead {
 
@@ -120,9 +123,10 @@ class DataManager : public ComponentSingleton<DataManager> {
     RefreshUnlockCard(CARD_DATA_KIND::ALL);
     RefreshUnlockTable();
   }
-  // The shop feature marks newly buyable designs here; until it exists nothing is marked.
-  void RefreshUnlockCard(CARD_DATA_KIND) {}
-  void RefreshUnlockTable() {}
+  // Pending purchase marks ("purchasecard{0}" / "purchasetable{0}" = 0) for every look not owned
+  // and unlocked that the player has not confirmed; true while one exists.
+  bool RefreshUnlockCard(CARD_DATA_KIND kind);
+  bool RefreshUnlockTable();
 
   // Names of the tables read, in reading order (present resources only).
   const std::vector<std::string>& ReadTableNames() const { return readTables_; }
@@ -145,6 +149,67 @@ class DataManager : public ComponentSingleton<DataManager> {
   // Looks in the catalogue: rows in use, and rows left out of it that the player owns.
   int GetAllCardCount(const UserItemData& items) const;
   int GetAllTableCount(const UserItemData& items) const;
+  int GetAllCardCount() const;
+  int GetAllTableCount() const;
+
+  // The look catalogue (the player's wallet decides what left it but stays). FRONT lists ids
+  // below 2000, BACK above 2000, ALL every row; none for another kind. Sorted: `sort`, then id,
+  // both descending.
+  std::optional<std::vector<ExportCardProperty>> GetCardPropertyData(CARD_DATA_KIND dataKind, bool is_sort) const;
+  std::vector<ExportCardProperty> GetCardPropertyData() const { return exportCardProperty; }
+  std::vector<ExportTableProperty> GetTablePropertyData(bool is_sort) const;
+  const ExportCardProperty* GetCardProperty(int id) const;
+  const ExportCardProperty* GetCardInfo(int cardId) const { return GetCardProperty(cardId); }
+  std::optional<std::string> GetCardNameEn(int id) const;
+  std::optional<std::string> GetCardDesc(int id) const;
+  std::optional<std::string> GetTableNameEn(int id) const;
+  std::optional<std::string> GetTableInfo(int id) const;
+  std::optional<std::string> GetPackageName(int cardId) const;
+  std::vector<ExportCardSet> FindCardSetsByFront(int fid) const;
+  const ExportCardSet* FindCardSetByFront(int fid) const;
+
+  // Themed collections. `getCount` and `percent` are run-time fields written here.
+  std::vector<ExportCardCollection>& GetCardCollectionList() const { return exportCardCollectionList(); }
+  ExportCardCollection* GetCardCollection(int id) const;
+  void SetCardCollectionRefresh() const;
+  // An uncompleted collection: one in five draws at random, else the nearest to completion.
+  ExportCardCollection* GetRecCardCollection() const;
+  ExportCardCollection* GetRecCardCollection(int id) const;
+  std::optional<std::string> GetCollectionText(int id) const;
+  std::optional<std::string> GetCollectionText(const std::string& id) const;
+  std::optional<std::string> GetCollectionText(const std::string& id, int index) const;
+
+  // New markers ("newcard{0}", "newtable{0}": 0 new, 1 seen).
+  static bool IsNewCard(int id);
+  static bool IsNewTable(int id);
+  static void ConfirmNewCard(int id);
+  static void ConfirmNewTable(int id);
+  bool ExistNewCard(CARD_DATA_KIND kind) const;
+  bool ExistNewTable() const;
+
+  // Unlock rules, read from the player's records at each call.
+  bool IsCardUnlock(int _id) const;
+  bool IsTableUnlock(int _id) const;
+  std::string CurrentCardUnlockCountText(int _id) const;
+  std::string CurrentTableUnlockCountText(int _id) const;
+  // The description of a look's unlock kind (game text, filled).
+  std::string GetCardUnlockDesc(int _id) const;
+  std::string GetTableUnlockDesc(int _id) const;
+  bool IsStarEventCard(int _id) const;
+  bool IsStarEventTable(int _id) const;
+  static bool IsUnlockCard(int id);
+  static bool IsUnlockTable(int id);
+  static void ConfirmUnlockCard(int id);
+  static void ConfirmUnlockTable(int id);
+  static void ConfirmUnlockItem(int id);
+  static void ConfirmUnlockItemTable(int id);
+  bool IsNotiCard(CARD_DATA_KIND kind) const;
+  bool IsNotiTable() const;
+  bool CanPurchaseCard(CARD_DATA_KIND kind) const;
+  bool CanPurchaseTable() const;
+  std::vector<UnlockItemInfo> CanPurchaseCardList() const;
+  std::vector<UnlockItemInfo> CanPurchaseTableList() const;
+  std::vector<UnlockItemInfo> CanPurchaseUnlockItem() const;
 
   // Texts (on the shared text table).
   static GameTextTable& exportTextDic() { return FoundationTables::GameText(); }
@@ -186,9 +251,18 @@ class DataManager : public ComponentSingleton<DataManager> {
   bool GetTableShowLogo(int tableId) const;
   bool GetTableUseDeco(int id) const;
   static std::optional<engine::Color> ParseTableColor(std::string_view text);
-  // Anchors a table decoration's widget to the parent. The shop fills the per-design offsets and
-  // the extra decoration setting; until then every design lies on the parent's edges.
-  void SetTableMargin(int id, engine::GameObject* deco, engine::Transform* parent, bool isPreview) const;
+  // The in-game button plates' colour for a table; `col` for most tables.
+  engine::Color GetTableUIColor(engine::Color col, int id) const;
+  std::string GetEffectName(int tableId) const;
+  // Lays a table's decoration over the play area: the whole over the parent, "Top" and "Bot"
+  // bands by the banner, the notch and the table's own offsets (none for a preview).
+  void SetTableMargin(int id, engine::GameObject* deco, engine::Transform* parent, bool isPreview);
+  engine::Routine ExtraDecoSetting(int id, engine::Ref<engine::GameObject> deco);
+  engine::Routine ObjectSwitchWait(engine::Ref<engine::GameObject> obj);
+  // The top and bottom offsets of a table's decoration (both 0 for a preview).
+  std::pair<float, float> TableMarginOffsets(int id, bool isPreview) const;
+  // Whether the screen has a notch; the app hub answers it.
+  std::function<bool()> notchedScreen;
 
   // Tutorials. A mode's script is read from the table store on every call; none for a value that
   // is no game or a table that is missing.

@@ -12,14 +12,6 @@
 namespace cardstead {
 namespace {
 
-// A look is in the catalogue when used and its start date (if it reads as one) has come.
-bool IsUsed(bool use, const std::string& sdate) {
-  if (!use) return false;
-  if (sdate.empty()) return true;
-  const std::optional<DateTime> from = DateTime::ParseTableDate(sdate);
-  return !from || Clock::LocalNowTicks() >= from->ticks;
-}
-
 const UserItemData& PlayerItems() {
   static const UserItemData nothing;
   const auto& root = UserItemData::Services().rootRecord;
@@ -36,13 +28,13 @@ void SayOnce(const std::string& what) {
 
 int DataManager::GetAllCardCount(const UserItemData& items) const {
   return static_cast<int>(std::count_if(exportCardProperty.begin(), exportCardProperty.end(), [&](const ExportCardProperty& r) {
-    return IsUsed(r.use, r.sdate) || items.IsCardDeckOwn(r.id);
+    return r.IsUsed() || items.IsCardDeckOwn(r.id);
   }));
 }
 
 int DataManager::GetAllTableCount(const UserItemData& items) const {
   return static_cast<int>(std::count_if(exportTableProperty.begin(), exportTableProperty.end(), [&](const ExportTableProperty& r) {
-    return IsUsed(r.use, r.sdate) || items.IsTableOwnID(r.id);
+    return r.IsUsed() || items.IsTableOwnID(r.id);
   }));
 }
 

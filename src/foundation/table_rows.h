@@ -45,6 +45,8 @@ struct ExportCardCollection {
   int32_t bonus = 0;
   int32_t sort = 0;
   std::vector<int32_t> card;
+  int32_t getCount = 0;  // owned members, kept up to date at run time (not a column)
+  float percent = 0;     // getCount over the member count, when collections are ranked
 
   static constexpr auto JsonFields() {
     using T = ExportCardCollection;

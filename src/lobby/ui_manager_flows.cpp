@@ -13,6 +13,7 @@
 #include "foundation/secure_int_prefs.h"
 #include "ingame/tour_waits.h"
 #include "lobby/ui_manager.h"
+#include "shop/collection/ui_popup_card_collection_reward.h"
 
 namespace cardstead {
 namespace {
@@ -123,7 +124,7 @@ engine::Routine UIManager::HelpEntryRoutine(engine::Ref<UIPopupBase> popup, engi
 
 bool UIManager::CheckUnlockItem(std::optional<std::vector<UnlockItemInfo>> addItemList) {
   std::vector<UnlockItemInfo> list;
-  list = DesignCatalogue::CanPurchaseUnlockItem();
+  if (DataManager* tables = DataManager::Instance()) list = tables->CanPurchaseUnlockItem();
   if (addItemList) list.insert(list.begin(), addItemList->begin(), addItemList->end());
   if (list.empty()) return false;
   OpenUnlockNotice(std::move(list));
@@ -138,7 +139,11 @@ void UIManager::OpenUnlockNotice(std::vector<UnlockItemInfo> list) {
 
 void UIManager::ShowCollectionNotice() {
   if (!App().UserItem().IsNewCollection()) return;
-  OpenFeature("ui_popup_card_collection_reward", {});
+  const std::optional<ExportCardCollection> next = UIPopupCardCollectionReward::NextPending(App().UserItem());
+  if (!next) return;
+  UIPopupBase* popup = OpenFeature("ui_popup_card_collection_reward", {});
+  if (auto* reward = dynamic_cast<UIPopupCardCollectionReward*>(popup)) reward->SetData(*next);
+  else std::erase(App().UserItem().ownCollectionNoti, next->id);
 }
 
 // ---- pet-collection tutorial

@@ -54,7 +54,8 @@ TEST(ResultE2E, CountsUpThenLeavesThroughTheConstructionPanel) {
   const auto closedTree = nlohmann::json::parse(closedIn);
   const nlohmann::json* coins = InTree(countedTree, "CoinLabel");
   ASSERT_NE(coins, nullptr);
-  EXPECT_NE(coins->dump().find("1,621"), std::string::npos) << coins->dump();
+  // The worked example's 1,621 and the shipped collect step of the player's three looks (6).
+  EXPECT_NE(coins->dump().find("1,627"), std::string::npos) << coins->dump();
   const nlohmann::json* mission = InTree(panelTree, "Mission");
   ASSERT_NE(mission, nullptr);
   EXPECT_TRUE(mission->value("activeInHierarchy", false));

@@ -49,7 +49,9 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
       "ExportBgmList", "ExportFarmText", "ExportNpcChat", "ExportFarmObject", "ExportFarmStep", "ExportFarmSkin",
       "ExportFarmReward", "ExportFarmPets",
       "ExportScenarioName", "ExportScenarioScript", "ExportChallengeMission", "ExportChallengeMissionText",
-      "ExportZooMissionData", "ExportZooAnimal", "ExportZooMissionText", "ExportLuckyBonus", "ExportTableProperty",
+      "ExportZooMissionData", "ExportZooAnimal", "ExportZooMissionText", "ExportLuckyBonus",
+      "ExportCardProperty", "ExportCardText", "ExportCardSet", "ExportCardCollect", "ExportCardCollection",
+      "ExportCardCollectionText", "ExportTableProperty", "ExportTableText", "ExportTableCollect",
       "ExportChallengeShopItemProperty", "ExportChallengeShopItemText", "ExportGameOddsKlondikeMaster",
       "ExportGameOddsKlondikeHard", "ExportGameOddsKlondikeEasy",
       "ExportGameOddsSpider5SetHard", "ExportGameOddsSpider5SetEasy", "ExportGameOddsSpider6SetHard",
@@ -167,6 +169,7 @@ TEST_F(DataManagerTest, DesignTablesFeedTheEventNamesAndTheNewMarkers) {
   Write(json / "ExportAchieveLevel.json", R"([{"aid": 5, "lv": 0, "val": 3}, {"aid": 6, "lv": 0}, {"aid": 5, "lv": 1, "val": 9}])");
   Write(json / "ExportAchieveText.json", R"([{"id": 1, "text": ["a"]}, {"id": 1, "text": ["b"]}])");
   engine::Resources resources({dir.path()});
+  UseFixtureSettings();  // the markers carry a tamper check
   engine::Prefs::SetInt("newcard1500", 7);  // an existing marker keeps its value
   engine::Prefs::DeleteKey("newcard1501");
 

@@ -1,5 +1,6 @@
 // Card backs (one shared atlas for every back design) and the card-level overlays.
 #include "families.hpp"
+#include "look_family.hpp"
 #include "suits.hpp"
 
 #include <cmath>
@@ -87,6 +88,40 @@ void starfield(cairo_t* cr, const BackDesign& d) {
     setColor(cr, d.accent.withAlpha(0.35 + next() * 0.5));
     cairo_fill(cr);
   }
+}
+
+// Diagonal bands, alternately wide and narrow.
+void stripes(cairo_t* cr, const BackDesign& d) {
+  cairo_set_line_width(cr, 5);
+  setColor(cr, d.line);
+  for (double k = -kCardH; k < kCardW + kCardH; k += 18) {
+    cairo_move_to(cr, k, 0);
+    cairo_line_to(cr, k + kCardH * 0.6, kCardH);
+  }
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 1.2);
+  setColor(cr, d.accent.withAlpha(0.45));
+  for (double k = -kCardH + 9; k < kCardW + kCardH; k += 18) {
+    cairo_move_to(cr, k, 0);
+    cairo_line_to(cr, k + kCardH * 0.6, kCardH);
+  }
+  cairo_stroke(cr);
+}
+
+// Rings of dots round the centre.
+void dots(cairo_t* cr, const BackDesign& d) {
+  const double cx = kCardW / 2.0, cy = kCardH / 2.0;
+  for (int ringNo = 1; ringNo < 12; ++ringNo) {
+    const double r = ringNo * 12.0;
+    const int count = 6 * ringNo;
+    for (int i = 0; i < count; ++i) {
+      const double a = i * 2 * M_PI / count + ringNo * 0.3;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, cx + r * std::cos(a), cy + r * std::sin(a), 2.2, 0, 2 * M_PI);
+    }
+  }
+  setColor(cr, d.line.withAlpha(std::min(1.0, d.line.a * 2.2)));
+  cairo_fill(cr);
 }
 
 void ring(cairo_t* cr, double cx, double cy, double r, double width, const Rgba& c) {
@@ -243,6 +278,17 @@ Atlas makeCardBacks() {
   };
   Atlas atlas("Cards/CardBack", kCardPixelsPerUnit);
   for (const auto& d : designs) atlas.add(std::to_string(d.id), back(d));
+  // The family backs: six patterns by four emblems, each member in its own colours.
+  using Paint = std::function<void(cairo_t*, const BackDesign&)>;
+  const Paint patterns[] = {lattice, diamonds, sunburst, starfield, stripes, dots};
+  const Paint emblems[] = {suitsEmblem, rosetteEmblem, leafEmblem, moonEmblem};
+  const auto& ids = familyBackIds();
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const double h = std::fmod(i * 0.381966 + 0.05, 1.0);
+    const BackDesign d{ids[i], hsv(h, 0.62, 0.66), hsv(h + 0.02, 0.72, 0.36), hex(0xFFFFFF, 0.08 + 0.02 * (i % 5)),
+                       hsv(h + 0.12 * ((i % 3) - 1), 0.35, 0.96), patterns[i % 6], emblems[(i / 6 + i) % 4]};
+    atlas.add(std::to_string(d.id), back(d));
+  }
 
   Image shadow(kCardW, kCardH);
   roundedRect(shadow.cr(), 7, 7, kCardW - 14, kCardH - 14, kCardRadius);

@@ -39,6 +39,8 @@ struct FrontStyle {
 const FrontStyle& classicStyle();
 const FrontStyle& modernStyle();
 const FrontStyle& vintageStyle();
+// The `index`-th family front, numbered `id`.
+FrontStyle familyFrontStyle(int id, int index);
 
 std::string rankText(int number);  // "A", "2" .. "10", "J", "Q", "K"
 

@@ -1,6 +1,7 @@
 // Card-front atlases: 52 complete faces per design plus the layer sprites the card look uses.
 #include "card_style.hpp"
 #include "families.hpp"
+#include "look_family.hpp"
 
 #include <string>
 
@@ -59,6 +60,8 @@ std::vector<Atlas> makeCardFronts() {
   out.push_back(frontAtlas(classicStyle()));
   out.push_back(frontAtlas(modernStyle()));
   out.push_back(frontAtlas(vintageStyle()));
+  const auto& ids = familyFrontIds();
+  for (size_t i = 0; i < ids.size(); ++i) out.push_back(frontAtlas(familyFrontStyle(ids[i], int(i))));
   return out;
 }
 

@@ -71,5 +71,7 @@ void writeParticleTextures(const std::filesystem::path& root);
 // textures drawn from the card and table atlases (which must be in `atlases`).
 void writeShopPictures(const std::vector<Atlas>& atlases, const std::filesystem::path& root);
 const std::vector<int>& shopPictureIds(bool tables);
+// Every look's shop picture on one sheet, fronts, backs, then tables, read back from `root`.
+void writeLookSheet(const std::filesystem::path& root, const std::filesystem::path& file);
 
 }  // namespace artgen

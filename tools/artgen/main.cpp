@@ -1,4 +1,4 @@
-// artgen OUTPUT_DIR [--contact-sheet FILE.png] [--farm-tables DIR [--farm-sheet FILE.png]
+// artgen OUTPUT_DIR [--contact-sheet FILE.png] [--look-sheet FILE.png] [--farm-tables DIR [--farm-sheet FILE.png]
 //        [--farm-map FILE.png]]
 // Draws every atlas of the game into OUTPUT_DIR, laid out by resource path; with the farm tables,
 // also the farm's atlases and object templates.
@@ -39,12 +39,14 @@ int main(int argc, char** argv) {
   using namespace artgen;
   if (argc > 1 && std::string(argv[1]) == "--crop") return crop(argc, argv);
   const char* usage =
-      "usage: artgen OUTPUT_DIR [--contact-sheet FILE.png] [--farm-tables DIR [--farm-sheet FILE.png] "
+      "usage: artgen OUTPUT_DIR [--contact-sheet FILE.png] [--look-sheet FILE.png] [--farm-tables DIR [--farm-sheet FILE.png] "
       "[--farm-map FILE.png]]\n";
-  std::string outDir, sheet, farmTables, farmSheet, farmMap;
+  std::string outDir, sheet, farmTables, farmSheet, farmMap, lookSheet;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--contact-sheet" && i + 1 < argc)
+    if (arg == "--look-sheet" && i + 1 < argc)
+      lookSheet = argv[++i];
+    else if (arg == "--contact-sheet" && i + 1 < argc)
       sheet = argv[++i];
     else if (arg == "--farm-tables" && i + 1 < argc)
       farmTables = argv[++i];
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
     writeStoryFaces(outDir);
     writeZooModels(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
+    if (!lookSheet.empty()) writeLookSheet(outDir, lookSheet);
     if (farmJob.joinable()) farmJob.join();
     if (farmFault) std::rethrow_exception(farmFault);
     if (!farmTables.empty()) {

@@ -2,6 +2,7 @@
 // textures drawn from the design's own sprites so a picture always matches what the player gets.
 #include "contact_sheet.hpp"
 #include "families.hpp"
+#include "look_family.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -95,8 +96,18 @@ void writeTable(const std::vector<Atlas>& atlases, int id, const std::filesystem
 }  // namespace
 
 const std::vector<int>& shopPictureIds(bool tables) {
-  static const std::vector<int> designs{1001, 1002, 1003, 2001, 2002, 2003, 2004};
-  static const std::vector<int> tableIds{1, 2, 3};
+  static const std::vector<int> designs = [] {
+    std::vector<int> v{1001, 1002, 1003};
+    v.insert(v.end(), familyFrontIds().begin(), familyFrontIds().end());
+    v.insert(v.end(), {2001, 2002, 2003, 2004});
+    v.insert(v.end(), familyBackIds().begin(), familyBackIds().end());
+    return v;
+  }();
+  static const std::vector<int> tableIds = [] {
+    std::vector<int> v{1, 2, 3};
+    v.insert(v.end(), familyTableIds().begin(), familyTableIds().end());
+    return v;
+  }();
   return tables ? tableIds : designs;
 }
 
@@ -105,6 +116,31 @@ void writeShopPictures(const std::vector<Atlas>& atlases, const std::filesystem:
   std::filesystem::create_directories(root / "TablesShop");
   for (int id : shopPictureIds(false)) id < 2000 ? writeFront(atlases, id, root) : writeBack(atlases, id, root);
   for (int id : shopPictureIds(true)) writeTable(atlases, id, root);
+}
+
+void writeLookSheet(const std::filesystem::path& root, const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> pictures;
+  for (int id : shopPictureIds(false)) pictures.push_back(root / "CardsShop" / (std::to_string(id) + "_SHOP.png"));
+  for (int id : shopPictureIds(true)) pictures.push_back(root / "TablesShop" / (std::to_string(id) + "_SHOP.png"));
+  constexpr int cell = 150, columns = 13;
+  const int rows = int(pictures.size() + columns - 1) / columns;
+  Image sheet(columns * cell, rows * cell);
+  cairo_t* cr = sheet.cr();
+  cairo_set_source_rgb(cr, 0.93, 0.91, 0.87);
+  cairo_paint(cr);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    cairo_surface_t* pic = cairo_image_surface_create_from_png(pictures[i].c_str());
+    if (cairo_surface_status(pic) == CAIRO_STATUS_SUCCESS) {
+      cairo_save(cr);
+      cairo_translate(cr, double(i % columns) * cell + 3, double(i / columns) * cell + 3);
+      cairo_scale(cr, (cell - 6) / double(kShopW), (cell - 6) / double(kShopH));
+      cairo_set_source_surface(cr, pic, 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+    cairo_surface_destroy(pic);
+  }
+  savePng(sheet, file);
 }
 
 }  // namespace artgen

@@ -1,6 +1,7 @@
 // Table designs: a felt tile that repeats seamlessly and the pile placeholders drawn on it.
 // Design 3 also carries the garlands of its decoration template.
 #include "families.hpp"
+#include "look_family.hpp"
 #include "suits.hpp"
 
 #include <algorithm>
@@ -170,6 +171,12 @@ std::vector<Atlas> makeTables() {
   tables.push_back(makeTable1());
   tables.push_back(makeTable({2, hex(0x2B5C8F), 20, false}));
   tables.push_back(makeTable({3, hex(0x8C3B34), 40, true}));
+  // The family tables: the felt of each member's own colour and grain; decorated ones hang garlands.
+  for (int id : familyTableIds()) {
+    const bool deco = id == 34 || id == 38 || id == 39 || id == 40 || id == 55 || id == 60 || id == 61 || id == 64 ||
+                      id == 73 || id == 106 || id == 169;
+    tables.push_back(makeTable({id, tableFelt(id), uint32_t(id * 20), deco}));
+  }
   return tables;
 }
 

@@ -124,6 +124,10 @@ Atlas makeUiCommon() {
   atlas.add("panel_white", panel(hex(0xFFFFFF), hex(0xF4F6F9), hex(0xD3D8E0), 2), pnl);
   atlas.add("panel_dark", panel(hex(0x000000, 0.5), hex(0x000000, 0.58), hex(0), 0), pnl);
   atlas.add("dim", dim(), {2, 2, 2, 2});
+  // The look popups' action button: white to take its state's tint; the outlined box for a look
+  // owned but out of rotation.
+  atlas.add("bt_1", button(hex(0xFFFFFF)), btn);
+  atlas.add("box1", panel(hex(0xFFFFFF, 0.12), hex(0xFFFFFF, 0.2), hex(0xFFFFFF), 4), pnl);
   return atlas;
 }
 

@@ -30,6 +30,18 @@ void AppManager::InstallItemServices() {
       return std::pair<int, int>(b.current, b.total);
     };
   }
+  if (!services.isCardUnlock) {
+    services.isCardUnlock = [](int id) {
+      DataManager* tables = DataManager::Instance();
+      return tables && tables->IsCardUnlock(id);
+    };
+  }
+  if (!services.isTableUnlock) {
+    services.isTableUnlock = [](int id) {
+      DataManager* tables = DataManager::Instance();
+      return tables && tables->IsTableUnlock(id);
+    };
+  }
   if (!services.findShopItem) {
     services.findShopItem = [](int id, bool isIab) -> std::optional<ShopItemRef> {
       DataManager* tables = DataManager::Instance();

@@ -353,11 +353,11 @@ TEST(HubServices, StartHandsTheUiKitTheTabletCheckAndTheTouchEffectNames) {
   engine::Screen::SetSize(640, 1136);
 
   cardstead::ExportTableProperty row;
-  row.id = 12;
+  row.id = 912;
   row.effect = "touch_leaf";
   cardstead::DataManager::Instance()->exportTableProperty.push_back(row);
-  EXPECT_EQ(cardstead::UITouchEffect::effectNameOf(12), "touch_leaf");
-  EXPECT_EQ(cardstead::UITouchEffect::effectNameOf(13), "");
+  EXPECT_EQ(cardstead::UITouchEffect::effectNameOf(912), "touch_leaf");
+  EXPECT_EQ(cardstead::UITouchEffect::effectNameOf(913), "");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct ResultScene : popup_test::AppPopupScene {
     CGGameManager::gameMode = GAME_MODE::KLONDIKE;
     FarmManager::Instance()->SetLastBuildID(14);
     FarmManager::Instance()->LoadFarmMap();
+    // The tallies below are worked out without the shipped collect steps.
+    DataManager::Instance()->exportCardCollectList.clear();
     auto& rows = DataManager::Instance()->exportUserLevelList;
     rows.clear();
     const int lv[] = {1, 2, 3, 4, 5, 1, 2};

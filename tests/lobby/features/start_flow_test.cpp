@@ -63,7 +63,17 @@ TEST(StartFlow, TheLuckyHelpWaitsForATapOnTheSignAndThenCloses) {
 
 TEST(UnlockNotice, GivenEntriesComeFirstAndNothingToAnnounceOpensNothing) {
   FeatureScene s;
-  DesignCatalogue::purchasable = {UnlockItemInfo(false, 12)};
+  // One table to announce: bought with stars, no condition, not yet shown.
+  DataManager* tables = DataManager::Instance();
+  const auto keepCards = tables->exportCardProperty;
+  const auto keepTables = tables->exportTableProperty;
+  ExportTableProperty buyable;
+  buyable.id = 12;
+  buyable.pricekind = CARD_PRICE_KIND::STAR;
+  buyable.use = true;
+  tables->exportCardProperty.clear();
+  tables->exportTableProperty = {buyable};
+  SecureIntPrefs::DeleteKey("unlocktable12");
   EXPECT_TRUE(s.ui->CheckUnlockItem(std::vector<UnlockItemInfo>{{true, 1193}, {true, 2238}}));
   EXPECT_EQ(s.ui->lastUnlockNotice,
             (std::vector<UnlockItemInfo>{{true, 1193}, {true, 2238}, {false, 12}}));
@@ -71,12 +81,14 @@ TEST(UnlockNotice, GivenEntriesComeFirstAndNothingToAnnounceOpensNothing) {
   s.Answer("ui_popup_unlocknoti", UIPopupMsg::Cancel);
   EXPECT_EQ(s.Open("ui_popup_unlocknoti"), 0);
 
-  DesignCatalogue::purchasable.clear();
+  DataManager::ConfirmUnlockItemTable(12);
   s.ui->lastUnlockNotice.clear();
   EXPECT_FALSE(s.ui->CheckUnlockItem());
   EXPECT_FALSE(s.ui->CheckUnlockItem(std::vector<UnlockItemInfo>{}));
   EXPECT_EQ(UIPopupBase::PopupCount(), 0);
   EXPECT_TRUE(s.ui->lastUnlockNotice.empty());
+  tables->exportCardProperty = keepCards;
+  tables->exportTableProperty = keepTables;
 }
 
 TEST(FarmGuides, AGuideThatFindsAPopupOpenGivesUpAndTheNextArrivalBuildsAndOpensTheFarm) {

@@ -188,9 +188,41 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
   size_t farmAtlases = 0;
   for (const auto& entry : fs::directory_iterator(a / "Farm")) farmAtlases += entry.path().extension() == ".json";
   EXPECT_GE(farmAtlases, 3u);
-  EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size() + 2 * farmAtlases + templates.size() + kFarmFiles.size());
+  // The family looks: 26 front atlases and 47 table atlases, and the shop pictures of 26 fronts,
+  // 46 backs and 47 tables.
+  const size_t familyFiles = 2 * (26 + 47) + (26 + 46 + 47);
+  EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size() + 2 * farmAtlases + templates.size() + kFarmFiles.size() + familyFiles);
   for (const auto& picture : kPictures) EXPECT_TRUE(fs::exists(a / picture)) << picture;
   for (const auto& file : kFarmFiles) EXPECT_TRUE(fs::exists(a / file)) << file;
   fs::remove_all(a);
   fs::remove_all(b);
+}
+
+// Every look of the shipped tables has its shop picture, and its atlas or back sprite; no two
+// shop pictures are the same bytes.
+TEST(Artgen, EveryShippedLookHasItsArt) {
+  const fs::path tables(ARTGEN_FARM_TABLES);
+  const auto cards = nlohmann::json::parse(readBytes(tables / "ExportCardProperty.json"));
+  const auto designs = nlohmann::json::parse(readBytes(tables / "ExportTableProperty.json"));
+  const nlohmann::json backs = loadAtlas("Cards/CardBack").at("sprites");
+  const fs::path out(ARTGEN_GENERATED_DIR);
+  std::set<std::string> pictures;
+  for (const auto& row : cards) {
+    const int id = row.at("id");
+    if (id == 1010) continue;  // the layered design has no recipe yet
+    const std::string picture = readBytes(out / "CardsShop" / (std::to_string(id) + "_SHOP.png"));
+    EXPECT_NE(pngSize(picture).first, 0u) << id;
+    EXPECT_TRUE(pictures.insert(picture).second) << id << " looks like another";
+    if (id < 2000)
+      EXPECT_TRUE(fs::exists(out / "Cards" / ("Card" + std::to_string(id) + ".json"))) << id;
+    else
+      EXPECT_TRUE(backs.contains(std::to_string(id))) << id;
+  }
+  for (const auto& row : designs) {
+    const int id = row.at("id");
+    const std::string picture = readBytes(out / "TablesShop" / (std::to_string(id) + "_SHOP.png"));
+    EXPECT_NE(pngSize(picture).first, 0u) << id;
+    EXPECT_TRUE(pictures.insert(picture).second) << id << " looks like another";
+    EXPECT_TRUE(loadAtlas("Tables/Table_" + std::to_string(id)).at("sprites").contains(std::to_string(id) + "_pattern")) << id;
+  }
 }
