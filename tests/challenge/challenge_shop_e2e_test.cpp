@@ -25,27 +25,6 @@ namespace fs = std::filesystem;
 
 const std::string kShopFixture = std::string(CARDSTEAD_TEST_FIXTURES) + "/E2E/ChallengeShop";
 
-// The challenge entry asks for a linked account: the system record names one.
-void LinkShopAccount(const fs::path& data, const std::string& id) {
-  const std::string key = cardstead::CryptUtil::GetMD5HashString(cardstead::PrefsDefine::UserSystem);
-  const std::string cipher = ShippedSettings().CryptDataKey;
-  nlohmann::json prefs = testing_support::PlayerPrefs(data);
-  cardstead::UserSystemData system;
-  if (prefs.contains(key)) {
-    auto text = cardstead::CryptUtil::AesDecryptBase64(prefs[key].get<std::string>(), cipher);
-    ASSERT_TRUE(text && text.value());
-    auto stored = cardstead::JsonHelper::DeserializeObject<cardstead::UserSystemData>(*text.value());
-    ASSERT_TRUE(stored);
-    system = std::move(stored).value();
-  }
-  system.syncPlatform = cardstead::PLATFORM_KIND::GoogleGames;
-  system.syncID = id;
-  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(system), cipher);
-  ASSERT_TRUE(sealed);
-  prefs[key] = *sealed;
-  std::ofstream(data / "prefs.json") << prefs.dump();
-}
-
 struct Road {
   testing_support::TempDir dir;
   fs::path data;
@@ -79,7 +58,7 @@ std::unique_ptr<Road> PlayRoad(const std::string& script, const std::function<vo
       },
       &why))
       << why;
-  LinkShopAccount(road->data, "player-1");
+  testing_support::LinkAccount(road->data, "player-1");
   testing_support::LoopbackPeer peer(
       testing_support::LoopbackPeer::Keys{ShippedSettings().AppKey,
                                           cardstead::CryptUtil::GetMD5HashString(cardstead::NetworkManager::AppID).substr(0, 16),

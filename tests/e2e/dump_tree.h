@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -40,6 +41,24 @@ inline int CountNamed(const nlohmann::json& node, const std::string& name) {
 inline bool Active(const nlohmann::json& dump, const std::string& name) {
   const nlohmann::json* node = Named(dump, name);
   return node && node->value("active", false);
+}
+
+// Whether the node is there and shown (active in its hierarchy).
+inline bool Shown(const nlohmann::json* node) { return node && node->value("activeInHierarchy", false); }
+
+// The direct child named `name`, or null.
+inline const nlohmann::json* Child(const nlohmann::json* node, const std::string& name) {
+  if (!node) return nullptr;
+  if (const nlohmann::json* kids = ChildrenOf(*node))
+    for (const nlohmann::json& kid : *kids)
+      if (kid.value("name", "") == name) return &kid;
+  return nullptr;
+}
+
+// The node reached by the names in turn, or null.
+inline const nlohmann::json* Path(const nlohmann::json* node, std::initializer_list<const char*> names) {
+  for (const char* name : names) node = Child(node, name);
+  return node;
 }
 
 }  // namespace testing_support

@@ -31,18 +31,9 @@ fs::path ShotsDir(const std::string& name) {
   return shots;
 }
 
-bool Shown(const json* node) { return node && node->value("activeInHierarchy", false); }
-const json* Child(const json* node, const std::string& name) {
-  if (!node) return nullptr;
-  if (const json* kids = testing_support::ChildrenOf(*node))
-    for (const json& kid : *kids)
-      if (kid.value("name", "") == name) return &kid;
-  return nullptr;
-}
-const json* Path(const json* node, std::initializer_list<const char*> names) {
-  for (const char* name : names) node = Child(node, name);
-  return node;
-}
+using testing_support::Child;
+using testing_support::Path;
+using testing_support::Shown;
 
 // A player past the first tour with this week's bank: 520 stars banked, 250 shown last time.
 void BankPlayer(cardstead::UserInfoData& player) {

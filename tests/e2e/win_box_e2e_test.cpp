@@ -21,18 +21,9 @@ using nlohmann::json;
 using testing_support::Dump;
 using testing_support::Named;
 
-bool Shown(const json* node) { return node && node->value("activeInHierarchy", false); }
-const json* Child(const json* node, const std::string& name) {
-  if (!node) return nullptr;
-  if (const json* kids = testing_support::ChildrenOf(*node))
-    for (const json& kid : *kids)
-      if (kid.value("name", "") == name) return &kid;
-  return nullptr;
-}
-const json* Path(const json* node, std::initializer_list<const char*> names) {
-  for (const char* name : names) node = Child(node, name);
-  return node;
-}
+using testing_support::Child;
+using testing_support::Path;
+using testing_support::Shown;
 
 void StreakPlayer(cardstead::UserInfoData& player) {
   testing_support::PastTheFirstTour(player);
