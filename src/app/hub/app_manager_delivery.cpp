@@ -89,6 +89,9 @@ class HubZooHost final : public IZooHost {
         app->UserInfoSave();
         return;
       }
+  }
+};
+
 // The lucky bonus's remote draws, wallet, farm, clock and save through the hub.
 class HubLuckyBonusHost final : public ILuckyBonusHost {
  public:
