@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiRewards());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
+    writeTouchEffects(outDir);
     writeShopPictures(atlases, outDir);
     if (!farmTables.empty()) {
       farm::writeIntroArt(outDir);
