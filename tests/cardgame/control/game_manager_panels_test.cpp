@@ -121,7 +121,9 @@ TEST(GameManagerStart, OnlyAStageOfASpecialGroupGetsTheRoundsWinCondition) {
     }
     if (c.type == GAME_TYPE::CHALLENGE) {
       ASSERT_EQ(s.manager->challengeGroup.has_value(), c.stageInRound);
-      if (c.stageInRound) EXPECT_EQ(s.manager->challengeGroup->idx, 1);
+      if (c.stageInRound) {
+        EXPECT_EQ(s.manager->challengeGroup->idx, 1);
+      }
     }
   }
 }
