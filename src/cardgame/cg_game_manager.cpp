@@ -13,6 +13,7 @@
 #include "cardgame/main_scene_event_handler.h"
 #include "cardgame/popup/ui_popup_ingame_help.h"
 #include "cardgame/popup/ui_popup_tutorial_ask.h"
+#include "cardgame/resource_test_table.h"
 #include "engine/core/registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -93,6 +94,7 @@ void CGGameManager::OnInit() {
       };
     }
   }
+  FindPanelsAndBanner();
   _finishGameAdsCount = SecureIntPrefs::GetInt(kFinishGameAdsCountKey, 0);
   _isCanclickGameStart = true;
 }
@@ -189,7 +191,12 @@ bool CGGameManager::PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state
     if (app->UserItem().currentBackDeck > 0) CGCardSprite::CARDSPR_BACK_ID = app->UserItem().currentBackDeck;
   }
   int tableId = app ? app->UserItem().currentTable : 0;
-  (void)isResourceTest;  // the developer table pick comes with the developer test component
+  if (isResourceTest) {
+    if (const IResourceTestTable* bench = FirstHandler<IResourceTestTable>()) {
+      tableId = bench->DevTableNumber().value_or(tableId);
+      tableLook.patternTypeOverride = bench->DevPatternType();
+    }
+  }
   EventBroadcast::Execute<IMainSceneEventHandler>([tableId](IMainSceneEventHandler& h) { h.SetTouchEffect(tableId); });
 
   game->SetGameType(type);
@@ -200,8 +207,7 @@ bool CGGameManager::PlayGame(GAME_TYPE type, GAME_MODE mode, CONTROL_STATE state
   };
   game->IsTutorialReward = false;
   game->SetTutorialPlay(isTutorial);
-  // A special stage's condition comes from the challenge record, whose win info is always empty.
-  game->playRecord().SetGameWinInfo(std::nullopt);
+  game->playRecord().SetGameWinInfo(ChallengeWinInfo(type));
   game->SetItemUseBGObj(_itemUseBgObj.get(), _itemUseBgSpr.get());
   if (tableLook.tableObjs) tableLook.tableObjs->SetActive(true);
   if (engine::GameObject* hud = HudObject()) hud->SetActive(true);
@@ -420,11 +426,6 @@ void CGGameManager::SwitchBanner(bool value) {
   AppManager* app = AppManager::Instance();
   isBannerOn = value && !(app && app->HasNoBannerItem());
   if (AdsManager* ads = AdsManager::Instance()) ads->SetBanner(isBannerOn);
-}
-
-void CGGameManager::SetPanelOrder(bool on) {
-  // The panels have no separate sorting mode yet; the request is kept for when they do.
-  panelOrderOn = on;
 }
 
 bool CGGameManager::OnKeyBack() {

@@ -2,12 +2,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/hub/hub_event_handlers.h"
 #include "app/popup/lobby_bars_handler.h"
 #include "cardgame/table/cg_table_look.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "foundation/cg_record_data.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
 #include "foundation/records_game.h"
@@ -80,8 +82,14 @@ class CGGameManager : public SingletonBase<CGGameManager>,
   // otherwise.
   void SwitchBanner(bool value);
   bool isBannerOn = false;
+  // On: the card screen's panel and the HUD's draw by their sorting order among the other
+  // panels; off: both sort as order 0, by depth and age only.
   void SetPanelOrder(bool on);
   bool panelOrderOn = false;
+  // Re-anchors the native banner under a screen notch (the component's start runs it once).
+  void SetNativeBannerAnchor();
+  // Off for one frame, then on again: the object and its children lay out afresh.
+  engine::Routine ObjectSwitchWait(engine::Ref<engine::GameObject> object);
   bool OnKeyBack();
   void SkipTutorial();
   void ShowFinishGameInterstitialAds();
@@ -119,12 +127,18 @@ class CGGameManager : public SingletonBase<CGGameManager>,
   engine::Ref<engine::UIWidget> _itemUseBgSpr;
   // The band between the HUD's bars; the HUD centres the running game's root on it.
   engine::Ref<engine::UIWidget> gamePosition;
+  // The native advert's frame ("NativeBanner"); only its anchors are touched.
+  engine::Ref<engine::GameObject> _bannerObj;
+  engine::Ref<engine::UIWidget> _bg, _icon, _title, _bodyAnchor, _body, _adBtn, _installLabel, _ad;
+  // The native banner's edges under a notch sit this far below their laid-out offsets.
+  static constexpr float kNotchBannerDrop = 70;
   int _challengeGameNo = 0;
   std::optional<CChallengeGameData> _challengeData;
 
  protected:
   void OnInit() override;
   void Awake() override;
+  void Start() override;
   void OnApplicationFocus(bool focus) override;
   void OnEnable() override;
   void OnDisable() override;
@@ -133,6 +147,7 @@ class CGGameManager : public SingletonBase<CGGameManager>,
   engine::Routine ShowGameHelpPopup(float delay);
   engine::Routine ShowTutorialGame(bool guide, float delay);
   engine::Routine ShowSupportModeTutoCoro();
+  engine::Routine NativeAnchorProc();
 
  private:
   void OnFinish(CGGameControl* game);
@@ -141,6 +156,9 @@ class CGGameManager : public SingletonBase<CGGameManager>,
   void RemoveGuide();
   void OnClickItemUseBG();
   void SetHudTouch(bool on);
+  // The win condition of a deal about to start: the round's, for a stage of a SPECIAL group.
+  std::optional<CGGameWinInfo> ChallengeWinInfo(GAME_TYPE type);
+  void FindPanelsAndBanner();
 
  public:
   // The HUD's object, null without a HUD.
@@ -149,10 +167,19 @@ class CGGameManager : public SingletonBase<CGGameManager>,
  private:
 
   engine::Transform* _transform = nullptr;
+  // The sorting orders the two panels were laid out with, applied while the order is on.
+  int gamePanelOrder_ = 0, gameUIPanelOrder_ = 0;
   int _finishGameAdsCount = 0;
   bool _showInterstitialAds = false;
   bool _isCanclickGameStart = false;
   bool initialised_ = false;
+  // Each re-anchored banner widget's laid-out top and bottom offsets, taken at the first
+  // re-anchoring, so running it again does not push the banner further down.
+  struct BannerEdges {
+    engine::Ref<engine::UIWidget> widget;
+    float top = 0, bottom = 0;
+  };
+  std::vector<BannerEdges> bannerEdges_;
 
  public:
   // least body until the challenge mode is built: the group of the current challenge deal, set

@@ -1,10 +1,16 @@
 #include "foundation/debug_tools.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,6 +18,13 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_root.h"
+#include "foundation/engine_helpers.h"
 #include "engine/render/texture.h"
 #include "foundation/crypt_util.h"
 #include "foundation/game_settings.h"
@@ -111,19 +124,126 @@ void ColorPick::Update() {
   ++codeWrites;
 }
 
-void CSPrefab::Start() {
-  if (engine::FindObjectsOfType<CSPrefab>().size() > 1) {
-    engine::Destroy(gameObject());
-    return;
+namespace {
+// In front of every popup and effect.
+constexpr int kOverlayDepth = 32000;
+}  // namespace
+
+void FPSDisplay::Start() {
+  // Its own root and a panel in front of everything, wherever the component sits.
+  engine::GameObject* overlay = engine::GameObject::Create("FPSDisplayOverlay", gameObject());
+  overlay->AddComponent<engine::UIRoot>();
+  overlay->AddComponent<engine::UIPanel>()->depth = kOverlayDepth;
+  engine::GameObject* text = engine::GameObject::Create("fps", overlay);
+  engine::UILabel* label = text->AddComponent<engine::UILabel>();
+  label->SetUIFont(engine::UIFont::Named("ui_font_normal"));
+  label->pivot = engine::UIPivot::TopLeft;
+  label->alignment = engine::UILabel::Alignment::Left;
+  label->verticalAlignment = engine::UILabel::VerticalAlignment::Top;
+  label->overflow = engine::UILabel::Overflow::ClampContent;
+  label->multiLine = false;
+  label->color = textColor;
+  overlay_ = overlay;
+  label_ = label;
+  screen_w = screen_h = 0;
+  OnGUI();
+}
+
+void FPSDisplay::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::Comma)) TogglePreview();
+  FrameUpdateRate(engine::Time::unscaledDeltaTime());
+  OnGUI();
+}
+
+void FPSDisplay::OnGUI() {
+  engine::GameObject* overlay = overlay_.get();
+  engine::UILabel* label = label_.get();
+  if (!overlay || !label) return;
+  overlay->SetActive(preview);
+  if (!preview) return;
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  if (w != screen_w || h != screen_h) {
+    screen_w = w;
+    screen_h = h;
+    // The rectangle and the type in screen pixels, as the design gives them, turned into UI units.
+    const float adjust = engine::UIRoot::GetPixelSizeAdjustment(h);
+    const int fontPixels = h * 2 / 100;
+    label->SetFontSize(std::max(1, static_cast<int>(std::lround(fontPixels * adjust))));
+    label->SetDimensions(std::max(1, static_cast<int>(w * adjust)), std::max(1, static_cast<int>(fontPixels * adjust)));
+    const engine::Vector2 corner{(margin.x - w / 2.0f) * adjust, (h / 2.0f - margin.y) * adjust};
+    label->transform().SetLocalPosition({corner.x, corner.y, 0});
   }
-  engine::DontDestroyOnLoad(gameObject());
+  const std::string text = Text();
+  if (label->text() != text) label->SetText(text);
+}
+
+std::string FPSDisplay::GUIDrawBatchDrawCall() {
+#if defined(__GLIBC__)
+  const struct mallinfo2 info = mallinfo2();
+  return GUIDrawBatchDrawCall(info.uordblks + info.hblkhd, info.arena + info.hblkhd);
+#else
+  return GUIDrawBatchDrawCall(0, 0);
+#endif
+}
+
+std::string FPSDisplay::GUIDrawBatchDrawCall(uint64_t allocatedBytes, uint64_t heapBytes) {
+  constexpr uint64_t kMiB = 1048576;
+  // "{0:N0}": thousands grouped with commas.
+  auto grouped = [](uint64_t v) {
+    std::string digits = std::to_string(v);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+  };
+  return grouped(allocatedBytes / kMiB) + "MB, " + grouped(heapBytes / kMiB) + "MB";
+}
+
+void TestValueInput::Awake() {
+  engine::Transform* value = transform().Find("value");
+  if (!value) return;
+  label = value->gameObject()->GetComponent<engine::UILabel>();
+  input = value->gameObject()->GetComponent<engine::UIInput>();
+  if (engine::UIInput* field = input.get())
+    field->onSubmit.push_back([ref = engine::Ref<TestValueInput>(this)] {
+      if (TestValueInput* me = ref.get()) me->OnSubmit();
+    });
+}
+
+void TestValueInput::SetValue(float value) {
+  _value = value;
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  const std::string text(buf, res.ptr);
+  if (engine::UIInput* field = input.get()) field->SetValue(text);
+  else if (engine::UILabel* shown = label.get()) shown->SetText(text);
+}
+
+void TestValueInput::OnSubmit() {
+  if (engine::UIInput* field = input.get()) {
+    const std::string& text = field->value();
+    float parsed = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (res.ec == std::errc() && res.ptr == text.data() + text.size() && !text.empty()) _value = parsed;
+  }
+  if (onSubmit) onSubmit(*this);
+}
+
+void TestPellScript::Awake() {
+  // The grey look asks for a shader of its own, which the engine does not draw with: the sprite
+  // keeps its colours.
+}
+
+void TestPellScript::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::Alpha1)) SceneHelper::LoadScene(0);
+  else if (engine::Input::GetKeyDown(engine::Key::Alpha2)) SceneHelper::LoadScene(1);
+}
+
+void TestPellScript::AngleToDirection() {
+  const float rad = angle * engine::Mathf::Deg2Rad;
+  const float c = std::cos(rad), s = std::sin(rad);
+  rotatedDirection = {direction.x * c - direction.y * s, direction.x * s + direction.y * c, direction.z};
 }
 
 std::string FPSDisplay::Text() const { return std::to_string(fps_count_) + " fps"; }
-
-void FPSDisplay::Update() {
-  FrameUpdateRate(engine::Time::unscaledDeltaTime());
-}
 
 void FPSDisplay::FrameUpdateRate(float unscaledDelta) {
   deltaTime += unscaledDelta;
@@ -203,7 +323,8 @@ engine::Routine SaveFileFinder::ExecFInUserInfo(std::filesystem::path folder) {
 
 CARDSTEAD_REGISTER(engine::Register<ColorPick>("ColorPick"));
 CARDSTEAD_REGISTER(engine::Register<FPSDisplay>("FPSDisplay"));
-CARDSTEAD_REGISTER(engine::Register<CSPrefab>("CSPrefab"));
+CARDSTEAD_REGISTER(engine::Register<TestValueInput>("TestValueInput"));
+CARDSTEAD_REGISTER(engine::Register<TestPellScript>("TestPellScript"));
 CARDSTEAD_REGISTER(engine::Register<TestOrielScript>("TestOrielScript"));
 CARDSTEAD_REGISTER(engine::Register<TestPopupCurve>("TestPopupCurve"));
 CARDSTEAD_REGISTER(engine::Register<InputSystemWarning>("InputSystemWarning"));

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 
 namespace engine {
 class Texture;
+class UIInput;
+class UILabel;
 }
 
 // Developer tools kept in the code base; the game's own flow reaches none of them.
@@ -68,52 +71,6 @@ class ColorPick : public engine::Component {
   engine::Color tmp = engine::Color::white();
 };
 
-// On-screen frame rate: the average frame count of the last three whole seconds.
-class FPSDisplay : public engine::Component {
- public:
-  static constexpr int FrameCountRate = 3;
-  bool preview = true;
-  engine::Vector2 margin{20, 10};
-  engine::Color textColor{0, 0, 0.5f, 1};
-
-  int fps_count() const { return fps_count_; }
-  // The text drawn on the overlay.
-  std::string Text() const;
-  void TogglePreview() { preview = !preview; }
-  // The unshown displays.
-  std::string GUIDrawFrameRealTime() const;
-  void FrameUpdateRealTime(float unscaledDelta);
-
- protected:
-  void Update() override;
-
- private:
-  void FrameUpdateRate(float unscaledDelta);
-  float deltaTime = 0;
-  float smoothDelta_ = 0;
-  int fps_count_ = 0;
-  int frame_index = 0;
-  std::array<int, FrameCountRate> frame_count{};
-};
-
-// Editor settings of development scenes; one copy survives scene loads.
-class CSPrefab : public engine::Component {
- public:
-  bool TEST_PASS_USE_INSPECTOR = false;
-  int TEST_PASS_EVENT_ID = 4;
-  bool bForceUpdateCheck = false;
-  bool bForceSaveVersion = true;
-  std::string CS_SaveVersion = "1.12.72";
-
- protected:
-  void Start() override;
-};
-
-// Marker components of development scenes; they do nothing.
-class TestOrielScript : public engine::Component {};
-class TestPopupCurve : public engine::Component {};
-class InputSystemWarning : public engine::Component {};
-
 class DebugDraw {
  public:
   // Sets the pixels on the line from p1 to p2; equal points set the one pixel.
@@ -135,4 +92,91 @@ class SaveFileFinder {
   bool Matches(const std::string& fileText) const;
 };
 
+
+// On-screen frame rate: the average frame count of the last three whole seconds, drawn in the
+// top left corner over every screen; the comma key hides and shows it.
+class FPSDisplay : public engine::Component {
+ public:
+  static constexpr int FrameCountRate = 3;
+  bool preview = true;
+  engine::Vector2 margin{20, 10};
+  engine::Color textColor{0, 0, 0.5f, 1};
+
+  int fps_count() const { return fps_count_; }
+  // The text drawn on the overlay.
+  std::string Text() const;
+  void TogglePreview() { preview = !preview; }
+  // The label the overlay draws with (under a root of its own); null before the first frame.
+  engine::UILabel* label() const { return label_.get(); }
+  // The unshown displays.
+  std::string GUIDrawFrameRealTime() const;
+  void FrameUpdateRealTime(float unscaledDelta);
+  // "{0:N0}MB, {1:N0}MB": the memory the program has allocated and its heap's size, whole MiB.
+  static std::string GUIDrawBatchDrawCall();
+  static std::string GUIDrawBatchDrawCall(uint64_t allocatedBytes, uint64_t heapBytes);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void FrameUpdateRate(float unscaledDelta);
+  // The GUI pass: lays the text out again when the screen changed, then shows it.
+  void OnGUI();
+  float deltaTime = 0;
+  float smoothDelta_ = 0;
+  int fps_count_ = 0;
+  int frame_index = 0;
+  std::array<int, FrameCountRate> frame_count{};
+  int screen_w = 0, screen_h = 0;
+  engine::Ref<engine::GameObject> overlay_;
+  engine::Ref<engine::UILabel> label_;
+};
+
+// One editable number of a tuning panel: a text input on the child "value" that shows the value
+// and takes a new one when submitted.
+class TestValueInput : public engine::Component {
+ public:
+  engine::Ref<engine::UIInput> input;
+  engine::Ref<engine::UILabel> label;
+  std::function<void(TestValueInput&)> onSubmit;
+
+  float Value() const { return _value; }
+  void SetValue(float value);
+  // The input's text becomes the value when it reads as a number; then onSubmit runs.
+  void OnSubmit();
+
+ protected:
+  void Awake() override;
+
+ private:
+  float _value = 0;
+};
+
+// Scratch tests of a development scene: keys 1 and 2 load the intro and the main scene, a grey
+// look for its sprite, a turned direction, the saved-record finder and a line drawer.
+class TestPellScript : public engine::Component {
+ public:
+  engine::Vector3 direction{1, 0, 0};
+  float angle = 0;  // degrees
+  engine::Vector3 rotatedDirection{1, 0, 0};
+  SaveFileFinder finder;
+
+  // The direction turned by `angle` degrees about the axis into the screen.
+  void AngleToDirection();
+  void OnClickButton07() {}
+  void OnClickButton08() {}
+  static void DrawLine(engine::Texture& tex, engine::Vector2 p1, engine::Vector2 p2, engine::Color col) {
+    DebugDraw::DrawLine(tex, p1, p2, col);
+  }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+};
+
+// Marker components of development scenes; they do nothing.
+class TestOrielScript : public engine::Component {};
+class TestPopupCurve : public engine::Component {};
+class InputSystemWarning : public engine::Component {};
 }  // namespace cardstead

@@ -5,6 +5,7 @@
 #include "engine/core/template.h"
 #include "engine/input/input.h"
 #include "engine/render/particles.h"
+#include "engine/ui/ui_root.h"
 #include "foundation/resource_helper.h"
 
 namespace cardstead {
@@ -24,6 +25,19 @@ std::shared_ptr<const engine::Template> UITouchEffect::LoadEffect(int tableId) {
   const std::string name = effectNameOf ? effectNameOf(tableId) : std::string();
   if (name.empty()) return nullptr;
   return ResourceHelper::GetTouchEffectObject(name);
+}
+
+engine::GameObject* UITouchEffect::EffectParent() {
+  for (engine::Transform* t = &transform(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<engine::UIRoot>()) return gameObject();
+  // Particles are drawn by the UI tree they sit in: outside one they would never show. Made on
+  // first use, after the scene's own roots, so the popups keep the first root.
+  if (!effectLayer_) {
+    engine::GameObject* layer = engine::GameObject::Create("TouchEffectLayer", gameObject());
+    layer->AddComponent<engine::UIRoot>();
+    effectLayer_ = layer;
+  }
+  return effectLayer_.get();
 }
 
 void UITouchEffect::SetTouchEffect(int tableId) {
@@ -53,7 +67,7 @@ engine::GameObject* UITouchEffect::ReadyInstance() {
   for (auto& e : touchEffectList)
     if (e && !e->activeSelf()) return e.get();
   if (static_cast<int>(touchEffectList.size()) >= EFFECT_COUNT_MAX || !effect_prefab) return nullptr;
-  engine::GameObject* made = engine::Instantiate(*effect_prefab, gameObject());
+  engine::GameObject* made = engine::Instantiate(*effect_prefab, EffectParent());
   if (!made) return nullptr;
   made->SetActive(false);
   touchEffectList.emplace_back(made);
@@ -63,7 +77,12 @@ engine::GameObject* UITouchEffect::ReadyInstance() {
 void UITouchEffect::ShowAt(engine::Vector2 screenPoint) {
   engine::GameObject* instance = ReadyInstance();
   if (!instance) return;  // all five still play: this touch shows nothing
-  if (cameraCache) {
+  // The particles draw with the UI, so the touch is placed in the UI's space, not the camera's.
+  if (engine::UIRoot* root = engine::UIRoot::Find(instance)) {
+    engine::Vector3 world = root->ScreenToWorld(screenPoint);
+    world.z = 0;
+    instance->transform().SetPosition(world);
+  } else if (cameraCache) {
     engine::Vector3 world = cameraCache->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     world.z = 0;
     instance->transform().SetPosition(world);
@@ -83,7 +102,7 @@ void UITouchEffect::SetPreviewTouchEffect(int tableId, engine::Vector3 position,
   StopPreviewTouchEffect();
   preview_effect_prefab = LoadEffect(tableId);
   if (!preview_effect_prefab) return;
-  engine::GameObject* made = engine::Instantiate(*preview_effect_prefab, gameObject());
+  engine::GameObject* made = engine::Instantiate(*preview_effect_prefab, EffectParent());
   if (!made) return;
   made->transform().SetLocalScale(engine::Vector3::one());
   made->transform().SetPosition(position);

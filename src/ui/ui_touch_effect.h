@@ -52,6 +52,9 @@ class UITouchEffect : public engine::Component {
  private:
   static std::shared_ptr<const engine::Template> LoadEffect(int tableId);
   engine::GameObject* ReadyInstance();
+  // Where the particle instances live: this object inside a UI tree, else a root of their own.
+  engine::GameObject* EffectParent();
+  engine::Ref<engine::GameObject> effectLayer_;
   engine::Routine PlayProc(engine::Ref<engine::GameObject> instance);
   engine::Routine PreviewProc(engine::Vector3 position);
   std::optional<engine::RoutineHandle> _previewProc;

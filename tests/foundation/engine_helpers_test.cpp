@@ -5,6 +5,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_root.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -167,11 +172,32 @@ TEST_F(EngineHelpersTest, AnimationRelaysCallOnlyWhatIsSet) {
 }
 
 TEST_F(EngineHelpersTest, FrameRateOverlayAndColourPicker) {
+  engine->onInput = [] { engine::Input::BeginFrame(); };
+  engine::Screen::SetSize(1080, 1920);
   auto* fps = GameObject::Create("fps")->AddComponent<FPSDisplay>();
   engine.Step(4 * 60);
   EXPECT_EQ(fps->Text(), "60 fps");
-  fps->TogglePreview();
+  engine::UILabel* label = fps->label();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "60 fps");
+  EXPECT_TRUE(label->gameObject()->activeInHierarchy());
+  // 2 % of the screen's height in pixels, in UI units; its corner the margin from the screen's.
+  EXPECT_EQ(label->fontSize(), 22);
+  engine::UIRoot* root = engine::UIRoot::Find(label->gameObject());
+  const engine::Vector2 corner = root->UIToScreen(label->transform().localPosition().xy());
+  EXPECT_NEAR(corner.x, 20, 1);
+  EXPECT_NEAR(corner.y, 10, 1);
+  engine::Input::PressKey(engine::Key::Comma);
+  engine.Step(2);
   EXPECT_FALSE(fps->preview);
+  EXPECT_FALSE(label->gameObject()->activeInHierarchy());
+  engine::Input::PressKey(engine::Key::Comma);
+  engine.Step(2);
+  EXPECT_TRUE(label->gameObject()->activeInHierarchy());
+  engine::Screen::SetSize(640, 1136);
+  engine.Step();
+  EXPECT_EQ(label->fontSize(), 22) << "22 pixels at the design height";
+  EXPECT_EQ(FPSDisplay::GUIDrawBatchDrawCall(5 * 1048576ull + 3, 1234 * 1048576ull), "5MB, 1,234MB");
 
   auto* pick = GameObject::Create("pick")->AddComponent<ColorPick>();
   engine.Step();
@@ -180,6 +206,38 @@ TEST_F(EngineHelpersTest, FrameRateOverlayAndColourPicker) {
   engine.Step(3);
   EXPECT_EQ(pick->Code, "1.000000f, 0.500000f, 0.250000f");
   EXPECT_EQ(pick->codeWrites, 1);
+}
+
+TEST_F(EngineHelpersTest, ValueInputTakesOnlyNumbersAndSceneKeysLoadTheirScenes) {
+  auto* field = GameObject::Create("field");
+  auto* value = GameObject::Create("value", field);
+  auto* label = value->AddComponent<engine::UILabel>();
+  auto* input = value->AddComponent<engine::UIInput>();
+  input->label = label;
+  auto* number = field->AddComponent<TestValueInput>();
+  int submits = 0;
+  number->onSubmit = [&submits](TestValueInput&) { ++submits; };
+  number->SetValue(0.5f);
+  EXPECT_EQ(input->value(), "0.5");
+  input->SetValue("2.25");
+  input->Submit();
+  EXPECT_FLOAT_EQ(number->Value(), 2.25f);
+  input->SetValue("2.5x");
+  input->Submit();
+  EXPECT_FLOAT_EQ(number->Value(), 2.25f) << "not a number: the value stays";
+  EXPECT_EQ(submits, 2);
+
+  engine->onInput = [] { engine::Input::BeginFrame(); };
+  GameObject::Create("pell")->AddComponent<TestPellScript>();
+  engine.Step();
+  engine::Input::PressKey(engine::Key::Alpha2);
+  engine.Step(3);
+  EXPECT_TRUE(SceneHelper::IsActiveScene(1));
+  auto* pell = GameObject::Create("pell")->AddComponent<TestPellScript>();
+  pell->angle = 90;
+  pell->AngleToDirection();
+  EXPECT_NEAR(pell->rotatedDirection.x, 0, 1e-6f);
+  EXPECT_NEAR(pell->rotatedDirection.y, 1, 1e-6f);
 }
 
 TEST(AlphabetEncoder, EncodesAndDecodesBase36) {

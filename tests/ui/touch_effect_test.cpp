@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/resources.h"
 #include "engine/core/template.h"
 #include "engine/input/input.h"
+#include "engine/render/particles.h"
+#include "engine/ui/ui_root.h"
 #include "foundation/resource_helper.h"
 #include "support/test_engine.h"
 #include "ui/ui_touch_effect.h"
+#include "ui/ui_widget_render_order.h"
 
 using cardstead::UITouchEffect;
 
@@ -62,6 +68,49 @@ TEST(UITouchEffect, ChangingTheDesignDropsTheInstancesAndTheSameDesignKeepsThem)
   s.Tap(1);
   EXPECT_TRUE(s.effect->touchEffectList.empty());
   s.effect->StopPreviewTouchEffect();  // none running: nothing
+}
+
+// The main scene keeps the component outside every UI tree; its particles must still sit in one,
+// placed where the finger is, or they are never drawn.
+TEST(UITouchEffect, ATouchOutsideAnyUiTreeLandsInARootUnderTheFinger) {
+  TouchScene s;
+  auto* popupRoot = engine::GameObject::Create("UIPopupRoot")->AddComponent<engine::UIRoot>();
+  s.Tap(1);
+  ASSERT_EQ(s.effect->touchEffectList.size(), 1u);
+  engine::GameObject* instance = s.effect->touchEffectList[0].get();
+  engine::UIRoot* own = nullptr;
+  for (engine::Transform* t = &instance->transform(); t && !own; t = t->parent())
+    own = t->gameObject()->GetComponent<engine::UIRoot>();
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, popupRoot) << "the popups keep their root to themselves";
+  EXPECT_TRUE(instance->transform().IsChildOf(&s.effect->transform()));
+  const engine::Vector2 at = own->WorldToScreen(instance->transform().position());
+  EXPECT_NEAR(at.x, 100, 0.5f);
+  EXPECT_NEAR(at.y, 100, 0.5f);
+}
+
+TEST(UITouchEffect, EveryTableDesignsEffectIsAShippedParticleDrawnByTheUi) {
+  testing_support::TestEngine engine;
+  auto text = engine::Resources::current()->LoadText("JsonData/ExportTableProperty");
+  ASSERT_NE(text, nullptr);
+  const nlohmann::json rows = nlohmann::json::parse(text->text);
+  int withEffect = 0;
+  for (const auto& row : rows) {
+    const std::string name = row.value("effect", "");
+    if (name.empty()) continue;
+    ++withEffect;
+    SCOPED_TRACE(name);
+    auto prefab = cardstead::ResourceHelper::GetTouchEffectObject(name);
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* made = engine::Instantiate(*prefab);
+    ASSERT_NE(made, nullptr);
+    auto* particles = made->GetComponentInChildren<engine::ParticleSystem>(true);
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FALSE(particles->loop) << "a touch plays once and goes back to the pool";
+    EXPECT_NE(particles->gameObject()->GetComponent<cardstead::UIWidgetParticle>(), nullptr);
+    engine::Destroy(made);
+  }
+  EXPECT_GT(withEffect, 0);
 }
 
 }  // namespace

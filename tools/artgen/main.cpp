@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiZoo());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
+    writeTouchEffects(outDir);
     writeShopPictures(atlases, outDir);
     if (!farmTables.empty()) {
       farm::writeIntroArt(outDir);

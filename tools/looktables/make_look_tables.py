@@ -74,12 +74,16 @@ def row(look_id, n, is_table):
     if is_table:
         hue = theme_of(look_id)
         r.update(newtable=1 if 52 <= look_id else 0, usedeco=look_id in DECO, showlogo=look_id not in DECO,
-                 color=table_color(look_id), effect="")
+                 color=table_color(look_id), effect=TOUCH_EFFECTS.get(look_id, ""))
     else:
         r["newcard"] = 1 if look_id in (1065, 1193, 2238) or look_id >= 2045 else 0
     r["sdate"] = ""
     r["use"] = True
     return r
+
+
+# The tables whose touches play their own particles (TableTouchEff/ templates).
+TOUCH_EFFECTS = {2: "TouchEffect_Bubble", 3: "TouchEffect_Ember"}
 
 
 def table_color(look_id):

@@ -71,7 +71,7 @@ void CGTableLook::Apply(engine::Component& owner, int tableId, CGGameControl* ga
     p->SetAtlas(tableAtlas);
     p->SetSprite(std::to_string(tableId) + "_pattern");
     p->color = tableId == 5 ? engine::Color{0.1176f, 0.4f, 0.3019f, 1} : engine::Color::white();
-    p->type = PatternType(tableId);
+    p->type = patternTypeOverride.value_or(PatternType(tableId));
     if (tableId == 56)
       if (engine::UIWidget* b = bg.get()) b->SetEnabled(false);
     if (tableId == 76)
@@ -79,6 +79,7 @@ void CGTableLook::Apply(engine::Component& owner, int tableId, CGGameControl* ga
     // The pair is top, then bottom; the sprite takes bottom, then top.
     if (patternGradient) p->gradient = std::make_pair(patternGradient->second, patternGradient->first);
   }
+  patternTypeOverride.reset();
   StartPatternSize(owner, tableId);
   if (game) game->SetTableCards(tableAtlas, tableId);
   if (engine::UISprite* l = logo.get()) {

@@ -45,6 +45,8 @@ class CGTableLook {
   // The pattern's vertical gradient (top, bottom) when the design has one.
   std::optional<std::pair<engine::Color, engine::Color>> patternGradient;
   int currentTable = 0;
+  // A developer start's draw kind for the pattern, in place of the design's; used by one dressing.
+  std::optional<engine::UISprite::Type> patternTypeOverride;
 
  private:
   engine::Routine PatternSizeRoutine(int tableId);

@@ -17,7 +17,7 @@ struct Event {
   std::string text;
 };
 
-constexpr size_t kKeyCount = static_cast<size_t>(Key::Backspace) + 1;
+constexpr size_t kKeyCount = static_cast<size_t>(Key::Alpha2) + 1;
 
 struct State {
   std::vector<Touch> touches;

@@ -17,7 +17,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Space, Enter, F1, F2, F3, F4, D, R, S, Backspace };
+// The last ones serve the developer tools (the frame-rate overlay, the test benches).
+enum class Key { Back, Space, Enter, F1, F2, F3, F4, D, R, S, Backspace, Comma, O, X, C, Alpha1, Alpha2 };
 
 // This frame's input, fed by the window's events or by a test script.
 class Input {

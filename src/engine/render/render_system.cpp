@@ -59,6 +59,12 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_r: return Key::R;
     case SDLK_s: return Key::S;
     case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_COMMA: return Key::Comma;
+    case SDLK_o: return Key::O;
+    case SDLK_x: return Key::X;
+    case SDLK_c: return Key::C;
+    case SDLK_1: return Key::Alpha1;
+    case SDLK_2: return Key::Alpha2;
     default: return std::nullopt;
   }
 }

@@ -15,6 +15,14 @@ class AgPetObject : public AgObjectBase {
 
   void SetOwner(AgObjectBase* object) { owner = object; }
   void SetPetsAniClip(std::string clip) { petsAniClip = std::move(clip); }
+  // least body until the farm's pets are built: the developer bench's action test keeps the clip
+  // it was asked to play and counts the asks.
+  void PlayActionPet_Test(std::string clip) {
+    testClip = std::move(clip);
+    ++actionTests;
+  }
+  std::string testClip;
+  int actionTests = 0;
 };
 
 }  // namespace cardstead

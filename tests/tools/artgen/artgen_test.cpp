@@ -40,6 +40,10 @@ const std::vector<std::string> kFarmFiles = {
     // the delivery depot and the garden bubble
     "Farms/obj_00_delivery.json",      "Farms/AgDelivery.json",                  "Farms/AgFarmingBubble.json"};
 
+// The table designs' touch particle templates.
+const std::vector<std::string> kTouchEffects = {"TableTouchEff/TouchEffect.json", "TableTouchEff/TouchEffect_Bubble.json",
+                                                "TableTouchEff/TouchEffect_Ember.json"};
+
 const std::vector<std::string> kAtlases = {
     "Cards/Card1001", "Cards/Card1002", "Cards/Card1003", "Cards/CardSupport", "Cards/CardBack",
     "Tables/Table_1", "Tables/Table_2", "Tables/Table_3", "UI/Common", "UI/Grade", "UI/Icons",
@@ -191,8 +195,10 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
   // The family looks: 26 front atlases and 47 table atlases, and the shop pictures of 26 fronts,
   // 46 backs and 47 tables.
   const size_t familyFiles = 2 * (26 + 47) + (26 + 46 + 47);
-  EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size() + 2 * farmAtlases + templates.size() + kFarmFiles.size() + familyFiles);
+  EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size() + 2 * farmAtlases + templates.size() + kFarmFiles.size() +
+                       familyFiles + kTouchEffects.size());
   for (const auto& picture : kPictures) EXPECT_TRUE(fs::exists(a / picture)) << picture;
+  for (const auto& effect : kTouchEffects) EXPECT_TRUE(fs::exists(a / effect)) << effect;
   for (const auto& file : kFarmFiles) EXPECT_TRUE(fs::exists(a / file)) << file;
   fs::remove_all(a);
   fs::remove_all(b);
