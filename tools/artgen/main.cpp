@@ -6,6 +6,8 @@
 #include "families.hpp"
 #include "farm.hpp"
 #include "farm_background.hpp"
+#include "farm_seasons.hpp"
+#include "quest_viewer_art.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -119,9 +121,11 @@ int main(int argc, char** argv) {
     writeShopPictures(atlases, outDir);
     if (!farmTables.empty()) {
       farm::writeIntroArt(outDir);
+      farm::writeFieldEffectTextures(outDir);
       farm::writeFarmDepot(outDir);
     }
     writeStoryFaces(outDir);
+    writeUiQuestViewer(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (farmJob.joinable()) farmJob.join();
     if (farmFault) std::rethrow_exception(farmFault);
