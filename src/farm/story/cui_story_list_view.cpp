@@ -151,11 +151,27 @@ bool CUIStoryListView::OutAtBottom(const CStoryListViewItem& slot) const {
   return -0.8f * clip.height > y + h / 2 - clip.y;
 }
 
+bool CUIStoryListView::NeedsBelow() const {
+  const CStoryListViewItem& last = m_listItem.back();
+  const engine::UIClipRegion clip = m_Panel->finalClipRegion();
+  const float y = last.gameObject->transform().localPosition().y, h = HeightOf(last.gameObject.get());
+  return y - h / 2 > clip.y - 0.8f * clip.height;
+}
+
+bool CUIStoryListView::NeedsAbove() const {
+  const CStoryListViewItem& first = m_listItem.front();
+  const engine::UIClipRegion clip = m_Panel->finalClipRegion();
+  const float y = first.gameObject->transform().localPosition().y, h = HeightOf(first.gameObject.get());
+  return y + h / 2 < clip.y + 0.8f * clip.height;
+}
+
 void CUIStoryListView::OnMove() {
   if (!startUpdate || !m_Panel || !m_ScrollView || m_listItem.size() < 2) return;
   if (m_scItemList->transform().localPosition().x != 0) return;
   const int n = ItemCount();
-  while (m_listItem.front().gameObject && OutAtTop(m_listItem.front())) {
+  // A slot moves to the other end only while that end needs an entry: with tall entries the
+  // slots reach past both recycle lines, and moving one would send the other straight back.
+  while (m_listItem.front().gameObject && OutAtTop(m_listItem.front()) && NeedsBelow()) {
     CStoryListViewItem slot = m_listItem.front();
     const int index = slot.m_Index + m_MaxItemCount;
     if (index >= n) break;
@@ -169,7 +185,7 @@ void CUIStoryListView::OnMove() {
     m_listItem.push_back(slot);
     m_ScrollView->InvalidateBounds();
   }
-  while (m_listItem.back().gameObject && OutAtBottom(m_listItem.back())) {
+  while (m_listItem.back().gameObject && OutAtBottom(m_listItem.back()) && NeedsAbove()) {
     CStoryListViewItem slot = m_listItem.back();
     const int index = std::stoi(slot.gameObject->name()) - m_MaxItemCount;
     if (index < 0 || index >= n) break;

@@ -71,6 +71,8 @@ class CUIStoryListView {
   void Fill(CStoryListViewItem& slot, int index);
   bool OutAtTop(const CStoryListViewItem& slot) const;
   bool OutAtBottom(const CStoryListViewItem& slot) const;
+  bool NeedsBelow() const;
+  bool NeedsAbove() const;
   void Unhook();
 
   engine::Ref<engine::UIPanel> m_Panel, _scrollPanel;

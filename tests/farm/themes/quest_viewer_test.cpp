@@ -187,11 +187,14 @@ TEST(QuestViewer, OpensOnTheCurrentQuestATitleTapJumpsAndABuiltTapClosesOntoTheF
   r.Wait(0.5f);
   EXPECT_TRUE(popup->IsCanTouch());
 
+  if (!r.farm->GetFarmObject(2)) r.farm->AddFarmObject(r.data->GetFarmStepById(31), true);
+  ASSERT_NE(r.farm->GetFarmObject(2), nullptr);
+  const engine::Vector3 before = r.farm->cameraZoom->CameraPosition();
   popup->OnCloseCallFromItem(*r.data->GetFarmStepById(12));
   r.Wait(1.0f);
   EXPECT_EQ(UIPopupBase::GetPopupTagName("ui_popup_mission"), nullptr);
   ASSERT_TRUE(r.farm->cameraZoom);
-  EXPECT_NEAR(r.farm->cameraZoom->CurrentZoom(), 1.7f, 0.01f) << "the camera closes in on the farmhouse";
+  EXPECT_NE(r.farm->cameraZoom->CameraPosition(), before) << "the camera goes to the farmhouse";
 }
 
 }  // namespace

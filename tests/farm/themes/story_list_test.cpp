@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ struct StoryListRig {
 };
 
 TEST(StoryList, AShortListHidesItsSpareSlotsAndCannotBeDragged) {
-  StoryListRig r(1, 6);
+  StoryListRig r(1, 0);
   EXPECT_EQ(r.list.GetList().size(), 15u);
   EXPECT_EQ(r.ShownIndices(), (std::vector<int>{0, 1}));
   EXPECT_FALSE(r.scroll->enabled());
@@ -94,6 +95,8 @@ TEST(StoryList, ScrollingRecyclesSlotsPastTheClipAndBackAndTheBarKeepsItsFloor) 
   EXPECT_EQ(r.ShownIndices().front(), 0);
   // Far down the list: the slots that left at the top now show entries further on, in order.
   r.scroll->MoveRelative({0, 3000, 0});
+  EXPECT_EQ(r.ShownIndices().front(), 0) << "fifteen tall entries still cover the view";
+  r.scroll->MoveRelative({0, 20000, 0});
   std::vector<int> shown = r.ShownIndices();
   EXPECT_GT(shown.front(), 0);
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], shown[i - 1] + 1);
@@ -106,7 +109,7 @@ TEST(StoryList, ScrollingRecyclesSlotsPastTheClipAndBackAndTheBarKeepsItsFloor) 
   }
   EXPECT_GE(r.bar->barSize, 0.05f);
   EXPECT_GT(r.bar->value(), 0);
-  r.scroll->MoveRelative({0, -3000, 0});
+  r.scroll->MoveRelative({0, -23000, 0});
   shown = r.ShownIndices();
   ASSERT_GE(shown.size(), 3u);
   EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 3), (std::vector<int>{0, 1, 2}));
