@@ -136,7 +136,9 @@ def story_obj():
         node("bg", (0, 0), [sprite("qv_title_bar", 440, 64, d, sliced=True, collider=True), drag()]),
         node("title", (0, 2), [label(400, 48, d + 1, 28, "#7a4a12")]),
         node("typing", (0, 0), [sprite("qv_typing", 120, 60, d + 2),
-                                anim(["ui_story_typing"], wrap="Loop")], active=False),
+                                anim(["ui_story_typing"], wrap="Loop")],
+             [node("label", (0, -56), [label(400, 40, d + 3, 26, "#8a7a5a", bold=False), locale("ui_story_more")])],
+             active=False),
     ])
     script = node("Script", (0, -20), [], [dict(story_talk(), position=[0, 0, 0])])
     return {"name": "UIStoryObj", "layer": "UI",
