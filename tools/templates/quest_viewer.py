@@ -13,7 +13,7 @@ ATLAS = "UI/QuestViewer"
 BROWN = kit.INK
 sprite = partial(kit.sprite, atlas=ATLAS)
 
-PAGE_W, PAGE_H = 620, 840
+PAGE_W, PAGE_H = 620, 760
 ROW_W, ROW_H = 600, 240
 ENTRY_W = 580
 
@@ -46,14 +46,14 @@ def popup():
                          [node("label", (0, 4), [label(260, 56, 5, 34, "#769986"), locale(key)])]))
     anchor = node("ui_anchor", (0, 0), [widget(720, 1280, 1)], [
         node("ui_back", (0, 0), [widget(720, 1280, 1, collider=True)]),
-        node("ui_frame", (0, -40), [sprite("qv_frame", 684, 1060, 2, sliced=True, collider=True)]),
-        node("ui_title", (0, 530), [sprite("qv_title_bar", 420, 84, 3, sliced=True)],
+        node("ui_frame", (0, -70), [sprite("qv_frame", 684, 1000, 2, sliced=True, collider=True)]),
+        node("ui_title", (0, 430), [sprite("qv_title_bar", 420, 84, 3, sliced=True)],
              [node("label", (0, 2), [label(380, 60, 4, 38, "#ffffff", outline="#7a4a12"), locale("ui_mission_title")])]),
-        node("ui_tabs", (0, 420), [], tabs),
-        node("btn_close", (300, 520), [sprite("qv_close", 76, 76, 20, collider=True)] + button_parts()),
-        node("ui_content", (0, -60), [], [
+        node("ui_tabs", (0, 340), [], tabs),
+        node("btn_close", (306, 424), [sprite("qv_close", 76, 76, 20, collider=True)] + button_parts()),
+        node("ui_content", (0, -110), [], [
             node("ui_scroll", (0, 0), [
-                {"type": "UIPanel", "depth": 5, "clipping": "SoftClip", "clipRegion": [0, 0, 640, 860],
+                {"type": "UIPanel", "depth": 5, "clipping": "SoftClip", "clipRegion": [0, 0, 640, 780],
                  "clipSoftness": [0, 0]},
                 {"type": "UIScrollView", "movement": "Horizontal", "dragEffect": "None", "disableDragIfFits": True}],
                  [page("ui_quest", (0, 0), 6), page("ui_story", (640, 0), 7)]),
@@ -67,7 +67,8 @@ def popup():
 def mission_row():
     d = 10
     icon = node("icon", (-190, 0), [widget(200, 200, d + 1, collider=True), drag()], [
-        node("well", (0, 0), [sprite("qv_icon_well", 196, 196, d + 1)]),
+        # Under the preview templates, which draw at depth 10.
+        node("well", (0, 0), [sprite("qv_icon_well", 196, 196, d - 3)]),
         node("construct", (0, 8), [kit.sprite("obj_00_construction", 128, 124, d + 3, atlas="Farm/Props")],
              active=False),
         node("ProgressObj", (0, -84), [], [
@@ -78,17 +79,18 @@ def mission_row():
         ]),
         node("lock", (60, 60), [sprite("qv_lock", 46, 56, d + 7)]),
     ])
-    skin_icons = node("skinIcon", (250, -60), [], [
+    # Two columns going up from the row's lower right corner, drawn at a little over half size.
+    skin_icons = node("skinIcon", (272, -104), [], [
         node("icon_0", (0, 10), [kit.sprite("skin_icon_valentine", 60, 60, d + 8, atlas="UI/FarmSkin")])],
-        active=False)
+        active=False, scale=0.55)
     mission = node("MissionObj", (0, 0), [], [
-        node("bg", (0, 0), [sprite("qv_row", ROW_W, ROW_H, d, sliced=True)]),
+        node("bg", (0, 0), [sprite("qv_row", ROW_W, ROW_H, d - 4, sliced=True)]),
         node("Numbering", (-270, 90), [sprite("qv_number", 56, 56, d + 2)],
              [node("Label", (0, 1), [label(50, 40, d + 3, 26, "#ffffff")])]),
-        node("title", (90, 70), [label(380, 50, d + 2, 32, "#2e6b1e", align="Left")]),
-        node("content", (90, 5), [label(380, 80, d + 2, 24, BROWN, bold=False, align="Left",
+        node("title", (80, 70), [label(360, 50, d + 2, 32, "#2e6b1e", align="Left")]),
+        node("content", (70, 5), [label(340, 80, d + 2, 24, BROWN, bold=False, align="Left",
                                         overflow="ShrinkContent")]),
-        node("message", (90, 5), [label(380, 80, d + 2, 26, "#8a8a8a", bold=False, align="Left"),
+        node("message", (70, 5), [label(340, 80, d + 2, 24, "#8a8a8a", bold=False, align="Left"),
                                   locale("ui_mission_locked")]),
         node("price", (90, -70), [], [
             node("Coin", (0, 0), [], [
@@ -105,12 +107,12 @@ def mission_row():
         node("BodyAnchor", (0, 0), [], [node("Body", (0, 0), [label(10, 10, d, 10)])]),
     ], active=False)
     update = node("UpdateObj", (0, 0), [], [
-        node("bg", (0, 0), [sprite("qv_row_update", ROW_W, ROW_H, d, sliced=True)]),
+        node("bg", (0, 0), [sprite("qv_row_update", ROW_W, ROW_H, d - 4, sliced=True)]),
         node("sign", (-170, -10), [sprite("qv_update", 200, 146, d + 1)]),
         node("label", (90, 10), [label(360, 120, d + 2, 30, "#3a6a2a"), locale("ui_mission_more")]),
     ], active=False)
     return {"name": "MissionObj", "layer": "UI",
-            "components": [widget(ROW_W, ROW_H + 16, d, collider=True), drag(), {"type": "UIMissionObj"}],
+            "components": [widget(ROW_W, ROW_H + 16, d - 5, collider=True), drag(), {"type": "UIMissionObj"}],
             "children": [mission, native, update]}
 
 
@@ -140,7 +142,7 @@ def story_obj():
              [node("label", (0, -56), [label(400, 40, d + 3, 26, "#8a7a5a", bold=False), locale("ui_story_more")])],
              active=False),
     ])
-    script = node("Script", (0, -20), [], [dict(story_talk(), position=[0, 0, 0])])
+    script = node("Script", (0, -70), [], [dict(story_talk(), position=[0, 0, 0])])
     return {"name": "UIStoryObj", "layer": "UI",
             "components": [widget(ENTRY_W, 100, d - 1, collider=True), drag(), {"type": "UIStoryObj"}],
             "children": [title, script]}
@@ -154,7 +156,20 @@ def typing_clip():
                        {"path": "", "property": "color.a", "keys": [[0, 1], [0.6, 0.55], [1.2, 1]]}]}
 
 
+# The quest givers a locked row shows, drawn from the story speakers' portraits.
+GIVERS = {"npc_quinn": "quinn", "npc_lulu": "giana", "npc_mabel": "lotte", "npc_otto": "frank",
+          "npc_rose": "giselle", "npc_tam": "billy"}
+
+
+def giver(name, face):
+    return {"name": name, "layer": "UI", "components": [], "children": [
+        node("face", (0, 0), [sprite("scenarioreplay_" + face, 60, 60, 13, pivot="Bottom")])]}
+
+
 def main():
+    os.makedirs(os.path.join(DATA, "FarmUI"), exist_ok=True)
+    for name, face in GIVERS.items():
+        kit.write_json(os.path.join(DATA, "FarmUI", name + ".json"), giver(name, face))
     kit.write_json(os.path.join(DATA, "Animations", "ui_story_typing.json"), typing_clip(), indent=2)
     kit.write_json(os.path.join(DATA, "UIPopup", "ui_popup_mission.json"), popup())
     kit.write_json(os.path.join(DATA, "ObjectPool", "MissionObj.json"), mission_row())

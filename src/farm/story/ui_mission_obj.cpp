@@ -111,6 +111,8 @@ void UIMissionObj::Init(const ExportFarmStep& data, const UserItemData& userItem
   Show(lockObj.get(), !current && !built);
   Show(priceObj.get(), current);
   Show(constructSpr, current);
+  // The coin bar belongs to the quest being built; the other looks show their art alone.
+  if (iconObj) Show(Node(iconObj->transform(), "ProgressObj"), current);
   if (numberLabel) numberLabel->SetText(FormatN0(index + 1));
   ShowSkinIcon(true);
   if (built) {

@@ -117,6 +117,8 @@ void UIStoryTalkControl::SetScenario(const ExportScenarioScript& data) {
     bg->color = onRight ? quinnBGColor : npcBGColor;
   }
   if (engine::UILabel* line = scriptLabel.get()) {
+    // The line keeps to the body of the bubble, away from its tail.
+    SetX(line, -side * lineOffset);
     line->color = onRight ? quinnScriptColor : npcScriptColor;
     if (!onRight) line->alignment = engine::UILabel::Alignment::Left;
     line->leftAnchor.absolute = onRight ? -scriptAnchorOffsetRight : scriptAnchorOffsetLeft;

@@ -34,6 +34,7 @@ class UIStoryTalkControl : public engine::Component {
   engine::Ref<engine::UISprite> iconSpr, scriptBGSpr;
   engine::Ref<engine::UILabel> nameLabel, scriptLabel;
   float iconOffset = 228, bgOffset = 50, nameOffset = 85;
+  float lineOffset = 40;  // the line's shift to the bubble's body, mirrored with the bubble
   float scriptAnchorOffsetLeft = 0, scriptAnchorOffsetRight = 0;
   engine::Color quinnScriptColor{0.9725f, 1, 0.9725f, 1}, quinnBGColor{0.4627f, 0.6f, 0.5254f, 1};
   engine::Color npcScriptColor, npcBGColor;
