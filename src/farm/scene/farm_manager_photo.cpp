@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "farm/farm_manager.h"
@@ -15,7 +16,12 @@
 namespace cardstead {
 
 namespace {
-constexpr float kLogoWidth = 0.52f;  // of the camera's half height at zoom 1
+constexpr float kLogoWidth = 0.5f;  // in units of the camera's half height at zoom 1
+
+engine::Routine SquareScreenAtEndOfFrame(int size) {
+  co_await engine::EndOfFrame();
+  engine::Screen::SetSize(size, size);
+}
 }  // namespace
 
 std::pair<engine::Vector3, engine::Vector3> FarmManager::LogoPlacement(engine::Vector3 authored, float zoom) {
@@ -35,14 +41,17 @@ void FarmManager::SetUpPhotoLogo() {
   engine::GameObject* logo = engine::GameObject::Create("Logo", camera->gameObject());
   engine::GameObject* art = engine::GameObject::Create("art", logo);
   auto* renderer = art->AddComponent<engine::SpriteRenderer>();
+  // The view's sizes are world units; the camera may stand under the farm's own scale.
+  const float k = camera->transform().lossyScale().y > 0 ? camera->transform().lossyScale().y : 1.0f;
   if (auto sprite = ResourceHelper::LoadAssetSprite("Logo/logotitle")) {
     renderer->SetSprite(sprite.get());
     const float width = sprite->size().x > 0 ? sprite->size().x : 1.0f;
-    const float s = kLogoWidth / width;
+    const float s = kLogoWidth / width / k;
     art->transform().SetLocalScale({s, s, 1});
   }
-  renderer->SetSortingOrder(30000);
-  logoPosition = {0.62f, -0.84f, 0};
+  // Over every map object, whose orders grow as they stand lower on the map.
+  renderer->SetSortingOrder(1 << 28);
+  logoPosition = {0.62f / k, -0.80f / k, 0};
   logo->transform().SetLocalPosition(logoPosition);
   SetFarmLayer(logo->transform());
   logo->SetActive(false);
@@ -91,7 +100,15 @@ engine::Routine FarmManager::ScreenCaptureRoutine(engine::Camera* targetCamera,
     go->SetActive(true);
   }
   std::shared_ptr<engine::Texture> picture;
-  auto keep = [&picture](std::shared_ptr<engine::Texture> p) { picture = std::move(p); };
+  // The camera lays its view out over the screen's pixels: for the picture it sees a square
+  // screen of the picture's size, set at the end of this frame just before the capture draws
+  // (this routine starts first, so it runs first) and put back as soon as the picture is read.
+  const int screenW = engine::Screen::width(), screenH = engine::Screen::height();
+  StartRoutine(SquareScreenAtEndOfFrame(kCaptureSize));
+  auto keep = [&picture, screenW, screenH](std::shared_ptr<engine::Texture> p) {
+    engine::Screen::SetSize(screenW, screenH);
+    picture = std::move(p);
+  };
   engine::Routine capture = UtilityTools::ScreenCaptureCamera(targetCamera, kCaptureSize, kCaptureSize, keep);
   co_await std::move(capture);
   // The logo shows in photos only.

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+
 #include "app/popup/ui_popup_share.h"
 #include "engine/core/game_object.h"
 #include "engine/render/texture.h"
