@@ -29,22 +29,22 @@ struct Stage {
 };
 }  // namespace
 
-// Every renderer of the open and the locked scenery visited and swapped for Halloween.
+// Every renderer of the open and the locked scenery visited and swapped: Halloween on, then off
+// again through the reversed table, one theme per iteration.
 static void BM_LoadBackgroundTheme(benchmark::State& state) {
   Stage s;
   auto atlas = engine::Resources::current()->Load<engine::Atlas>("Farm/Scenery");
-  const BackgroundTheme& theme = BackgroundThemeFor(SEASON_EVENT_TYPE::HALLOWEEN);
+  const BackgroundTheme& on = BackgroundThemeFor(SEASON_EVENT_TYPE::HALLOWEEN);
+  const BackgroundTheme off{on.seasonNames, on.baseNames, ""};
+  engine::GameObject* bg = engine::Instantiate("Farms/Background", nullptr);
+  engine::GameObject* open = bg->transform().Find("BG")->gameObject();
+  engine::GameObject* locked = bg->transform().Find("BG_locked")->gameObject();
+  bool dressed = false;
   for (auto _ : state) {
-    state.PauseTiming();
-    engine::GameObject* bg = engine::Instantiate("Farms/Background", nullptr);
-    engine::GameObject* open = bg->transform().Find("BG")->gameObject();
-    engine::GameObject* locked = bg->transform().Find("BG_locked")->gameObject();
-    state.ResumeTiming();
+    const BackgroundTheme& theme = dressed ? off : on;
+    dressed = !dressed;
     benchmark::DoNotOptimize(ApplyBackgroundTheme(open, theme, atlas.get(), true));
     benchmark::DoNotOptimize(ApplyBackgroundTheme(locked, theme, atlas.get(), false));
-    state.PauseTiming();
-    engine::DestroyImmediate(bg);
-    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_LoadBackgroundTheme)->Unit(benchmark::kMillisecond);

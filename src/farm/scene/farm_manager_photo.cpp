@@ -45,7 +45,8 @@ void FarmManager::SetUpPhotoLogo() {
   const float k = camera->transform().lossyScale().y > 0 ? camera->transform().lossyScale().y : 1.0f;
   if (auto sprite = ResourceHelper::LoadAssetSprite("Logo/logotitle")) {
     renderer->SetSprite(sprite.get());
-    const float width = sprite->size().x > 0 ? sprite->size().x : 1.0f;
+    const float drawn = renderer->localBounds().width;
+    const float width = drawn > 0 ? drawn : 1.0f;
     const float s = kLogoWidth / width / k;
     art->transform().SetLocalScale({s, s, 1});
   }
