@@ -13,7 +13,7 @@
 
 namespace cardstead {
 
-CARDSTEAD_REGISTER(engine::Register<FarmManager>("FarmManager"));
+CARDSTEAD_REGISTER(engine::Register<FarmManager>("FarmManager").Field("atlasBG", &FarmManager::atlasBG));
 
 void FarmManager::OnInit() {
   EventBroadcast::RegisterEvent<IFarmEventHandler>(this);
@@ -33,7 +33,9 @@ void FarmManager::OnInit() {
   }
   SetUpMapRoots();
   SetUpCamera();
+  SetUpPhotoLogo();
   AgNpcObject::farmManager = this;
+  LoadBackgroundTheme();
   UnloadFarmMap();
   LoadFarmObject();
   SetUpDepotAndBubble();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 
 namespace engine {
 class Collider2D;
+class Texture;
 }  // namespace engine
 
 namespace cardstead {
@@ -86,9 +88,6 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   bool FarmEndCheck() const { return FarmEndCheck(lastBuildID); }
   static bool FarmEndCheck(int32_t quest) { return FarmGateOpen(FarmGate::FARM_FINISHED, quest); }
 
-  // least body until the farm's skins and photo share are built (features): each request is
-  // recorded.
-  void ScreenCapture() { ++screenCaptures; }
   // Recorded, then played by that animal's enclosure when it stands.
   void PlayAdoptAnimation(AnimalType animal);
   void PlayFeedingAnimation(AnimalType animal, int id);
@@ -97,7 +96,6 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
     bool operator==(const Request&) const = default;
   };
   std::vector<Request> animalAnis;
-  int screenCaptures = 0;
 
   // ---- the depot, the garden bubble, map taps and event objects (farm_manager_taps.cpp,
   // farm_manager_events.cpp)
@@ -275,6 +273,29 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   void ShowSkinHelpPopup(int skin_id, bool show_popup);
   // The art a step is shown with: the owned chosen skin's with the skin check, else the step's.
   std::string SkinResFor(const ExportFarmStep& step, bool skin_check, std::optional<ExportFarmSkin>& skin);
+  // ---- Seasonal themes and the farm photo (farm_manager_theme.cpp, farm_manager_photo.cpp) ----
+  std::string atlasBG = "Farm/Scenery";  // the background atlas that holds the seasonal drawings
+  // The season's scenery and field effect, once per set-up, before the objects are laid out.
+  void LoadBackgroundTheme();
+  int backgroundThemeLoads = 0;
+  // Dresses every built object in the owned skins of a season collection, or takes the season
+  // skins off again; each object is rebuilt in turn and the record is saved at the end.
+  void ChangeAllSeasonSkin(bool revert, int collectID);
+  engine::Routine WaitChangeAllSkin(int collectID);
+  engine::Routine WaitRevertAllSkin();
+  // The shutter, then the farm camera drawn once into a square picture with the logo in it,
+  // handed to the share popup.
+  static constexpr int kCaptureSize = 1024;
+  void ScreenCapture();
+  // The logo under the farm camera, hidden outside photos; made when the scene has none.
+  void SetUpPhotoLogo();
+  engine::Routine ScreenCaptureRoutine(engine::Camera* targetCamera,
+                                       std::function<void(std::shared_ptr<engine::Texture>)> onComplete);
+  // Where the logo stands under the camera at a zoom, so that it keeps its place and size.
+  static std::pair<engine::Vector3, engine::Vector3> LogoPlacement(engine::Vector3 authored, float zoom);
+  int screenCaptures = 0;
+  bool loggedNoCapture = false;
+
   // ---- Animal farms ----
   // The first enclosure registered for an animal stays registered.
   void SetAnimalFarm(AnimalType type, AgAnimalFarm* enclosure);

@@ -2,6 +2,7 @@
 // the beach and the sea on the right, the sky above the top edge for the intro flight, scenery
 // props in the free ground and the locked pieces over areas still to open.
 #include "farm_background.hpp"
+#include "farm_seasons.hpp"
 #include "farm_scene.hpp"
 
 #include <algorithm>
@@ -503,6 +504,7 @@ Background makeBackground(const FarmArt& art) {
     const PropArt& p = kProps[!edge && rng.next() < 0.12 ? rng.below(4) : pick];
     if (free(x, y, p)) place(p, x, y);
   }
+  addSeasonalProps(scenery, propArt);
   for (auto& [name, a] : propArt) scenery.add(name, std::move(a.image), {}, a.pivotX, a.pivotY);
   for (bool along : {true, false}) {
     Canvas::Result b = drawBridge(along);

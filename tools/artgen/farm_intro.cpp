@@ -2,6 +2,7 @@
 #include "contact_sheet.hpp"
 #include "families.hpp"
 #include "farm_background.hpp"
+#include "farm_seasons.hpp"
 #include "farm_scene.hpp"
 #include "suits.hpp"
 
@@ -367,7 +368,7 @@ void writeBackground(Background& bg, const std::filesystem::path& root) {
   const json tmpl = {{"name", "Background"},
                      {"layer", kFarmLayer},
                      {"children",
-                      {node("BG", 0, 0, json::array(), {node("Ground", 0, 0, json::array(), ground), node("Props", 0, 0, json::array(), props)}),
+                      {node("BG", 0, 0, json::array(), {node("Ground", 0, 0, json::array(), ground), node("Props", 0, 0, json::array(), props), fieldEffects()}),
                        node("BG_locked", 0, 0, json::array(), locked), introNode}}};
   save(root / "Farms" / "Background.json", tmpl);
 }
@@ -377,6 +378,8 @@ void writeIntroArt(const std::filesystem::path& root) {
   std::filesystem::create_directories(root / "Logo");
   const Rgba plate = hex(0xF6B83C), edge = hex(0x8E5A22);
   savePng(logo("カードステッド", Font::CjkBold, plate, edge, nullptr), root / "Logo" / "logotitle_jp.png");
+  // The plain title, stamped into farm photos.
+  savePng(logo("Cardstead", Font::SerifBold, plate, edge, nullptr), root / "Logo" / "logotitle.png");
   for (const Dress& d : kDresses)
     savePng(logo("Cardstead", Font::SerifBold, d.plate, d.edge, &d), root / "Logo" / (std::string("logotitle_") + d.name + ".png"));
 

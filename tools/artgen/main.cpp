@@ -6,6 +6,8 @@
 #include "families.hpp"
 #include "farm.hpp"
 #include "farm_background.hpp"
+#include "farm_seasons.hpp"
+#include "quest_viewer_art.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -123,10 +125,12 @@ int main(int argc, char** argv) {
     writeShopPictures(atlases, outDir);
     if (!farmTables.empty()) {
       farm::writeIntroArt(outDir);
+      farm::writeFieldEffectTextures(outDir);
       farm::writeFarmDepot(outDir);
     }
     writeStoryFaces(outDir);
     writeZooModels(outDir);
+    writeUiQuestViewer(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (!lookSheet.empty()) writeLookSheet(outDir, lookSheet);
     if (farmJob.joinable()) farmJob.join();

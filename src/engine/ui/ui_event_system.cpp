@@ -111,6 +111,13 @@ void UIEventSystem::SetHovered(GameObject* go) {
   Notify(go, [](UIEventHandler& h) { h.OnHover(true); });
 }
 
+bool UIEventSystem::ProcessScroll(Vector2 screenPoint, float delta) {
+  GameObject* hit = Raycast(screenPoint);
+  if (!hit) return false;
+  Notify(hit, [delta](UIEventHandler& h) { h.OnScroll(delta); });
+  return true;
+}
+
 void UIEventSystem::ProcessTouches(const std::vector<Touch>& touches) {
   const std::vector<Touch> frame = touches;  // handlers may feed input while we walk
   for (const Touch& t : frame) {

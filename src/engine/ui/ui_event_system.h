@@ -20,6 +20,8 @@ class UIEventHandler {
   virtual void OnDrag(Vector2 /*delta*/) {}
   virtual void OnDragEnd() {}
   virtual void OnHover(bool /*over*/) {}
+  // A wheel or two-finger scroll over this object, in steps (positive away from the player).
+  virtual void OnScroll(float /*delta*/) {}
 };
 
 // Turns the frame's touches into press, click and drag events on the touchable object under
@@ -53,6 +55,8 @@ class UIEventSystem : public Component {
 
   // Dispatches one frame of touches; Update feeds it Input::touches().
   void ProcessTouches(const std::vector<Touch>& touches);
+  // Sends a scroll to the touchable object under a screen point; false when nothing is there.
+  bool ProcessScroll(Vector2 screenPoint, float delta);
 
   // Calls `f` on every enabled handler component of the object.
   template <class F>

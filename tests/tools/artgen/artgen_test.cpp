@@ -20,6 +20,8 @@ namespace {
 // Single pictures, not atlases: the particle textures and the story speakers' faces.
 const std::vector<std::string> kPictures = {
     "Effects/Spark.png",         "Effects/Glow.png",        "Effects/Flare.png",        "Effects/Confetti.png",
+    "Effects/FieldHeart.png",    "Effects/FieldPetal.png",  "Effects/FieldConfetti.png", "Effects/FieldLantern.png",
+    "Effects/FieldSparkle.png",  "Effects/FieldLeaf.png",   "Effects/FieldSnow.png",
     "Story/face_bob.png",
     "Story/face_steve.png",      "Story/face_giana.png",    "Story/face_frank.png",     "Story/face_donald.png",
     "Story/face_lotte.png",      "Story/face_quinn.png",    "Story/face_timber.png",    "Story/face_james.png",
@@ -36,7 +38,7 @@ const std::vector<std::string> kFarmFiles = {
     "Animations/CharaTutorialTalk.json", "Animations/CharaTutorialLeave_quinn.json",
     "Animations/CharaTutorialLeave_bob.json", "Logo/logotitle_jp.png",          "Logo/logotitle_valentine.png",
     "Logo/logotitle_spring.png",       "Logo/logotitle_festival.png",            "Logo/logotitle_vacance.png",
-    "Logo/logotitle_halloween.png",    "Logo/logotitle_christmas.png",
+    "Logo/logotitle_halloween.png",    "Logo/logotitle_christmas.png",           "Logo/logotitle.png",
     // the delivery depot and the garden bubble
     "Farms/obj_00_delivery.json",      "Farms/AgDelivery.json",                  "Farms/AgFarmingBubble.json"};
 
@@ -50,7 +52,8 @@ const std::vector<std::string> kAtlases = {
     "UI/Logos", "UI/IntroBg", "UI/IntroTitle", "UI/Lobby", "Ingame/Win", "Ingame/TutorialAsk",
     "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
     "UI/Help", "UI/HelpKlondike", "UI/HelpSpider", "UI/HelpPyramid", "UI/HelpFreeCell", "UI/Story",
-    "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin", "UI/Rewards", "UI/Zoo"};
+    "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin", "UI/Rewards", "UI/Zoo",
+    "UI/QuestViewer"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
