@@ -22,9 +22,15 @@ Vector2 Direction(float degrees) {
   const float rad = degrees * Mathf::Deg2Rad;
   return {std::cos(rad), std::sin(rad)};
 }
+
+// Effects draw from a source of their own, so what is shown never shifts the game's seeded draws.
+RandomSource& EffectRandom() {
+  static RandomSource source(0x5eed);
+  return source;
+}
 }  // namespace
 
-float ParticleRange::Pick() const { return min == max ? min : Random::Range(min, max); }
+float ParticleRange::Pick() const { return min == max ? min : EffectRandom().Range(min, max); }
 
 void ParticleSystem::OnEnable() {
   if (playOnAwake) PlaySelf();
@@ -129,9 +135,9 @@ void ParticleSystem::Emit(int count) {
     p.lifetime = startLifetime.Pick();
     const float speed = startSpeed.Pick();
     p.size = startSize.Pick();
-    p.color = startColorMax ? LerpUnclamped(startColor, *startColorMax, Random::value()) : startColor;
-    const Vector2 dir = Direction(emitAngle + turn + Random::Range(-spread * 0.5f, spread * 0.5f));
-    const Vector2 at = Direction(Random::Range(0.0f, 360.0f)) * (shapeRadius * std::sqrt(Random::value()));
+    p.color = startColorMax ? LerpUnclamped(startColor, *startColorMax, EffectRandom().Value()) : startColor;
+    const Vector2 dir = Direction(emitAngle + turn + EffectRandom().Range(-spread * 0.5f, spread * 0.5f));
+    const Vector2 at = Direction(EffectRandom().Range(0.0f, 360.0f)) * (shapeRadius * std::sqrt(EffectRandom().Value()));
     p.position = world ? transform().TransformPoint(Vector3(at)) : Vector3(at);
     p.velocity = Vector3(dir * speed);
     if (p.lifetime > 0) particles_.push_back(p);

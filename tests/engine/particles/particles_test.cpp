@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "engine/core/template.h"
 #include "engine/render/particles.h"
 #include "support/test_engine.h"
@@ -57,6 +58,21 @@ TEST(ParticleSystem, BurstsRespectTheCapAndRepeatEachLoop) {
   EXPECT_EQ(looping->particleCount(), 3);
   engine.Step(4, kDt);  // past 0.25 and into the second cycle
   EXPECT_EQ(looping->particleCount(), 7);
+}
+
+// A touch effect must not shift a seeded deal: effects never draw from the game's source.
+TEST(ParticleSystem, EmittingLeavesTheSharedRandomSourceAlone) {
+  TestEngine engine;
+  Random::InitState(7);
+  const float expected = Random::value();
+  Random::InitState(7);
+  ParticleSystem* ps = MakeSystem();
+  ps->bursts = {{0, 12}};
+  ps->startSpeed = {10, 40};
+  ps->spread = 360;
+  engine.Step(2, kDt);
+  ASSERT_EQ(ps->particleCount(), 12);
+  EXPECT_EQ(Random::value(), expected);
 }
 
 TEST(ParticleSystem, StopClearAndPlayReachChildrenWhenAsked) {
