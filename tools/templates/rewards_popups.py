@@ -3,24 +3,15 @@
 two help pages, the treasure box (ui_popup_treasurebox) with its rules page, and the win box
 (ui_popup_winbox) with its two rules pages, laid out for the
 720 x 1280 design screen. Rerun after changing the layout."""
-import json
 import os
+
+import template_kit as kit
+from template_kit import anim, label, locale, node
 
 ATLAS = "UI/Rewards"
 ICONS = "UI/Icons"
 COMMON = "UI/Common"
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "..", "data", "UIPopup")
-
-
-def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None):
-    n = {"name": name, "layer": "UI", "position": [pos[0], pos[1], 0], "components": list(components),
-         "children": list(children)}
-    if not active:
-        n["active"] = False
-    if scale is not None:
-        n["scale"] = [scale, scale, 1]
-    return n
+OUT = os.path.join(kit.DATA, "UIPopup")
 
 
 def sprite(name, w, h, depth, atlas=ATLAS, kind=None, collider=False, **extra):
@@ -30,27 +21,6 @@ def sprite(name, w, h, depth, atlas=ATLAS, kind=None, collider=False, **extra):
     if collider:
         c["collider"] = True
     c.update(extra)
-    return c
-
-
-def label(w, h, depth, size, color="#5a3418", text="", bold=True, outline=None, **extra):
-    c = {"type": "UILabel", "font": "ui_font_bold" if bold else "ui_font_normal", "fontSize": size, "width": w,
-         "height": h, "overflow": "ShrinkContent", "color": color, "depth": depth, "text": text}
-    if outline:
-        c["effect"] = "Outline"
-        c["effectColor"] = outline
-    c.update(extra)
-    return c
-
-
-def locale(key):
-    return {"type": "UILocaleText", "findKey": key}
-
-
-def anim(clips, auto=False, wrap=None):
-    c = {"type": "Animation", "playAutomatically": auto, "clips": clips}
-    if wrap:
-        c["wrapMode"] = wrap
     return c
 
 
@@ -403,10 +373,7 @@ def luckybonus_help():
 
 
 def write(doc):
-    path = os.path.join(OUT, doc["name"] + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    kit.write_json(os.path.join(OUT, doc["name"] + ".json"), doc)
 
 
 def main():
