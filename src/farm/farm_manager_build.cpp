@@ -13,20 +13,16 @@
 #include "online/app_event_log.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_popup_push.h"
+#include "farm/farm_scene_switches.h"
 
 namespace cardstead {
+
+using farm_switches::SetBackKey;
+using farm_switches::SetTouch;
 
 namespace {
 constexpr float kShowZoom = 1.7f;
 constexpr int kQuestSixComplete = 6, kQuestEightComplete = 8;
-
-void SetTouch(bool on) {
-  if (AppManager* app = AppManager::Instance()) app->SetIsTouchUsed(on);
-}
-
-void SetBackKey(bool on) {
-  EventBroadcast::Execute<IMainSceneEventHandler>([on](IMainSceneEventHandler& scene) { scene.SetIsCanBackKey(on); });
-}
 
 }  // namespace
 

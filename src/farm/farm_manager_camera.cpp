@@ -4,8 +4,11 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "farm/farm_manager.h"
+#include "farm/farm_scene_switches.h"
 
 namespace cardstead {
+
+using farm_switches::Run;
 namespace {
 constexpr float kFocusZoom = 1.7f;
 constexpr float kFarmCameraSize = 1.0f;  // with the farm's scale, the design height at zoom 1
@@ -13,10 +16,6 @@ constexpr float kFocusMaxZoom = 2.0f;
 constexpr float kCurrentObjectSeconds = 0.7f;
 
 engine::Transform* ObjectTransform(AgObject* object) { return object ? &object->transform() : nullptr; }
-
-void Run(const std::function<void()>& onComplete) {
-  if (onComplete) onComplete();
-}
 
 // Zooms to `zoom` on the object; with no camera or no object the caller goes on at once.
 void FocusOn(UICameraZoom* camera, const engine::Transform* object, float zoom, float duration,

@@ -14,25 +14,18 @@
 #include "online/app_event_log.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_popup_base.h"
+#include "farm/farm_scene_switches.h"
 
 namespace cardstead {
+
+using farm_switches::SetBackKey;
+using farm_switches::Run;
+using farm_switches::SetTouch;
 
 namespace {
 constexpr float kEventZoom = 1.7f, kChallengeZoom = 0.8f, kAchieveZoom = 1.0f;
 constexpr int32_t kChallengeFirst = 11000, kChallengeLast = 11999, kChallengeZoomId = 11011, kAchieveZoomId = 40001;
 constexpr int32_t kNewYearFirst = 20001;
-
-void SetTouch(bool on) {
-  if (AppManager* app = AppManager::Instance()) app->SetIsTouchUsed(on);
-}
-
-void SetBackKey(bool on) {
-  EventBroadcast::Execute<IMainSceneEventHandler>([on](IMainSceneEventHandler& scene) { scene.SetIsCanBackKey(on); });
-}
-
-void Run(const std::function<void()>& f) {
-  if (f) f();
-}
 
 const ExportFarmStep* EventRow(int32_t oid, int32_t step) {
   const DataManager* data = DataManager::Instance();

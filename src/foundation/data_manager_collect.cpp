@@ -8,8 +8,11 @@
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
 #include "foundation/user_info_data.h"
+#include "foundation/say_once.h"
 
 namespace cardstead {
+
+using say_once::SayOnce;
 namespace {
 
 const UserItemData& PlayerItems() {
@@ -17,11 +20,6 @@ const UserItemData& PlayerItems() {
   const auto& root = UserItemData::Services().rootRecord;
   const UserInfoData* user = root ? root() : nullptr;
   return user ? user->item : nothing;
-}
-
-void SayOnce(const std::string& what) {
-  static std::unordered_set<std::string> told;
-  if (told.insert(what).second) engine::Log::Warning(what);
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include "foundation/date_time.h"
 #include "foundation/secure_int_prefs.h"
 #include "foundation/user_info_data.h"
+#include "foundation/say_once.h"
 
 namespace cardstead {
+
+using say_once::SayOnce;
 namespace {
 
 bool IsUsedRow(bool use, const std::string& sdate) {
@@ -47,11 +50,6 @@ std::optional<std::string> TextIn(const Dic& dic, int id, int language, bool inf
 }
 
 int Language() { return FoundationTables::GameText().LanguageCode(); }
-
-void SayOnce(const std::string& what) {
-  static std::unordered_set<std::string> told;
-  if (told.insert(what).second) engine::Log::Warning(what);
-}
 
 }  // namespace
 

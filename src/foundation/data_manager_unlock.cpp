@@ -292,7 +292,7 @@ bool MarkPending(const Rows& rows, const char* prefix, Owned owned, Unlock unloc
   }
   return any;
 }
-const UserItemData& Items() {
+const UserItemData& OwnedItems() {
   static const UserItemData nothing;
   const UserInfoData* p = Player();
   return p ? p->item : nothing;
@@ -302,12 +302,12 @@ const UserItemData& Items() {
 bool DataManager::RefreshUnlockCard(CARD_DATA_KIND kind) {
   const auto rows = GetCardPropertyData(kind, false);
   if (!rows) return false;
-  const UserItemData& items = Items();
+  const UserItemData& items = OwnedItems();
   return MarkPending(*rows, "purchasecard", [&](int id) { return items.IsCardDeckOwn(id); }, [this](int id) { return IsCardUnlock(id); });
 }
 
 bool DataManager::RefreshUnlockTable() {
-  const UserItemData& items = Items();
+  const UserItemData& items = OwnedItems();
   return MarkPending(GetTablePropertyData(false), "purchasetable", [&](int id) { return items.IsTableOwnID(id); },
                      [this](int id) { return IsTableUnlock(id); });
 }
@@ -315,7 +315,7 @@ bool DataManager::RefreshUnlockTable() {
 bool DataManager::IsNotiCard(CARD_DATA_KIND kind) const {
   const auto rows = GetCardPropertyData(kind, false);
   if (!rows) return false;
-  const UserItemData& items = Items();
+  const UserItemData& items = OwnedItems();
   bool any = false;
   for (const auto& r : *rows) {
     if (items.IsCardDeckOwn(r.id)) continue;
@@ -329,7 +329,7 @@ bool DataManager::IsNotiCard(CARD_DATA_KIND kind) const {
 }
 
 bool DataManager::IsNotiTable() const {
-  const UserItemData& items = Items();
+  const UserItemData& items = OwnedItems();
   bool any = false;
   for (const auto& r : GetTablePropertyData(false)) {
     if (items.IsTableOwnID(r.id)) continue;
@@ -345,14 +345,14 @@ bool DataManager::IsNotiTable() const {
 bool DataManager::CanPurchaseCard(CARD_DATA_KIND kind) const {
   const auto rows = GetCardPropertyData(kind, false);
   if (!rows) return false;
-  const UserItemData& items = Items();
+  const UserItemData& items = OwnedItems();
   return std::any_of(rows->begin(), rows->end(), [&](const ExportCardProperty& r) {
     return !items.IsCardDeckOwn(r.id) && IsCardUnlock(r.id) && r.price <= items.star;
   });
 }
 
 bool DataManager::CanPurchaseTable() const {
-  const UserItemData& items = Items();
+  const UserItemData& items = OwnedItems();
   const auto rows = GetTablePropertyData(false);
   return std::any_of(rows.begin(), rows.end(), [&](const ExportTableProperty& r) {
     return !items.IsTableOwnID(r.id) && IsTableUnlock(r.id) && r.price <= items.star;
@@ -368,7 +368,7 @@ bool FirstTutorialEnd() {
 
 std::vector<UnlockItemInfo> DataManager::CanPurchaseCardList() const {
   std::vector<UnlockItemInfo> out;
-  const UserItemData& items = Items();
+  const UserItemData& items = OwnedItems();
   for (const auto& r : GetCardPropertyData(CARD_DATA_KIND::ALL, false).value_or(std::vector<ExportCardProperty>{})) {
     const std::string key = Key("unlockcard", r.id);
     if (items.IsCardDeckOwn(r.id) || !IsCardUnlock(r.id) || MarkIs(key, 1)) continue;
@@ -381,7 +381,7 @@ std::vector<UnlockItemInfo> DataManager::CanPurchaseCardList() const {
 
 std::vector<UnlockItemInfo> DataManager::CanPurchaseTableList() const {
   std::vector<UnlockItemInfo> out;
-  const UserItemData& items = Items();
+  const UserItemData& items = OwnedItems();
   for (const auto& r : GetTablePropertyData(false)) {
     const std::string key = Key("unlocktable", r.id);
     if (items.IsTableOwnID(r.id) || !IsTableUnlock(r.id) || MarkIs(key, 1)) continue;

@@ -33,14 +33,14 @@ class NoHost final : public IDeliveryHost {
   void SendEarnStar(int) override {}
 };
 
-IDeliveryHost*& Registered() {
+IDeliveryHost*& RegisteredDeliveryHost() {
   static IDeliveryHost* host = nullptr;
   return host;
 }
 
-IDeliveryHost& Host() {
+IDeliveryHost& DeliveryHostOrLog() {
   static NoHost none;
-  IDeliveryHost* host = Registered();
+  IDeliveryHost* host = RegisteredDeliveryHost();
   return host ? *host : none;
 }
 
@@ -75,10 +75,10 @@ const char* ExchangeLabel(DELIVERY_REWARD_KIND kind) {
 
 }  // namespace
 
-IDeliveryHost* DeliveryHost() { return Registered(); }
-IDeliveryHost* SetDeliveryHost(IDeliveryHost* host) { return std::exchange(Registered(), host); }
+IDeliveryHost* DeliveryHost() { return RegisteredDeliveryHost(); }
+IDeliveryHost* SetDeliveryHost(IDeliveryHost* host) { return std::exchange(RegisteredDeliveryHost(), host); }
 
-void UserFarmDelivery::Save() const { Host().Save(*this); }
+void UserFarmDelivery::Save() const { DeliveryHostOrLog().Save(*this); }
 
 // --- load repair ---
 
@@ -122,14 +122,14 @@ void UserFarmDelivery::Init() {
 // --- the day ---
 
 bool UserFarmDelivery::CheckNextDay() {
-  if (Host().Now() < refreshTime) return false;
+  if (DeliveryHostOrLog().Now() < refreshTime) return false;
   ResetDaily();
   return true;
 }
 
 void UserFarmDelivery::ResetDaily() {
-  myCard = Host().OwnedDesignCount();
-  const int64_t now = Host().Now();
+  myCard = DeliveryHostOrLog().OwnedDesignCount();
+  const int64_t now = DeliveryHostOrLog().Now();
   refreshTime = now - now % kTicksPerDay + kTicksPerDay;  // local ticks: the next local midnight
   MakeRewardSequence();
   setPlayCost = false;
@@ -166,7 +166,7 @@ void UserFarmDelivery::SetStartDelivery(int id, bool isQuinn) {
   FarmDeliveryRewardData* order = Order(id);
   if (!order) return;
   const int tier = std::clamp(order->tier, 0, static_cast<int>(tierCooldown.size()) - 1);
-  order->finishTime = Host().Now() + tierCooldown[static_cast<size_t>(tier)] * kTicksPerMinute;
+  order->finishTime = DeliveryHostOrLog().Now() + tierCooldown[static_cast<size_t>(tier)] * kTicksPerMinute;
   order->curState = DeliveryRewardState::IN_DELIVERY;
   if (isQuinn) quinnDeliveryIndex = id;
 }
@@ -207,21 +207,21 @@ int UserFarmDelivery::GetCropsCount(DELIVERY_REWARD_KIND idx) {
 
 void UserFarmDelivery::AddCropsCount(DELIVERY_REWARD_KIND idx, int value) {
   if (!IsCropsItem(idx, false)) {
-    if (idx == DELIVERY_REWARD_KIND::EVENT_COIN) Host().SendCurrency("delivery_limited", 0, value);
+    if (idx == DELIVERY_REWARD_KIND::EVENT_COIN) DeliveryHostOrLog().SendCurrency("delivery_limited", 0, value);
     AddItem(idx, value);
     return;
   }
   int32_t& count = cropsInventory[idx];
   count += value;
   if (value > 0 && FarmDeliveryRewardData::IsFeedItem(idx))
-    Host().PetMissionUpdate(idx == DELIVERY_REWARD_KIND::FEED_CHICKEN ? PET_MISSION::ZOO_GET_BIRDFEED : PET_MISSION::ZOO_GET_HAY,
+    DeliveryHostOrLog().PetMissionUpdate(idx == DELIVERY_REWARD_KIND::FEED_CHICKEN ? PET_MISSION::ZOO_GET_BIRDFEED : PET_MISSION::ZOO_GET_HAY,
                             value);
   if (count < 0) count = 0;
   Save();
 }
 
 void UserFarmDelivery::AddItem(DELIVERY_REWARD_KIND idx, int value) {
-  IDeliveryHost& host = Host();
+  IDeliveryHost& host = DeliveryHostOrLog();
   using K = DELIVERY_REWARD_KIND;
   switch (idx) {
     case K::COIN: return host.AddItem(ITEM_TYPE::COIN, value);
@@ -264,7 +264,7 @@ void UserFarmDelivery::AddEarnTierReward(int tier) {
   count += 1;
   static constexpr std::array<int, 8> kMarks{1, 5, 10, 30, 50, 100, 500, 1000};
   if (std::find(kMarks.begin(), kMarks.end(), count) != kMarks.end())
-    Host().SendValueEvent("DELEVERY_REWARD_TIER_" + std::to_string(tier) + "_" + std::to_string(count));
+    DeliveryHostOrLog().SendValueEvent("DELEVERY_REWARD_TIER_" + std::to_string(tier) + "_" + std::to_string(count));
 }
 
 void UserFarmDelivery::ClaimReward(int id) {
@@ -272,7 +272,7 @@ void UserFarmDelivery::ClaimReward(int id) {
   if (!order || order->curState != DeliveryRewardState::GET_REWARD || !order->rewardData) return;
   const ExportDeliveryReward row = *order->rewardData;
   const int amount = order->amount;
-  IDeliveryHost& host = Host();
+  IDeliveryHost& host = DeliveryHostOrLog();
   host.AchievementUpdate(ACHIEVE_TYPE::DELIVERY_COMPLETED, 1, 0);
   AddEarnTierReward(row.tier);
   AddCropsCount(row.itemtype, amount);

@@ -7,10 +7,10 @@
 namespace cardstead {
 namespace {
 
-IFarmingRecordHandler* Host() { return FirstHandler<IFarmingRecordHandler>(); }
+IFarmingRecordHandler* FarmingHandler() { return FirstHandler<IFarmingRecordHandler>(); }
 
 void Save() {
-  if (IFarmingRecordHandler* host = Host()) host->FarmingSave();
+  if (IFarmingRecordHandler* host = FarmingHandler()) host->FarmingSave();
 }
 
 template <size_t N>
@@ -21,7 +21,7 @@ bool Contains(const std::array<int32_t, N>& from, const std::array<int32_t, N>& 
 }
 
 void RollCardBonus(UserFarmingData& record) {
-  IFarmingRecordHandler* host = Host();
+  IFarmingRecordHandler* host = FarmingHandler();
   const auto d = static_cast<size_t>(UserFarmingData::Decile(host ? host->FarmingCardPercent() : 0.0f));
   record._todayCardBonus =
       engine::Random::Range(UserFarmingData::cardBonusFrom[d], UserFarmingData::cardBonusTo[d]) * 100;
@@ -80,7 +80,7 @@ void UserFarmingData::SetCardBonus() {
 }
 
 void UserFarmingData::SetPetBonus() {
-  IFarmingRecordHandler* host = Host();
+  IFarmingRecordHandler* host = FarmingHandler();
   const auto d = static_cast<size_t>(Decile(host ? host->FarmingPetPercent() : 0.0f));
   _todayPetBonus = static_cast<float>(engine::Random::Range(petBonusFrom[d], petBonusTo[d])) * 0.25f;
 }

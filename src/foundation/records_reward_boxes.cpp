@@ -20,7 +20,7 @@ DateTime* EndOf(UserWinBoxData& box, ITEM_TYPE type) {
   }
 }
 
-ILuckyBonusHost*& Registered() {
+ILuckyBonusHost*& RegisteredLuckyBonusHost() {
   static ILuckyBonusHost* host = nullptr;
   return host;
 }
@@ -53,22 +53,22 @@ std::optional<std::vector<ExportWinBox>> WinBoxRules::WinBoxOpen(UserWinBoxData&
   return GetBoxResult(*data, kind, DrawCount(kind));
 }
 
-ILuckyBonusHost* LuckyBonusHost() { return Registered(); }
-ILuckyBonusHost* SetLuckyBonusHost(ILuckyBonusHost* host) { return std::exchange(Registered(), host); }
+ILuckyBonusHost* LuckyBonusHost() { return RegisteredLuckyBonusHost(); }
+ILuckyBonusHost* SetLuckyBonusHost(ILuckyBonusHost* host) { return std::exchange(RegisteredLuckyBonusHost(), host); }
 
 namespace {
 
 void Save(const UserLuckyBonus& l) {
-  if (ILuckyBonusHost* host = Registered()) host->Save(l);
+  if (ILuckyBonusHost* host = RegisteredLuckyBonusHost()) host->Save(l);
 }
 
 bool DrawSuperLucky() {
-  ILuckyBonusHost* host = Registered();
+  ILuckyBonusHost* host = RegisteredLuckyBonusHost();
   return host && host->IsSuperLucky();
 }
 
 void TakeNormalRow(UserLuckyBonus& l) {
-  ILuckyBonusHost* host = Registered();
+  ILuckyBonusHost* host = RegisteredLuckyBonusHost();
   const DataManager* data = engine::World::current() ? DataManager::Instance() : nullptr;
   const std::optional<ExportLuckyBonus> row =
       data ? LuckyBonusRules::GetLuckyBonus(*data, l, !host || host->HasNextBuild()) : std::nullopt;
@@ -91,7 +91,7 @@ void LuckyBonusRules::AdsReset(UserLuckyBonus& l, bool addReceiveCount) {
   if (!l._isSuperLucky) l._isSuperLucky = DrawSuperLucky();
   if (l._isSuperLucky) {
     l._receiveCountCheck4SuperLucky = 0;
-    ILuckyBonusHost* host = Registered();
+    ILuckyBonusHost* host = RegisteredLuckyBonusHost();
     l._superLuckyPrize = host ? host->GetSuperLuckyBonus() : std::vector<SuperLuckyPrizeRate>{};
     l._gameMode = RandomGame();
     l._isNormalLucky = false;
@@ -145,18 +145,18 @@ void LuckyBonusRules::SetResetTime(UserLuckyBonus& l, int64_t localNow) {
 }
 
 bool LuckyBonusRules::IsFirst(const UserLuckyBonus& l) {
-  ILuckyBonusHost* host = Registered();
+  ILuckyBonusHost* host = RegisteredLuckyBonusHost();
   if (host && host->ExistSuperLuckyTicket()) return true;
   return l._receiveCount < (host ? host->FreeLuckyCount() : 2);
 }
 
 void LuckyBonusRules::SetComplete(UserLuckyBonus& l, bool value) {
   l.SetComplete(value);
-  if (ILuckyBonusHost* host = Registered()) host->MarkLuckyTutorial();
+  if (ILuckyBonusHost* host = RegisteredLuckyBonusHost()) host->MarkLuckyTutorial();
 }
 
 void LuckyBonusRules::CheckSuperLucky(UserLuckyBonus& l) {
-  ILuckyBonusHost* host = Registered();
+  ILuckyBonusHost* host = RegisteredLuckyBonusHost();
   if (!host) return;
   const float now = host->RunningTime();
   if (now - host->SuperLuckyCheckTime() > 10.0f) l._isSuperLucky = host->IsSuperLucky();

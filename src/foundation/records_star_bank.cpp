@@ -10,7 +10,7 @@ namespace cardstead {
 
 namespace {
 
-IStarBankHost*& Registered() {
+IStarBankHost*& RegisteredStarBankHost() {
   static IStarBankHost* host = nullptr;
   return host;
 }
@@ -22,11 +22,11 @@ const int64_t kFirstCycleRuleEnd = CivilToTicks(2021, 5, 26);
 
 }  // namespace
 
-IStarBankHost* StarBankHost() { return Registered(); }
-IStarBankHost* SetStarBankHost(IStarBankHost* host) { return std::exchange(Registered(), host); }
+IStarBankHost* StarBankHost() { return RegisteredStarBankHost(); }
+IStarBankHost* SetStarBankHost(IStarBankHost* host) { return std::exchange(RegisteredStarBankHost(), host); }
 
 void UserStarBank::Save() const {
-  if (IStarBankHost* host = Registered()) host->Save(*this);
+  if (IStarBankHost* host = RegisteredStarBankHost()) host->Save(*this);
 }
 
 std::vector<StarBankReward> UserStarBank::BuiltInRows() {

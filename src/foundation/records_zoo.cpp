@@ -14,7 +14,7 @@ namespace cardstead {
 
 namespace {
 
-IZooHost*& Registered() {
+IZooHost*& RegisteredZooHost() {
   static IZooHost* host = nullptr;
   return host;
 }
@@ -23,8 +23,8 @@ const DataManager* Data() { return DataManager::Instance(); }
 
 }  // namespace
 
-IZooHost* ZooHost() { return Registered(); }
-IZooHost* SetZooHost(IZooHost* host) { return std::exchange(Registered(), host); }
+IZooHost* ZooHost() { return RegisteredZooHost(); }
+IZooHost* SetZooHost(IZooHost* host) { return std::exchange(RegisteredZooHost(), host); }
 
 // --- ZooData ---
 
@@ -50,7 +50,7 @@ std::string ZooData::GetNpcID() {
 }
 
 void ZooData::Save() const {
-  if (IZooHost* host = Registered()) host->Save(*this);
+  if (IZooHost* host = RegisteredZooHost()) host->Save(*this);
 }
 
 const ExportZooMissionData* ZooData::GetZooMissionDataByIndex(int index) const {
@@ -227,7 +227,7 @@ bool ZooData::Repair() {
 // --- UserFarmZoo ---
 
 void UserFarmZoo::Save() const {
-  if (IZooHost* host = Registered()) host->Save(*this);
+  if (IZooHost* host = RegisteredZooHost()) host->Save(*this);
 }
 
 ZooData* UserFarmZoo::GetZooData(AnimalType animal) {

@@ -12,12 +12,13 @@
 #include "engine/core/transform.h"
 #include "engine/ui/ui_panel.h"
 #include "ingame/ui_game_control.h"
+#include "engine/core/math.h"
 
 namespace cardstead {
 
-namespace {
+using engine::Mathf::Clamp01;
 
-float Clamp01(float p) { return std::clamp(p, 0.0f, 1.0f); }
+namespace {
 
 engine::Vector3 OnCurve(engine::Vector3 start, engine::Vector3 mid, engine::Vector3 end, float t) {
   const engine::Vector3 a = start + (mid - start) * t;

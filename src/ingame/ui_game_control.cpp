@@ -17,17 +17,15 @@
 #include "ingame/cg_flying_element.h"
 #include "ingame/hud_binder.h"
 #include "ui/ui_number_format.h"
+#include "engine/core/math.h"
+#include "ingame/ui_game_control_paths.h"
 
 namespace cardstead {
 
-namespace {
+using game_control_paths::kTop;
+using game_control_paths::kNormal;
 
-constexpr const char* kTop = "Anchor/TopButtons/";
-constexpr const char* kNormal = "Anchor/TopButtons/NormalObj/";
-
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-
-}  // namespace
+using engine::Mathf::Clamp01;
 
 std::string UIGameControl::PlayTimeText(int playTime) {
   char text[32];

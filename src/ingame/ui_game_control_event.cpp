@@ -18,14 +18,16 @@
 #include "ingame/ui_game_control.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
+#include "engine/core/math.h"
+#include "ingame/ui_game_control_paths.h"
 
 namespace cardstead {
 
+using game_control_paths::kBot;
+
+using engine::Mathf::Clamp01;
+
 namespace {
-
-constexpr const char* kBot = "Anchor/BotButtons/";
-
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 void SetAlpha(const engine::Ref<engine::UIWidget>& w, float a) {
   if (engine::UIWidget* widget = w.get()) widget->SetAlpha(a);

@@ -15,13 +15,14 @@
 #include "ingame/hud_binder.h"
 #include "ingame/ui_game_control.h"
 #include "ui/ui_button_event.h"
+#include "ingame/ui_game_control_paths.h"
 
 namespace cardstead {
 
-namespace {
+using game_control_paths::kTop;
+using game_control_paths::kBot;
 
-constexpr const char* kTop = "Anchor/TopButtons/";
-constexpr const char* kBot = "Anchor/BotButtons/";
+namespace {
 
 void OnTap(engine::GameObject* button, std::function<void()> action) {
   if (UIButtonEvent* events = UIButtonEvent::Get(button)) events->onClick = std::move(action);

@@ -20,18 +20,22 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_flying_object.h"
 #include "ui/ui_popup_base.h"
+#include "engine/core/math.h"
+#include "ingame/ui_game_control_paths.h"
 
 namespace cardstead {
 
+using game_control_paths::kBot;
+
+using engine::Mathf::Clamp01;
+
 namespace {
 
-constexpr const char* kBot = "Anchor/BotButtons/";
 constexpr const char* kItemObjs[] = {"HintObj", "UndoObj", "MagicObj"};
 constexpr ITEM_TYPE kTimeKinds[] = {ITEM_TYPE::HINTTIME, ITEM_TYPE::UNDOTIME, ITEM_TYPE::MAGICTIME};
 // The shop's goods tab and its focus items.
 constexpr int kShopTabGoods = 2;
 constexpr int kFocusMagic = 2, kFocusUndo = 3, kFocusHint = 4;
-
 
 void Effect(EFFECT effect) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
@@ -61,8 +65,6 @@ int64_t TimeLeft(ITEM_TYPE kind) {
   const int64_t now = end.kind == DateTimeKind::Utc ? Clock::UtcNowTicks() : Clock::LocalNowTicks();
   return end.ticks - now;
 }
-
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 }  // namespace
 

@@ -36,7 +36,7 @@ const LevelKeys* KeysOf(GAME_MODE mode) {
   return i >= 0 && i < 4 ? &kKeys[i] : nullptr;
 }
 
-void OnTap(engine::GameObject* button, std::function<void()> action) {
+void BindTap(engine::GameObject* button, std::function<void()> action) {
   if (!button) return;
   auto* events = button->GetComponent<UIButtonEvent>();
   if (!events) events = button->AddComponent<UIButtonEvent>();
@@ -71,10 +71,10 @@ void BindLevelChoice(UIGameControl& hud, HudBinder& bind) {
       if (UIGameControl* h = ref.get()) (h->*handler)();
     };
   };
-  OnTap(bind.Object(choice + "Only_Klondike/One"), tap(&UIGameControl::OnClickTapToOneDraw));
-  OnTap(bind.Object(choice + "Only_Klondike/Three"), tap(&UIGameControl::OnClickTapToThreeDraw));
-  OnTap(bind.Object(choice + "Only_Klondike/Master"), tap(&UIGameControl::OnClickTapToMaster));
-  OnTap(bind.Object(choice + "Btn/BtnIcon"), tap(&UIGameControl::OnClickReturnLobby));
+  BindTap(bind.Object(choice + "Only_Klondike/One"), tap(&UIGameControl::OnClickTapToOneDraw));
+  BindTap(bind.Object(choice + "Only_Klondike/Three"), tap(&UIGameControl::OnClickTapToThreeDraw));
+  BindTap(bind.Object(choice + "Only_Klondike/Master"), tap(&UIGameControl::OnClickTapToMaster));
+  BindTap(bind.Object(choice + "Btn/BtnIcon"), tap(&UIGameControl::OnClickReturnLobby));
 }
 
 void UIGameControl::SwitchBotBtns(bool value) {

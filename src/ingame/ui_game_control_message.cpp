@@ -14,14 +14,16 @@
 #include "ingame/ui_game_control.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_popup_base.h"
+#include "engine/core/math.h"
+#include "ingame/ui_game_control_paths.h"
 
 namespace cardstead {
 
+using game_control_paths::kBot;
+
+using engine::Mathf::Clamp01;
+
 namespace {
-
-constexpr const char* kBot = "Anchor/BotButtons/";
-
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 void SetAlpha(engine::UIWidget* w, float a) {
   if (w) w->SetAlpha(a);

@@ -19,12 +19,14 @@
 #include "ui/ui_flying_object.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_base.h"
+#include "ingame/ui_game_control_paths.h"
 
 namespace cardstead {
 
+using game_control_paths::kTop;
+
 namespace {
 
-constexpr const char* kTop = "Anchor/TopButtons/";
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kRed{0.917f, 0, 0.027f, 1};
 constexpr ITEM_TYPE kBoxItems[] = {ITEM_TYPE::HINT, ITEM_TYPE::UNDO, ITEM_TYPE::MAGIC};

@@ -5,14 +5,11 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_label.h"
 #include "lobby/ui_manager.h"
+#include "lobby/lobby_basics.h"
 
 namespace cardstead {
-namespace {
 
-AppManager& App() { return *AppManager::Instance(); }
-
-}  // namespace
-
+using lobby_parts::App;
 void UIManager::StartWeekendEventTime() {
   // The handle is kept after the routine ends: one weekend countdown per controller.
   if (!gameObject()->activeInHierarchy() || weekendEventTimeStarted) return;

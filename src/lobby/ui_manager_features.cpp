@@ -19,11 +19,12 @@
 #include "rewards/ui_popup_lucky_bonus.h"
 #include "shop/ui_popup_card_shop.h"
 #include "shop/ui_popup_shop.h"
+#include "lobby/lobby_basics.h"
 
 namespace cardstead {
-namespace {
 
-AppManager& App() { return *AppManager::Instance(); }
+using lobby_parts::App;
+namespace {
 
 void ClickSound() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();

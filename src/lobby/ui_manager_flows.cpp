@@ -14,18 +14,12 @@
 #include "ingame/tour_waits.h"
 #include "lobby/ui_manager.h"
 #include "shop/collection/ui_popup_card_collection_reward.h"
+#include "lobby/lobby_basics.h"
 
 namespace cardstead {
-namespace {
 
-AppManager& App() { return *AppManager::Instance(); }
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-}  // namespace
-
+using lobby_parts::App;
+using lobby_parts::Show;
 void UIManager::SetStartFlow() {
   UserTutorialInfo& tutorial = App().Usertutorial();
   switch (tutorial.startFlow) {

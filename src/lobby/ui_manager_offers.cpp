@@ -11,16 +11,13 @@
 #include "lobby/ui_manager.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_button_event.h"
+#include "lobby/lobby_basics.h"
 
 namespace cardstead {
+
+using lobby_parts::App;
+using lobby_parts::Optional;
 namespace {
-
-AppManager& App() { return *AppManager::Instance(); }
-
-engine::GameObject* Optional(engine::Transform& root, const std::string& path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
 
 bool HolidayValid() { return App().UserInfo().holidayEvent.IsValidHolidayEvent(AppManager::Now()); }
 // The popup an offer without its own opens until the offers' popups are built.

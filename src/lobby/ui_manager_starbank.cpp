@@ -11,15 +11,13 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_sprite.h"
 #include "lobby/ui_manager.h"
+#include "lobby/lobby_basics.h"
 
 namespace cardstead {
+
+using lobby_parts::App;
+using lobby_parts::Show;
 namespace {
-
-AppManager& App() { return *AppManager::Instance(); }
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 // A point on the Catmull-Rom path through three points (the ends doubled), at `t` in 0..1.
 engine::Vector3 CatmullRom3(const engine::Vector3 (&p)[3], float t) {

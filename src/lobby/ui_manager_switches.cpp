@@ -17,20 +17,14 @@
 #include "ui/hue_button_color.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_button_event.h"
+#include "lobby/lobby_basics.h"
 
 namespace cardstead {
+
+using lobby_parts::App;
+using lobby_parts::Optional;
+using lobby_parts::Show;
 namespace {
-
-AppManager& App() { return *AppManager::Instance(); }
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-engine::GameObject* Optional(engine::Transform& root, const std::string& path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
 
 template <class T>
 T* OptionalGet(engine::Transform& root, const std::string& path) {

@@ -12,8 +12,12 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
+#include "platform/white_texture.h"
 
 namespace platform {
+
+using white_texture::WhiteTexture;
+
 namespace {
 
 // Above every popup of the game.
@@ -42,12 +46,6 @@ class AdsCloseButton : public engine::Component, public engine::UIEventHandler {
     if (auto live = ads.lock()) live->CloseScreen();
   }
 };
-
-std::shared_ptr<const engine::Texture> WhiteTexture() {
-  static const uint8_t white[4] = {255, 255, 255, 255};
-  static const std::shared_ptr<const engine::Texture> texture = engine::Texture::FromRGBA(1, 1, white);
-  return texture;
-}
 
 // A root of its own, drawn over the game and kept across scene loads; inactive while hidden so
 // that nothing looking for the game's UI root finds it.

@@ -17,8 +17,12 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
+#include "platform/white_texture.h"
 
 namespace platform {
+
+using white_texture::WhiteTexture;
+
 namespace {
 
 // Above every popup of the game, as the desktop adverts are.
@@ -33,12 +37,6 @@ class SheetButton : public engine::Component, public engine::UIEventHandler {
     if (auto live = billing.lock()) buy ? live->Confirm() : live->Cancel();
   }
 };
-
-std::shared_ptr<const engine::Texture> WhiteTexture() {
-  static const uint8_t white[4] = {255, 255, 255, 255};
-  static const std::shared_ptr<const engine::Texture> texture = engine::Texture::FromRGBA(1, 1, white);
-  return texture;
-}
 
 engine::UITexture* AddRect(engine::GameObject* parent, const std::string& name, engine::Color color, int w, int h,
                            int depth) {

@@ -6,10 +6,10 @@
 
 namespace platform {
 namespace {
-constexpr const char* kSink = "games_service";
+constexpr const char* kGamesServiceSink = "games_service";
 }
 
-void DesktopGamesService::Activate(bool debugLog) { EventsLog::Shared().Write(kSink, "activate", {{"debug_log", debugLog}}); }
+void DesktopGamesService::Activate(bool debugLog) { EventsLog::Shared().Write(kGamesServiceSink, "activate", {{"debug_log", debugLog}}); }
 
 void DesktopGamesService::SignIn(bool silent, Done done) {
   const bool success = !options_.testAccountId.empty();
@@ -17,7 +17,7 @@ void DesktopGamesService::SignIn(bool silent, Done done) {
     std::lock_guard lock(mutex_);
     signedIn_ = signedIn_ || success;
   }
-  EventsLog::Shared().Write(kSink, "sign_in", {{"silent", silent}, {"success", success}});
+  EventsLog::Shared().Write(kGamesServiceSink, "sign_in", {{"silent", silent}, {"success", success}});
   if (done) done(success);
 }
 
@@ -30,17 +30,17 @@ std::string DesktopGamesService::UserId() const { return IsAuthenticated() ? opt
 std::string DesktopGamesService::UserName() const { return IsAuthenticated() ? options_.testAccountName : std::string(); }
 
 bool DesktopGamesService::ShowLeaderboard() {
-  EventsLog::Shared().Write(kSink, "show_leaderboard");
+  EventsLog::Shared().Write(kGamesServiceSink, "show_leaderboard");
   return false;
 }
 bool DesktopGamesService::ShowAchievements() {
-  EventsLog::Shared().Write(kSink, "show_achievements");
+  EventsLog::Shared().Write(kGamesServiceSink, "show_achievements");
   return false;
 }
 
 void DesktopGamesService::ReportScore(int64_t score, const std::string& leaderboardId, Done done) {
   const bool success = IsAuthenticated();
-  EventsLog::Shared().Write(kSink, "report_score", {{"leaderboard", leaderboardId}, {"score", score}});
+  EventsLog::Shared().Write(kGamesServiceSink, "report_score", {{"leaderboard", leaderboardId}, {"score", score}});
   if (done) done(success);
 }
 

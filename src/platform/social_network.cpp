@@ -6,19 +6,19 @@
 
 namespace platform {
 namespace {
-constexpr const char* kSink = "social";
+constexpr const char* kSocialNetworkSink = "social";
 }
 
 void DesktopSocialNetwork::Init(std::function<void()> onInit, std::function<void(bool)>) {
   initialized_ = true;
-  EventsLog::Shared().Write(kSink, "init");
+  EventsLog::Shared().Write(kSocialNetworkSink, "init");
   if (onInit) onInit();
 }
 
-void DesktopSocialNetwork::ActivateApp() { EventsLog::Shared().Write(kSink, "activate_app"); }
+void DesktopSocialNetwork::ActivateApp() { EventsLog::Shared().Write(kSocialNetworkSink, "activate_app"); }
 
 void DesktopSocialNetwork::SetDataProcessingOptions(const std::vector<std::string>& options, int country, int state) {
-  EventsLog::Shared().Write(kSink, "data_processing_options",
+  EventsLog::Shared().Write(kSocialNetworkSink, "data_processing_options",
                             {{"options", options}, {"country", country}, {"state", state}});
 }
 
@@ -31,7 +31,7 @@ void DesktopSocialNetwork::LogInWithReadPermissions(const std::vector<std::strin
     loggedIn_ = true;
     result.userId = options_.testAccountId;
   }
-  EventsLog::Shared().Write(kSink, "login", {{"permissions", permissions}, {"success", result.error.empty()}});
+  EventsLog::Shared().Write(kSocialNetworkSink, "login", {{"permissions", permissions}, {"success", result.error.empty()}});
   if (done) done(result);
 }
 
@@ -47,7 +47,7 @@ void DesktopSocialNetwork::GraphGet(const std::string& query, GraphDone done) {
   } else {
     reply.error = "not available on the desktop";
   }
-  EventsLog::Shared().Write(kSink, "graph_get", {{"query", query}, {"success", reply.error.empty()}});
+  EventsLog::Shared().Write(kSocialNetworkSink, "graph_get", {{"query", query}, {"success", reply.error.empty()}});
   if (done) done(reply);
 }
 
@@ -55,13 +55,13 @@ void DesktopSocialNetwork::GraphPost(const std::string& path, const std::map<std
                                      GraphDone done) {
   GraphReply reply;
   if (!loggedIn_) reply.error = "not logged in";
-  EventsLog::Shared().Write(kSink, "graph_post", {{"path", path}, {"form", form}, {"success", reply.error.empty()}});
+  EventsLog::Shared().Write(kSocialNetworkSink, "graph_post", {{"path", path}, {"form", form}, {"success", reply.error.empty()}});
   if (done) done(reply);
 }
 
 void DesktopSocialNetwork::LogOut() {
   loggedIn_ = false;
-  EventsLog::Shared().Write(kSink, "logout");
+  EventsLog::Shared().Write(kSocialNetworkSink, "logout");
 }
 
 void FakeSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& perms,

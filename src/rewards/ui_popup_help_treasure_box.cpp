@@ -13,18 +13,15 @@
 #include "ingame/ui_game_control.h"
 #include "rewards/ui_popup_treasurebox.h"
 #include "ui/child_find.h"
+#include "rewards/popup_basics.h"
 
 namespace cardstead {
 
+using reward_popup::Game;
+using reward_popup::Show;
+
 namespace {
 
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-CGGameControl* Game() {
-  CGGameManager* manager = CGGameManager::Existing();
-  return manager ? manager->currentGame.get() : nullptr;
-}
 void SetState(CONTROL_STATE state) {
   if (CGGameControl* game = Game()) game->SetState(state);
 }

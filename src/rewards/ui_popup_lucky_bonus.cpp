@@ -16,16 +16,17 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_noads.h"
+#include "rewards/popup_basics.h"
 
 namespace cardstead {
 
+using reward_popup::Show;
+using reward_popup::Sound;
+using reward_popup::Text;
+
 namespace {
 
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
-std::string Text(const char* key) { return FoundationTables::GameText().TextOrKey(key); }
 const char* GameKey(GAME_MODE mode) {
   switch (mode) {
     case GAME_MODE::SPIDER: return "spider";
@@ -52,9 +53,6 @@ bool HasTicket() {
 }
 void Save() {
   if (AppManager* app = AppManager::Instance()) app->UserInfoSave();
-}
-void Sound(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
 }
 void Haptic() {
   if (NativeManager* native = NativeManager::Instance()) native->HapticVibrate(HapticType::MediumImpact);

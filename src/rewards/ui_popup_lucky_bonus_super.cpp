@@ -14,18 +14,16 @@
 #include "ui/child_find.h"
 #include "ui/hue_button_color.h"
 #include "ui/ui_number_format.h"
+#include "rewards/popup_basics.h"
 
 namespace cardstead {
 
+using reward_popup::Show;
+using reward_popup::Sound;
+using reward_popup::Text;
+
 namespace {
 
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-std::string Text(const char* key) { return FoundationTables::GameText().TextOrKey(key); }
-void Sound(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
 float OutQuad(float t) { return 1 - (1 - t) * (1 - t); }
 const char* GameKeyOf(GAME_MODE mode) {
   switch (mode) {

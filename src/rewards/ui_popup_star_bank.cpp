@@ -15,17 +15,15 @@
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
+#include "rewards/popup_basics.h"
 
 namespace cardstead {
 
+using reward_popup::Show;
+using reward_popup::Sound;
+
 namespace {
 
-void Sound(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 void Particles(engine::GameObject* go, bool play) {
   auto* fx = go ? go->GetComponent<engine::ParticleSystem>() : nullptr;
   if (!fx) return;

@@ -20,22 +20,17 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_noads.h"
+#include "rewards/popup_basics.h"
 
 namespace cardstead {
 
+using reward_popup::Game;
+using reward_popup::Show;
+using reward_popup::Sound;
+using reward_popup::Text;
+
 namespace {
 
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-void Sound(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
-std::string Text(const char* key) { return FoundationTables::GameText().TextOrKey(key); }
-CGGameControl* Game() {
-  CGGameManager* manager = CGGameManager::Existing();
-  return manager ? manager->currentGame.get() : nullptr;
-}
 void SetX(engine::GameObject* go, float x) {
   if (!go) return;
   engine::Vector3 p = go->transform().localPosition();

@@ -17,15 +17,15 @@
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
+#include "rewards/popup_basics.h"
 
 namespace cardstead {
 
+using reward_popup::Show;
+using reward_popup::Text;
+
 namespace {
 
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-std::string Text(const char* key) { return FoundationTables::GameText().TextOrKey(key); }
 UserWinBoxData* Record() {
   AppManager* app = AppManager::Instance();
   return app ? &app->UserInfo().userWinBox : nullptr;

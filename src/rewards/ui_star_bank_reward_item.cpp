@@ -9,17 +9,12 @@
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
+#include "rewards/popup_basics.h"
 
 namespace cardstead {
 
-namespace {
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-void Sound(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
-}  // namespace
+using reward_popup::Show;
+using reward_popup::Sound;
 
 void UIStarBankRewardItem::FindChildren() {
   if (found_) return;

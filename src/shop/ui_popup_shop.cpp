@@ -23,8 +23,11 @@
 #include "ui/ui_message_box.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_push.h"
+#include "shop/shop_basics.h"
 
 namespace cardstead {
+
+using shop_parts::Click;
 namespace {
 
 using Category = ExportShopItem::Category;
@@ -34,10 +37,6 @@ constexpr float kSpring = 20;
 engine::GameObject* Child(const engine::GameObject* root, const std::string& path) {
   engine::Transform* t = root ? root->transform().Find(path) : nullptr;
   return t ? t->gameObject() : nullptr;
-}
-
-void Click(engine::GameObject* button, std::function<void()> fn) {
-  if (button) UIButtonEvent::Get(button)->AddClickEvent(std::move(fn));
 }
 
 void Fade(engine::UIWidget* w, float alpha) {

@@ -12,11 +12,12 @@
 #include "shop/in_app_manager.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_message_box.h"
+#include "shop/shop_basics.h"
 
 namespace cardstead {
-namespace {
 
-std::string Text(std::string_view key) { return FoundationTables::GameText().TextOrKey(key); }
+using shop_parts::Text;
+namespace {
 
 std::string Fill(std::string text, const std::string& value) {
   for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))

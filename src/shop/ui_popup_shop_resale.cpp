@@ -8,18 +8,11 @@
 #include "foundation/data_manager.h"
 #include "shop/shop_package_list.h"
 #include "ui/ui_button_event.h"
+#include "shop/shop_basics.h"
 
 namespace cardstead {
-namespace {
 
-template <class T>
-T* Part(engine::GameObject* root, const char* path) {
-  engine::Transform* t = root ? root->transform().Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
+using shop_parts::Part;
 void UIPopupShopResale::OnAwake() {
   engine::Ref<UIPopupShopResale> self(this);
   auto answer = [self](UIPopupMsg msg) {

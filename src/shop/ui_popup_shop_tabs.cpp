@@ -19,26 +19,19 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_message_box.h"
 #include "ui/ui_number_format.h"
+#include "shop/shop_basics.h"
 
 namespace cardstead {
+
+using shop_parts::Click;
+using shop_parts::Part;
+using shop_parts::Text;
 namespace {
 
 using Category = ExportShopItem::Category;
 
-template <class T>
-T* Part(engine::GameObject* root, const char* path) {
-  engine::Transform* t = root ? root->transform().Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 void SetText(engine::GameObject* root, const char* path, const std::string& text) {
   if (auto* label = Part<engine::UILabel>(root, path)) label->SetText(text);
-}
-
-std::string Text(std::string_view key) { return FoundationTables::GameText().TextOrKey(key); }
-
-void Click(engine::GameObject* button, std::function<void()> fn) {
-  if (button) UIButtonEvent::Get(button)->AddClickEvent(std::move(fn));
 }
 
 engine::GameObject* Child(engine::GameObject* root, const char* path) {

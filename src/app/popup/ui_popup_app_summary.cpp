@@ -14,18 +14,14 @@
 #include "app/hub/hub_event_handlers.h"
 #include "app/popup/lobby_bars_handler.h"
 #include "ui/ui_button_event.h"
+#include "ui/child_find.h"
 
 namespace cardstead {
 namespace {
 
-engine::GameObject* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
 template <class Popup>
 void Bind(Popup* popup, std::string_view path, void (Popup::*handler)()) {
-  engine::GameObject* go = Child(popup->transform(), path);
+  engine::GameObject* go = Node(popup->transform(), path);
   if (!go) return;
   engine::Ref<Popup> self(popup);
   UIButtonEvent::Get(go)->onClick = [self, handler] {
@@ -57,7 +53,7 @@ void UIPopupAppSummary::OnAwake() {
   const struct { const char* path; int32_t param; } shops[] = {
       {"ui_anchor/content0/btn_package", 1}, {"ui_anchor/content0/btn_item", 2}, {"ui_anchor/content0/btn_card", 3}};
   for (const auto& shop : shops)
-    if (engine::GameObject* go = Child(transform(), shop.path))
+    if (engine::GameObject* go = Node(transform(), shop.path))
       UIButtonEvent::Get(go)->onClick = [self, param = shop.param] {
         if (self && self->IsCanTouch()) self->OnClickShop(param);
       };
@@ -107,7 +103,7 @@ engine::Routine UIPopupAppSummary::CollectionProc() {
   engine::Transform* frame = popupRoot ? &popupRoot->transform() : &transform();
   ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>();
   if (ui) ui->TopBtnParentChange(frame, false);
-  engine::GameObject* icon = Child(transform(), "ui_anchor/content1/btn_go/icon");
+  engine::GameObject* icon = Node(transform(), "ui_anchor/content1/btn_go/icon");
   const engine::Vector3 from = icon ? icon->transform().position() : transform().position();
   auto landed = std::make_shared<bool>(false);
   // Only the display counts up: the stars were granted elsewhere.
@@ -145,22 +141,22 @@ engine::Routine UIPopupAppSummary::FadeUpPanel(engine::GameObject* panelObject) 
 void UIPopupAppSummaryMission::OnAwake() {
   isKeyBackUsed = false;
   engine::Transform& t = transform();
-  scroll = Child(t, "ui_anchor/scrollview/scroll");
-  if (engine::GameObject* view = Child(t, "ui_anchor/scrollview"))
+  scroll = Node(t, "ui_anchor/scrollview/scroll");
+  if (engine::GameObject* view = Node(t, "ui_anchor/scrollview"))
     if (auto* panel = view->GetComponent<engine::UIPanel>()) pageWidth = panel->baseClipRegion.width;
   const char* pages[kPages] = {"mission", "farm", "end"};
   for (int i = 0; i < kPages; ++i) {
-    contentList[static_cast<size_t>(i)] = Child(t, std::string("ui_anchor/scrollview/scroll/") + pages[i]);
+    contentList[static_cast<size_t>(i)] = Node(t, std::string("ui_anchor/scrollview/scroll/") + pages[i]);
     if (engine::GameObject* page = contentList[static_cast<size_t>(i)].get()) {
       page->transform().SetLocalPosition({pageWidth * static_cast<float>(i), 0, 0});
       page->SetActive(true);
     }
-    if (engine::GameObject* dot = Child(t, "ui_anchor/progress/prog" + std::to_string(i)))
+    if (engine::GameObject* dot = Node(t, "ui_anchor/progress/prog" + std::to_string(i)))
       dots[static_cast<size_t>(i)] = dot->GetComponent<engine::UISprite>();
   }
-  finger = Child(t, "ui_anchor/finger_0");
-  btn_next = Child(t, "ui_anchor/btn_next");
-  btn_direct = Child(t, "ui_anchor/btn_direct");
+  finger = Node(t, "ui_anchor/finger_0");
+  btn_next = Node(t, "ui_anchor/btn_next");
+  btn_direct = Node(t, "ui_anchor/btn_direct");
   if (finger) finger->SetActive(false);
   if (btn_next) btn_next->SetActive(true);
   if (btn_direct) btn_direct->SetActive(false);
@@ -232,7 +228,7 @@ engine::Routine UIPopupAppSummaryMission::CloseProc() {
   ILobbyBarsHandler* ui = FirstHandler<ILobbyBarsHandler>();
   engine::Transform* frame = popupRoot ? &popupRoot->transform() : &transform();
   if (ui) ui->TopBtnParentChange(frame, false);
-  engine::GameObject* icon = Child(transform(), "ui_anchor/btn_direct/Sprite");
+  engine::GameObject* icon = Node(transform(), "ui_anchor/btn_direct/Sprite");
   const engine::Vector3 from = icon ? icon->transform().position() : transform().position();
   auto landed = std::make_shared<bool>(false);
   FlyStars(&transform(), from, app ? app->UserItem().star - shownBefore : kRewardStars, [landed] { *landed = true; });

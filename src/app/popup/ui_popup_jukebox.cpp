@@ -10,14 +10,10 @@
 #include "foundation/resource_helper.h"
 #include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
+#include "ui/child_find.h"
 
 namespace cardstead {
 namespace {
-
-engine::GameObject* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
 
 UserOptionData* Option() {
   AppManager* app = AppManager::Instance();
@@ -40,13 +36,13 @@ void CBgm::Bind() {
   if (bound_) return;
   bound_ = true;
   engine::Transform& t = transform();
-  lobbyIcon = Child(t, "kindicon/lobby");
-  gameIcon = Child(t, "kindicon/game");
-  dot = Child(t, "dot");
-  selectBtn = Child(t, "select");
-  playBtn = Child(t, "play");
-  if (engine::GameObject* go = Child(t, "Title")) title = go->GetComponent<engine::UILabel>();
-  if (engine::GameObject* go = Child(t, "select/Label")) selectLabel = go->GetComponent<engine::UILabel>();
+  lobbyIcon = Node(t, "kindicon/lobby");
+  gameIcon = Node(t, "kindicon/game");
+  dot = Node(t, "dot");
+  selectBtn = Node(t, "select");
+  playBtn = Node(t, "play");
+  if (engine::GameObject* go = Node(t, "Title")) title = go->GetComponent<engine::UILabel>();
+  if (engine::GameObject* go = Node(t, "select/Label")) selectLabel = go->GetComponent<engine::UILabel>();
   engine::Ref<CBgm> self(this);
   if (selectBtn)
     UIButtonEvent::Get(selectBtn.get())->onClick = [self] {
@@ -116,14 +112,14 @@ void CBgm::OnClickPlay() {
 
 void UIPopupJukeBox::OnAwake() {
   engine::Transform& t = transform();
-  if (engine::GameObject* go = Child(t, "ScrollObj/Info/CheckBg")) {
+  if (engine::GameObject* go = Node(t, "ScrollObj/Info/CheckBg")) {
     checkBg = go->GetComponent<engine::UISprite>();
     UIButtonEvent::Get(go)->onClick = [self = engine::Ref<UIPopupJukeBox>(this)] {
       if (self && self->IsCanTouch()) self->OnClickCheck();
     };
   }
-  if (engine::GameObject* go = Child(t, "ScrollObj/Info/CheckBg/Sprite")) checkFore = go->GetComponent<engine::UISprite>();
-  if (engine::GameObject* go = Child(t, "ui_btn/btn_ok"))
+  if (engine::GameObject* go = Node(t, "ScrollObj/Info/CheckBg/Sprite")) checkFore = go->GetComponent<engine::UISprite>();
+  if (engine::GameObject* go = Node(t, "ui_btn/btn_ok"))
     UIButtonEvent::Get(go)->onClick = [self = engine::Ref<UIPopupJukeBox>(this)] {
       if (self) self->OnClickOk();
     };
@@ -134,7 +130,7 @@ void UIPopupJukeBox::OnAwake() {
     return a.gid != b.gid ? a.gid < b.gid : static_cast<int>(a.bid) < static_cast<int>(b.bid);
   });
   _list = std::make_unique<CUIListView>();
-  _list->m_scItemList = Child(t, "ScrollObj/Scroll View");
+  _list->m_scItemList = Node(t, "ScrollObj/Scroll View");
   _list->m_pfItem = ResourceHelper::LoadAssetPrefab("UIPopup/bgm_item");
   _list->m_AddRowORColumn = 2;
   _list->OnGetItemCount = [this] { return static_cast<int>(_bgmData.size()); };

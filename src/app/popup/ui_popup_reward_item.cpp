@@ -15,19 +15,15 @@
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
+#include "ui/child_find.h"
 
 namespace cardstead {
 namespace {
 
 std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(""); }
 
-engine::GameObject* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
 engine::UILabel* LabelAt(engine::Transform& root, std::string_view path) {
-  engine::GameObject* go = Child(root, path);
+  engine::GameObject* go = Node(root, path);
   return go ? go->GetComponent<engine::UILabel>() : nullptr;
 }
 
@@ -51,18 +47,18 @@ void UIPopupRewardItem::OnAwake() {
   ui_title = LabelAt(t, "ui_title");
   ui_info = LabelAt(t, "ui_info");
   ui_msg = LabelAt(t, "ui_msg");
-  ui_item = Child(t, "ui_item");
-  ui_card = Child(t, "ui_item/ui_card");
-  ui_table = Child(t, "ui_item/ui_table");
-  ui_coin = Child(t, "ui_item/ui_coin");
-  ui_star = Child(t, "ui_item/ui_star");
-  ui_magic = Child(t, "ui_item/ui_magic");
-  ui_undo = Child(t, "ui_item/ui_undo");
-  ui_hint = Child(t, "ui_item/ui_hint");
-  ui_eventcoin = Child(t, "ui_item/ui_eventcoin");
-  ui_superlucky = Child(t, "ui_item/ui_superlucky");
-  fx_reward = Child(t, "fx_reward");
-  btn_reward = Child(t, "btn_reward");
+  ui_item = Node(t, "ui_item");
+  ui_card = Node(t, "ui_item/ui_card");
+  ui_table = Node(t, "ui_item/ui_table");
+  ui_coin = Node(t, "ui_item/ui_coin");
+  ui_star = Node(t, "ui_item/ui_star");
+  ui_magic = Node(t, "ui_item/ui_magic");
+  ui_undo = Node(t, "ui_item/ui_undo");
+  ui_hint = Node(t, "ui_item/ui_hint");
+  ui_eventcoin = Node(t, "ui_item/ui_eventcoin");
+  ui_superlucky = Node(t, "ui_item/ui_superlucky");
+  fx_reward = Node(t, "fx_reward");
+  btn_reward = Node(t, "btn_reward");
   for (engine::GameObject* slot : {ui_card.get(), ui_table.get(), ui_coin.get(), ui_star.get(), ui_magic.get(),
                                    ui_undo.get(), ui_hint.get(), ui_eventcoin.get(), ui_superlucky.get()})
     if (slot) slot->SetActive(false);

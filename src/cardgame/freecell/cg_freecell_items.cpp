@@ -13,12 +13,13 @@
 #include "engine/core/game_object.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/list_extension.h"
+#include "cardgame/hud_broadcast.h"
 
 namespace cardstead {
 
-namespace {
+using game_hud::Hud;
 
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
+namespace {
 
 std::string Text(const char* key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
 

@@ -15,12 +15,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/routine_signal.h"
+#include "cardgame/hud_broadcast.h"
 
 namespace cardstead {
 
-namespace {
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
-}  // namespace
+using game_hud::Hud;
 
 void CGGameFreeCell::AddScoreAt(int value, Vector3 pos) { AddScore(value, pos); }
 

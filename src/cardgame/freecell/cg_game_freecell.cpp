@@ -17,12 +17,11 @@
 #include "engine/ui/ui_sprite.h"
 #include "online/ads_manager.h"
 #include "online/firebase_analytics_manager.h"
+#include "cardgame/hud_broadcast.h"
 
 namespace cardstead {
 
-namespace {
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
-}  // namespace
+using game_hud::Hud;
 
 // --- set-up ---
 

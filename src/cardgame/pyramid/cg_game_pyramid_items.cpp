@@ -12,12 +12,13 @@
 #include "foundation/data_manager.h"
 #include "foundation/list_extension.h"
 #include "online/firebase_analytics_manager.h"
+#include "cardgame/hud_broadcast.h"
 
 namespace cardstead {
 
-namespace {
+using game_hud::Hud;
 
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
+namespace {
 
 std::string Text(const char* key) {
   DataManager* data = DataManager::Instance();

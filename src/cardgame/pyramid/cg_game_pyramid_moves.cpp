@@ -12,12 +12,13 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/particles.h"
+#include "cardgame/hud_broadcast.h"
 
 namespace cardstead {
 
-namespace {
+using game_hud::Hud;
 
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
+namespace {
 
 CGObject::Vector3 Lerp(CGObject::Vector3 a, CGObject::Vector3 b, float u) {
   return {a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u, a.z + (b.z - a.z) * u};

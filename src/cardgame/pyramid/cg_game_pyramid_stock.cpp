@@ -7,14 +7,11 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/data_manager.h"
+#include "cardgame/hud_broadcast.h"
 
 namespace cardstead {
 
-namespace {
-
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
-
-}  // namespace
+using game_hud::Hud;
 
 void CGGamePyramid::SetCardFlipCount(int value) {
   _cardFlipCount = value;

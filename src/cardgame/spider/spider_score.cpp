@@ -13,14 +13,11 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/core/routine_signal.h"
+#include "cardgame/hud_broadcast.h"
 
 namespace cardstead {
 
-namespace {
-
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
-
-}  // namespace
+using game_hud::Hud;
 
 // --- move bookkeeping ---
 

@@ -4,12 +4,11 @@
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/spider/cg_game_spider.h"
 #include "engine/core/game_object.h"
+#include "cardgame/hud_broadcast.h"
 
 namespace cardstead {
 
-namespace {
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
-}  // namespace
+using game_hud::Hud;
 
 void CGGameSpider::CountUndo() {
   AppManager* app = AppManager::Instance();

@@ -6,12 +6,11 @@
 #include "cardgame/game_ui_event_handler.h"
 #include "cardgame/spider/cg_game_spider.h"
 #include "engine/core/game_object.h"
+#include "cardgame/hud_broadcast.h"
 
 namespace cardstead {
 
-namespace {
-void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
-}  // namespace
+using game_hud::Hud;
 
 USE_ITEM_RESULT CGGameSpider::UseItemMagic() {
   if (_currentState != CONTROL_STATE::PLAY || !_isCanTouch) return USE_ITEM_RESULT::CAN_NOT_USED;

@@ -17,16 +17,15 @@
 #include "engine/ui/ui_widget.h"
 #include "foundation/challenge_calendar.h"
 #include "ui/ui_number_format.h"
+#include "engine/core/math.h"
 
 namespace cardstead {
+
+using engine::Mathf::Clamp01;
 
 // The routines below hold plain pointers to the popup's own children: they end with the popup,
 // and a tracked reference held in a routine's frame must not be torn down while the popup's
 // objects deactivate.
-namespace {
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-}  // namespace
-
 bool UIPopupChallengeResult::Playing(engine::GameObject* go) {
   auto* ani = go ? go->GetComponent<engine::Animation>() : nullptr;
   return ani && ani->isPlaying();

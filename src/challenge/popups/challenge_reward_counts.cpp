@@ -11,11 +11,13 @@
 #include "engine/core/transform.h"
 #include "foundation/challenge_calendar.h"
 #include "ui/ui_number_format.h"
+#include "engine/core/math.h"
 
 namespace cardstead {
+
+using engine::Mathf::Clamp01;
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 int Shown(int start, int end, float f) {
   return static_cast<int>(std::ceil(static_cast<float>(start) + Clamp01(f) * static_cast<float>(end - start)));
 }

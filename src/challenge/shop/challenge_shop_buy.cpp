@@ -21,11 +21,13 @@
 #include "ui/ui_popup_base.h"
 #include "ui/ui_popup_common.h"
 #include "ui/ui_popup_push.h"
+#include "challenge/shop/shop_text.h"
 
 namespace cardstead {
-namespace {
 
-std::string GameText(const std::string& key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
+using challenge_shop_text::GameText;
+
+namespace {
 
 FirebaseAnalyticsManager* Analytics() { return FirebaseAnalyticsManager::Instance(); }
 

@@ -19,11 +19,13 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_base.h"
+#include "challenge/shop/shop_text.h"
 
 namespace cardstead {
-namespace {
 
-std::string GameText(const std::string& key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
+using challenge_shop_text::GameText;
+
+namespace {
 
 std::string Fill2(std::string format, const std::string& a, const std::string& b) {
   auto put = [&](const std::string& mark, const std::string& value) {

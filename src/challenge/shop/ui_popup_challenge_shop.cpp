@@ -15,8 +15,12 @@
 #include "ui/child_find.h"
 #include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
+#include "challenge/shop/shop_text.h"
 
 namespace cardstead {
+
+using challenge_shop_text::GameText;
+
 namespace {
 
 constexpr const char* kTabSprites[3] = {"ui_bg/ui_tabs/btn_camp/Select", "ui_bg/ui_tabs/btn_pet/Select",
@@ -26,8 +30,6 @@ constexpr const char* kPages[3] = {"ui_construct", "ui_pet", "ui_item"};
 void Click() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
 }
-
-std::string GameText(const std::string& key) { return FoundationTables::GameText().GetGameText(key).value_or(key); }
 
 engine::UILabel* FirstLabelUnder(engine::GameObject* go) {
   if (!go) return nullptr;

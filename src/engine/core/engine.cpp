@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-Engine*& Current() {
+Engine*& CurrentEngine() {
   static Engine* current = nullptr;
   return current;
 }
@@ -34,9 +34,9 @@ Engine::Engine(EngineOptions options)
       resources_(options_.resourceRoots),
       world_(),
       scenes_(world_),
-      previous_(Current()) {
+      previous_(CurrentEngine()) {
   if (!dataDirError_) dataDirError_ = prefs_.loadError();
-  Current() = this;
+  CurrentEngine() = this;
   Time::Bind(&time_);
   Prefs::Bind(&prefs_);
   MainThread::Bind(&actions_);
@@ -47,10 +47,10 @@ Engine::~Engine() {
   MainThread::Bind(nullptr);
   Prefs::Bind(nullptr);
   Time::Bind(nullptr);
-  if (Current() == this) Current() = previous_;
+  if (CurrentEngine() == this) CurrentEngine() = previous_;
 }
 
-Engine* Engine::current() { return Current(); }
+Engine* Engine::current() { return CurrentEngine(); }
 
 void Engine::Step(float dt) {
   time_.Advance(dt, dt);

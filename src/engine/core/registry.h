@@ -179,4 +179,4 @@ T* ResolveAs(GameObject* go) {
 #define CARDSTEAD_CONCAT_(a, b) a##b
 #define CARDSTEAD_CONCAT(a, b) CARDSTEAD_CONCAT_(a, b)
 #define CARDSTEAD_REGISTER(body) \
-  static const bool CARDSTEAD_CONCAT(cardstead_registered_, __LINE__) = [] { body; return true; }()
+  static const bool CARDSTEAD_CONCAT(cardstead_registered_, __COUNTER__) = [] { body; return true; }()

@@ -6,7 +6,7 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-Resources*& Current() {
+Resources*& CurrentResources() {
   static Resources* current = nullptr;
   return current;
 }
@@ -19,13 +19,13 @@ bool SafeRelative(std::string_view path) {
 }
 }  // namespace
 
-Resources::Resources(std::vector<fs::path> roots) : roots_(std::move(roots)), previous_(Current()) { Current() = this; }
+Resources::Resources(std::vector<fs::path> roots) : roots_(std::move(roots)), previous_(CurrentResources()) { CurrentResources() = this; }
 
 Resources::~Resources() {
-  if (Current() == this) Current() = previous_;
+  if (CurrentResources() == this) CurrentResources() = previous_;
 }
 
-Resources* Resources::current() { return Current(); }
+Resources* Resources::current() { return CurrentResources(); }
 
 const std::vector<std::string>& Resources::TextExtensions() {
   static const std::vector<std::string> ext{".json", ".txt", ".bytes", ""};

@@ -33,7 +33,7 @@ struct RoutineState {
 };
 
 namespace {
-RoutineScheduler*& Current() {
+RoutineScheduler*& CurrentRoutineScheduler() {
   static RoutineScheduler* current = nullptr;
   return current;
 }
@@ -113,15 +113,15 @@ void Until::await_suspend(Routine::Handle h) const {
   s.predicate = predicate;
 }
 
-RoutineScheduler::RoutineScheduler() : previous_(Current()) { Current() = this; }
+RoutineScheduler::RoutineScheduler() : previous_(CurrentRoutineScheduler()) { CurrentRoutineScheduler() = this; }
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& s : states_)
     if (s->handle) s->handle.destroy();
-  if (Current() == this) Current() = previous_;
+  if (CurrentRoutineScheduler() == this) CurrentRoutineScheduler() = previous_;
 }
 
-RoutineScheduler* RoutineScheduler::current() { return Current(); }
+RoutineScheduler* RoutineScheduler::current() { return CurrentRoutineScheduler(); }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Adopt(Component* owner, Routine::Handle h, RoutineState* parent) {
   auto state = std::make_shared<RoutineState>();

@@ -6,17 +6,17 @@
 
 namespace engine {
 namespace {
-SceneManager*& Current() {
+SceneManager*& CurrentSceneManager() {
   static SceneManager* current = nullptr;
   return current;
 }
 }  // namespace
 
-SceneManager::SceneManager(World& world) : world_(world), previous_(Current()) { Current() = this; }
+SceneManager::SceneManager(World& world) : world_(world), previous_(CurrentSceneManager()) { CurrentSceneManager() = this; }
 SceneManager::~SceneManager() {
-  if (Current() == this) Current() = previous_;
+  if (CurrentSceneManager() == this) CurrentSceneManager() = previous_;
 }
-SceneManager* SceneManager::current() { return Current(); }
+SceneManager* SceneManager::current() { return CurrentSceneManager(); }
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, std::function<void(Scene&)> build) {
   scenes_[buildIndex] = Entry{std::move(name), std::move(build)};
@@ -43,12 +43,12 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(int buildIndex, AsyncOperati
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-  SceneManager* self = Current();
+  SceneManager* self = CurrentSceneManager();
   return self ? self->Queue(buildIndex, AsyncOperation::Mode::Replace) : nullptr;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAddAsync(int buildIndex) {
-  SceneManager* self = Current();
+  SceneManager* self = CurrentSceneManager();
   return self ? self->Queue(buildIndex, AsyncOperation::Mode::Additive) : nullptr;
 }
 
@@ -59,14 +59,14 @@ bool SceneManager::LoadSceneAdd(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadScene(int buildIndex) {
-  SceneManager* self = Current();
+  SceneManager* self = CurrentSceneManager();
   auto op = self ? self->Queue(buildIndex, AsyncOperation::Mode::Unload) : nullptr;
   if (op) op->immediate_ = true;
   return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-  SceneManager* self = Current();
+  SceneManager* self = CurrentSceneManager();
   return LoadSceneAsync(self ? self->BuildIndexOf(name) : -1);
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-TweenManager*& Current() {
+TweenManager*& CurrentTweenManager() {
   static TweenManager* current = nullptr;
   return current;
 }
@@ -182,13 +182,13 @@ Sequence& Sequence::InsertCallback(float atTime, TweenCallback callback) {
 
 // --- Manager ------------------------------------------------------------------------------
 
-TweenManager::TweenManager() : previous_(Current()) { Current() = this; }
+TweenManager::TweenManager() : previous_(CurrentTweenManager()) { CurrentTweenManager() = this; }
 
 TweenManager::~TweenManager() {
-  if (Current() == this) Current() = previous_;
+  if (CurrentTweenManager() == this) CurrentTweenManager() = previous_;
 }
 
-TweenManager* TweenManager::current() { return Current(); }
+TweenManager* TweenManager::current() { return CurrentTweenManager(); }
 
 Tween TweenManager::Add(std::shared_ptr<TweenCore> core) {
   if (!core) return {};

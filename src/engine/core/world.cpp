@@ -9,27 +9,27 @@
 
 namespace engine {
 namespace {
-World*& Current() {
+World*& CurrentWorld() {
   static World* current = nullptr;
   return current;
 }
 }  // namespace
 
-World::World() : previous_(Current()) {
+World::World() : previous_(CurrentWorld()) {
   auto persistent = std::make_unique<Scene>();
   persistent->name_ = "DontDestroyOnLoad";
   persistent_ = persistent.get();
   scenes_.push_back(std::move(persistent));
   ReplaceScenes(-1, "");
-  Current() = this;
+  CurrentWorld() = this;
 }
 
 World::~World() {
   Clear();
-  if (Current() == this) Current() = previous_;
+  if (CurrentWorld() == this) CurrentWorld() = previous_;
 }
 
-World* World::current() { return Current(); }
+World* World::current() { return CurrentWorld(); }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> owned(new GameObject(this, std::move(name)));

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-std::vector<Camera*>& Live() {
+std::vector<Camera*>& LiveCameras() {
   static std::vector<Camera*> live;
   return live;
 }
@@ -39,16 +39,16 @@ void Screen::SetSize(int width, int height) {
   if (width > 0 && height > 0) ScreenW() = width, ScreenH() = height;
 }
 
-Camera::~Camera() { std::erase(Live(), this); }
+Camera::~Camera() { std::erase(LiveCameras(), this); }
 
 void Camera::OnEnable() {
-  if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
+  if (std::find(LiveCameras().begin(), LiveCameras().end(), this) == LiveCameras().end()) LiveCameras().push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(Live(), this); }
+void Camera::OnDisable() { std::erase(LiveCameras(), this); }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras = Live();
+  std::vector<Camera*> cameras = LiveCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
   return cameras;
 }

@@ -13,7 +13,7 @@ constexpr double kMostOfTheScreen = 0.6;
 // Pixels around a change: a vertex snaps to the nearest pixel and filtering reaches one further.
 constexpr int kMargin = 2;
 
-bool SameVertex(const Vertex& a, const Vertex& b) {
+bool SameDamageVertex(const Vertex& a, const Vertex& b) {
   return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color.r == b.color.r && a.color.g == b.color.g &&
          a.color.b == b.color.b && a.color.a == b.color.a;
 }
@@ -91,7 +91,7 @@ std::optional<std::vector<PixelBox>> FrameDamage::Compare(const DrawList& next, 
     }
     const size_t group = GroupOf(now.vertexCount);
     for (size_t at = 0; at + group <= nowV.size(); at += group) {
-      if (std::equal(nowV.begin() + at, nowV.begin() + at + group, wasV.begin() + at, SameVertex)) continue;
+      if (std::equal(nowV.begin() + at, nowV.begin() + at + group, wasV.begin() + at, SameDamageVertex)) continue;
       AddDamage(boxes, Join(BoxOf(nowV.subspan(at, group)), BoxOf(wasV.subspan(at, group))));
     }
   }

@@ -21,7 +21,7 @@
 
 namespace engine {
 namespace {
-RenderSystem*& Current() {
+RenderSystem*& CurrentRenderSystem() {
   static RenderSystem* current = nullptr;
   return current;
 }
@@ -73,8 +73,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, RenderDevice* device)
-    : engine_(engine), device_(device), previous_(Current()) {
-  Current() = this;
+    : engine_(engine), device_(device), previous_(CurrentRenderSystem()) {
+  CurrentRenderSystem() = this;
   Input::Reset();
   UpdateScreenSize();
   previousInput_ = std::move(engine_.onInput);
@@ -92,10 +92,10 @@ RenderSystem::RenderSystem(Engine& engine, RenderDevice* device)
 RenderSystem::~RenderSystem() {
   engine_.onInput = std::move(previousInput_);
   engine_.onRender = std::move(previousRender_);
-  if (Current() == this) Current() = previous_;
+  if (CurrentRenderSystem() == this) CurrentRenderSystem() = previous_;
 }
 
-RenderSystem* RenderSystem::current() { return Current(); }
+RenderSystem* RenderSystem::current() { return CurrentRenderSystem(); }
 
 int RenderSystem::AddLayerProducer(LayerProducer producer) {
   const int id = P().nextId++;

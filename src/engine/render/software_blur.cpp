@@ -28,7 +28,7 @@ Box BoxFor(float radius) {
   return box;
 }
 
-inline uint8_t ToByte(float v) { return static_cast<uint8_t>(std::min(v + 0.5f, 255.0f)); }
+inline uint8_t BlurByte(float v) { return static_cast<uint8_t>(std::min(v + 0.5f, 255.0f)); }
 
 }  // namespace
 
@@ -115,7 +115,7 @@ void SoftwareBlur::BlurRows(float radius) {
       for (int x = 0; x < w_; ++x) {
         const int centre = pad + x;
         const int32_t tails = l[(centre - box.n - 1) * 4 + c] + l[(centre + box.n + 1) * 4 + c];
-        row[x * 4 + c] = ToByte((static_cast<float>(sum) + static_cast<float>(tails) * box.tail) * box.inverse);
+        row[x * 4 + c] = BlurByte((static_cast<float>(sum) + static_cast<float>(tails) * box.tail) * box.inverse);
         sum += l[(centre + box.n + 1) * 4 + c] - l[(centre - box.n) * 4 + c];
       }
     }
@@ -143,7 +143,7 @@ void SoftwareBlur::BlurColumns(float radius) {
     uint8_t* out = spare_.data() + static_cast<size_t>(y) * stride;
     // Two plain loops the compiler can vectorise.
     for (size_t i = 0; i < stride; ++i)
-      out[i] = ToByte((static_cast<float>(sums[i]) + static_cast<float>(above[i] + below[i]) * tail) * inverse);
+      out[i] = BlurByte((static_cast<float>(sums[i]) + static_cast<float>(above[i] + below[i]) * tail) * inverse);
     for (size_t i = 0; i < stride; ++i) sums[i] = sums[i] + below[i] - leaving[i];
   }
   small_.swap(spare_);

@@ -149,7 +149,7 @@ inline void Blend(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
   d[3] = static_cast<uint8_t>(a + Mul255(d[3], ia));
 }
 
-inline uint32_t ToByte(float v) {
+inline uint32_t RasterByte(float v) {
   const int i = static_cast<int>(v + 0.5f);
   return static_cast<uint32_t>(i < 0 ? 0 : (i > 255 ? 255 : i));
 }
@@ -275,7 +275,7 @@ void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
     if constexpr (kFlat) {
       tr = s.tint[0], tg = s.tint[1], tb = s.tint[2], ta = s.tint[3];
     } else {
-      tr = ToByte(col[0]), tg = ToByte(col[1]), tb = ToByte(col[2]), ta = ToByte(col[3]);
+      tr = RasterByte(col[0]), tg = RasterByte(col[1]), tb = RasterByte(col[2]), ta = RasterByte(col[3]);
       for (int k = 0; k < 4; ++k) col[k] += dcol[k];
     }
     if constexpr (kTextured) {
@@ -320,7 +320,7 @@ void AddSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
   }
   uint8_t* d = row + static_cast<ptrdiff_t>(x0) * 4;
   for (int x = x0; x < x1; ++x, d += 4) {
-    uint32_t c[4] = {ToByte(col[0]), ToByte(col[1]), ToByte(col[2]), ToByte(col[3])};
+    uint32_t c[4] = {RasterByte(col[0]), RasterByte(col[1]), RasterByte(col[2]), RasterByte(col[3])};
     for (int k = 0; k < 4; ++k) col[k] += dcol[k];
     if (const TexturePixels* t = s.texture) {
       const int maxX = t->width - 1, maxY = t->height - 1;
@@ -433,10 +433,10 @@ bool IsRect(const Corner& a, const Corner& b, const Corner& c, const Corner& d) 
 }  // namespace
 
 void SoftwareRasterizer::Clear(const PixelRect& target, Color clear) {
-  const uint8_t px[4] = {static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.r) * 255)),
-                         static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.g) * 255)),
-                         static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.b) * 255)),
-                         static_cast<uint8_t>(ToByte(Mathf::Clamp01(clear.a) * 255))};
+  const uint8_t px[4] = {static_cast<uint8_t>(RasterByte(Mathf::Clamp01(clear.r) * 255)),
+                         static_cast<uint8_t>(RasterByte(Mathf::Clamp01(clear.g) * 255)),
+                         static_cast<uint8_t>(RasterByte(Mathf::Clamp01(clear.b) * 255)),
+                         static_cast<uint8_t>(RasterByte(Mathf::Clamp01(clear.a) * 255))};
   if (target.width <= 0 || target.height <= 0) return;
   uint8_t* first = Row(target, 0);
   for (int x = 0; x < target.width; ++x) std::memcpy(first + x * 4, px, 4);

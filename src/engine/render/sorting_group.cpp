@@ -7,24 +7,24 @@
 
 namespace engine {
 namespace {
-std::vector<SortingGroup*>& Live() {
+std::vector<SortingGroup*>& LiveSortingGroups() {
   static std::vector<SortingGroup*> live;
   return live;
 }
 }  // namespace
 
-SortingGroup::~SortingGroup() { std::erase(Live(), this); }
+SortingGroup::~SortingGroup() { std::erase(LiveSortingGroups(), this); }
 
 void SortingGroup::OnEnable() {
-  if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
+  if (std::find(LiveSortingGroups().begin(), LiveSortingGroups().end(), this) == LiveSortingGroups().end()) LiveSortingGroups().push_back(this);
 }
 
-void SortingGroup::OnDisable() { std::erase(Live(), this); }
+void SortingGroup::OnDisable() { std::erase(LiveSortingGroups(), this); }
 
-const std::vector<SortingGroup*>& SortingGroup::active() { return Live(); }
+const std::vector<SortingGroup*>& SortingGroup::active() { return LiveSortingGroups(); }
 
 SortingGroup* SortingGroup::Enclosing(const GameObject& object) {
-  if (Live().empty()) return nullptr;
+  if (LiveSortingGroups().empty()) return nullptr;
   for (const Transform* t = &object.transform(); t; t = t->parent())
     for (auto& c : t->gameObject()->components())
       if (auto* group = ComponentCast<SortingGroup>(c.get()); group && group->isActiveAndEnabled()) return group;

@@ -14,7 +14,7 @@
 
 namespace engine {
 namespace {
-std::vector<SpriteRenderer*>& Live() {
+std::vector<SpriteRenderer*>& LiveSpriteRenderers() {
   static std::vector<SpriteRenderer*> live;
   return live;
 }
@@ -37,15 +37,15 @@ Cuts Axis(float srcStart, float srcLength, float lowInset, float highInset, floa
 }
 }  // namespace
 
-SpriteRenderer::~SpriteRenderer() { std::erase(Live(), this); }
+SpriteRenderer::~SpriteRenderer() { std::erase(LiveSpriteRenderers(), this); }
 
 void SpriteRenderer::OnEnable() {
-  if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
+  if (std::find(LiveSpriteRenderers().begin(), LiveSpriteRenderers().end(), this) == LiveSpriteRenderers().end()) LiveSpriteRenderers().push_back(this);
 }
 
-void SpriteRenderer::OnDisable() { std::erase(Live(), this); }
+void SpriteRenderer::OnDisable() { std::erase(LiveSpriteRenderers(), this); }
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::active() { return Live(); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::active() { return LiveSpriteRenderers(); }
 
 void SpriteRenderer::SetSprite(const AtlasSprite* sprite) {
   if (sprite)

@@ -17,8 +17,11 @@
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_popup_push.h"
+#include "farm/delivery/delivery_sound.h"
 
 namespace cardstead {
+
+using delivery_sound::Effect;
 
 namespace {
 // From the last crop drop to the clear step.
@@ -26,10 +29,6 @@ constexpr float kTestWait = 1.0f;
 constexpr float kFireworkEvery = 0.1f;
 constexpr const char* kFirework = "CardDirEff_Top";
 constexpr engine::Color kFewTries{1, 0.8f, 0.2f, 1};
-
-void Effect(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
 
 engine::Vector3 ScreenSize() {
   return {720.0f, 1280.0f, 0.0f};  // the design screen, in UI units
@@ -52,7 +51,7 @@ void FarmDeliveryTabGame::Init(UIPopupFarmDelivery& menu) {
   basketCount = engine::Ref<engine::UILabel>(Child<engine::UILabel>(t, "ui_basket/root_basket/ui_basketCount"));
   basketTr = engine::Ref<engine::GameObject>(Node(t, "ui_basket"));
   for (int i = 1; i <= 12; ++i) {
-    char name[32];
+    char name[48];
     std::snprintf(name, sizeof name, "ui_basket/root_basket/score_%02d", i);
     if (auto* crop = Child<engine::UISprite>(t, name)) {
       crop->gameObject()->SetActive(false);

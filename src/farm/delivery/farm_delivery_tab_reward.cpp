@@ -14,14 +14,11 @@
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_popup_push.h"
+#include "farm/delivery/delivery_sound.h"
 
 namespace cardstead {
 
-namespace {
-void Effect(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
-}  // namespace
+using delivery_sound::Effect;
 
 void FarmDeliveryTabReward::Init(UIPopupFarmDelivery& menu) {
   FarmDeliveryTab::Init(menu);

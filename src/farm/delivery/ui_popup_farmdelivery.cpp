@@ -13,20 +13,19 @@
 #include "online/firebase_analytics_manager.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
+#include "farm/delivery/delivery_sound.h"
 
 namespace cardstead {
+
+using delivery_sound::Effect;
 
 namespace {
 
 constexpr int kDeliveryPackageId = 125;
 
-std::string Text(const char* key) {
+std::string DeliveryText(const char* key) {
   DataManager* data = DataManager::Instance();
   return data ? data->GetGameText(key).value_or(key) : key;
-}
-
-void Effect(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
 }
 
 template <class Fn>
@@ -150,11 +149,11 @@ void UIPopupFarmDelivery::ChangeState(DeliveryState state, bool isAni) {
       if (invenTab) invenTab->Refresh();
       break;
     case DeliveryState::SELECT_GAME:
-      timeTitle = Text("delivery_card_time");
+      timeTitle = DeliveryText("delivery_card_time");
       refreshSecTimer = 1.0f;
       break;
     case DeliveryState::SELECT_REWARD:
-      timeTitle = Text("delivery_reward_time");
+      timeTitle = DeliveryText("delivery_reward_time");
       refreshSecTimer = 1.0f;
       if (rewardTab) rewardTab->Refresh();
       break;

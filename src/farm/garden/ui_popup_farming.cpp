@@ -17,16 +17,18 @@
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_push.h"
 #include "ui/ui_widget_render_order.h"
+#include "farm/garden/garden_basics.h"
 
 namespace cardstead {
+
+using garden_parts::Show;
+using garden_parts::Sound;
+
 namespace {
 
 std::string Text(const std::string& key) {
   DataManager* data = DataManager::Instance();
   return data ? data->GetGameText(key).value_or(key) : key;
-}
-void Show(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
 }
 void SetLoop(engine::Animation* ani, const char* clip, bool loop) {
   if (!ani) return;
@@ -44,9 +46,6 @@ void Bind(engine::GameObject* go, engine::Ref<UIPopupFarming> self, Fn fn) {
   UIButtonEvent::Get(go)->AddClickEvent([self, fn] {
     if (self) fn(*self);
   });
-}
-void Sound(EFFECT effect) {
-  if (SoundManager* s = SoundManager::Instance()) s->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect);
 }
 
 }  // namespace

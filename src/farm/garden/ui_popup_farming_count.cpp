@@ -7,15 +7,16 @@
 #include "engine/core/time.h"
 #include "farm/garden/ui_popup_farming.h"
 #include "ui/ui_number_format.h"
+#include "farm/garden/garden_basics.h"
 
 namespace cardstead {
+
+using garden_parts::Sound;
+
 namespace {
 
 int32_t CeilTimes(float t, float amount, int32_t base) {
   return static_cast<int32_t>(std::ceil(t * amount + static_cast<float>(base)));
-}
-void Sound(EFFECT effect) {
-  if (SoundManager* s = SoundManager::Instance()) s->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect);
 }
 constexpr float kCoinTick = 0.1f;
 

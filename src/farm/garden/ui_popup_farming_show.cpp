@@ -19,17 +19,16 @@
 #include "foundation/resource_helper.h"
 #include "ui/child_find.h"
 #include "ui/ui_widget_render_order.h"
+#include "farm/garden/garden_basics.h"
 
 namespace cardstead {
+
+using garden_parts::Show;
+using garden_parts::Sound;
+
 namespace {
 
-void Show(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
-void Sound(EFFECT effect, AUDIO_MIXER_CHILD group = AUDIO_MIXER_CHILD::Effect, float volume = 1.0f) {
-  if (SoundManager* s = SoundManager::Instance()) s->PlayOneShot(effect, group, volume);
-}
 void PlayFx(engine::GameObject* go) {
   if (!go) return;
   go->SetActive(true);

@@ -16,15 +16,13 @@
 #include "foundation/farm_table_rows.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/game_enums.h"
+#include "farm/scene/scene_children.h"
 
 namespace cardstead {
 
+using scene_children::ChildComponent;
+
 namespace {
-template <class T>
-T* ChildComponent(engine::Transform& from, const char* path) {
-  engine::Transform* t = from.Find(path);
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 constexpr const char* kAllCategory = "all";
 }  // namespace
 

@@ -17,15 +17,13 @@
 #include "foundation/foundation_tables.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_talkbox_text.h"
+#include "farm/scene/scene_children.h"
 
 namespace cardstead {
 
+using scene_children::ChildComponent;
+
 namespace {
-template <class T>
-T* ChildComponent(engine::Transform& from, const char* path) {
-  engine::Transform* t = from.Find(path);
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 void SetShown(engine::Component* c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);

@@ -22,8 +22,12 @@
 #include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
 #include "ui/widget_extension.h"
+#include "lobby/setting/setting_click.h"
 
 namespace cardstead {
+
+using setting_click::PlayClick;
+
 namespace {
 
 constexpr const char* kTabButtons[UIPopupSetting::kTabCount] = {"ui_tabs/btn_home", "ui_tabs/btn_statistics",
@@ -34,10 +38,6 @@ constexpr float kTabSpring = 20.0f;
 engine::GameObject* Child(engine::Transform* root, std::string_view path) {
   engine::Transform* t = root ? root->Find(path) : nullptr;
   return t ? t->gameObject() : nullptr;
-}
-
-void PlayClick() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
 }
 
 }  // namespace

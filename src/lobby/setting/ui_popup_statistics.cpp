@@ -8,36 +8,28 @@
 #include "engine/core/registry.h"
 #include "online/social_manager.h"
 #include "ui/ui_button_event.h"
+#include "ui/child_find.h"
 
 namespace cardstead {
-namespace {
-
-engine::GameObject* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
-
 void UIPopupStatistics::OnAwake() {
   engine::Transform& t = transform();
   appManager = AppManager::Instance();
-  trans_anchor = Child(t, "ui_anchor");
+  trans_anchor = Node(t, "ui_anchor");
   if (trans_anchor) {
     ui_anchor = trans_anchor->GetComponent<engine::UIWidget>();
     _anchorCollider = ui_anchor;
   }
-  if (engine::GameObject* bg = Child(t, "ui_bg")) ui_bgAnchor = bg->GetComponent<engine::UIWidget>();
-  view.Bind(Child(t, "ui_anchor/ui_content/ui_stats/ui_scrollView"), {"Bg/Point", "Bg/PointTr", tempTrPos, true});
-  _tutorial = Child(t, "ui_anchor/ui_content/ui_stats/tutorial");
+  if (engine::GameObject* bg = Node(t, "ui_bg")) ui_bgAnchor = bg->GetComponent<engine::UIWidget>();
+  view.Bind(Node(t, "ui_anchor/ui_content/ui_stats/ui_scrollView"), {"Bg/Point", "Bg/PointTr", tempTrPos, true});
+  _tutorial = Node(t, "ui_anchor/ui_content/ui_stats/tutorial");
   if (_tutorial)
     if (engine::Transform* line = _tutorial->transform().Find("line")) _line = line->gameObject();
   engine::Ref<UIPopupStatistics> self(this);
-  if (engine::GameObject* go = Child(t, "ui_bg/btn_close"))
+  if (engine::GameObject* go = Node(t, "ui_bg/btn_close"))
     UIButtonEvent::Get(go)->onClick = [self] {
       if (self) self->OnClickClose();
     };
-  if (engine::GameObject* go = Child(t, "ui_bg/btn_leaderboard")) {
+  if (engine::GameObject* go = Node(t, "ui_bg/btn_leaderboard")) {
     if (auto* sprite = go->GetComponent<engine::UISprite>()) {
       sprite->SetSprite("leaderboard_AOS");
       sprite->MakePixelPerfect();

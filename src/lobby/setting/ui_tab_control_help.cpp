@@ -5,15 +5,15 @@
 #include "engine/core/registry.h"
 #include "ui/ui_button_event.h"
 #include "ui/widget_extension.h"
+#include "lobby/setting/setting_click.h"
 
 namespace cardstead {
+
+using setting_click::PlayClick;
+
 namespace {
 
 using Help = UIPopupSetting::UITabControlHelp;
-
-void PlayClick() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
 
 }  // namespace
 

@@ -18,23 +18,13 @@
 #include "online/network_manager.h"
 #include "online/social_manager.h"
 #include "ui/ui_button_event.h"
+#include "ui/child_find.h"
 
 namespace cardstead {
 namespace {
 
 using Home = UIPopupSetting::UITabControlHome;
 
-
-engine::GameObject* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(engine::Transform& root, std::string_view path) {
-  engine::GameObject* go = Child(root, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
 
 void SetIcon(engine::UISprite* sprite, const char* name) {
   if (!sprite) return;
@@ -77,22 +67,22 @@ UIPopupCommon* Home::ShowPopupMessage(UIPopupPrefab pop_type, const std::string&
 
 void Home::OnInit() {
   engine::Transform& t = transform();
-  ui_subject = Child(t, "ui_subject");
-  ui_descript = Child(t, "ui_descript");
-  ui_player_icon = Child(t, "ui_player_icon");
-  ui_player_info = ChildComponent<engine::UILabel>(t, "ui_player_info");
-  ui_sync_time = ChildComponent<engine::UILabel>(t, "ui_sync_time");
-  btn_game_leave = Child(t, "btn_game_leave");
-  btn_disconnect = Child(t, "btn_disconnect");
-  icon_disconnect = ChildComponent<engine::UISprite>(t, "btn_disconnect/icon");
-  _btn_social = Child(t, "btn_social");
-  icon_social = ChildComponent<engine::UISprite>(t, "btn_social/icon");
-  social_name = ChildComponent<engine::UILabel>(t, "btn_social/name");
-  _btn_facebook = Child(t, "btn_facebook");
-  facebook_name = ChildComponent<engine::UILabel>(t, "btn_facebook/name");
-  _btn_apple = Child(t, "btn_apple");
-  apple_name = ChildComponent<engine::UILabel>(t, "btn_apple/name");
-  btn_gdpr = Child(t, "btn_gdpr");
+  ui_subject = Node(t, "ui_subject");
+  ui_descript = Node(t, "ui_descript");
+  ui_player_icon = Node(t, "ui_player_icon");
+  ui_player_info = Child<engine::UILabel>(t, "ui_player_info");
+  ui_sync_time = Child<engine::UILabel>(t, "ui_sync_time");
+  btn_game_leave = Node(t, "btn_game_leave");
+  btn_disconnect = Node(t, "btn_disconnect");
+  icon_disconnect = Child<engine::UISprite>(t, "btn_disconnect/icon");
+  _btn_social = Node(t, "btn_social");
+  icon_social = Child<engine::UISprite>(t, "btn_social/icon");
+  social_name = Child<engine::UILabel>(t, "btn_social/name");
+  _btn_facebook = Node(t, "btn_facebook");
+  facebook_name = Child<engine::UILabel>(t, "btn_facebook/name");
+  _btn_apple = Node(t, "btn_apple");
+  apple_name = Child<engine::UILabel>(t, "btn_apple/name");
+  btn_gdpr = Node(t, "btn_gdpr");
   if (facebook_name) facebook_name->SetText("Sign in with Facebook");
   if (apple_name) apple_name->SetText("Sign in with Apple");
   if (social_name) social_name->SetText("Sign in with Google Play");
@@ -107,7 +97,7 @@ void Home::OnInit() {
                  {"btn_star", &Home::OnClickBtnLeaveStar},      {"btn_terms", &Home::OnClickBtnTerms},
                  {"btn_contact", &Home::OnClickBtnMail},        {"btn_gdpr", &Home::OnClickBtnGDPR}};
   for (const auto& b : buttons)
-    if (engine::GameObject* go = Child(t, b.path))
+    if (engine::GameObject* go = Node(t, b.path))
       UIButtonEvent::Get(go)->onClick = [self, click = b.click] {
         if (self) (self.get()->*click)();
       };

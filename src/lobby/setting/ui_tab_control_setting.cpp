@@ -11,22 +11,12 @@
 #include "foundation/event_broadcast.h"
 #include "online/firebase_message_manager.h"
 #include "ui/ui_button_event.h"
+#include "ui/child_find.h"
 
 namespace cardstead {
 namespace {
 
 using Tab = UIPopupSetting::UITabControlSetting;
-
-engine::GameObject* Child(engine::Transform& root, std::string_view path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(engine::Transform& root, std::string_view path) {
-  engine::GameObject* go = Child(root, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
 
 const char* GameKey(GAME_MODE mode) {
   switch (mode) {
@@ -61,7 +51,7 @@ void Tab::OnInit() {
   _soundManager = SoundManager::Instance();
   engine::Ref<Tab> self(this);
   auto bind = [&](std::string_view path, void (Tab::*handler)()) {
-    if (engine::GameObject* go = Child(t, path))
+    if (engine::GameObject* go = Node(t, path))
       UIButtonEvent::Get(go)->onClick = [self, handler] {
         if (self) (self.get()->*handler)();
       };
@@ -78,24 +68,24 @@ void Tab::OnInit() {
                &Tab::OnClickSoundCardMax}};
   for (const auto& r : rows) {
     const std::string base = r.path;
-    (this->*r.row).slider = ChildComponent<UISlider>(t, base + "/ui_slider");
-    (this->*r.row).mute = Child(t, base + "/mute");
+    (this->*r.row).slider = Child<UISlider>(t, base + "/ui_slider");
+    (this->*r.row).mute = Node(t, base + "/mute");
     bind(base + "/icon_min", r.min);
     bind(base + "/icon_max", r.max);
   }
-  spr_sound_jukeBox = ChildComponent<engine::UISprite>(t, "ui_scroll_help/ui_subject1/btn_sound4");
-  locale_sound_jukeBox = ChildComponent<UILocaleText>(t, "ui_scroll_help/ui_subject1/btn_sound4/Label");
+  spr_sound_jukeBox = Child<engine::UISprite>(t, "ui_scroll_help/ui_subject1/btn_sound4");
+  locale_sound_jukeBox = Child<UILocaleText>(t, "ui_scroll_help/ui_subject1/btn_sound4/Label");
   bind("ui_scroll_help/ui_subject1/btn_sound4", &Tab::OnClickSoundJukeBox);
 
-  locale_game = ChildComponent<UILocaleText>(t, "ui_scroll_help/ui_subject2/ui_game/Label");
+  locale_game = Child<UILocaleText>(t, "ui_scroll_help/ui_subject2/ui_game/Label");
   bind("ui_scroll_help/ui_subject2/ui_game/btn_left", &Tab::OnClickGameLeft);
   bind("ui_scroll_help/ui_subject2/ui_game/btn_right", &Tab::OnClickGameRight);
-  spr_hand_left = ChildComponent<engine::UISprite>(t, "ui_scroll_help/ui_subject2/ui_hands/btn_left");
-  spr_hand_right = ChildComponent<engine::UISprite>(t, "ui_scroll_help/ui_subject2/ui_hands/btn_right");
+  spr_hand_left = Child<engine::UISprite>(t, "ui_scroll_help/ui_subject2/ui_hands/btn_left");
+  spr_hand_right = Child<engine::UISprite>(t, "ui_scroll_help/ui_subject2/ui_hands/btn_right");
   bind("ui_scroll_help/ui_subject2/ui_hands/btn_left", &Tab::OnClickHandLeft);
   bind("ui_scroll_help/ui_subject2/ui_hands/btn_right", &Tab::OnClickHandRight);
 
-  ui_language = ChildComponent<UILocaleText>(t, "ui_scroll_help/ui_subject3/ui_language/Label");
+  ui_language = Child<UILocaleText>(t, "ui_scroll_help/ui_subject3/ui_language/Label");
   bind("ui_scroll_help/ui_subject3/ui_language/btn_left", &Tab::OnClickLanguageLeft);
   bind("ui_scroll_help/ui_subject3/ui_language/btn_right", &Tab::OnClickLanguageRight);
 
@@ -114,8 +104,8 @@ void Tab::OnInit() {
        &Tab::OnClickFreecellCardRoute},
   };
   for (const auto& s : switches) {
-    this->*s.sprite = ChildComponent<engine::UISprite>(t, s.path);
-    this->*s.label = ChildComponent<UILocaleText>(t, std::string(s.path) + "/Label");
+    this->*s.sprite = Child<engine::UISprite>(t, s.path);
+    this->*s.label = Child<UILocaleText>(t, std::string(s.path) + "/Label");
     bind(s.path, s.click);
   }
 }

@@ -8,15 +8,15 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui_panel.h"
 #include "ui/ui_button_event.h"
+#include "lobby/setting/setting_click.h"
 
 namespace cardstead {
+
+using setting_click::PlayClick;
+
 namespace {
 
 using Stats = UIPopupSetting::UITabControlStatistics;
-
-void PlayClick() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
 
 }  // namespace
 
