@@ -31,11 +31,6 @@ bool HasText(const nlohmann::json& node, const std::string& text) {
   return false;
 }
 
-std::string TextOf(const nlohmann::json& dump, const std::string& name) {
-  const nlohmann::json* node = Named(dump, name);
-  return node ? node->value("text", "") : "";
-}
-
 void LooksLikeAShot(const std::filesystem::path& path) {
   auto shot = engine::Texture::FromFile(path.string());
   ASSERT_TRUE(shot) << path;
@@ -72,6 +67,31 @@ struct OfferRun {
                                      "--settings", Out("settings.json").string()});
   }
 };
+
+// Ten wins in a row make three looks buyable (the player owns the fourth): the arrival's notice
+// shows them, is dragged to the next, and Go opens the card shop at the centred one.
+TEST(OffersE2E, TheArrivalAnnouncesNewlyBuyableLooksAndGoesToTheCardShop) {
+  OfferRun r;
+  r.Player([](cardstead::UserInfoData& player) {
+    player.item.AddCardDeckOwnID(2003, false);
+    player.playData.k_bestWinningStreak = 10;
+  });
+  const auto run = r.Run("until **/ui_popup_unlocknoti/Back/Go 20\ndump " + r.Out("notice.json").string() +
+                         "\ndrag 700,740 300,740 0.3\nshot " + r.Out("dragged.png").string() + "\nwait 1.5\ndump " +
+                         r.Out("centred.json").string() + "\ntap **/ui_popup_unlocknoti/Back/Go\nwait 1.5\ndump " +
+                         r.Out("shop.json").string() + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  LooksLikeAShot(r.Out("dragged.png"));
+  const auto notice = Dump(r.Out("notice.json"));
+  const std::string before = Named(notice, "name") ? Named(notice, "name")->value("text", "") : "";
+  const auto centred = Dump(r.Out("centred.json"));
+  const std::string after = Named(centred, "name") ? Named(centred, "name")->value("text", "") : "";
+  EXPECT_FALSE(before.empty());
+  EXPECT_NE(before, after) << "the drag centred the next look";
+  const auto shop = Dump(r.Out("shop.json"));
+  EXPECT_NE(Named(shop, "ui_popup_cardshop"), nullptr);
+  EXPECT_EQ(Named(shop, "ui_popup_unlocknoti"), nullptr);
+}
 
 // Both the delivery and the challenge offers over, nothing bought: the arrival creates the special
 // pack, opens it, and the player buys it through the billing sheet.
@@ -139,6 +159,7 @@ TEST(OffersE2E, ACouponFromTheSettingsGrantsAFrontABackAndMoons) {
       r.dir.path());
   const nlohmann::json settings = {{"GameServerUrl", peer.url()},
                                    {"TrustedCaFile", peer.certificate().certFile.string()},
+                                   {"TestAccountId", "coupon-player"},
                                    {"NetworkAlwaysReachable", true}};
   const std::string redeem = "tap **/Bottom/MenuIcon/Config/back\nwait 1\ntap **/ui_home/btn_coupon\nwait 1\n"
                              "tap **/ui_popup_coupon/coupon/value\ntype LOOKS3\nwait 0.2\ntap **/ui_popup_coupon/btn_ok\n"

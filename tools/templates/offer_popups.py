@@ -131,7 +131,7 @@ def limited(name, cls, art, title_key, star_path):
             node("onReward", (0, 3), [label(260, 64, 5, 36, WHITE, "", outline="#2e5a1e")])]),
     ]
     if star_path == "star":
-        kids.append(node("star", (110, -120), [sprite("icon_star", 56, 56, 6, ICONS)]))
+        kids.append(node("star", (200, -70), [sprite("icon_star", 56, 56, 6, ICONS)]))
     back = node("Back", (0, 0), [sprite("popup_frame", 600, 820, 0, COMMON, sliced=True, collider=True)], kids)
     return popup(name, cls, [back])
 
