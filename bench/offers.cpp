@@ -9,6 +9,7 @@
 #include "foundation/date_time.h"
 #include "foundation/user_item_data.h"
 #include "shop/ui_popup_unlock_noti.h"
+#include "ui/cui_list_view.h"
 #include "ui/ui_popup_push.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 struct NoticeScene : hub_test::HubFixture {
   engine::DrawList list;
   cardstead::UIPopupUnlockNoti* notice = nullptr;
+  int producer = engine::UIRoot::InstallLayerProducer();
   NoticeScene() {
     engine::GameObject* root = engine::GameObject::Create("UI Root");
     root->SetLayer(5);
@@ -28,7 +30,11 @@ struct NoticeScene : hub_test::HubFixture {
     notice->Init(looks);
     Run(3);
   }
-  ~NoticeScene() { cardstead::UIPopupBase::Clear(); }
+  // A producer left behind would draw the next run's notice again on top.
+  ~NoticeScene() {
+    cardstead::UIPopupBase::Clear();
+    engine::RenderSystem::RemoveLayerProducer(producer);
+  }
 };
 
 void BM_UnlockNoticeDraggedFrame(benchmark::State& state) {
@@ -44,6 +50,7 @@ void BM_UnlockNoticeDraggedFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(scene.list.commands.data());
   }
   state.counters["commands"] = static_cast<double>(scene.list.commands.size());
+  state.counters["cells"] = scene.notice && scene.notice->list() ? static_cast<double>(scene.notice->list()->GetList().size()) : 0;
 }
 BENCHMARK(BM_UnlockNoticeDraggedFrame)->Unit(benchmark::kMicrosecond);
 
