@@ -14,12 +14,14 @@
 #include "ingame/tour_waits.h"
 #include "lobby/ui_manager.h"
 #include "shop/collection/ui_popup_card_collection_reward.h"
+#include "shop/ui_popup_unlock_noti.h"
 #include "lobby/lobby_basics.h"
 
 namespace cardstead {
 
 using lobby_parts::App;
 using lobby_parts::Show;
+
 void UIManager::SetStartFlow() {
   UserTutorialInfo& tutorial = App().Usertutorial();
   switch (tutorial.startFlow) {
@@ -128,7 +130,8 @@ bool UIManager::CheckUnlockItem(std::optional<std::vector<UnlockItemInfo>> addIt
 void UIManager::OpenUnlockNotice(std::vector<UnlockItemInfo> list) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::LUCKY_POPUP, AUDIO_MIXER_CHILD::Effect);
   lastUnlockNotice = list;
-  OpenFeature("ui_popup_unlocknoti", [this](UIPopupBase&) { ShowCollectionNotice(); });
+  UIPopupBase* popup = OpenFeature("ui_popup_unlocknoti", [this](UIPopupBase&) { ShowCollectionNotice(); });
+  if (auto* notice = dynamic_cast<UIPopupUnlockNoti*>(popup)) notice->Init(std::move(list));
 }
 
 void UIManager::ShowCollectionNotice() {

@@ -10,6 +10,7 @@
 #include "foundation/resource_helper.h"
 #include "lobby/ui_manager.h"
 #include "online/firebase_analytics_manager.h"
+#include "shop/ui_popup_limited_package.h"
 #include "ui/ui_button_event.h"
 #include "lobby/lobby_basics.h"
 
@@ -232,7 +233,7 @@ void UIManager::OnClickLimitedPack(CUILimitPackage& ui) {
   CUILimitPackage* slot = &ui;
   const int id = ui.shopId;
   IsOpenPackage = true;
-  OpenFeature(name, [this, slot, id](UIPopupBase& p) {
+  UIPopupBase* popup = OpenFeature(name, [this, slot, id](UIPopupBase& p) {
     const bool ok = p.popupParam.msg == UIPopupMsg::Ok;
     // The starter popup reports an obtained offer with Ok alone.
     const bool obtained = ok && (id == 101 || p.popupParam.param == 2);
@@ -245,6 +246,10 @@ void UIManager::OnClickLimitedPack(CUILimitPackage& ui) {
     if (obtained) slot->Switch(true);
     IsOpenPackage = false;
   });
+  if (auto* limited = dynamic_cast<UIPopupLimitedPackage*>(popup)) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
+    limited->SetPackageInfo(id);
+  }
 }
 
 void UIManager::OnClickStandingPack(CUILimitPackage& ui) {

@@ -329,8 +329,8 @@ TEST(Ads, TheRecommendationPopupOpensFromItsTemplateAndItsButtonClosesIt) {
   cardstead::UIPopupBase* popup = cardstead::UIPopupBase::CurrentPopup();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->popupTagName, "ui_popup_recommand");
-  ASSERT_TRUE(popup->transform().Find("btn_ok")) << "the shipped template, not a stand-in";
-  popup->OnPopupOk();
+  ASSERT_TRUE(popup->transform().Find("ui_anchor/ui_product/btn_price")) << "the shipped template, not a stand-in";
+  popup->OnPopupCancel();
   f.Run(1);
   EXPECT_EQ(cardstead::UIPopupBase::PopupCount(), 0);
 }

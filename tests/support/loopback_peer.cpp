@@ -356,7 +356,9 @@ std::string LoopbackPeer::Answer(const Seen& seen) {
   if (seen.cmd == "CouponReward") {
     static const std::map<std::string, Json> table = {
         {"WELCOME", Json::array({{{"ItemType", 0}, {"ItemCount", 500}}, {{"ItemType", 3}, {"ItemCount", 2}}})},
-        {"TABLE7", Json::array({{{"ItemType", 6}, {"ItemCount", 7}}})}};
+        {"TABLE7", Json::array({{{"ItemType", 6}, {"ItemCount", 7}}})},
+        {"LOOKS3", Json::array({{{"ItemType", 9}, {"ItemCount", 1005}}, {{"ItemType", 10}, {"ItemCount", 2003}},
+                                {{"ItemType", 3}, {"ItemCount", 20}}})}};
     const std::string code = text("cpno");
     auto found = table.find(code);
     if (found == table.end()) return Refuse(2002, "no such coupon");

@@ -54,6 +54,7 @@ void writeFarmSkinLooks(const std::filesystem::path& root, const std::filesystem
 void writeEnclosures(const std::filesystem::path& root);
 // UI/Zoo: the animal farms' animals, keepers, feeds and popup parts.
 Atlas makeUiZoo();
+Atlas makeUiOffers();              // UI/Offers: the unlock notice, offer popups and coupon art
 // FarmUI/quest_pet_zoo_<res> and Character/pet_zoo_<res>: the animals' screen and farm models.
 void writeZooModels(const std::filesystem::path& root);
 void addChallengeResultArt(Atlas& atlas);  // the result side of UI/Challenge

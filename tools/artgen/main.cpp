@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiFarmSkin());
     atlases.push_back(makeUiRewards());
     atlases.push_back(makeUiZoo());
+    atlases.push_back(makeUiOffers());
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeTouchEffects(outDir);

@@ -95,7 +95,8 @@ void Home::OnInit() {
                  {"btn_apple", &Home::OnClickBtnApple},         {"btn_disconnect", &Home::OnClickBtnDisconnect},
                  {"btn_game_leave", &Home::OnClickBtnGameLeave}, {"btn_fanpage", &Home::OnClickBtnFanPage},
                  {"btn_star", &Home::OnClickBtnLeaveStar},      {"btn_terms", &Home::OnClickBtnTerms},
-                 {"btn_contact", &Home::OnClickBtnMail},        {"btn_gdpr", &Home::OnClickBtnGDPR}};
+                 {"btn_contact", &Home::OnClickBtnMail},        {"btn_gdpr", &Home::OnClickBtnGDPR},
+                 {"btn_coupon", &Home::OnClickBtnCoupon}};
   for (const auto& b : buttons)
     if (engine::GameObject* go = Node(t, b.path))
       UIButtonEvent::Get(go)->onClick = [self, click = b.click] {

@@ -149,17 +149,15 @@ TEST(AppCrossPopup, ReportsItselfOpensTheOtherGameAndCancelsOnlyWithTheBackKeyAl
   EXPECT_EQ(s.answers, (std::vector<std::string>{"Cancel", "Ok"}));
 }
 
-TEST(OfferPopup, ItsButtonsAnswer) {
-  for (const char* button : {"btn_ok", "btn_cancel"}) {
-    SCOPED_TRACE(button);
-    AppPopupScene s;
-    auto* popup = s.Push<UIPopupBase>("ui_popup_recommand");
-    ASSERT_NE(popup, nullptr);
-    auto* target = popup->transform().Find(button);
-    ASSERT_NE(target, nullptr);
-    s.Click(target->gameObject(), 30);
-    EXPECT_EQ(s.answers, std::vector<std::string>{std::string(button) == "btn_ok" ? "Ok" : "Cancel"});
-  }
+// Its cancel answers; its price button obtains the offer (the shop's offer tests follow that).
+TEST(OfferPopup, ItsCancelAnswers) {
+  AppPopupScene s;
+  auto* popup = s.Push<UIPopupBase>("ui_popup_recommand");
+  ASSERT_NE(popup, nullptr);
+  auto* target = popup->transform().Find("btn_cancel");
+  ASSERT_NE(target, nullptr);
+  s.Click(target->gameObject(), 30);
+  EXPECT_EQ(s.answers, std::vector<std::string>{"Cancel"});
 }
 
 }  // namespace

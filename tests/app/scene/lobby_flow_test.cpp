@@ -421,7 +421,7 @@ TEST(LobbyFlow, TheWelcomeDeckComesOnceAndTheReviewIsSavedBeforeItShows) {
   a.Open();
   ASSERT_GE(a.RunChain(), 0);
   EXPECT_FALSE(wallet.IsGetWelcomeDeck());
-  EXPECT_TRUE(a.Logged("ui_popup_unlocknoti is missing"));
+  EXPECT_EQ(a.Count("ui_popup_unlocknoti"), 1) << "the welcome front and table";
 
   // The review: saved before the popup even when it is dismissed at once.
   a.farm()->nextBuildObject = engine::GameObject::Create("next construction")->AddComponent<AgObject>();
@@ -433,7 +433,7 @@ TEST(LobbyFlow, TheWelcomeDeckComesOnceAndTheReviewIsSavedBeforeItShows) {
   ASSERT_GE(a.RunChain(), 0);
   EXPECT_EQ(a.Count("ui_popup_review"), 1);
   EXPECT_GT(a.app()->UserInfo().sid, saves);
-  EXPECT_FALSE(a.Logged("ui_popup_unlocknoti")) << "the deck came once";
+  EXPECT_EQ(a.Count("ui_popup_unlocknoti"), 1) << "the deck came once";
 }
 
 TEST(LobbyFlow, TheFreePlayInvitationShowsOnceWhenTheSecondQuestIsNext) {

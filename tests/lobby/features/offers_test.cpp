@@ -4,6 +4,8 @@
 #include "lobby/features/features_fixture.h"
 #include "online/firebase_analytics_manager.h"
 #include "platform/analytics.h"
+#include "foundation/foundation_tables.h"
+#include "shop/ui_popup_limited_package.h"
 
 using namespace cardstead;
 using features_test::FeatureScene;
@@ -100,4 +102,22 @@ TEST(Offers, ALimitedOfferClosesOnceItsTimeIsOverButNotWhileItsPopupIsOpen) {
   s.ui->IsOpenPackage = false;
   s.Run(0.1f);
   EXPECT_TRUE(s.ui->_deliveryPackUI.Ani->IsPlaying("petbook_out"));
+}
+
+TEST(Offers, AnEndedDeliveryOfferIsShownOnceAfterTheDepartureWithAZeroCountdown) {
+  FeatureScene s;
+  UserItemData& item = s.app().UserItem();
+  item.AddLimitPackage(Expired(125));
+  s.ui->OnCompleteDeliveryAni();
+  EXPECT_EQ(s.Open("ui_popup_delivery_package"), 1);
+  auto* popup = dynamic_cast<UIPopupDeliveryPackage*>(s.Popup("ui_popup_delivery_package"));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->timeLabel, nullptr);
+  const std::string zero = FoundationTables::GameText().TextOrKey("hour");
+  EXPECT_EQ(popup->timeLabel->text().substr(0, 1 + zero.size()), "0" + zero);
+  EXPECT_FALSE(popup->IsTimeRunning());
+  EXPECT_TRUE(item.GetLimitpackageData(125)->isOpened);
+  s.Answer("ui_popup_delivery_package", UIPopupMsg::Cancel, 0);
+  s.ui->OnCompleteDeliveryAni();
+  EXPECT_EQ(s.Open("ui_popup_delivery_package"), 0) << "once";
 }
