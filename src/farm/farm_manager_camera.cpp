@@ -9,6 +9,7 @@
 namespace cardstead {
 
 using farm_switches::Run;
+
 namespace {
 constexpr float kFocusZoom = 1.7f;
 constexpr float kFarmCameraSize = 1.0f;  // with the farm's scale, the design height at zoom 1

@@ -13,6 +13,7 @@
 namespace cardstead {
 
 using say_once::SayOnce;
+
 namespace {
 
 const UserItemData& PlayerItems() {

@@ -16,6 +16,7 @@
 namespace cardstead {
 
 using say_once::SayOnce;
+
 namespace {
 
 bool IsUsedRow(bool use, const std::string& sdate) {

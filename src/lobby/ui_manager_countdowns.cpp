@@ -10,6 +10,7 @@
 namespace cardstead {
 
 using lobby_parts::App;
+
 void UIManager::StartWeekendEventTime() {
   // The handle is kept after the routine ends: one weekend countdown per controller.
   if (!gameObject()->activeInHierarchy() || weekendEventTimeStarted) return;

@@ -24,6 +24,7 @@
 namespace cardstead {
 
 using lobby_parts::App;
+
 namespace {
 
 void ClickSound() {

@@ -18,6 +18,7 @@ namespace cardstead {
 
 using lobby_parts::App;
 using lobby_parts::Optional;
+
 namespace {
 
 bool HolidayValid() { return App().UserInfo().holidayEvent.IsValidHolidayEvent(AppManager::Now()); }

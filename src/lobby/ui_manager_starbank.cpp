@@ -17,6 +17,7 @@ namespace cardstead {
 
 using lobby_parts::App;
 using lobby_parts::Show;
+
 namespace {
 
 // A point on the Catmull-Rom path through three points (the ends doubled), at `t` in 0..1.

@@ -24,6 +24,7 @@ namespace cardstead {
 using lobby_parts::App;
 using lobby_parts::Optional;
 using lobby_parts::Show;
+
 namespace {
 
 template <class T>

@@ -28,6 +28,7 @@
 namespace cardstead {
 
 using shop_parts::Click;
+
 namespace {
 
 using Category = ExportShopItem::Category;

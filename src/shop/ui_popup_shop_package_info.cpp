@@ -17,6 +17,7 @@
 namespace cardstead {
 
 using shop_parts::Text;
+
 namespace {
 
 std::string Fill(std::string text, const std::string& value) {

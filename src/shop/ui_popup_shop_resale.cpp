@@ -13,6 +13,7 @@
 namespace cardstead {
 
 using shop_parts::Part;
+
 void UIPopupShopResale::OnAwake() {
   engine::Ref<UIPopupShopResale> self(this);
   auto answer = [self](UIPopupMsg msg) {

@@ -26,6 +26,7 @@ namespace cardstead {
 using shop_parts::Click;
 using shop_parts::Part;
 using shop_parts::Text;
+
 namespace {
 
 using Category = ExportShopItem::Category;
