@@ -94,6 +94,7 @@ TEST(QuestViewerE2E, TheViewerJumpsFromAStoryToItsQuestAndTheCameraSharesTheFarm
   const json share = Dump(at("share.json"));
   EXPECT_EQ(Named(share, "ui_popup_mission"), nullptr);
   EXPECT_NE(Named(share, "ui_popup_share"), nullptr) << "the farm's photo is up for sharing";
+  EXPECT_TRUE(testing_support::Active(share, "caption")) << "the photo carries the farm's caption";
 
   const std::optional<cardstead::UserInfoData> saved = testing_support::ReadPlayer(dir.path());
   ASSERT_TRUE(saved);
