@@ -41,7 +41,8 @@ void Quest47Player(cardstead::UserInfoData& player) {
 }
 
 // The guide points at the lobby's farm button; the hub it opens holds the player on the due
-// chicken farm (the back key cannot close it), whose entry unlocks and builds the farm.
+// chicken farm (the back key cannot close it), whose entry unlocks and builds the farm; after the
+// build popup the farm's zoo opens.
 TEST(FarmGuideE2E, AtQuest47TheGuideLeadsThroughTheHubToTheChickenFarm) {
   testing_support::TempDir dir;
   std::string why;
@@ -53,8 +54,8 @@ TEST(FarmGuideE2E, AtQuest47TheGuideLeadsThroughTheHubToTheChickenFarm) {
   script << "until **/ui_popup_helpanimalfarm 30\nwait 1\nshot " << at("1_guide.png") << "\ndump " << at("guide.json")
          << "\ntap **/FarmManage/back\nwait 1.5\nshot " << at("2_hub.png") << "\ndump " << at("hub.json")
          << "\nkey back\nwait 0.5\ndump " << at("held.json")
-         << "\ntap **/ui_popup_farmmanage/ui_bg/ui_list/CHICKEN_FARM\nwait 3\nshot " << at("2b_after.png") << "\ndump " << at("after.json") << "\nwait 20\nshot "
-         << at("3_zoo.png") << "\ndump " << at("zoo.json") << "\n";
+         << "\ntap **/ui_popup_farmmanage/ui_bg/ui_list/CHICKEN_FARM\nwait 3\nshot " << at("2b_after.png") << "\ndump " << at("after.json") << "\nuntil **/ui_popup_farmbuild/btn_ok 30\nwait 1\nshot " << at("3_built.png") << "\ntap **/ui_popup_farmbuild/btn_ok\nuntil **/ui_popup_zoo 30\nwait 1.5\nshot "
+         << at("4_zoo.png") << "\ndump " << at("zoo.json") << "\n";
   script.close();
   const auto run = testing_support::RunGame(
       {"--headless", "--data-dir", dir.path().string(), "--script", (dir.path() / "run.script").string()});
@@ -68,6 +69,7 @@ TEST(FarmGuideE2E, AtQuest47TheGuideLeadsThroughTheHubToTheChickenFarm) {
   const json held = Dump(at("held.json"));
   EXPECT_NE(Named(held, "ui_popup_farmmanage"), nullptr) << "the back key does not close the hub during the guide";
   const json zoo = Dump(at("zoo.json"));
+  EXPECT_NE(Named(zoo, "ui_popup_zoo"), nullptr) << "the built farm's zoo opens";
   EXPECT_EQ(Named(zoo, "ui_popup_farmmanage"), nullptr) << "the guide closed the hub";
   EXPECT_EQ(Named(zoo, "ui_popup_helpanimalfarm"), nullptr);
 
