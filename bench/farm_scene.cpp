@@ -3,6 +3,8 @@
 // BM_BuildSpendAndRecord: the build show's same-frame work (spend, roll, quest, save, reports);
 // BM_FarmFrame238: one frame with everything animated, update and the farm camera's draw order;
 // BM_FarmFrame238Software: the whole frame drawn by the headless renderer at 1080 x 1920.
+// The ...Full forms add what stands beside the chain: the depot with both bikes and the four
+// enclosures, each with four adults outdoors and a baby, all animated.
 #include <benchmark/benchmark.h>
 
 #include "app/app_manager.h"
@@ -90,6 +92,49 @@ void BM_FarmFrame238Software(benchmark::State& state) {
   for (auto _ : state) engine.Step();
 }
 BENCHMARK(BM_FarmFrame238Software)->Unit(benchmark::kMillisecond);
+
+// The chain's farm plus the depot and the four enclosures of five animals.
+FarmManager* FullFarm() {
+  AppManager& app = *AppManager::Instance();
+  app.UserFarmDelivery().isFirstClick = app.UserFarmDelivery().isAniShow = true;
+  for (const auto& [oid, step] : {std::pair{30001, 2}, {30011, 1}, {30021, 1}, {30031, 1}})
+    app.UserFarm().GetObjectData(oid, true)->step = step;
+  for (int kind = 1; kind <= 4; ++kind) {
+    ZooData& zoo = app.UserInfo().farmZoo.OpenFarmZoo(static_cast<AnimalType>(kind));
+    zoo.babyType = kind * 100 + 1;
+    zoo.outSlot.clear();
+    for (int i = 0; i < 4; ++i) {
+      zoo.adultAnimalDic.Set(kind * 100 + 3 + i, 1);
+      zoo.outSlot.push_back(kind * 100 + 3 + i);
+    }
+  }
+  FarmManager* farm = LaidOutFarm(kLastQuest);
+  farm->DeliveryIconCheck(true);
+  return farm;
+}
+
+void BM_FarmFrame238Full(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  FarmManager* farm = FullFarm();
+  engine.Step(120);  // the enclosures' animals have arrived and idle
+  engine::Camera& camera = *farm->cameraFarm;
+  for (auto _ : state) {
+    engine.Step();
+    benchmark::DoNotOptimize(engine::RenderSystem::DrawOrder(camera));
+  }
+  state.counters["objects"] = farm->ObjectCount();
+  state.counters["drawn"] = static_cast<double>(engine::RenderSystem::DrawOrder(camera).size());
+}
+BENCHMARK(BM_FarmFrame238Full)->Unit(benchmark::kMicrosecond);
+
+void BM_FarmFrame238FullSoftware(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  testing_support::SoftwarePhoneFrame frame(engine);
+  FullFarm();
+  engine.Step(120);
+  for (auto _ : state) engine.Step();
+}
+BENCHMARK(BM_FarmFrame238FullSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,8 +2,6 @@
 
 #include "foundation/utility_tools.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -36,16 +34,12 @@ std::shared_ptr<Texture> CaptureCameras(const std::vector<Camera*>& cameras, int
   }
   list.Sort();
   target->Present(list, Color::black());
-  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const Color c = target->ReadPixel(x, y);
-      uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-      p[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255 + 0.5f);
-      p[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255 + 0.5f);
-      p[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255 + 0.5f);
-      p[3] = 255;  // the picture is opaque RGB
-    }
+  // The picture is opaque RGB; the frame is read in one pass, not pixel by pixel.
+  const std::vector<uint8_t> rgba = target->ReadPixels(true);
+  if (rgba.size() != static_cast<size_t>(width) * height * 4) {
+    Log::Error("screen capture: the frame could not be read");
+    return nullptr;
+  }
   return Texture::FromRGBA(width, height, rgba.data());
 }
 

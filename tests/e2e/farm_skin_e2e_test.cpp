@@ -40,7 +40,7 @@ void Quest70Player(cardstead::UserInfoData& player) {
   player.farmDelivery.isShowTutorial = true;
 }
 
-// The skin ring held open on the farmhouse, the spring look chosen from it and the farmhouse
+// The skin ring opened by a held press on the farmhouse, the spring look chosen from it and the farmhouse
 // rebuilt in it and saved; then the lobby's farm button opens the hub with every entry open, and
 // the horse farm's entry gives its place to the zoo.
 TEST(FarmSkinE2E, TheRingDressesTheFarmhouseAndTheHubOpensTheZoo) {
@@ -51,7 +51,7 @@ TEST(FarmSkinE2E, TheRingDressesTheFarmhouseAndTheHubOpensTheZoo) {
   std::filesystem::create_directories(shots);
   const auto at = [&](const std::string& name) { return (shots / name).string(); };
   std::ofstream script(dir.path() / "run.script");
-  script << "wait 3\ndrag 990,1040 540,760 0.5\nframes 60\npinch 440,760 640,760 1.6 0.5\nframes 60\nskinring 2\nwait 0.3\nshot " << at("1_hold.png") << "\nwait 0.7\nshot " << at("2_ring.png")
+  script << "wait 3\ndrag 990,1040 540,760 0.5\nframes 60\npinch 440,760 640,760 1.6 0.5\nframes 60\ndrag 560,800 1000,800 0.5\nframes 60\nshot " << at("0_panned.png") << "\ndrag 560,850 560,850 0.7\nshot " << at("1_hold.png") << "\nwait 0.5\nshot " << at("2_ring.png")
          << "\ndump " << at("ring.json") << "\ntap **/AgSkinSelect/ui_contents/ui_skin_item1\nwait 1.5\nshot "
          << at("3_dressed.png") << "\ndump " << at("dressed.json") << "\ntap **/Bottom/MenuIcon/FarmManage\nwait 1.5\nshot "
          << at("4_hub.png") << "\ndump " << at("hub.json")

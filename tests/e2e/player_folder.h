@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/hub/season_event_system_data.h"
 #include "foundation/crypt_util.h"
 #include "foundation/json_helper.h"
 #include "foundation/test_settings.h"
@@ -96,6 +97,25 @@ inline void LinkAccount(const std::filesystem::path& data, const std::string& id
   auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(system), cipher);
   ASSERT_TRUE(sealed);
   prefs[key] = *sealed;
+  std::ofstream(data / "prefs.json") << prefs.dump();
+}
+
+// Puts the player in `data` inside a season of `type` from `start` to `end` (ticks, as the season
+// record keeps them). The season has its own prefs entry, apart from the player's record, and is
+// marked as already set up so the first start keeps it.
+inline void WriteSeason(const std::filesystem::path& data, cardstead::SEASON_EVENT_TYPE type, int64_t start, int64_t end) {
+  cardstead::UserSeasonEventSystemData season;
+  season.initCount = cardstead::UserSeasonEventSystemData::kInitCount;
+  season.type = type;
+  season.startTime = start;
+  season.endTime = end;
+  season.delayTime = end;
+  auto sealed = cardstead::CryptUtil::AesEncryptBase64(cardstead::JsonHelper::SerializeObject(season),
+                                                       ShippedSettings().CryptDataKey);
+  ASSERT_TRUE(sealed);
+  nlohmann::json prefs = PlayerPrefs(data);
+  ASSERT_TRUE(prefs.is_object()) << "write the player first";
+  prefs[cardstead::CryptUtil::GetMD5HashString(cardstead::PrefsDefine::UserSeason)] = *sealed;
   std::ofstream(data / "prefs.json") << prefs.dump();
 }
 

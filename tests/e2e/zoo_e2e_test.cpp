@@ -55,7 +55,7 @@ TEST(ZooE2E, FeedGrowPlaceAndSell) {
          << "\ntap **/FeedingBack/btn_feeding_feed\nwait 1\nshot " << at("2_flight.png")
          << "\nuntil **/ui_popup_zoo_getanimal/btn_ok 30\nwait 1\nshot " << at("3_grown.png")
          << "\ntap **/ui_popup_zoo_getanimal/btn_ok\nuntil **/ManageBack/animalList 20\nwait 1.5\nshot "
-         << at("4_manage.png") << "\ntap **/UIZooAnimalItem0\nwait 0.5\ntap **/UIZooAnimalItem0/btnParent/btn_out\nwait 0.3\nshot "
+         << at("4_manage.png") << "\ndump " << at("manage.json") << "\ndrag 540,1500 540,1000 0.4\nframes 1\nshot " << at("4b_scrolled.png") << "\nwait 1.5\ntap **/UIZooAnimalItem0\nwait 0.5\ntap **/UIZooAnimalItem0/btnParent/btn_out\nwait 0.3\nshot "
          << at("5_select.png") << "\ntap **/OutdoorSlot/outSlot/slot3\nwait 1\nshot " << at("6_out.png")
          << "\ntap **/UIZooAnimalItem0\nwait 0.5\ntap **/UIZooAnimalItem0/btnParent/btn_sell\nwait 0.8\nshot "
          << at("7_sell.png") << "\ntap **/ui_popup_zoo_sell/ui_bg/ui_content/btn_ok\nwait 2\nshot " << at("8_sold.png")

@@ -801,7 +801,75 @@ void writeFarmSkinLooks(const std::filesystem::path& root, const std::filesystem
   }
 }
 
+namespace {
+
+// The enclosure animals' clips, shared by every farm (the enclosure asks for them by these names):
+// the arrival drops in with a squash, the idles breathe at their own pace, the actions hop, shake,
+// trot aside, stretch and graze. They move the place's "root", under which the model stands.
+json EnclosureClipList(const std::filesystem::path& root) {
+  const std::string base = "obj_zoo01_horsefarm_horse01_";
+  json names = json::array();
+  const auto key = [](double t, double v) { return json::array({r2(t), r2(v)}); };
+  const auto curve = [](const char* property, json keys) {
+    return json{{"path", "root"}, {"property", property}, {"keys", std::move(keys)}};
+  };
+  const auto clip = [&](const std::string& name, double length, bool loop, json curves) {
+    saveJson(root / "Animations" / (base + name + ".json"),
+             {{"length", length}, {"wrapMode", loop ? "Loop" : "Once"}, {"curves", std::move(curves)}});
+    names.push_back(base + name);
+  };
+  const auto arrival = [&](const std::string& name, double drop, double length) {
+    clip(name, length, false,
+         {curve("localPosition.y", {key(0, drop), key(length * 0.55, 0), key(length * 0.75, drop * 0.15), key(length, 0)}),
+          curve("localScale.x", {key(0, 0.6), key(length * 0.55, 1.12), key(length * 0.8, 0.96), key(length, 1)}),
+          curve("localScale.y", {key(0, 0.6), key(length * 0.55, 0.88), key(length * 0.8, 1.05), key(length, 1)})});
+  };
+  const auto idle = [&](const std::string& name, double length, double breath) {
+    clip(name, length, true,
+         {curve("localScale.y", {key(0, 1), key(length / 2, 1 + breath), key(length, 1)}),
+          curve("localScale.x", {key(0, 1), key(length / 2, 1 - breath / 3), key(length, 1)}),
+          curve("localPosition.y", {key(0, 0), key(length, 0)})});
+  };
+  const auto still = [&](double length) {
+    return json::array({curve("localPosition.y", {key(0, 0), key(length, 0)})});
+  };
+  arrival("in", 40, 0.6);
+  arrival("in_baby", 28, 0.5);
+  for (int i = 1; i <= 4; ++i) idle("idle_0" + std::to_string(i), 1.8 + 0.3 * i, 0.025);
+  idle("idle_baby", 1.2, 0.04);
+  // 01 two hops.
+  clip("action_01", 0.9, false,
+       {curve("localPosition.y", {key(0, 0), key(0.2, 9), key(0.4, 0), key(0.6, 6), key(0.9, 0)}),
+        curve("localScale.y", {key(0, 1), key(0.4, 0.92), key(0.5, 1), key(0.9, 1)})});
+  // 02 a head shake.
+  {
+    json c = still(0.8);
+    c.push_back(curve("localEulerAngles.z", {key(0, 0), key(0.15, 7), key(0.3, -7), key(0.45, 5), key(0.6, -4), key(0.8, 0)}));
+    clip("action_02", 0.8, false, std::move(c));
+  }
+  // 03 a few trotting steps aside and back.
+  clip("action_03", 1.6, false,
+       {curve("localPosition.x", {key(0, 0), key(0.8, -8), key(1.6, 0)}),
+        curve("localPosition.y", {key(0, 0), key(0.2, 3), key(0.4, 0), key(0.6, 3), key(0.8, 0), key(1.0, 3), key(1.2, 0),
+                                  key(1.4, 3), key(1.6, 0)})});
+  // 04 a stretch.
+  clip("action_04", 1.2, false,
+       {curve("localScale.y", {key(0, 1), key(0.4, 1.12), key(0.8, 1.12), key(1.2, 1)}),
+        curve("localScale.x", {key(0, 1), key(0.4, 0.94), key(0.8, 0.94), key(1.2, 1)})});
+  // 05 grazing: head down, a nibble, back up.
+  clip("action_05", 1.5, false,
+       {curve("localEulerAngles.z", {key(0, 0), key(0.3, 9), key(0.6, 7), key(0.8, 10), key(1.0, 7), key(1.5, 0)}),
+        curve("localPosition.y", {key(0, 0), key(0.3, -3), key(1.2, -3), key(1.5, 0)})});
+  clip("action_baby", 0.7, false,
+       {curve("localPosition.y", {key(0, 0), key(0.15, 7), key(0.3, 0), key(0.45, 7), key(0.7, 0)}),
+        curve("localEulerAngles.z", {key(0, 0), key(0.15, -6), key(0.45, 6), key(0.7, 0)})});
+  return names;
+}
+
+}  // namespace
+
 void writeEnclosures(const std::filesystem::path& root) {
+  const json clips = EnclosureClipList(root);
   // The four animal farms with their animal, and the road into their zone.
   const std::pair<const char*, int> farms[] = {
       {"obj_30001_2", 1}, {"obj_30011_1", 2}, {"obj_30021_1", 3}, {"obj_30031_1", 4}};
@@ -824,7 +892,7 @@ void writeEnclosures(const std::filesystem::path& root) {
     for (int i = 0; i < 5; ++i) {
       json slot = {{"name", names[i]},
                    {"position", {r2(x0 + (x1 - x0) * spots[i][0]), r2(y0 + (y1 - y0) * spots[i][1]), 0}}};
-      slot["components"] = json::array({{{"type", "Animation"}, {"playAutomatically", false}, {"clips", json::array()}}});
+      slot["components"] = json::array({{{"type", "Animation"}, {"playAutomatically", false}, {"clips", clips}}});
       slot["children"] = json::array({{{"name", "root"}}});
       (*rootNode)["children"].push_back(slot);
     }

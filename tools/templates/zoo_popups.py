@@ -101,11 +101,12 @@ def manage_page():
                                    {"type": "UIButtonEvent"}], [
                 node("hint", (0, -105), [label(600, 44, 31, 28, WHITE, outline="#3a2418"), locale("zoo_outdoor_select")])], active=False),
             node("outSlot", (0, 0), [], slots)]),
-        node("animalList", (0, -160), [{"type": "UIPanel", "depth": 5, "clipping": "SoftClip",
-                                        "clipRegion": [0, 0, 620, 600], "clipSoftness": [4, 10]},
+        # The herd scrolls between the outdoor places and the page's lower edge, never past it.
+        node("animalList", (0, -110), [{"type": "UIPanel", "depth": 5, "clipping": "SoftClip",
+                                        "clipRegion": [0, 0, 620, 590], "clipSoftness": [4, 10]},
                                        {"type": "UIScrollView", "movement": "Vertical",
                                         "dragEffect": "MomentumAndSpring", "disableDragIfFits": True}],
-             [node("Parent", (0, 290), [widget(600, 600, 8)],
+             [node("Parent", (0, 285), [widget(600, 590, 8)],
                    [node("UIZooAnimalItem", (0, -80), [widget(180, 180, 9)], active=False)])]),
     ])
 

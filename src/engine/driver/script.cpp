@@ -443,7 +443,11 @@ json DumpObject(GameObject& go, ScriptHost* host) {
   entry["active"] = go.activeSelf();
   entry["activeInHierarchy"] = go.activeInHierarchy();
   entry["position"] = {p.x, p.y, p.z};
-  if (auto* sprite = go.GetComponent<SpriteRenderer>()) entry["sprite"] = {{"sortingOrder", sprite->sortingOrder()}};
+  if (auto* sprite = go.GetComponent<SpriteRenderer>()) {
+    entry["sprite"] = {{"sortingOrder", sprite->sortingOrder()}};
+    // Which drawing it shows, so a run can tell a redressed map from the plain one.
+    if (const AtlasSprite* drawn = sprite->sprite()) entry["sprite"]["name"] = drawn->name;
+  }
   if (auto* particles = go.GetComponent<ParticleSystem>()) entry["particles"] = {{"sortingOrder", particles->sortingOrder}};
   if (auto* group = go.GetComponent<SortingGroup>()) entry["sortingGroup"] = {{"sortingOrder", group->sortingOrder()}};
   if (host) host->Describe(go, entry);

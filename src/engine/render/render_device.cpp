@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -507,6 +508,18 @@ Color RenderDevice::ReadPixel(int x, int y) const {
   if (!frame || x < 0 || y < 0 || x >= frame->w || y >= frame->h) return Color::clear();
   const auto* p = static_cast<const Uint8*>(frame->pixels) + static_cast<ptrdiff_t>(y) * frame->pitch + x * 4;
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+std::vector<uint8_t> RenderDevice::ReadPixels(bool opaque) const {
+  const SDL_Surface* frame = Frame();
+  if (!frame || frame->w <= 0 || frame->h <= 0) return {};
+  const size_t row = static_cast<size_t>(frame->w) * 4;
+  std::vector<uint8_t> rgba(row * frame->h);
+  const auto* src = static_cast<const Uint8*>(frame->pixels);
+  for (int y = 0; y < frame->h; ++y) std::memcpy(rgba.data() + row * y, src + static_cast<ptrdiff_t>(y) * frame->pitch, row);
+  if (opaque)
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  return rgba;
 }
 
 }  // namespace engine

@@ -58,6 +58,9 @@ class RenderDevice {
   void SetCapture(bool capture) { capture_ = capture; }
   bool SavePNG(const std::string& path) const;
   Color ReadPixel(int x, int y) const;
+  // The whole last frame as RGBA rows from the top, in one pass; empty when there is no frame.
+  // With `opaque` every alpha byte reads 255 (pictures taken for sharing carry no alpha).
+  std::vector<uint8_t> ReadPixels(bool opaque) const;
 
   // Our rasteriser keeps its pixels between frames, so it may redraw only the part of the frame
   // that changed (on by default for a window, off headless).

@@ -40,7 +40,15 @@ const std::vector<std::string> kFarmFiles = {
     "Logo/logotitle_spring.png",       "Logo/logotitle_festival.png",            "Logo/logotitle_vacance.png",
     "Logo/logotitle_halloween.png",    "Logo/logotitle_christmas.png",           "Logo/logotitle.png",
     // the delivery depot and the garden bubble
-    "Farms/obj_00_delivery.json",      "Farms/AgDelivery.json",                  "Farms/AgFarmingBubble.json"};
+    "Farms/obj_00_delivery.json",      "Farms/AgDelivery.json",                  "Farms/AgFarmingBubble.json",
+    // the enclosure animals' clips
+    "Animations/obj_zoo01_horsefarm_horse01_in.json", "Animations/obj_zoo01_horsefarm_horse01_in_baby.json",
+    "Animations/obj_zoo01_horsefarm_horse01_idle_01.json", "Animations/obj_zoo01_horsefarm_horse01_idle_02.json",
+    "Animations/obj_zoo01_horsefarm_horse01_idle_03.json", "Animations/obj_zoo01_horsefarm_horse01_idle_04.json",
+    "Animations/obj_zoo01_horsefarm_horse01_idle_baby.json", "Animations/obj_zoo01_horsefarm_horse01_action_01.json",
+    "Animations/obj_zoo01_horsefarm_horse01_action_02.json", "Animations/obj_zoo01_horsefarm_horse01_action_03.json",
+    "Animations/obj_zoo01_horsefarm_horse01_action_04.json", "Animations/obj_zoo01_horsefarm_horse01_action_05.json",
+    "Animations/obj_zoo01_horsefarm_horse01_action_baby.json"};
 
 // The table designs' touch particle templates.
 const std::vector<std::string> kTouchEffects = {"TableTouchEff/TouchEffect.json", "TableTouchEff/TouchEffect_Bubble.json",

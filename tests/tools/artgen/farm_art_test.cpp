@@ -335,3 +335,33 @@ TEST(FarmArt, LockedPiecesCoverThePlotsTheirStepOpensAndTheGroundCoversTheMap) {
   ASSERT_NE(road, nullptr);
   EXPECT_EQ(road->value("active", true), false);
 }
+
+// Every enclosure's five places list the clips the enclosure asks for (arrival, one idle per
+// adult place and five actions, the baby's three), each a written clip of the right wrap, so
+// the animals arrive, breathe and now and then act.
+TEST(FarmArt, EnclosurePlacesCarryTheArrivalIdleAndActionClips) {
+  const std::string base = "obj_zoo01_horsefarm_horse01_";
+  std::vector<std::string> wanted = {"in", "in_baby", "idle_baby", "action_baby"};
+  for (int i = 1; i <= 4; ++i) wanted.push_back("idle_0" + std::to_string(i));
+  for (int i = 1; i <= 5; ++i) wanted.push_back("action_0" + std::to_string(i));
+  for (const char* farm : {"obj_30001_2", "obj_30011_1", "obj_30021_1", "obj_30031_1"}) {
+    const json t = load(kGenerated / "Farms" / (std::string(farm) + ".json"));
+    ASSERT_TRUE(t.is_object()) << farm;
+    for (const char* place : {"Root/pet_01", "Root/pet_02", "Root/pet_03", "Root/pet_04", "Root/pet_baby"}) {
+      const json* slot = child(t, place);
+      ASSERT_TRUE(slot && child(*slot, "root")) << farm << " " << place;
+      const json* anim = component(*slot, "Animation");
+      ASSERT_TRUE(anim) << farm << " " << place;
+      const json& clips = (*anim)["clips"];
+      for (const std::string& w : wanted)
+        EXPECT_NE(std::find(clips.begin(), clips.end(), base + w), clips.end()) << farm << " " << place << " " << w;
+    }
+  }
+  for (const std::string& w : wanted) {
+    const json clip = load(kGenerated / "Animations" / (base + w + ".json"));
+    ASSERT_TRUE(clip.is_object()) << w;
+    EXPECT_EQ(clip.value("wrapMode", ""), w.rfind("idle", 0) == 0 ? "Loop" : "Once") << w;
+    EXPECT_GT(clip.value("length", 0.0), 0.3) << w;
+    for (const json& c : clip["curves"]) EXPECT_EQ(c.value("path", ""), "root") << w << ": the model's holder moves, not the place";
+  }
+}
