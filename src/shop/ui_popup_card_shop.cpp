@@ -158,19 +158,30 @@ void UIPopupCardShop::OnStart() {
   AppManager* app = AppManager::Instance();
   const float top = static_cast<float>(app ? app->screenMarginTop() : 0);
   const float bottom = static_cast<float>(app ? app->screenMarginBottom() : 0);
-  // Fitted between the screen's margins: the top parts move down, the lists' bottom up.
-  for (const char* path : {"ui_anchor", "ui_bg"})
-    if (engine::Transform* t = Find(path)) t->SetLocalPosition(t->localPosition() + engine::Vector3{0, -top, 0});
+  // Fitted between the screen's margins: the frame's top and its parts move down by the top
+  // margin, its bottom stays; the lists move down with them and their bottom rises by the bottom
+  // margin (and 40 under a banner ad), the banner with it.
+  if (engine::Transform* bg = Find("ui_bg")) {
+    bg->SetLocalPosition(bg->localPosition() + engine::Vector3{0, -top / 2, 0});
+    if (auto* frame = bg->gameObject()->GetComponent<engine::UISprite>())
+      frame->SetHeight(std::max(0, frame->height() - static_cast<int>(top)));
+    for (int i = 0; i < bg->childCount(); ++i) {
+      engine::Transform* part = bg->GetChild(i);
+      part->SetLocalPosition(part->localPosition() + engine::Vector3{0, -top / 2, 0});
+    }
+  }
+  if (engine::Transform* anchor = Find("ui_anchor")) anchor->SetLocalPosition(anchor->localPosition() + engine::Vector3{0, -top, 0});
+  const float lift = top + bottom + (app && !app->HasNoBannerItem() ? 40.0f : 0.0f);
   if (pagePanel) {
-    const float banner = app && !app->HasNoBannerItem() ? 40.0f : 0.0f;
-    originBottom += bottom + banner;
-    originTop -= 0;
-    pagePanel->baseClipRegion.height = originTop - originBottom;
+    originBottom += lift;
+    pagePanel->baseClipRegion.height = std::max(0.0f, originTop - originBottom);
     pagePanel->baseClipRegion.y = (originTop + originBottom) / 2;
   }
-  if (app && (app->isIphoneX || app->isGalaxyFlip))
-    if (engine::Transform* rec = Find("ui_anchor/ui_content/RecCollection"))
-      rec->SetLocalPosition(rec->localPosition() + engine::Vector3{0, 10, 0});
+  if (engine::Transform* rec = Find("ui_anchor/ui_content/RecCollection")) {
+    const float notch = app && (app->isIphoneX || app->isGalaxyFlip) ? 10.0f : 0.0f;
+    rec->SetLocalPosition(rec->localPosition() + engine::Vector3{0, lift + notch, 0});
+  }
+  SetPagesBottom(0);
   StartRoutine(AnchorProc());
   if (currentTabMenu == TabMenu::None) SetTabMenuChange(TabMenu::Front, true);
 }

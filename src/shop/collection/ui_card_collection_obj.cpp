@@ -102,7 +102,12 @@ void UICollectionSlots::FillSlots(const ExportCardCollection& data, bool shadows
 
 // --- collection row ---
 
-void UICardCollectionObj::Awake() {
+void UICardCollectionObj::Awake() { Setup(); }
+
+// The list may fill a row before the row wakes; whichever comes first finds the nodes.
+void UICardCollectionObj::Setup() {
+  if (setUp_) return;
+  setUp_ = true;
   UIButtonEvent::Get(gameObject())->onClick = [] { ClickSound(); };
   FindSlots("cardParent");
   engine::Ref<UICardCollectionObj> self(this);
@@ -115,6 +120,7 @@ void UICardCollectionObj::Awake() {
 }
 
 void UICardCollectionObj::Init(const ExportCardCollection& row) {
+  Setup();
   data = row;
   engine::Transform& root = transform();
   SetText(root, "name", CollectionName(row.id));

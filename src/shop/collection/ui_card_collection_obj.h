@@ -26,7 +26,7 @@ class UICollectionSlots : public engine::Component {
  public:
   static constexpr const char* kGreyShader = "Unlit/Transparent Colored Gray";
   // The owned, missing and empty backgrounds (sprites of the slot's atlas), in that order.
-  std::array<std::string, 3> emptyCardTex{"panel_light", "panel_dark", "dim"};
+  std::array<std::string, 3> emptyCardTex{"panel_light", "panel_dark", "panel_white"};
   std::vector<CollectionSlot> slots;
   // The grey amount each slot's art was given (0 full colour, 1 grey), by slot.
   std::vector<float> greyAmounts;
@@ -58,6 +58,10 @@ class UICardCollectionObj : public UICollectionSlots {
 
  protected:
   void Awake() override;
+
+ private:
+  void Setup();
+  bool setUp_ = false;
 };
 
 // The recommended collection's banner under the pages.
