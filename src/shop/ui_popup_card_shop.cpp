@@ -151,6 +151,7 @@ void UIPopupCardShop::SetPagesBottom(float offset) {
 }
 
 void UIPopupCardShop::OnStart() {
+  HideHelpOverFarmScreens();
   if (EnableBG()) {
     engine::Transform* root = &transform();
     EventBroadcast::Execute<ILobbyBarsHandler>([root](ILobbyBarsHandler& h) { h.TopBtnParentChange(root, false); });
@@ -411,6 +412,21 @@ void UIPopupCardShop::CheckNoti() {
 void UIPopupCardShop::ShowCardHelp(bool show) {
   if (engine::Transform* help = Find("ui_bg/infoBg/help")) help->gameObject()->SetActive(show);
   IsSkipNoti = !show;
+  // The Front and Table cells take the flag when they are filled.
+  for (TabMenu menu : {TabMenu::Front, TabMenu::Table})
+    if (UITabControlBase* page = Page(menu); page && page->listView) page->listView->Refresh();
+}
+
+// The farm's delivery and farming screens cannot name the shop; opened right over one of them,
+// the shop hides its help itself, as those screens ask.
+void UIPopupCardShop::HideHelpOverFarmScreens() {
+  UIPopupBase* below = nullptr;
+  for (int i = 0; i < UIPopupBase::PopupCount(); ++i) {
+    UIPopupBase* p = UIPopupBase::CurrentPopupIndex(i);
+    if (p == this) break;
+    below = p;
+  }
+  if (below && (below->PopupTag() == "ui_popup_farming" || below->PopupTag() == "ui_popup_farmdelivery")) ShowCardHelp(false);
 }
 
 void UIPopupCardShop::OpenUnlockItem(UnlockItemInfo item) {

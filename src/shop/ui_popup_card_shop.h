@@ -138,6 +138,7 @@ class UIPopupCardShop : public UIPopupBase {
   void ClickTab(TabMenu menu);
   void MakePages();
   void SetRecCollection();
+  void HideHelpOverFarmScreens();
   void StepSort(bool right);
   engine::Routine AnchorProc();
   engine::Routine RiseProc();

@@ -234,6 +234,8 @@ def table_detail():
     with open(os.path.join(DATA, "UIPopup", "ui_popup_carddetail.json"), encoding="utf-8") as f:
         tree = copy.deepcopy(json.load(f))
     tree["name"] = "ui_popup_tabledetail"
+    # Below the counters the shop lifts over the popups.
+    tree["children"][0]["position"] = [0, -70, 0]
     for c in tree["components"]:
         if c["type"] == "UIPopupCardDetail":
             c["type"] = "UIPopupTableDetail"
