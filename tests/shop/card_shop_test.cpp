@@ -12,6 +12,7 @@
 #include "shop/collection/card_shop_sort.h"
 #include "shop/collection/ui_card_collection_obj.h"
 #include "shop/collection/ui_card_obj.h"
+#include "shop/collection/ui_popup_card_help.h"
 #include "shop/collection/ui_popup_table_detail.h"
 #include "shop/ui_popup_card_shop.h"
 #include "shop_test_kit.h"
@@ -175,6 +176,57 @@ TEST_F(CardShop, HelpHiddenFromTheFarmAndUnlockItemGoesToItsTab) {
   ShopFixture::Run(0.2f);
   EXPECT_EQ(shop->currentTabMenu, UIPopupCardShop::TabMenu::Back) << "2000 is on the back side";
   EXPECT_EQ(shop->currentTabControl()->FocusIndex, 0) << "but not in the Back list";
+}
+
+// Opened right over the farming screen the shop hides its help and tells the cells to skip notices.
+TEST_F(CardShop, OverTheFarmingScreenTheHelpHides) {
+  engine::GameObject* farming = engine::GameObject::Create("ui_popup_farming");
+  farming->AddComponent<cardstead::UIPopupBase>();
+  ASSERT_NE(cardstead::UIPopupBase::Push(farming), nullptr);
+  UIPopupCardShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->IsSkipNoti);
+  EXPECT_FALSE(shop->transform().Find("ui_bg/infoBg/help")->gameObject()->activeSelf());
+}
+
+// Before quest 16 the delivery shortcut is locked and names its quest; farming names quest 20.
+TEST_F(CardShop, CardHelpShortcutsLockedEarly) {
+  app().UserInfo().userFarm.lastBuildID = 10;
+  auto* help = cardstead::PushAppPopup<cardstead::UIPopupCardHelp>("ui_popup_cardhelp");
+  ASSERT_NE(help, nullptr);
+  ShopFixture::Run(0.6f);
+  EXPECT_FALSE(help->deliveryOpen);
+  EXPECT_FALSE(help->farmingOpen);
+  auto text = [&](const char* path) {
+    engine::Transform* t = help->transform().Find(path);
+    return t ? t->gameObject()->GetComponent<engine::UILabel>()->text() : std::string();
+  };
+  EXPECT_NE(text("Contents/Content2/delivery/effect").find("16"), std::string::npos);
+  EXPECT_NE(text("Contents/Content2/farming/effect").find("20"), std::string::npos);
+  EXPECT_TRUE(help->transform().Find("Contents/Content2/delivery/panel/lock")->gameObject()->activeSelf());
+}
+
+// Every decorated table ships its decoration object with both garlands; table 55 has its band.
+TEST_F(CardShop, DecoratedTablesShipTheirDecorations) {
+  int decorated = 0;
+  for (const ExportTableProperty& row : tables().GetTablePropertyData(false)) {
+    if (!row.usedeco) continue;
+    ++decorated;
+    auto prefab = cardstead::ResourceHelper::GetTableDecoObject(row.id);
+    ASSERT_TRUE(prefab) << row.id;
+    engine::GameObject* deco = engine::Instantiate(*prefab);
+    ASSERT_NE(deco, nullptr);
+    for (const char* part : {"Top", "Bot"}) {
+      engine::Transform* t = deco->transform().Find(part);
+      ASSERT_NE(t, nullptr) << row.id << " " << part;
+      auto* sprite = t->gameObject()->GetComponent<engine::UISprite>();
+      ASSERT_NE(sprite, nullptr);
+      EXPECT_NE(sprite->sprite(), nullptr) << row.id << " " << part << " draws nothing";
+    }
+    if (row.id == 55) EXPECT_NE(deco->transform().Find("Bot/bg"), nullptr);
+    engine::DestroyImmediate(deco);
+  }
+  EXPECT_EQ(decorated, 12);
 }
 
 // The only front in rotation stays; the cell saves anyway.

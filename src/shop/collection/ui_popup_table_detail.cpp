@@ -338,7 +338,7 @@ void UIPopupTableDetail::Buy() {
   if (analytics) analytics->SendLogItemId("TABLE_PURCHASE", id);
   // The ledger reports the price as stars, moons included.
   if (analytics) analytics->SendCurrency("table_" + std::to_string(id), false, 0, -price, 0, 0);
-  app->AddItem(PaidInMoons(_tableProp.pricekind) ? ITEM_TYPE::MOON : ITEM_TYPE::STAR, -price);
+  app->AddItem(PaidInMoons(_tableProp.pricekind) ? ITEM_TYPE::MOON : ITEM_TYPE::STAR, -price, true);
   if (_tableProp.pricekind == CARD_PRICE_KIND::STAR && analytics) {
     DataManager* tables = DataManager::Instance();
     analytics->SendSpendVirtualCurrencyStar(price, "TABLE_" + (tables ? tables->GetTableNameEn(id).value_or("") : ""));
