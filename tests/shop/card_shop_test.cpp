@@ -223,10 +223,33 @@ TEST_F(CardShop, DecoratedTablesShipTheirDecorations) {
       ASSERT_NE(sprite, nullptr);
       EXPECT_NE(sprite->sprite(), nullptr) << row.id << " " << part << " draws nothing";
     }
-    if (row.id == 55) EXPECT_NE(deco->transform().Find("Bot/bg"), nullptr);
+    if (row.id == 55) {
+      EXPECT_NE(deco->transform().Find("Bot/bg"), nullptr);
+    }
     engine::DestroyImmediate(deco);
   }
   EXPECT_EQ(decorated, 12);
+}
+
+// The first visit's two tutorial pages hold touches, lift the tabs then the panel, and are told once.
+TEST_F(CardShop, FirstVisitTutorialInTwoSteps) {
+  app().UserInfo().tutorial._cards = false;
+  UIPopupCardShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  engine::Transform* overlay = shop->transform().Find("ui_anchor/ui_content/Tutorial");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->gameObject()->activeSelf());
+  EXPECT_FALSE(shop->IsCanTouch());
+  EXPECT_NE(overlay->Find("ui_tabs"), nullptr);
+  shop->OnClickTutorialNext();
+  EXPECT_EQ(shop->_scrollIndex, 1);
+  EXPECT_NE(overlay->Find("infoBg"), nullptr);
+  EXPECT_NE(shop->transform().Find("ui_bg/ui_tabs"), nullptr);
+  shop->OnClickTutorialNext();
+  EXPECT_FALSE(overlay->gameObject()->activeSelf());
+  EXPECT_NE(shop->transform().Find("ui_bg/infoBg"), nullptr);
+  EXPECT_TRUE(app().UserInfo().tutorial._cards);
+  EXPECT_TRUE(shop->IsCanTouch());
 }
 
 // The only front in rotation stays; the cell saves anyway.
