@@ -326,9 +326,8 @@ class UIManager : public SingletonBase<UIManager>,
 
   // The item shop on its package tab, as the shop button opens it (counted).
   void OpenItemShop() override;
-  // least body until the lobby's feature buttons, card shop and challenge entry are built: each
-  // request is counted.
-  void OpenCardShop() override { ++cardShopOpens; }
+  // The card shop, as the Cards button opens it (without its touch guard and log); counted.
+  void OpenCardShop() override;
   // The challenge shop on its Pet tab: an open shop switches, otherwise the direct-shop button.
   void OpenChallengeShopPetTab() override;
   void ReturnMenuButtons() override {}

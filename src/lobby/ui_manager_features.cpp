@@ -101,6 +101,11 @@ void UIManager::OpenItemShop() {
 void UIManager::OnClickCardShop() {
   if (!isCanTouch) return;
   SendLog("card");
+  OpenCardShop();
+}
+
+void UIManager::OpenCardShop() {
+  ++cardShopOpens;
   OpenTyped<UIPopupCardShop>(*this, "ui_popup_cardshop", [this](UIPopupCardShop&) { TopBtnParentChange(nullptr, false); });
 }
 

@@ -15,18 +15,12 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_message_box.h"
 #include "ui/ui_popup_push.h"
+#include "ui/child_find.h"
+#include "shop/shop_basics.h"
 
 namespace cardstead {
-namespace {
 
-std::string Text(std::string_view key) { return FoundationTables::GameText().TextOrKey(key); }
-
-engine::GameObject* Node(engine::Transform& root, const char* path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
+using shop_parts::Text;
 
 void UIPopupCoupon::OnAwake() {
   engine::Transform& t = transform();

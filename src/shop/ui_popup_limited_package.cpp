@@ -13,22 +13,14 @@
 #include "shop/offer_flights.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_message_box.h"
+#include "ui/child_find.h"
+#include "shop/shop_basics.h"
 
 namespace cardstead {
+
+using shop_parts::Text;
+
 namespace {
-
-std::string Text(std::string_view key) { return FoundationTables::GameText().TextOrKey(key); }
-
-engine::GameObject* Node(engine::Transform& root, const char* path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* Part(engine::Transform& root, const char* path) {
-  engine::GameObject* go = Node(root, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
 
 constexpr const char* kCharaIn = "limitedpack_delivery_chara_in";
 constexpr const char* kCharaIdle = "limitedpack_delivery_chara_idle";
@@ -37,10 +29,10 @@ constexpr const char* kCharaIdle = "limitedpack_delivery_chara_idle";
 
 void UIPopupLimitedPackage::OnAwake() {
   engine::Transform& t = transform();
-  timeLabel = Part<engine::UILabel>(t, "Back/Time/Time");
-  timeAni = Part<engine::Animation>(t, "Back/Time/Time/IngameTimer");
-  priceLabel = Part<engine::UILabel>(t, "Back/Ok/onReward");
-  charAnimation = Part<engine::Animation>(t, "Back/chara");
+  timeLabel = Child<engine::UILabel>(t, "Back/Time/Time");
+  timeAni = Child<engine::Animation>(t, "Back/Time/Time/IngameTimer");
+  priceLabel = Child<engine::UILabel>(t, "Back/Ok/onReward");
+  charAnimation = Child<engine::Animation>(t, "Back/chara");
   buyBtnObject = Node(t, "Back/Ok");
   engine::Ref<UIPopupLimitedPackage> self(this);
   if (engine::GameObject* close = Node(t, "Back/header/Title/close"))

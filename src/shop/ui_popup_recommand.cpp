@@ -14,16 +14,14 @@
 #include "shop/offer_flights.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_message_box.h"
+#include "ui/child_find.h"
+#include "shop/shop_basics.h"
 
 namespace cardstead {
+
+using shop_parts::Text;
+
 namespace {
-
-std::string Text(std::string_view key) { return FoundationTables::GameText().TextOrKey(key); }
-
-engine::GameObject* Node(engine::Transform& root, const char* path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
 
 engine::UILabel* LabelAt(engine::Transform& root, const char* path) {
   engine::GameObject* go = Node(root, path);

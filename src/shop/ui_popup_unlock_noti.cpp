@@ -16,28 +16,12 @@
 #include "ui/cui_list_view.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_popup_push.h"
+#include "ui/child_find.h"
 
 namespace cardstead {
 namespace {
 
-template <class T>
-T* Part(engine::Transform& root, const char* path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* Node(engine::Transform& root, const char* path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-
 bool EmptyKind(CARD_UNLOCK_KIND kind) { return static_cast<int>(kind) > static_cast<int>(CARD_UNLOCK_KIND::STRING_EVENT_REWARD); }
-
-UIPopupCardShop* OpenCardShop() {
-  for (int i = 0; i < UIPopupBase::PopupCount(); ++i)
-    if (auto* shop = dynamic_cast<UIPopupCardShop*>(UIPopupBase::CurrentPopupIndex(i))) return shop;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -46,8 +30,8 @@ UIPopupUnlockNoti::~UIPopupUnlockNoti() = default;
 
 void UIPopupUnlockNoti::OnAwake() {
   engine::Transform& t = transform();
-  name_ = Part<engine::UILabel>(t, "Back/name");
-  unlock_ = Part<engine::UILabel>(t, "Back/Unlock");
+  name_ = Child<engine::UILabel>(t, "Back/name");
+  unlock_ = Child<engine::UILabel>(t, "Back/Unlock");
   go_ = Node(t, "Back/Go");
   close_ = Node(t, "Back/Close");
   engine::Ref<UIPopupUnlockNoti> self(this);
@@ -202,14 +186,12 @@ void UIPopupUnlockNoti::OnCenter(UnlockItemInfo item) {
 void UIPopupUnlockNoti::OnClickGo() {
   if (!Touchable()) return;
   PlaySoundBtnClick();
-  if (UIPopupCardShop* shop = OpenCardShop()) {
+  if (UIPopupCardShop* shop = UIPopupCardShop::Current()) {
     shop->OpenUnlockItem(currentSelectItem);
-  } else if (auto* opened = PushAppPopup<UIPopupCardShop>("ui_popup_cardshop")) {
+  } else if (auto* opened = UIPopupCardShop::Open([] {
+               if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->TopBtnParentChange(nullptr, false);
+             })) {
     opened->OpenUnlockItem(currentSelectItem);
-    opened->onPopupMessage = [](UIPopupBase* p) {
-      if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->TopBtnParentChange(nullptr, false);
-      UIPopupBase::Pop(p);
-    };
   }
   popupParam.msg = UIPopupMsg::Cancel;
   OnPopupCancel();

@@ -11,15 +11,10 @@
 #include "engine/ui/ui_sprite.h"
 #include "foundation/resource_helper.h"
 #include "shop/ui_popup_unlock_noti.h"
+#include "ui/child_find.h"
 
 namespace cardstead {
 namespace {
-
-template <class T>
-T* Part(engine::Transform& root, const char* path) {
-  engine::Transform* t = root.Find(path);
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 int Lerp(int small, int big, float t) { return small + static_cast<int>(static_cast<float>(big - small) * t); }
 
@@ -33,11 +28,11 @@ void UnlockItem::Bind() {
   if (bound_) return;
   bound_ = true;
   engine::Transform& t = transform();
-  texture_ = Part<engine::UITexture>(t, "Texture");
-  touch_ = Part<engine::UITexture>(t, "Texture/Touch");
-  shadow_ = Part<engine::UISprite>(t, "Texture/shadow");
-  openFx_ = Part<engine::ParticleSystem>(t, "Texture/openFx");
-  glowFx_ = Part<engine::ParticleSystem>(t, "Texture/fx_glow_square");
+  texture_ = Child<engine::UITexture>(t, "Texture");
+  touch_ = Child<engine::UITexture>(t, "Texture/Touch");
+  shadow_ = Child<engine::UISprite>(t, "Texture/shadow");
+  openFx_ = Child<engine::ParticleSystem>(t, "Texture/openFx");
+  glowFx_ = Child<engine::ParticleSystem>(t, "Texture/fx_glow_square");
   area_ = gameObject()->GetComponent<engine::UIWidget>();
   if (texture_) {
     animation_ = texture_->gameObject()->GetComponent<engine::Animation>();

@@ -79,8 +79,7 @@ TEST(LobbyButtonsE2E, EachFeatureStillToComeOpensAStandInNamingItThatItsCloseBut
     const char* popup;
     const char* title;
   };
-  for (const Case& c : {Case{"ui_popup_missionmanage", "Missions"},
-                        Case{"ui_popup_collection", "Pets"}, Case{"ui_popup_cardshop", "Card shop"}}) {
+  for (const Case& c : {Case{"ui_popup_missionmanage", "Missions"}, Case{"ui_popup_collection", "Pets"}}) {
     SCOPED_TRACE(c.popup);
     const std::string name = std::string(c.popup).substr(9);
     const nlohmann::json open = Dump(out / (name + "_open.json"));
@@ -97,6 +96,13 @@ TEST(LobbyButtonsE2E, EachFeatureStillToComeOpensAStandInNamingItThatItsCloseBut
   EXPECT_EQ(TextUnder(hub, "ui_popup_farmmanage", "title"), "Farm Manager");
   EXPECT_NE(Named(hub, "DELIVERY"), nullptr);
   EXPECT_EQ(Named(Dump(out / "farmmanage_closed.json"), "ui_popup_farmmanage"), nullptr);
+  // The card shop is built: its pages open, its tutorial first, and its close button shuts it.
+  const nlohmann::json cards = Dump(out / "cardshop_open.json");
+  const nlohmann::json* cardShop = Named(cards, "ui_popup_cardshop");
+  ASSERT_NE(cardShop, nullptr);
+  EXPECT_NE(Named(*cardShop, "ui_front"), nullptr);
+  EXPECT_EQ(Named(*cardShop, "standin_look"), nullptr);
+  EXPECT_EQ(Named(Dump(out / "cardshop_closed.json"), "ui_popup_cardshop"), nullptr);
   // The shop is built: its own screen opens, with its tabs, not a stand-in.
   const nlohmann::json shop = Dump(out / "shop_open.json");
   const nlohmann::json* popup = Named(shop, "ui_popup_shop");

@@ -300,7 +300,7 @@ void UIPopupCardDetail::Buy() {
   // The ledger names the look and reports the price as stars, moons included.
   const std::string what = (id > 1999 ? "card_back_" : "card_front_") + std::to_string(id);
   if (analytics) analytics->SendCurrency(what, false, 0, -price, 0, 0);
-  app->AddItem(PaidInMoons(_cardProp.pricekind) ? ITEM_TYPE::MOON : ITEM_TYPE::STAR, -price);
+  app->AddItem(PaidInMoons(_cardProp.pricekind) ? ITEM_TYPE::MOON : ITEM_TYPE::STAR, -price, true);
   if (_cardProp.pricekind == CARD_PRICE_KIND::STAR && analytics) {
     DataManager* tables = DataManager::Instance();
     const std::string name = tables ? tables->GetCardNameEn(id).value_or("") : "";

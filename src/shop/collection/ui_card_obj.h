@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "foundation/card_table_rows.h"
+
+namespace cardstead {
+
+// What the card and table cells share: the action button's look and its defaults.
+class UILookCellBase : public engine::Component {
+ public:
+  std::array<engine::Vector3, 2> _btnLabelPos{engine::Vector3{0, 0, 0}, engine::Vector3{13.2f, 0, 0}};
+  std::array<std::string, 2> _btnName{"bt_1", "box1"};
+  // Locked, in rotation, actionable.
+  std::array<engine::Color, 3> _btnColors{engine::Color{0.741f, 0.729f, 0.694f, 1}, engine::Color{0.894f, 0.733f, 0.239f, 1},
+                                          engine::Color{0.38f, 0.686f, 0.619f, 1}};
+  bool _isUnlock = false, _isSkipNoti = false, _isInit = false;
+
+ protected:
+  // The button for an owned look (in rotation or not), an unowned one that is unlocked (price
+  // shown), a locked download or a plain locked one.
+  void ShowOwned(bool inRotation);
+  void ShowPrice(int price, const char* icon);
+  void ShowDownload();
+  void ShowLocked();
+  void FindNodes(const char* art);
+  void Touch(const char* path, bool on);
+  void SetButtonColor(int index);
+  engine::Ref<engine::UITexture> art;
+  engine::Ref<engine::UILabel> nameLabel, equipLabel;
+  engine::Ref<engine::UISprite> btn;
+  engine::Ref<engine::GameObject> newMark, icon, lock, select, used;
+};
+
+// One card front or back in the Front or Back page.
+class UICardObj : public UILookCellBase {
+ public:
+  ExportCardProperty _cardData;
+  bool _isCardFront = true, _isOwnCard = false, _isEquipCard = false;
+
+  void Init(const ExportCardProperty& data, bool skipNoti);
+  void OnClickBtn();
+  void OnClickTexture();
+
+ protected:
+  void Awake() override;
+};
+
+// One table design in the Table page, with its touch particle's picture.
+class UITableObj : public UILookCellBase {
+ public:
+  static constexpr const char* kAdditive = "Unlit/Transparent Colored Additive";
+  ExportTableProperty _tableData;
+  bool _isOwnTable = false, _isEquipTable = false;
+  std::string _originShader = kAdditive;
+  engine::Ref<engine::UITexture> _touchEff;
+  std::string touchShader;  // the touch picture's shader: empty draws with normal blending
+
+  void Init(const ExportTableProperty& data, bool skipNoti);
+  void OnClickBtn();
+  void OnClickTexture();
+  // Tables whose touch picture draws with normal blending.
+  static bool PlainTouch(int id) { return id == 52 || id == 56; }
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace cardstead

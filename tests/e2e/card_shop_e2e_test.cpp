@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "dump_tree.h"
+#include "player_folder.h"
+#include "support/run_program.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::Dump;
+using testing_support::Named;
+
+std::string TextOf(const json& node, const std::string& name) {
+  const json* n = Named(node, name);
+  return n ? n->value("text", "") : "";
+}
+
+bool HasKeyValue(const json& node, const std::string& key, const std::string& value) {
+  if (node.is_object() && node.contains(key) && node[key].is_string() && node[key] == value) return true;
+  if (node.is_object() || node.is_array())
+    for (const auto& child : node)
+      if (HasKeyValue(child, key, value)) return true;
+  return false;
+}
+
+// The card button opens the shop; the tabs, a table's detail with its preview, its purchase and
+// bonus count-up, the collections, select-all, then a deal dealt in the chosen looks. Shots are
+// kept for looking at.
+TEST(CardShopE2E, BrowseBuyATableSelectAllAndDeal) {
+  testing_support::TempDir dir;
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(
+      CARDSTEAD_EXE, dir.path(),
+      [](cardstead::UserInfoData& player) {
+        testing_support::PastTheFirstTour(player);
+        player.tutorial._backup = true;
+        player.tutorial._cards = true;
+        player.userFarm.lastBuildID = 25;
+        player.playData.nextReviewOpenQuest = 1000;
+        player.item.star = 600;
+        // The delivery depot, open since quest 16, was shown already.
+        player.farmDelivery.isAniShow = true;
+        player.farmDelivery.isShowTutorial = true;
+        // 30 looks: 18 fronts (table 28 asks for 18), 6 backs, 6 tables.
+        for (int id = 1002; id <= 1018; ++id) player.item.AddCardDeckOwnID(id, false);
+        for (int id = 2002; id <= 2006; ++id) player.item.AddCardDeckOwnID(id, false);
+        for (int id = 2; id <= 6; ++id) player.item.AddTableOwnID(id);
+      },
+      &why))
+      << why;
+  const std::filesystem::path shots = std::filesystem::current_path() / "e2e-shots" / "cardshop";
+  std::filesystem::create_directories(shots);
+  const auto at = [&](const std::string& name) { return (shots / name).string(); };
+  const std::string shop = "**/ui_popup_cardshop/";
+  // The arrival announces the looks the player can now buy, fronts and tables apart; the back key
+  // closes each notice.
+  std::ofstream script(dir.path() / "run.script");
+  script << "wait 4\nkey back\nwait 4\nkey back\nwait 2\ntap **/Bottom/MenuIcon/Card/back\nuntil " << shop << "ui_bg/ui_tabs/btn_table 5\nwait 2\nshot " << at("front.png") << "\ndump " << at("front.json")
+         << "\ntap " << shop << "ui_bg/ui_tabs/btn_table\nwait 1.5\nshot " << at("table.png") << "\ndump " << at("table.json")
+         << "\ntap " << shop << "**/ui_table/ui_scrollView/0/table\nwait 1\nshot " << at("detail.png")
+         << "\ntap **/ui_popup_tabledetail/Back/Equip\nwait 0.6\nshot " << at("bought.png") << "\nwait 1.2\ndump "
+         << at("bought.json") << "\ntap **/ui_popup_tabledetail/Back/Close\nwait 1\ntap " << shop
+         << "ui_bg/ui_tabs/btn_collection\nwait 1.5\nshot " << at("collection.png") << "\ndump " << at("collection.json")
+         << "\ntap " << shop << "ui_bg/ui_tabs/btn_front\nwait 1\ntap " << shop << "ui_bg/btn_select_all\nwait 0.5\nshot "
+         << at("select_all.png") << "\ntap " << shop << "ui_bg/btn_close\nwait 1\ndeal KLONDIKE EASY 1\nwait 4\nshot "
+         << at("deal.png") << "\ndump " << at("deal.json") << "\n";
+  script.close();
+  const auto run = testing_support::RunGame(
+      {"--headless", "--data-dir", dir.path().string(), "--script", (dir.path() / "run.script").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  const json front = Dump(at("front.json"));
+  ASSERT_NE(Named(front, "ui_popup_cardshop"), nullptr);
+  const json* frontTab = Named(front, "btn_front");
+  ASSERT_NE(frontTab, nullptr);
+  EXPECT_EQ(TextOf(*frontTab, "Label"), "Fronts");
+  const json table = Dump(at("table.json"));
+  EXPECT_EQ(TextOf(*Named(table, "ui_popup_cardshop"), "subject").empty(), false);
+  const json bought = Dump(at("bought.json"));
+  const json* detail = Named(bought, "ui_popup_tabledetail");
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(TextOf(*detail, "Label"), "Use");
+
+  const auto player = testing_support::ReadPlayer(dir.path());
+  ASSERT_TRUE(player);
+  const cardstead::UserItemData& items = player->item;
+  EXPECT_EQ(items.tableOwn.size(), 7u) << "one table bought";
+  EXPECT_LT(items.star, 600);
+  EXPECT_EQ(items.frontUsedDeck.size(), items.frontOwnDeck.size()) << "select-all put every front in rotation";
+  EXPECT_NE(std::find(items.frontOwnDeck.begin(), items.frontOwnDeck.end(), items.currentFrontDeck), items.frontOwnDeck.end());
+  const json deal = Dump(at("deal.json"));
+  EXPECT_EQ(Named(deal, "ui_popup_cardshop"), nullptr) << "the shop closed";
+  EXPECT_TRUE(HasKeyValue(deal, "mainFlow", "PlayGame")) << "a deal on the table";
+}
+
+}  // namespace
