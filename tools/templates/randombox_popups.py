@@ -14,10 +14,11 @@ COMMON = "UI/Common"
 OUT = os.path.join(kit.DATA, "UIPopup")
 
 
-def button(name, pos, w, h, key, depth, children=()):
+def button(name, pos, w, h, key, depth, children=(), label_x=0):
     return node(name, pos, [sprite("btn_green", w, h, depth, COMMON, sliced=True, collider=True),
                             {"type": "UIButtonEvent"}, {"type": "HueButtonColor"}],
-                [node("Label", (20, 3), [label(w - 90, h - 24, depth + 2, 32, "#ffffff", outline="#3a5a12"),
+                [node("Label", (label_x, 3), [label(w - 30 - 2 * label_x, h - 24, depth + 2, 32, "#ffffff",
+                                                    outline="#3a5a12"),
                                          locale(key)])] + list(children))
 
 
@@ -39,14 +40,14 @@ def randombox():
     info = node("Info", (0, -250), [widget(560, 70, 20), anim(["Randombox_info"])], [
         node("Label", (0, 0), [label(560, 70, 21, 28, "#7a4a12", bold=False), locale("randombox_info")])],
         active=False)
-    back = node("Back", (0, 0), [widget(660, 980, 1)], [
+    back = node("Back", (0, 0), [widget(660, 980, 1)], scale=0.92, children=[
         node("frame", (0, 0), [sprite("bank_frame", 660, 980, 2, ATLAS, sliced=True, collider=True)]),
         node("Title", (0, 440), [], [
             node("ribbon", (0, 0), [sprite("popup_ribbon", 460, 92, 4, COMMON, sliced=True)], [
                 node("title", (0, 6), [label(400, 60, 5, 40, "#ffffff", outline="#6b3a1e"), locale("randombox_title")])]),
             close_button((285, 0), 30)]),
         cart, bob, info,
-        button("Ok", (0, -370), 320, 104, "randombox_watch", 40, children=[
+        button("Ok", (0, -370), 320, 104, "randombox_watch", 40, label_x=30, children=[
             node("ad", (-110, 0), [sprite("ad_icon", 46, 34, 43, "UI/Farming")])]),
     ])
     return {"name": "ui_popup_randombox", "layer": "UI",
