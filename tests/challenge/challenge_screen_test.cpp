@@ -148,6 +148,38 @@ struct FlowRecorder : IMainSceneEventHandler {
   void SetMainFlow(MainFlow flow) override { flows.push_back(flow); }
 };
 
+// The main scene already in a deal: a second start is ignored; out of one, the same card starts.
+struct PlayingFlow : FlowRecorder {
+  MainFlow state = MainFlow::PlayGame;
+  MainFlow MainFlowState() const override { return state; }
+};
+
+TEST(ChallengeScreen, PlayGameDuringADealStartsNothing) {
+  ScreenScene s;
+  PlayingFlow flow;
+  EventBroadcast::RegisterEvent<IMainSceneEventHandler>(&flow);
+  s.Open();
+  const CChallengeGameData game = s.round().groupList[0].gameList[0];
+  auto plays = [&] {
+    const UserChallenge& r = s.record();
+    return r.k_totalPlayCount + r.s_totalPlayCount + r.p_totalPlayCount + r.f_totalPlayCount;
+  };
+  const int before = plays();
+  flow.flows.clear();  // the screen's own opening
+  s.screen->PlayGame(game);
+  s.Run(0.5f);
+  EXPECT_EQ(plays(), before);
+  EXPECT_TRUE(flow.flows.empty());
+  EXPECT_TRUE(s.screen->_isOnChallenge) << "the screen stays";
+
+  flow.state = MainFlow::Challenge;
+  s.screen->PlayGame(game);
+  EXPECT_EQ(plays(), before + 1) << "the same card starts once no deal runs";
+  ASSERT_FALSE(flow.flows.empty());
+  EXPECT_EQ(flow.flows.back(), MainFlow::PlayGame);
+  EventBroadcast::UnregisterEvent<IMainSceneEventHandler>(&flow);
+}
+
 TEST(ChallengeScreen, ABoughtConstructionIsBuiltBeforeTheLobbyFlow) {
   ScreenScene s;
   FlowRecorder recorder;
