@@ -33,8 +33,8 @@ void UIPopupHelpLuckyBonus::OnOpenComplete() {
 engine::Routine UIPopupHelpLuckyBonus::EntryRoutine(engine::Ref<engine::GameObject> icon) {
   entryStarted_ = true;
   engine::Ref<engine::GameObject> sign = sign_ ? sign_ : icon;
-  if (!sign) sign = finger_ ? finger_ : engine::Ref<engine::GameObject>(Node(transform(), "Back"));
-  ShowFinger(sign.get());
+  // Without a sign or an icon a tap anywhere on the overlay closes it.
+  if (!sign) sign = engine::Ref<engine::GameObject>(Node(transform(), "Back"));
   FocusByChangeParent focus(icon.get(), &transform());
   if (icon) focus.Apply();
   {

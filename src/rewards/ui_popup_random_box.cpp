@@ -130,7 +130,7 @@ void UIPopupRandomBox::SetReward(int r) {
 }
 
 void UIPopupRandomBox::OnClickClose() {
-  if (isPopupTween) return;
+  if (isPopupTween || adRunning_) return;
   if (AppManager* app = AppManager::Instance()) app->UserInfo().userRandomBox.SetCondition(_isReward, AppManager::Now());
   popupParam.param = _isReward ? 1 : 0;
   OnPopupCancel();

@@ -130,10 +130,12 @@ class RandomBoxPopups : public hub_test::HubFixture {
     auto* popup = dynamic_cast<UIPopupRandomBox*>(UIPopupBase::Push("ui_popup_randombox"));
     if (popup) popup->onPopupMessage = [this](UIPopupBase* p) {
       closedParam = p->popupParam.param;
+      if (auto* gift = dynamic_cast<UIPopupRandomBox*>(p)) reward = gift->GetReward();
       UIPopupBase::Pop(p);
     };
     return popup;
   }
+  CRecieveItem reward;
   UIPopupRandomBoxReward* OpenReward() {
     auto* popup = dynamic_cast<UIPopupRandomBoxReward*>(UIPopupBase::Push("ui_popup_random_reward_item"));
     if (popup) popup->onPopupMessage = [this](UIPopupBase* p) {
@@ -237,4 +239,28 @@ TEST(RandomBoxReward, CoinArtWithoutAClipMayBeTakenAtOnceAndTakingConfirms) {
   f.Run(2.0f);
   EXPECT_EQ(f.rewardMsg, static_cast<int>(UIPopupMsg::Ok));
   EXPECT_EQ(f.app().UserItem().coins, coins + 1018) << "taking grants nothing more";
+}
+
+TEST(RandomBoxPopup, TheThirdGiftIsThirtyStarsOnlyWithTheAchievementRow) {
+  for (bool hasRow : {false, true}) {
+    RandomBoxPopups f;
+    auto& rows = DataManager::Instance()->exportAchieveMainList;
+    rows.clear();
+    if (hasRow) {
+      ExportAchieveMain row;
+      row.aid = 77;
+      row.atype = ACHIEVE_TYPE::GET_RANDOMBOX;
+      rows.push_back(row);
+    }
+    f.app().UserInfo().achieve.completeData[77].val = 3;  // this gift counted
+    UIPopupRandomBox* popup = f.OpenGift();
+    ASSERT_NE(popup, nullptr);
+    f.Run(0.5f);
+    popup->SetReward(0);  // the first coin row by the rates
+    f.Run(0.5f);
+    EXPECT_EQ(f.closedParam, 1);
+    EXPECT_EQ(f.reward._star, hasRow ? 30 : 0) << hasRow;
+    const int bonus = DataManager::Instance()->GetCurrentCollectBonus().currentBonus;
+    EXPECT_EQ(f.reward._coin, hasRow ? 0 : RandomBoxRules::GiftOf(0, bonus).amount) << "500 and the collect bonus";
+  }
 }
