@@ -17,6 +17,7 @@
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
 #include "rewards/ui_popup_lucky_bonus.h"
+#include "rewards/ui_popup_random_box.h"
 #include "shop/ui_popup_card_shop.h"
 #include "shop/ui_popup_shop.h"
 #include "lobby/lobby_basics.h"
@@ -149,16 +150,22 @@ void UIManager::OnClickRandomBox() {
     return;
   }
   SendLog("bob_ad");
-  OpenFeature("ui_popup_randombox", [this](UIPopupBase& p) {
+  OpenTyped<UIPopupRandomBox>(*this, "ui_popup_randombox", [this](UIPopupRandomBox& p) {
     if (p.popupParam.param != 1) return;
+    const CRecieveItem gift = p.GetReward();
     // The next opening is set before the respawn check reads it, else the check ends at once.
     App().UserInfo().userRandomBox.SetCondition(true, AppManager::Now());
     _randomboxRespawnProc.Stop();
     _randomboxRespawnProc = StartRoutine(CheckRandomboxRespawn());
     SwitchRandomBox(true);
-    OpenFeature("ui_popup_random_reward_item", [](UIPopupBase&) {
-      if (FarmManager* farm = FarmManager::Instance()) farm->StartRoutine(farm->CheckFarmBuildRoutine());
-    });
+    UIPopupRandomBoxReward* reward =
+        OpenTyped<UIPopupRandomBoxReward>(*this, "ui_popup_random_reward_item", [](UIPopupRandomBoxReward&) {
+          if (FarmManager* farm = FarmManager::Instance()) farm->StartRoutine(farm->CheckFarmBuildRoutine());
+        });
+    if (auto* analytics = FirebaseAnalyticsManager::Instance())
+      analytics->SendCurrency("bob_ad", true, gift._coin, gift._star, 0, 0);
+    App().UserInfo().userRandomBox.SetCondition(true, AppManager::Now());
+    if (reward) reward->Init(gift);
   });
 }
 
@@ -186,8 +193,11 @@ void UIManager::OnClickLuckyBonus() {
     if (lucky && lucky->isPlayDirectGame && lucky->_selectGameMode != GAME_MODE::NONE)
       OnClickGameStart(lucky->_selectGameMode);
   };
-  if (UIPopupBase* popup = OpenFeature("ui_popup_luckybonus", onClose))
+  if (UIPopupBase* popup = OpenFeature("ui_popup_luckybonus", onClose)) {
     popup->openEffectClip = EFFECT::LUCKY_POPUP;
+    // The popup marked itself seen as it opened: the button's finger has pointed its way.
+    SwitchLuckyTutorial(false);
+  }
 }
 
 engine::Routine UIManager::LuckyLockProc() {

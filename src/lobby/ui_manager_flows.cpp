@@ -13,6 +13,8 @@
 #include "foundation/secure_int_prefs.h"
 #include "ingame/tour_waits.h"
 #include "lobby/ui_manager.h"
+#include "rewards/random_box_rules.h"
+#include "rewards/ui_popup_help_lucky_bonus.h"
 #include "shop/collection/ui_popup_card_collection_reward.h"
 #include "shop/ui_popup_unlock_noti.h"
 #include "lobby/lobby_basics.h"
@@ -77,18 +79,19 @@ void UIManager::SetFlowFourGameEnd() {
   // The help is due until the lucky-bonus popup has been opened once; a repeat while it is up
   // would stack a second one.
   if (UIPopupBase::GetPopupTagName("ui_popup_helpluckybonus")) return;
-  UIPopupBase* help = PushAppPopup<UIPopupBase>("ui_popup_helpluckybonus");
+  auto* help = PushAppPopup<UIPopupHelpLuckyBonus>("ui_popup_helpluckybonus");
   if (!help) return;
   help->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
   Show(_luckyFinger, true);
   engine::GameObject* sign = _luckyBonus.ani ? _luckyBonus.ani->gameObject() : nullptr;
   if (engine::Transform* s = sign ? sign->transform().Find("root/sign") : nullptr) sign = s->gameObject();
-  StartRoutine(HelpEntryRoutine(engine::Ref<UIPopupBase>(help), _luckyBonus.obj, engine::Ref<engine::GameObject>(sign)));
+  help->SetSignPosition(sign);
+  help->StartEntry(_luckyBonus.obj.get());
 }
 
 void UIManager::SetFlowFiveGameEnd() {
   AppManager& app = App();
-  if (app.UserInfo().userRandomBox.IsShowRandomBox(AppManager::Now())) {
+  if (RandomBoxRules::IsDue(app)) {
     Show(_randomBox.obj, true);
     SwitchRandomBox(false);
   }

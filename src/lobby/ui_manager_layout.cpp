@@ -13,6 +13,7 @@
 #include "farm/farm_manager.h"
 #include "foundation/date_time.h"
 #include "lobby/ui_manager.h"
+#include "rewards/random_box_rules.h"
 #include "online/firebase_message_manager.h"
 
 namespace cardstead {
@@ -204,7 +205,7 @@ void UIManager::ShowDueSideButtons(AppManager& app) {
     if (e.due) (this->*e.doSwitch)(false);
   }
   // The box's own switch also takes back the idle of a box no longer due.
-  if (_randomBox.obj) _randomBox.obj->SetActive(app.UserInfo().userRandomBox.IsShowRandomBox(AppManager::Now()));
+  if (_randomBox.obj) _randomBox.obj->SetActive(RandomBoxRules::IsDue(app));
   SwitchRandomBox(false);
   // The season, new-year and other packs show themselves while on sale.
   SwitchAllPacks();
@@ -291,7 +292,7 @@ engine::Routine UIManager::IntroAnimationProc(float delay) {
   SetAllActive({TopChild("SeasonPackage")}, season && app.IsPackagePanelValidate());
   SetAllActive({LobbyIcon("HolidayEvent")}, holiday);
   SetAllActive({TopChild("newYearPackage")}, holiday || !item.hasPurchaseItem(173));
-  SetAllActive({TopChild("Randombox")}, app.UserInfo().userRandomBox.IsShowRandomBox(now));
+  SetAllActive({TopChild("Randombox")}, RandomBoxRules::IsDue(app));
   SetAllActive({TopChild("NoAds")}, !item.hasNoBanner);
   if (_newYearObj) _newYearObj->SetActive(IsNewYearObjectEventPeriod());
   SetAllActive({TopChild("WinBox")}, winBox.winboxOn);

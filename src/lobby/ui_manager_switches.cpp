@@ -14,6 +14,7 @@
 #include "foundation/foundation_tables.h"
 #include "ingame/hud_binder.h"
 #include "lobby/ui_manager.h"
+#include "rewards/random_box_rules.h"
 #include "ui/hue_button_color.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_button_event.h"
@@ -243,7 +244,7 @@ void UIManager::SwitchAnniversaryEvent(bool isAni) {
 }
 
 void UIManager::SwitchRandomBox(bool isAni) {
-  const bool on = App().UserInfo().userRandomBox.IsShowRandomBox(AppManager::Now());
+  const bool on = RandomBoxRules::IsDue(App());
   // A button already idle keeps taking taps while its open clip replays.
   SwitchButton(_randomBox, on, isAni, "petbook_in", "Randombox_btnidle", "petbook_out", true, false);
 }

@@ -1,13 +1,18 @@
 // The challenge's start, refresh, fail, time-over and help popups on the frame-stepping driver.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "challenge/popups/ui_popup_challenge_choice.h"
 #include "challenge/popups/ui_popup_challenge_fail.h"
 #include "challenge/popups/ui_popup_challenge_help.h"
 #include "challenge/popups/ui_popup_challenge_period.h"
 #include "challenge/popups/ui_popup_challenge_start.h"
 #include "challenge_screen_kit.h"
+#include "foundation/game_settings.h"
 #include "online/ads_manager.h"
+#include "platform/ads.h"
 
 using namespace cardstead;
 using challenge_test::ScreenScene;
@@ -82,6 +87,46 @@ TEST(ChallengeStartPopup, WinRateLinesTakeTheirWindowAndColour) {
   for (auto& l : popup->subjectList) EXPECT_EQ(l->transform().localPosition().x, x);
 }
 
+// A rewarded ad that loads at once and pays when shown.
+struct PayingAds : platform::FakeAds {
+  void ShowRewarded(const std::string& id) override {
+    FakeAds::ShowRewarded(id);
+    listener->OnRewardReceived(id);
+    listener->OnAdHidden(platform::AdFormat::Rewarded, id);
+  }
+};
+
+void UseRewardedAd() {
+  GameSettings settings = GameSettings::Current();
+  settings.AdsRewardedUnitId = "unit-reward";
+  GameSettings::SetCurrent(settings);
+  auto ads = std::make_shared<PayingAds>();
+  AdsManager::Instance()->SetAds(ads);
+  ads->listener->OnSdkInitialized();
+  ads->listener->OnAdLoaded(platform::AdFormat::Rewarded, "unit-reward");
+}
+
+TEST(ChallengeRefreshPopup, AWatchedAdAnswersTwoAndChargesNothing) {
+  ScreenScene s;
+  UseRewardedAd();
+  s.app().UserItem().star = 3;
+  auto* popup = Open<UIPopupChallengeRefresh>(s, "ui_popup_challenge_refresh");
+  ASSERT_NE(popup, nullptr);
+  int param = -1;
+  UIPopupMsg msg = UIPopupMsg::Cancel;
+  popup->onPopupMessage = [&](UIPopupBase* closed) {
+    param = closed->popupParam.param;
+    msg = closed->popupParam.msg;
+    UIPopupBase::Pop(closed);
+  };
+  popup->OnClickBtnAds();
+  s.Run(0.8f);
+  EXPECT_EQ(UIPopupBase::GetPopupTagName("ui_popup_noads"), nullptr);
+  EXPECT_EQ(msg, UIPopupMsg::Ok);
+  EXPECT_EQ(param, 2) << "the free refresh";
+  EXPECT_EQ(s.app().UserItem().star, 3);
+}
+
 TEST(ChallengeRefreshPopup, PriceAnswersOneEvenWhenShortAndNoAdKeepsItOpen) {
   ScreenScene s;
   s.app().UserItem().star = 0;
@@ -138,6 +183,43 @@ TEST(ChallengeFailPopup, TheSequenceGatesRetryAndABackgroundTapDelaysClosing) {
   popup->OnClickExit();
   s.Run(0.6f);
   EXPECT_EQ(param, 0) << "quit closes at once";
+}
+
+TEST(ChallengeFailPopup, TheBackKeyIsRefusedUntilClosableThenQuits) {
+  ScreenScene s;
+  auto* popup = Open<UIPopupChallengeFail>(s, "ui_popup_challenge_fail");
+  ASSERT_NE(popup, nullptr);
+  int answers = 0, param = -1;
+  popup->onPopupMessage = [&](UIPopupBase* closed) {
+    ++answers;
+    param = closed->popupParam.param;
+    UIPopupBase::Pop(closed);
+  };
+  EXPECT_FALSE(popup->isCanClose);
+  EXPECT_TRUE(popup->OnKeyBack()) << "consumed while the sequence runs";
+  s.Run(0.6f);
+  EXPECT_EQ(answers, 0);
+  s.Run(3.5f);
+  ASSERT_TRUE(popup->isCanClose);
+  EXPECT_TRUE(popup->OnKeyBack());
+  s.Run(0.6f);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(param, 0) << "as quit";
+}
+
+TEST(ChallengeTimeOverPopup, TheBackKeyConfirmsAsOk) {
+  ScreenScene s;
+  s.record().isExistRewardFxTime = AppManager::NowUTCtoKorea() + kTicksPerHour;
+  auto* popup = Open<UIPopupChallengeTimeOver>(s, "ui_popup_challenge_timeover");
+  ASSERT_NE(popup, nullptr);
+  std::optional<UIPopupMsg> msg;
+  popup->onPopupMessage = [&](UIPopupBase* closed) {
+    msg = closed->popupParam.msg;
+    UIPopupBase::Pop(closed);
+  };
+  EXPECT_TRUE(popup->OnKeyBack());
+  s.Run(0.6f);
+  EXPECT_EQ(msg, UIPopupMsg::Ok) << "to the lobby, as its button";
 }
 
 TEST(ChallengeTimeOverPopup, CountsTheHoursPartToTheRewardTime) {

@@ -148,6 +148,74 @@ struct FlowRecorder : IMainSceneEventHandler {
   void SetMainFlow(MainFlow flow) override { flows.push_back(flow); }
 };
 
+TEST(ChallengeScreen, ItemCountersCountUpAndTheBarFadesAfterItsDelayAndMoves) {
+  ScreenScene s;
+  s.Open();
+  ASSERT_TRUE(s.screen->hintLabel && s.screen->undoLabel && s.screen->magicLabel && s.screen->itemObj);
+  s.screen->OnChangeHintCount(3, false);
+  s.screen->OnChangeUndoCount(4, false);
+  EXPECT_EQ(s.screen->hintLabel->text(), "3") << "no event: at once";
+  EXPECT_EQ(s.screen->undoLabel->text(), "4");
+  s.screen->OnChangeHintCount(13, true);
+  s.Run(0.1f);
+  const std::string mid = s.screen->hintLabel->text();
+  EXPECT_NE(mid, "3");
+  EXPECT_NE(mid, "13") << "counting, a fifth of a second in all";
+  s.Run(0.3f);
+  EXPECT_EQ(s.screen->hintLabel->text(), "13");
+  s.screen->OnChangeMagicCount(2000, true);
+  s.screen->OnChangeMagicCount(7, false);
+  s.Run(0.3f);
+  EXPECT_EQ(s.screen->magicLabel->text(), "7") << "a later set stops the count";
+
+  auto alpha = [&] { return s.screen->itemObj->GetComponentsInChildren<engine::UIWidget>(true).front()->alpha(); };
+  s.screen->SwitchItemObj(true, false, 0);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  s.screen->SwitchItemObj(false, true, 0.5f);
+  s.Run(0.4f);
+  EXPECT_FLOAT_EQ(alpha(), 1) << "waits its delay";
+  s.Run(0.6f);
+  EXPECT_FLOAT_EQ(alpha(), 0) << "then fades in a third of a second";
+  engine::Transform* home = s.screen->itemObj->transform().parent();
+  engine::GameObject* over = engine::GameObject::Create("over");
+  s.screen->ItemObjParentChange(&over->transform());
+  EXPECT_EQ(s.screen->itemObj->transform().parent(), &over->transform());
+  s.screen->ItemObjParentChange(nullptr);
+  EXPECT_EQ(s.screen->itemObj->transform().parent(), home) << "back home";
+}
+
+// The main scene already in a deal: a second start is ignored; out of one, the same card starts.
+struct PlayingFlow : FlowRecorder {
+  MainFlow state = MainFlow::PlayGame;
+  MainFlow MainFlowState() const override { return state; }
+};
+
+TEST(ChallengeScreen, PlayGameDuringADealStartsNothing) {
+  ScreenScene s;
+  PlayingFlow flow;
+  EventBroadcast::RegisterEvent<IMainSceneEventHandler>(&flow);
+  s.Open();
+  const CChallengeGameData game = s.round().groupList[0].gameList[0];
+  auto plays = [&] {
+    const UserChallenge& r = s.record();
+    return r.k_totalPlayCount + r.s_totalPlayCount + r.p_totalPlayCount + r.f_totalPlayCount;
+  };
+  const int before = plays();
+  flow.flows.clear();  // the screen's own opening
+  s.screen->PlayGame(game);
+  s.Run(0.5f);
+  EXPECT_EQ(plays(), before);
+  EXPECT_TRUE(flow.flows.empty());
+  EXPECT_TRUE(s.screen->_isOnChallenge) << "the screen stays";
+
+  flow.state = MainFlow::Challenge;
+  s.screen->PlayGame(game);
+  EXPECT_EQ(plays(), before + 1) << "the same card starts once no deal runs";
+  ASSERT_FALSE(flow.flows.empty());
+  EXPECT_EQ(flow.flows.back(), MainFlow::PlayGame);
+  EventBroadcast::UnregisterEvent<IMainSceneEventHandler>(&flow);
+}
+
 TEST(ChallengeScreen, ABoughtConstructionIsBuiltBeforeTheLobbyFlow) {
   ScreenScene s;
   FlowRecorder recorder;

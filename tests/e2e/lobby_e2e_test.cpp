@@ -260,7 +260,13 @@ TEST(LobbyE2E, TheChallengeScreenOpensDealsWaitsForTheRoundAndEndsTheWeek) {
         EXPECT_TRUE(testing_support::Active(screen, row)) << row;
       EXPECT_NE(Named(Dump(dir.path() / "challenge_start.json"), "ui_popup_challenge_start"), nullptr);
       EXPECT_NE(Flow(Dump(dir.path() / "challenge_deal.json")).find("\"mainFlow\":\"PlayGame\""), std::string::npos);
-      for (const char* shot : {"challenge_screen.png", "challenge_help.png", "challenge_start.png", "challenge_deal.png"})
+      EXPECT_NE(Named(Dump(dir.path() / "challenge_menu.json"), "ui_popup_menu"), nullptr);
+      const nlohmann::json back = Dump(dir.path() / "challenge_back.json");
+      EXPECT_NE(Flow(back).find("\"mainFlow\":\"Challenge\""), std::string::npos) << "the menu's quit leads back";
+      EXPECT_EQ(Named(back, "ui_popup_menu"), nullptr);
+      EXPECT_TRUE(testing_support::Active(back, "WeeklyGame_0"));
+      for (const char* shot : {"challenge_screen.png", "challenge_help.png", "challenge_start.png", "challenge_deal.png",
+                               "challenge_menu.png", "challenge_back.png"})
         EXPECT_TRUE(fs::exists(dir.path() / shot)) << shot;
     } else if (std::string(r.script) == "closed.txt") {
       EXPECT_TRUE(testing_support::Active(Dump(dir.path() / "challenge_closed.json"), "ClosePanel"));

@@ -405,6 +405,8 @@ Image luckyCard(bool super) {
 
 }  // namespace
 
+void addRandomBoxArt(Atlas& atlas);  // randombox_art.cpp
+
 Atlas makeUiRewards() {
   Atlas atlas("UI/Rewards", kPixelsPerUnit);
   atlas.add("bank_frame", panel(240, 240, 40, hex(0xFFF6E2), hex(0xF6DDB0), hex(0x9A6A2A), 6), {60, 60, 60, 60});
@@ -432,6 +434,7 @@ Atlas makeUiRewards() {
   atlas.add("luckycard", luckyCard(false));
   atlas.add("superluckycard", luckyCard(true));
   atlas.add("winbox_slot", panel(140, 160, 24, hex(0xFFF6E2), hex(0xF2D8A8), hex(0x9A6A2A), 4), {36, 36, 36, 36});
+  addRandomBoxArt(atlas);
   return atlas;
 }
 

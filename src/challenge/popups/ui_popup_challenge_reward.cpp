@@ -29,8 +29,9 @@ namespace {
 
 UIChallenge* Screen() { return engine::FindObjectOfType<UIChallenge>(); }
 
+// Through the service's held instance: a search of the whole scene for it took most of `Init`.
 CChallengeBaseData Tuning() {
-  const auto* db = engine::FindObjectOfType<FirebaseDatabaseManager>();
+  const auto* db = FirebaseDatabaseManager::Instance();
   return db ? db->_challengeBaseData : CChallengeBaseData::Defaults();
 }
 
