@@ -181,8 +181,7 @@ void UIManager::SetSideUIVisible(bool is_enable) {
                 TopChild("AppCrossPanel"), TopChild("ChallengePackage"), TopChild("DeliveryPackage"),
                 TopChild("NoAds"), TopChild("StarBank")},
                on);
-  // The farm's photo is taken from the farm's own view, so its button stands with the farm's.
-  if (_cameraObj) _cameraObj->SetActive(on);
+  if (_cameraObj) _cameraObj->SetActive(false);
   if (_newYearObj) _newYearObj->SetActive(on && IsNewYearObjectEventPeriod());
   if (on) {
     SwitchStandingButtons();

@@ -51,7 +51,7 @@ int SpritesNamed(const json& node, const std::string& name) {
 
 // Outside a season the map's low scenery is in its spring drawings; the quest viewer opens on
 // the quest being built, its story tab lists the built stories and a title jumps back to its
-// quest; the lobby's camera button takes the farm's photo and opens the share sheet with it.
+// quest; the farm's photo opens the share sheet with it.
 TEST(QuestViewerE2E, TheViewerJumpsFromAStoryToItsQuestAndTheCameraSharesTheFarm) {
   testing_support::TempDir dir;
   std::string why;
@@ -66,7 +66,7 @@ TEST(QuestViewerE2E, TheViewerJumpsFromAStoryToItsQuestAndTheCameraSharesTheFarm
          << "\npopup ui_popup_mission\nwait 1.5\nshot " << at("2_quest.png") << "\ndump " << at("quest.json")
          << "\ntap **/ui_popup_mission/ui_anchor/ui_tabs/btn_story\nwait 1.2\nshot " << at("3_story.png")
          << "\ntap **/ui_story/ui_scrollView/0/Title/bg\nwait 1.5\nshot " << at("4_jump.png") << "\ndump " << at("jump.json")
-         << "\ntap **/ui_popup_mission/ui_anchor/btn_close\nwait 1\ntap **/Top/CameraObj/icon\nwait 1.5\nshot "
+         << "\ntap **/ui_popup_mission/ui_anchor/btn_close\nwait 1\nfarmphoto\nwait 1.5\nshot "
          << at("5_share.png") << "\ndump " << at("share.json") << "\n";
   script.close();
   const auto run = testing_support::RunGame({"--headless", "--data-dir", dir.path().string(), "--settings", settings,
