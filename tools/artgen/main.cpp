@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiFarmSkin());
     atlases.push_back(makeUiRewards());
     atlases.push_back(makeUiZoo());
+    if (!farmTables.empty()) atlases.push_back(makeUiPets(farmTables));
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeTouchEffects(outDir);
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     }
     writeStoryFaces(outDir);
     writeZooModels(outDir);
+    if (!farmTables.empty()) writePetModels(outDir, farmTables);
     writeUiQuestViewer(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (!lookSheet.empty()) writeLookSheet(outDir, lookSheet);
