@@ -5,6 +5,7 @@
 import json
 import os
 
+import pet_mission_stories
 import pet_mission_texts
 from challenge_shop_tables import PETS as CHALLENGE_PETS
 
@@ -162,7 +163,7 @@ def main():
     gid_goal = 1
     for g, chain in enumerate(CHAINS, start=1):
         for n, (mid, rtype, rval, res, gl) in enumerate(chain, start=1):
-            mains.append({"id": mid, "gid": g, "num": n, "scenario": 9000 + mid if n in (1, 5) else 0, "reward_type": rtype,
+            mains.append({"id": mid, "gid": g, "num": n, "scenario": (30001 + 2 * (g - 1) + (n == 5)) if n in (1, 5) else 0, "reward_type": rtype,
                           "reward_val": rval, "res": ("FarmUI/ui_pet_%d" % rval) if rtype == 0 else res, "res_ui": "",
                           "unlock": 0})
             for subject, action, mode, atype, v in gl:
@@ -177,6 +178,13 @@ def main():
                         ("ExportPetMissionText", mtexts)):
         with open(os.path.join(DATA, name + ".json"), "w", encoding="utf-8") as f:
             f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in value) + "\n]\n")
+    # The missions' stories: one block at the end of the story table, replaced on rerun.
+    path = os.path.join(DATA, "ExportScenarioScript.json")
+    with open(path, encoding="utf-8") as f:
+        script = [r for r in json.load(f) if not 30001 <= r["sid"] <= 30008]
+    script += pet_mission_stories.rows()
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in script) + "\n]\n")
     # The pets' farm texts: one block at the end of the farm text table, replaced on rerun.
     path = os.path.join(DATA, "ExportFarmText.json")
     with open(path, encoding="utf-8") as f:

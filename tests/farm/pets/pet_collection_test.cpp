@@ -123,8 +123,9 @@ TEST(PetCollection, ConfirmNewPetConfirmsOnlyAMarkerAtZero) {
 
 TEST(PetCollection, TextsFallBackByKind) {
   CollectionTables t;
-  const auto* quest = t.data->GetFarmPetsById(10);
-  EXPECT_EQ(quest->Description(), t.data->GetFarmText("desc_45").value_or("")) << "no petdesc: the quest's text";
+  const std::string questText = t.data->GetFarmText("desc_45").value_or("");
+  EXPECT_FALSE(questText.empty());
+  EXPECT_EQ(PetTables::Pet(986, PET_UNLOCK_TYPE::QUEST, 45).Description(), questText) << "no petdesc: the quest's text";
   EXPECT_EQ(t.data->GetFarmPetsById(6)->Description().empty(), false);
   ExportFarmPets bare = PetTables::Pet(987, PET_UNLOCK_TYPE::LUCKY_BONUS, 10);
   EXPECT_EQ(bare.Description(), "987");

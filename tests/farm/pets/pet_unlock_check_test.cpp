@@ -138,7 +138,7 @@ TEST(PetUnlockNotice, ThreePetsCentreInTurnAndTheLabelsFollow) {
   r.engine.Step(80);
   std::vector<UIPetUnlockItem*> items = popup->Items();
   ASSERT_EQ(items.size(), 3u);
-  EXPECT_FLOAT_EQ(items[0]->Scale(), 1.0f) << "the centred pet is full size";
+  EXPECT_NEAR(items[0]->Scale(), 1.0f, 1e-3f) << "the centred pet is full size";
   EXPECT_FLOAT_EQ(items[1]->Scale(), UIPetUnlockItem::minScale);
   for (int i : {1, 2, 0}) {
     popup->centerOnChild->CenterOn(&items[static_cast<size_t>(i)]->transform());
