@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/records_farm.h"
 
@@ -8,7 +9,8 @@ namespace cardstead {
 
 namespace {
 
-DataManager* Data() { return DataManager::Instance(); }
+// Records are also read and repaired where no engine runs (tools, plain tests): no tables then.
+DataManager* Data() { return engine::World::current() ? DataManager::Instance() : nullptr; }
 
 std::optional<std::string> MissionText(const std::string& key) {
   DataManager* data = Data();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/pet_host.h"
 #include "foundation/records_farm.h"
@@ -17,7 +18,8 @@ IPetHost*& Registered() {
   return host;
 }
 
-DataManager* Data() { return DataManager::Instance(); }
+// Records are also read and repaired where no engine runs (tools, plain tests): no tables then.
+DataManager* Data() { return engine::World::current() ? DataManager::Instance() : nullptr; }
 
 UserInfoData* RootOf(const UserPetCollectionData& record) {
   IPetHost* host = Registered();

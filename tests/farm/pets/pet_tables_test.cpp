@@ -5,6 +5,7 @@
 
 #include "farm/farm_test_kit.h"
 #include "foundation/data_manager.h"
+#include "foundation/records_zoo.h"
 #include "support/test_engine.h"
 
 namespace cardstead {
@@ -33,7 +34,8 @@ TEST(PetTables, ThePetTableHoldsEveryKindWhereItsReadersLookForIt) {
     if (p.unlock == PET_UNLOCK_TYPE::QUEST) {
       const ExportFarmStep* step = t.data.GetFarmStepById(p.val);
       ASSERT_NE(step, nullptr) << p.id;
-      EXPECT_EQ(step->cate, FARM_CATE::NORMAL) << "a chain step";
+      EXPECT_NE(step->cate, FARM_CATE::EVENT) << "a step of the quest chain";
+      EXPECT_LE(step->id, UserFarmZoo::FARM_END_ID);
     }
     if (p.unlock == PET_UNLOCK_TYPE::ALL_ANIMAL_COLLECT) animals.insert(static_cast<int>(p.season_type));
     if (p.unlock == PET_UNLOCK_TYPE::SEASONEVENT_REWARD) seasons.insert(static_cast<int>(p.season_type));
@@ -69,7 +71,9 @@ TEST(PetTables, FourChainsOfFiveMissionsWithGoalsAndTexts) {
         EXPECT_GT(g.val, 0);
         EXPECT_TRUE(t.data.GetPetMissionText(g.subject).has_value()) << g.subject;
       }
-      if (m->reward_type == REWARD_TYPE::OBJECT) EXPECT_NE(t.data.GetFarmStepById(m->reward_val), nullptr);
+      if (m->reward_type == REWARD_TYPE::OBJECT) {
+        EXPECT_NE(t.data.GetFarmStepById(m->reward_val), nullptr);
+      }
     }
   }
   EXPECT_EQ(t.data.GetPetMissionMainByNum(5, 1), nullptr);
