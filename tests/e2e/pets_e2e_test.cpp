@@ -22,6 +22,14 @@ std::filesystem::path Shots(const std::string& road) {
   return at;
 }
 
+// The pet's English name from the farm texts.
+std::string PetName(int id) {
+  std::ifstream in(std::string(CARDSTEAD_TEST_RESOURCES) + "/JsonData/ExportFarmText.json");
+  for (const json& r : json::parse(in))
+    if (r["id"] == "petname_" + std::to_string(id)) return r["text"][1].get<std::string>();
+  return "";
+}
+
 std::string TextOf(const json& dump, const std::string& name) {
   const json* node = Named(dump, name);
   return node ? node->value("text", "") : "";
@@ -59,10 +67,10 @@ TEST(PetsE2E, TwoQueuedPetsShareOneNoticeOnArrival) {
   const json notice = Dump(at("notice.json"));
   const json* popup = Named(notice, "ui_popup_petunlocknoti");
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(TextOf(*popup, "lbl_name"), "Brown Puppy");
+  EXPECT_EQ(TextOf(*popup, "lbl_name"), PetName(1)) << "the first completed pet first";
   const json* second = Named(Dump(at("second.json")), "ui_popup_petunlocknoti");
   ASSERT_NE(second, nullptr);
-  EXPECT_NE(TextOf(*second, "lbl_name"), "Brown Puppy") << "the drag centred the other pet";
+  EXPECT_EQ(TextOf(*second, "lbl_name"), PetName(42)) << "the drag centred the other pet";
   EXPECT_EQ(Named(Dump(at("final.json")), "ui_popup_petunlocknoti"), nullptr);
 
   const auto player = testing_support::ReadPlayer(dir.path());

@@ -119,7 +119,9 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiFarmSkin());
     atlases.push_back(makeUiRewards());
     atlases.push_back(makeUiZoo());
-    if (!farmTables.empty()) atlases.push_back(makeUiPets(farmTables));
+    // The pets come with the pet table; a tables folder without one draws none.
+    const bool pets = !farmTables.empty() && std::filesystem::exists(std::filesystem::path(farmTables) / "ExportFarmPets.json");
+    if (pets) atlases.push_back(makeUiPets(farmTables));
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeTouchEffects(outDir);
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
     }
     writeStoryFaces(outDir);
     writeZooModels(outDir);
-    if (!farmTables.empty()) writePetModels(outDir, farmTables);
+    if (pets) writePetModels(outDir, farmTables);
     writeUiQuestViewer(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (!lookSheet.empty()) writeLookSheet(outDir, lookSheet);

@@ -202,7 +202,7 @@ Image petFigure(int id, int lane) {
                                   0x6AB46A, 0x6AA8E0, 0xE06A8A, 0x9A7AD0};
   Image img(180, 180);
   cairo_t* cr = img.cr();
-  const Rgba c = hex(kFur[(id * 7) % 12]), edge = hex(0x4A3018);
+  const Rgba c = hex(kFur[(id * 7 + id / 8) % 12]), edge = hex(0x4A3018);
   if (lane == 1) {
     const int kind = id % 3;
     if (kind == 0) boat(cr, c, edge);

@@ -29,14 +29,20 @@ SPECIES = {
     "balloon": ["열기구", "Balloon", "気球", "热气球", "熱氣球", "Globo", "Ballon", "บอลลูน", "Khinh khí cầu", "Balon Udara", "Balão", "Montgolfière"],
     "kite": ["연", "Kite", "凧", "风筝", "風箏", "Cometa", "Drachen", "ว่าว", "Diều", "Layang-layang", "Pipa", "Cerf-volant"],
 }
+# One word per coat colour of the art (tools/artgen/pet_art.cpp kFur), then the moon pets' word.
 ADJ = [
     ["갈색", "Brown", "茶色の", "棕色", "棕色", "marrón", "Braunes", "สีน้ำตาล", "nâu", "Cokelat", "marrom", "brun"],
     ["하얀", "White", "白い", "白色", "白色", "blanco", "Weißes", "สีขาว", "trắng", "Putih", "branco", "blanc"],
     ["까만", "Black", "黒い", "黑色", "黑色", "negro", "Schwarzes", "สีดำ", "đen", "Hitam", "preto", "noir"],
-    ["얼룩", "Spotted", "ぶちの", "花斑", "花斑", "moteado", "Geflecktes", "ลายจุด", "đốm", "Belang", "malhado", "tacheté"],
     ["황금", "Golden", "金色の", "金色", "金色", "dorado", "Goldenes", "สีทอง", "vàng", "Emas", "dourado", "doré"],
-    ["졸린", "Sleepy", "ねむい", "贪睡", "貪睡", "dormilón", "Müdes", "ขี้เซา", "buồn ngủ", "Ngantuk", "sonolento", "endormi"],
-    ["용감한", "Brave", "勇敢な", "勇敢", "勇敢", "valiente", "Mutiges", "ผู้กล้า", "dũng cảm", "Berani", "valente", "courageux"],
+    ["주황", "Orange", "オレンジの", "橙色", "橙色", "naranja", "Oranges", "สีส้ม", "cam", "Oranye", "laranja", "orange"],
+    ["밤색", "Chestnut", "栗色の", "栗色", "栗色", "castaño", "Kastanien-", "สีเกาลัด", "màu hạt dẻ", "Cokelat Tua", "castanho", "châtain"],
+    ["회색", "Grey", "灰色の", "灰色", "灰色", "gris", "Graues", "สีเทา", "xám", "Abu-abu", "cinza", "gris"],
+    ["생강색", "Ginger", "しょうが色の", "姜黄", "薑黃", "canela", "Rotes", "สีขิง", "màu gừng", "Jahe", "ruivo", "roux"],
+    ["초록", "Green", "緑の", "绿色", "綠色", "verde", "Grünes", "สีเขียว", "xanh lá", "Hijau", "verde", "vert"],
+    ["파란", "Blue", "青い", "蓝色", "藍色", "azul", "Blaues", "สีฟ้า", "xanh dương", "Biru", "azul", "bleu"],
+    ["분홍", "Pink", "ピンクの", "粉色", "粉色", "rosa", "Rosa", "สีชมพู", "hồng", "Merah Muda", "rosa", "rose"],
+    ["보라", "Purple", "紫の", "紫色", "紫色", "morado", "Lila", "สีม่วง", "tím", "Ungu", "roxo", "violet"],
     ["달빛", "Moonlit", "月明かりの", "月光", "月光", "lunar", "Mond-", "แสงจันทร์", "ánh trăng", "Bulan", "lunar", "lunaire"],
 ]
 ADJ_FIRST = {0, 1, 2, 3, 4, 6, 9}  # languages whose adjective leads
@@ -85,7 +91,7 @@ ROWS = [
     (13, 0, 9, 170, -1, 0), (14, 0, 9, 238, -1, 0), (15, 0, 11, 3, -1, 500), (16, 0, 12, 5, -1, 500),
     (17, 0, 13, 0, 0, 600), (18, 0, 13, 0, 1, 600), (19, 0, 13, 0, 2, 600), (20, 0, 13, 0, 3, 600),
     (21, 0, 13, 0, 4, 600), (22, 0, 13, 0, 5, 600), (23, 0, 15, 1, -1, 700), (24, 0, 16, 1, -1, 800),
-    (25, 0, 17, 1, -1, 0), (26, 0, 18, 1, -1, 500), (27, 0, 18, 3, -1, 900), (28, 0, 19, 4, 1, 500),
+    (25, 0, 17, 1, -1, 0), (26, 0, 18, 2, -1, 500), (27, 0, 18, 4, -1, 900), (28, 0, 19, 4, 1, 500),
     (29, 0, 19, 4, 2, 500), (30, 0, 19, 4, 3, 500), (31, 0, 19, 4, 4, 500), (32, 0, 1, ETC_MISSIONS[0], -1, 0),
     (33, 0, 1, ETC_MISSIONS[1], -1, 0), (34, 0, 1, ETC_MISSIONS[2], -1, 0), (35, 0, 1, ETC_MISSIONS[3], -1, 0),
     (36, 0, 20, 1, -1, 0), (37, 0, 21, 1, -1, 0), (38, 0, 22, 1, -1, 0), (39, 0, 23, 1, 99, 0),
@@ -97,9 +103,14 @@ ROWS = [
 ]
 
 
-def species_of(pid, kind, i):
+# As the art draws them (tools/artgen/pet_art.cpp): the kind by id, the coat colour by id.
+def species_of(pid, kind):
     lists = (FARM_SPECIES, SEA_SPECIES, SKY_SPECIES)[kind]
-    return lists[i % len(lists)]
+    return lists[pid % len(lists)]
+
+
+def adjective_of(pid):
+    return (pid * 7 + pid // 8) % 12
 
 
 # The special mission chains: (mission id, reward type, reward value, res, goals)
@@ -140,10 +151,10 @@ CHAINS = [
 def main():
     pets, texts = [], []
     for i, (pid, kind, unlock, val, season, star) in enumerate(ROWS):
-        sp = species_of(pid, kind, i)
+        sp = species_of(pid, kind)
         pets.append({"id": pid, "type": kind, "res": "FarmPets/pet_%d" % pid, "res_ui": "FarmUI/ui_pet_%d" % pid,
                      "step_id": 0, "unlock": unlock, "val": val, "season_type": season, "star": star})
-        adj = 7 if season == 99 else (i // 3) % 7
+        adj = 12 if season == 99 else adjective_of(pid)
         texts.append({"id": "petname_%d" % pid, "text": name_of(sp, adj)})
         texts.append({"id": "petdesc_%d" % pid, "text": DESC[("FARM", "SEA", "SKY")[kind]]})
         if unlock in (10, 20, 22):
