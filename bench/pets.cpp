@@ -58,3 +58,5 @@ void BM_PetNoticeScalingTenItems(benchmark::State& state) {
 BENCHMARK(BM_PetNoticeScalingTenItems)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

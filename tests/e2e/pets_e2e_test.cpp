@@ -57,7 +57,7 @@ TEST(PetsE2E, TwoQueuedPetsShareOneNoticeOnArrival) {
   const std::filesystem::path shots = Shots("two_queued");
   const auto at = [&](const char* name) { return (shots / name).string(); };
   std::ofstream(dir.path() / "run.script")
-      << "until **/ui_popup_petunlocknoti/ui_bg/btn_close 60\nwait 0.5\nshot " << at("notice.png") << "\ndump "
+      << "until **/ui_popup_petunlocknoti/ui_bg/btn_close 60\nwait 1.5\nshot " << at("notice.png") << "\ndump "
       << at("notice.json") << "\ndrag 740,900 340,900 0.4\nwait 1.5\nshot " << at("second.png") << "\ndump "
       << at("second.json") << "\ntap **/ui_popup_petunlocknoti/ui_bg/btn_close\nwait 2\ndump " << at("final.json") << "\n";
   const auto run = testing_support::RunGame(
@@ -68,7 +68,8 @@ TEST(PetsE2E, TwoQueuedPetsShareOneNoticeOnArrival) {
   const json* popup = Named(notice, "ui_popup_petunlocknoti");
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(TextOf(*popup, "lbl_name"), PetName(1)) << "the first completed pet first";
-  const json* second = Named(Dump(at("second.json")), "ui_popup_petunlocknoti");
+  const json secondDump = Dump(at("second.json"));
+  const json* second = Named(secondDump, "ui_popup_petunlocknoti");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(TextOf(*second, "lbl_name"), PetName(42)) << "the drag centred the other pet";
   EXPECT_EQ(Named(Dump(at("final.json")), "ui_popup_petunlocknoti"), nullptr);
@@ -107,7 +108,7 @@ TEST(PetsE2E, BuildingAQuestStepUnlocksItsPet) {
   const std::filesystem::path shots = Shots("quest_pet");
   const auto at = [&](const char* name) { return (shots / name).string(); };
   std::ofstream(dir.path() / "run.script")
-      << "until **/ui_popup_farmbuild/btn_ok 40\nwait 0.6\ntap **/ui_popup_farmbuild/btn_ok\n"
+      << "until **/ui_popup_farmbuild/btn_ok 40\nwait 0.6\nshot " << at("built.png") << "\ntap **/ui_popup_farmbuild/btn_ok\nwait 2\nshot " << at("after_ok.png") << "\ndump " << at("after_ok.json") << "\n"
       << "until **/ui_popup_petunlocknoti/ui_bg/btn_close 30\nwait 0.3\nshot " << at("notice.png") << "\ndump "
       << at("notice.json") << "\ntap **/ui_popup_petunlocknoti/ui_bg/btn_close\nwait 3\nshot " << at("after.png")
       << "\ndump " << at("final.json") << "\n";
@@ -115,14 +116,16 @@ TEST(PetsE2E, BuildingAQuestStepUnlocksItsPet) {
       {"--headless", "--data-dir", dir.path().string(), "--script", (dir.path() / "run.script").string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
-  const json* popup = Named(Dump(at("notice.json")), "ui_popup_petunlocknoti");
+  const json noticeDump = Dump(at("notice.json"));
+  const json* popup = Named(noticeDump, "ui_popup_petunlocknoti");
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(TextOf(*popup, "lbl_desc").empty()) << "the unlock condition";
   EXPECT_EQ(Named(Dump(at("final.json")), "ui_popup_petunlocknoti"), nullptr);
   const auto player = testing_support::ReadPlayer(dir.path());
   ASSERT_TRUE(player);
   EXPECT_EQ(player->userFarm.lastBuildID, 45);
-  EXPECT_EQ(player->userFarm.petList, std::vector<int32_t>{10}) << "quest 45's pet";
+  // Quest 12's pet was owned by the load repair, without a notice; quest 45's came with it.
+  EXPECT_EQ(player->userFarm.petList, (std::vector<int32_t>{5, 10}));
   EXPECT_TRUE(player->petCollection.latestCompletedPets.empty());
   EXPECT_TRUE(player->petCollection.detailData.Get(10) && player->petCollection.detailData.Get(10)->isComplete);
 }

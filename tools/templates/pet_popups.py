@@ -17,8 +17,8 @@ def notice():
                                         "clipRegion": [0, 0, 600, 360], "clipSoftness": [40, 0]},
                                        {"type": "UIScrollView", "movement": "Horizontal", "dragEffect": "MomentumAndSpring"}],
                 [node("grid", (0, 0), [{"type": "UICenterOnChild", "springStrength": 20}])])
-    return popup("ui_popup_petunlocknoti", "UIPopupPetUnlockNoti", 640, 760, [
-        node("title", (0, 320), [label(560, 60, 6, 40, BROWN), locale("petunlock_title")]),
+    return popup("ui_popup_petunlocknoti", "UIPopupPetUnlockNoti", 640, 840, [
+        node("title", (0, 340), [label(560, 60, 6, 40, BROWN), locale("petunlock_title")]),
         view,
         node("lbl_name", (0, -180), [label(560, 56, 6, 38, "#2e6b1e")]),
         node("lbl_desc", (0, -240), [label(560, 50, 6, 26, BROWN, bold=False)]),
