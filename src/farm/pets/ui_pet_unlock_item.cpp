@@ -43,8 +43,7 @@ engine::Routine UIPetUnlockItem::ShowPlay(int index) {
   engine::Animation* ani = showAni.get();
   if (!ani || !ani->Play()) co_return;
   engine::Ref<engine::Animation> keep(ani);
-  const engine::Ref<engine::Animation>* held = &keep;
-  co_await engine::While([held] { return *held && (*held)->isPlaying(); });
+  while (keep && keep->isPlaying()) co_await engine::NextFrame();
 }
 
 void UIPetUnlockItem::ApplyCentreDistance(float distance) {

@@ -106,10 +106,8 @@ engine::Routine UIPopupPetUnlockNoti::ShowSequence() {
     fade->from = 0;
   }
   engine::Ref<engine::TweenAlpha> fading(fade);
-  const engine::Ref<engine::TweenAlpha>* held = &fading;
-  co_await engine::While([held] { return *held && (*held)->enabled() && (*held)->tweenFactor() < 1.0f; });
-  const engine::RoutineHandle* showing = &first;
-  co_await engine::While([showing] { return showing->running(); });
+  while (fading && fading->enabled() && fading->tweenFactor() < 1.0f) co_await engine::NextFrame();
+  while (first.running()) co_await engine::NextFrame();
   if (btnClose) btnClose->SetActive(true);
   SetIsCanTouch(true);
   showFinished = true;
