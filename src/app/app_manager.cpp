@@ -1,4 +1,5 @@
 #include "app/app_manager.h"
+#include "foundation/pet_host.h"
 #include "app/hub/farming_record_host.h"
 #include "foundation/delivery_host.h"
 #include "foundation/zoo_host.h"
@@ -50,6 +51,7 @@ void AppManager::OnDestroy() {
   SetDeliveryHost(nullptr);
   SetStarBankHost(nullptr);
   SetZooHost(nullptr);
+  SetPetHost(nullptr);
   SetLuckyBonusHost(nullptr);
   engine::Log::SetHook({});
   platform::EventsLog::Shared().Flush();

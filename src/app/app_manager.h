@@ -82,7 +82,7 @@ class AppManager : public ComponentSingleton<AppManager> {
   cardstead::UserGrade& UserGrade() { return userInfo.userGrade; }
   std::string GetUserId() const;
   // The play statistics operations over the play record.
-  PlayRecords Play() { return PlayRecords(userInfo.playData); }
+  PlayRecords Play() { return PlayRecords(userInfo.playData, userInfo.petMission); }
 
   // --- saving, loading, cloud sync ---
   bool UserInfoLoad();
@@ -208,14 +208,13 @@ class AppManager : public ComponentSingleton<AppManager> {
   static int AppBuildVersionCompare(const std::string& check_ver);
   SEASON_EVENT_TYPE CurrentSeasonEvent() const;
   bool IsGetEventMoney() const;
-  // Least body until the pet missions are built: the last update is kept for the caller's tests;
-  // answers `petMissionChanges` (whether the current mission changed).
-  bool PetMissionUpdate(GAME_MODE mode, PET_MISSION type, int value) {
-    lastPetMission = {mode, type, value};
-    ++petMissionUpdates;
-    return petMissionChanges;
-  }
-  bool petMissionChanges = false;
+  // The special mission hook: true when this report completes the current mission. Never saves.
+  bool PetMissionUpdate(GAME_MODE mode, PET_MISSION type, int value);
+  // Re-evaluates the state goals (streaks, zoo); true when this completes the mission.
+  bool PetMissionUpdateAll();
+  // Moves past a complete mission; false while it is not complete. Never saves.
+  bool PetMissionRewardComplete();
+  // The last report, for the callers' tests.
   struct PetMissionNote {
     GAME_MODE mode = GAME_MODE::NONE;
     PET_MISSION type = PET_MISSION::NONE;
@@ -324,24 +323,15 @@ class AppManager : public ComponentSingleton<AppManager> {
   };
   PassMissionNote lastPassMission;
   int passMissionUpdates = 0;
-  int petMissionUpdates = 0;  // counted by PetMissionUpdate's least body above
+  int petMissionUpdates = 0;  // reports made, for the callers' tests
 
-  // least body until the achievements, pets and album are built (arrival): the recounts and the
-  // pet unlock check are counted (the check ends at once: no pet is queued); the album runs when
-  // its saved state says so.
+  // least body until the achievements are built (arrival): the recount is counted.
   void AchievementUpdateAll() { ++achievementRecounts; }
-  void PetMissionUpdateAll() { ++petMissionRecounts; }
-  engine::Routine CheckPetsUnlock(bool checkMissingPets, bool isSequence) {
-    lastPetsUnlock = {checkMissingPets, isSequence};
-    ++petsUnlockChecks;
-    co_return;
-  }
-  // least body until the pets are built: the unlock presentation for one unlock event ends at once.
-  engine::Routine CheckPetsUnlock(PET_UNLOCK_TYPE kind, int value, bool isSequence) {
-    lastPetsUnlockEvent = {kind, value, isSequence};
-    ++petsUnlockChecks;
-    co_return;
-  }
+  // Hands every queued pet over: owned and saved, one notice, then their arrival when asked.
+  engine::Routine CheckPetsUnlock(bool checkMissingPets, bool isSequence);
+  // Hands over the one pet an unlock event completed, with the back key allowed during its notice.
+  engine::Routine CheckPetsUnlock(PET_UNLOCK_TYPE kind, int value, bool isSequence);
+  // The last checks, for the callers' tests.
   struct PetsUnlockEvent {
     PET_UNLOCK_TYPE kind = PET_UNLOCK_TYPE::NONE;
     int value = 0;

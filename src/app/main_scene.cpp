@@ -19,6 +19,7 @@
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
 #include "online/social_manager.h"
+#include "farm/pets/pet_unlock_host.h"
 #include "ui/ui_popup_base.h"
 #include "ui/ui_touch_effect.h"
 
@@ -37,10 +38,19 @@ std::string_view MainFlowName(MainFlow flow) {
   return "None";
 }
 
+namespace {
+// The pets' answers to the hub's unlock check, registered while this is the live main scene.
+PetUnlockHost& PetUnlock() {
+  static PetUnlockHost host;
+  return host;
+}
+}  // namespace
+
 void MainScene::Awake() {
   if (!instance_) {
     instance_ = this;
     EventBroadcast::RegisterEvent<IMainSceneEventHandler>(this);
+    EventBroadcast::RegisterEvent<IPetUnlockHandler>(&PetUnlock());
   } else if (instance_.get() != this) {
     engine::Destroy(gameObject());
     return;
@@ -83,6 +93,7 @@ void MainScene::OnDestroy() {
   if (instance_.get() != this) return;
   instance_ = nullptr;
   EventBroadcast::UnregisterEvent<IMainSceneEventHandler>(this);
+  EventBroadcast::UnregisterEvent<IPetUnlockHandler>(&PetUnlock());
   EventBroadcast::UnregisterEvent<IResultEventHandler>(this);
 }
 

@@ -47,7 +47,7 @@ class MainScene : public engine::Component, public IMainSceneEventHandler, publi
 
   MainFlow MainFlowState() const override { return mainFlow; }
   MainFlow PrevFlowState() const { return prevFlow; }
-  bool IsCanBackKey() const { return isCanBackKey; }
+  bool IsCanBackKey() const override { return isCanBackKey; }
   void SetIsCanBackKey(bool value) override { isCanBackKey = value; }
   UITouchEffect* TouchEffect() const { return touchEffect.get(); }
 

@@ -17,6 +17,7 @@ class IMainSceneEventHandler : public IEventHandler {
   virtual void StopPreviewTouchEffect() {}
   // Shows that must run to their end ignore the back key meanwhile.
   virtual void SetIsCanBackKey(bool /*value*/) {}
+  virtual bool IsCanBackKey() const { return true; }
 };
 
 }  // namespace cardstead

@@ -139,6 +139,9 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   void BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete);
   // least body until the farm's pets are built (features): a pet starting on its home is recorded.
   void PetObjectAniHome(int pet_id, AgObject* object);
+  // least body until the farm's pets walk (pets): the arrival ends at once; the ids are recorded.
+  engine::Routine ExecutePetHomeRoutine(std::vector<int32_t> pet_ids);
+  std::vector<std::vector<int32_t>> petHomeRoutines;
   std::vector<Request> eventBuilds, newYearBuilds, quickBuilds, petHomeStarts;
 
   // The build chain. The check builds every step the coins cover, each with its own show;

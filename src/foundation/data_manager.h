@@ -367,6 +367,14 @@ class DataManager : public ComponentSingleton<DataManager> {
   // Weekly challenge missions: the first row of an id, or null; a mission text (keyed by the
   // mission's type) in the current language or language number `language`, none without a row.
   const ExportChallengeMission* GetChallengeMissionData(int id) const;
+  // The special missions: rows by id, by chain and place, a chain's rows and a mission's goals
+  // (table order); texts in the current language or language `index`.
+  const ExportPetMissionMain* GetPetMissionMainById(int id) const;
+  const ExportPetMissionMain* GetPetMissionMainByNum(int gid, int num) const;
+  std::vector<ExportPetMissionMain> GetPetMissionMainList(int gid) const;
+  std::vector<ExportPetMissionData> GetPetMissionDataList(int mid) const;
+  std::optional<std::string> GetPetMissionText(const std::string& id) const;
+  std::optional<std::string> GetPetMissionText(const std::string& id, int index) const;
   std::optional<std::string> GetChallengeMissionText(int id) const;
   std::optional<std::string> GetChallengeMissionText(int id, int language) const;
 

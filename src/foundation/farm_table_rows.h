@@ -154,6 +154,11 @@ struct ExportFarmPets {
   int32_t val = 0;
   SEASON_EVENT_TYPE season_type{};
   int32_t star = 0;
+  // Texts of the row, with the fallbacks of a missing description.
+  std::string Name() const;
+  std::string NameEn() const;
+  std::string Description() const;
+  std::string UnlockDescription() const;
   static constexpr auto JsonFields() {
     using T = ExportFarmPets;
     return std::make_tuple(Field("id", &T::id), Field("type", &T::type), Field("res", &T::res), Field("res_ui", &T::res_ui),

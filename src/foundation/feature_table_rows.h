@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,26 +81,6 @@ struct ExportZooMissionData {
   }
 };
 
-// One special (pet) mission of a chain.
-struct ExportPetMissionMain {
-  int32_t id = 0;
-  int32_t gid = 0;
-  int32_t num = 0;
-  int32_t scenario = 0;
-  REWARD_TYPE reward_type = REWARD_TYPE::PETS;
-  int32_t reward_val = 0;
-  std::string res;
-  std::string res_ui;
-  int32_t unlock = 0;
-
-  static constexpr auto JsonFields() {
-    using T = ExportPetMissionMain;
-    return std::make_tuple(Field("id", &T::id), Field("gid", &T::gid), Field("num", &T::num), Field("scenario", &T::scenario),
-                           Field("reward_type", &T::reward_type), Field("reward_val", &T::reward_val), Field("res", &T::res),
-                           Field("res_ui", &T::res_ui), Field("unlock", &T::unlock));
-  }
-};
-
 // One goal of a special mission.
 struct ExportPetMissionData {
   int32_t id = 0;
@@ -115,6 +96,32 @@ struct ExportPetMissionData {
     using T = ExportPetMissionData;
     return std::make_tuple(Field("id", &T::id), Field("mid", &T::mid), Field("subject", &T::subject), Field("action", &T::action),
                            Field("mode", &T::mode), Field("atype", &T::atype), Field("val", &T::val), Field("ui_val", &T::ui_val));
+  }
+};
+
+// One special (pet) mission of a chain.
+struct ExportPetMissionMain {
+  int32_t id = 0;
+  int32_t gid = 0;
+  int32_t num = 0;
+  int32_t scenario = 0;
+  REWARD_TYPE reward_type = REWARD_TYPE::PETS;
+  int32_t reward_val = 0;
+  std::string res;
+  std::string res_ui;
+  int32_t unlock = 0;
+  // The mission's goal rows, filled on first use by the hooks; not part of the table.
+  mutable std::optional<std::vector<ExportPetMissionData>> missonDataList;
+  std::optional<std::string> Title() const;
+  std::optional<std::string> Subject() const;
+  std::optional<std::string> ItemName() const;
+  std::optional<std::string> ItemDesc() const;
+
+  static constexpr auto JsonFields() {
+    using T = ExportPetMissionMain;
+    return std::make_tuple(Field("id", &T::id), Field("gid", &T::gid), Field("num", &T::num), Field("scenario", &T::scenario),
+                           Field("reward_type", &T::reward_type), Field("reward_val", &T::reward_val), Field("res", &T::res),
+                           Field("res_ui", &T::res_ui), Field("unlock", &T::unlock));
   }
 };
 

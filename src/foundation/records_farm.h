@@ -331,6 +331,9 @@ struct UserFarmDelivery {
   int rerollLimits = 0;
 };
 
+struct UserInfoData;
+
+// The special mission chain: the current mission, its goals' progress and the win streaks.
 struct UserPetMissionData {
   int32_t gid = 0;
   int32_t num = 0;
@@ -349,6 +352,21 @@ struct UserPetMissionData {
     return changed;
   }
   void Init() { VersionCheck(); }
+  void NewMissionData(int32_t chain, int32_t position);
+  void InitGameWinStreak(GAME_MODE mode);
+  void AddGameWinStreak(GAME_MODE mode);
+  int32_t WinStreak(GAME_MODE mode) const;
+  bool IsShowNoti() const { return !is_view || complete; }
+  bool IsPlayOpenAni() const { return !is_view && num == 1; }
+  bool IsPetMissionEnd() const;
+  const ExportPetMissionMain* CurrentMission() const;
+
+  // The progress hooks the hub's PetMissionUpdate and PetMissionUpdateAll run; true when the call
+  // completes the current mission. They never save.
+  bool Update(GAME_MODE mode, PET_MISSION type, int value, const UserFarmZoo& zoo);
+  bool UpdateAll(const UserFarmZoo& zoo);
+  // Advances past a complete mission; false (nothing changes) while it is not complete.
+  bool RewardComplete();
 
   static constexpr auto JsonFields() {
     using T = UserPetMissionData;
@@ -361,6 +379,10 @@ struct UserPetMissionData {
                            Field("s_bestWinStreak", &T::s_bestWinStreak), Field("p_bestWinStreak", &T::p_bestWinStreak),
                            Field("f_bestWinStreak", &T::f_bestWinStreak));
   }
+
+ private:
+  // The current mission's goals with `data` sized to them, or none when the hooks have nothing to do.
+  const std::vector<ExportPetMissionData>* PrepareGoals();
 };
 
 struct UserPetCollectionDetail {
@@ -373,38 +395,35 @@ struct UserPetCollectionDetail {
   }
 };
 
+// Pet unlock progress. Operations that read the player's other records (the farm's owned pets,
+// the zoo, the grades) find them through the pet host: the hub's root record.
 struct UserPetCollectionData {
   static constexpr const char* NEW_PET_COUNT_KEY = "newpetcount";
   OrderedMap<int32_t, UserPetCollectionDetail> detailData;
   std::vector<int32_t> latestCompletedPets;  // a set in insertion order
-
-  // Repair against the farm, run by the root record's repair; owned by the pets feature.
-  void DataCheck() {}
 
   static constexpr auto JsonFields() {
     return std::make_tuple(Field("detailData", &UserPetCollectionData::detailData),
                            Field("latestCompletedPets", &UserPetCollectionData::latestCompletedPets));
   }
 
-  // least body until the pets are built (garden): no pet is counted, so the share is 0.
-  float GetPetCollectPercent() const { return 0.0f; }
+  UserPetCollectionDetail& GetDetail(int32_t pid);
+  // The unlock progress hook: true when a pet's progress changed; saves only then and when asked.
+  bool UpdateData(PET_UNLOCK_TYPE kind, int value, bool isSave);
+  void ForceComplete(int32_t petId, bool isSave);
+  // Load repair: drops records without a pet row and repeated queue ids, owns QUEST pets whose
+  // step is built (no notice) and completes owned ETC pets.
+  void DataCheck(UserFarmData& farm);
+  std::vector<int32_t> FlushCompletedPets();
+  int32_t PickCompletedPetsByLast(PET_UNLOCK_TYPE unlock, int value);
+  bool HasPetOnLastestList(int32_t id) const;
+  static void ConfirmNewPet(int32_t id);
+  // Owned pets over collectable pets, in percent, unrounded.
+  float GetPetCollectPercent() const;
+  // The pet's progress text ("(3 / 10)"); empty for an id without a row.
+  std::string Progress(int32_t pid);
 
-  // least body until the pets are built (result): no pet is held, so nothing changes; the last
-  // report is kept for the callers' tests (not saved).
-  bool UpdateData(PET_UNLOCK_TYPE kind, int value, bool isSave) {
-    lastUnlock = {kind, value, isSave};
-    ++unlockUpdates;
-    return false;
-  }
-  // least body until the pets are built (challenge shop): a bought pet is noted, not queued.
-  void ForceComplete(int32_t petId, bool isSave) {
-    lastForceComplete = petId;
-    lastForceSave = isSave;
-    ++forceCompletes;
-  }
-  int32_t lastForceComplete = 0;
-  bool lastForceSave = false;
-  int forceCompletes = 0;
+  // The last hook report and forced completion, for the callers' tests (not saved).
   struct UnlockNote {
     PET_UNLOCK_TYPE kind = PET_UNLOCK_TYPE::NONE;
     int value = 0;
@@ -412,6 +431,12 @@ struct UserPetCollectionData {
   };
   UnlockNote lastUnlock;
   int unlockUpdates = 0;
+  int32_t lastForceComplete = 0;
+  bool lastForceSave = false;
+  int forceCompletes = 0;
+
+ private:
+  void Queue(int32_t id);
 };
 
 }  // namespace cardstead

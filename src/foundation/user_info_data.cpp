@@ -52,7 +52,7 @@ bool UserInfoData::VersionCheck() {
   }
   petMission.VersionCheck();
   playData.DataCheck();
-  petCollection.DataCheck();
+  petCollection.DataCheck(userFarm);
   {
     const UserPetCollectionDetail* pet = petCollection.detailData.Get(4);
     tutorial.VersionCheck(userGrade, pet ? pet->val : 0, !item.purchaseList.empty(), userFarm.lastBuildID);

@@ -537,7 +537,7 @@ class UIManager : public SingletonBase<UIManager>,
   static PackageLooks LooksOf(const std::vector<ExportShopPackage>& rows);
   // What the tests read of requests no popup answers yet.
   std::vector<UnlockItemInfo> lastUnlockNotice;
-  int newPassStarts = 0, petUnlockChecks = 0;
+  int newPassStarts = 0;
 
   // Countdowns (ui_manager_countdowns.cpp); spans are ticks of local time.
   void StartWeekendEventTime();

@@ -113,7 +113,7 @@ void UIManager::OpenCardShop() {
 void UIManager::OnClickMissionManage() {
   if (!isCanTouch) return;
   OpenTyped<UIPopupMissionManage>(*this, "ui_popup_missionmanage", [this](UIPopupMissionManage& m) {
-    if (m.AchievePet > 0) ++petUnlockChecks;  // the pets' unlock check comes with the pets
+    if (m.AchievePet > 0) StartRoutine(App().CheckPetsUnlock(false, true));
     if (m.AchieveCard > 0) OpenUnlockNotice({UnlockItemInfo(m.AchieveCard > 999, m.AchieveCard)});
     if (m.AchieveObj > 0)
       if (FarmManager* farm = FarmManager::Instance()) farm->ExecuteBuildEventObject(m.AchieveObj, {}, false);
@@ -252,7 +252,7 @@ void UIManager::OnSeasonEventClose() {
     });
   }
   if (screen && screen->BuyPet != 0) {
-    ++petUnlockChecks;
+    StartRoutine(App().CheckPetsUnlock(false, true));
     screen->BuyPet = 0;
   }
   RefreshSeasonPanelFx();

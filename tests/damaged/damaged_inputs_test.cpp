@@ -403,6 +403,24 @@ const Decoder kFarmStepTable{NoSetup, [](const fs::path&, const Input& in, const
 const Decoder kFarmTextTable{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
                                return DecodeFarmTable<cardstead::ExportFarmText>(in, log);
                              }};
+const Decoder kPetMissionTable{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                                 return DecodeFarmTable<cardstead::ExportPetMissionData>(in, log);
+                               }};
+
+// The pet unlock record after its load repair: records named by no pet id, or by an id the pet
+// table does not hold, are dropped; a queued id is kept once; the rest stays.
+const Decoder kPetRecord{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
+                           testing_support::TestEngine engine;
+                           auto read = cardstead::JsonHelper::DeserializeObject<cardstead::UserPetCollectionData>(in.bytes);
+                           if (!read) return Outcome{Verdict::Refused, read.error()};
+                           cardstead::UserPetCollectionData pets = read.value();
+                           cardstead::UserFarmData farm;
+                           pets.DataCheck(farm);
+                           EXPECT_EQ(pets.detailData.size(), 2u);
+                           EXPECT_TRUE(pets.detailData.Get(4) && pets.detailData.Get(4)->isComplete) << "kept";
+                           EXPECT_EQ(pets.latestCompletedPets, (std::vector<int32_t>{4, 5}));
+                           return Outcome{Verdict::Defaulted, "unknown pets dropped"};
+                         }};
 
 // Content bundles: a damaged file is no bundle.
 const Decoder kBundle{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
@@ -587,6 +605,9 @@ const Case kCases[] = {
     {"farm_text_wrong_types.json", &kFarmTextTable, Verdict::Refused},
     {"tutorial_text_wrong_types.json", &kTutorialText, Verdict::Refused},
     {"tutorial_text_short_row.json", &kTutorialText, Verdict::Defaulted},
+    {"pet_mission_data_wrong_types.json", &kPetMissionTable, Verdict::Refused},
+    {"pet_mission_data_truncated.json", &kPetMissionTable, Verdict::Refused},
+    {"pet_record_bad_ids.json", &kPetRecord, Verdict::Defaulted},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }

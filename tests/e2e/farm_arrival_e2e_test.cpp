@@ -50,6 +50,7 @@ void BuildUpTo(cardstead::UserInfoData& player, int quest) {
 void Returning(cardstead::UserInfoData& player) {
   player.tutorial._start = true;
   player.tutorial._backup = true;
+  player.tutorial._petCollection = true;  // quest 12's pet is owned: its book's tour is done
   player.playData.nextReviewOpenQuest = 1000;  // no review question over the farm
 }
 

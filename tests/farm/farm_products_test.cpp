@@ -174,7 +174,14 @@ TEST(FarmProducts, ATapOnAnIconWhoseObjectIsNotRipePaysNothing) {
 
 TEST(FarmProducts, APaidTapGrantsCountsOnceSavesAndRefillsTheSlot) {
   ProductRig r;
-  r.app().petMissionChanges = true;
+  // A current mission whose one goal this tap meets, so the badges are refreshed.
+  ExportPetMissionMain mission;
+  mission.id = 9901, mission.gid = 1, mission.num = 1;
+  ExportPetMissionData goal;
+  goal.id = 1, goal.mid = 9901, goal.atype = PET_MISSION::GET_FARM_COIN, goal.val = 1;
+  DataManager::Instance()->exportPetMissionMainList = {mission};
+  DataManager::Instance()->exportPetMissionDataList = {goal};
+  r.app().UserInfo().petMission = UserPetMissionData{};
   r.app().UserItem().coins = 100;
   std::vector<AgObject*> all = {r.Holding(2, 40, 250)};
   for (int id = 3; id <= 6; ++id) all.push_back(r.Holding(id, 10));

@@ -57,6 +57,10 @@ Atlas makeUiZoo();
 Atlas makeUiOffers();              // UI/Offers: the unlock notice, offer popups and coupon art
 // FarmUI/quest_pet_zoo_<res> and Character/pet_zoo_<res>: the animals' screen and farm models.
 void writeZooModels(const std::filesystem::path& root);
+// UI/Pets: every pet of the pet table in `tables`.
+Atlas makeUiPets(const std::filesystem::path& tables);
+// FarmUI/ui_pet_<id> (but the challenge shop's) and FarmPets/pet_<id>: the pets' screen and farm models.
+void writePetModels(const std::filesystem::path& root, const std::filesystem::path& tables);
 void addChallengeResultArt(Atlas& atlas);  // the result side of UI/Challenge
 void addChallengeShopArt(Atlas& atlas);    // the point shop, package and tutorial of UI/Challenge
 void addChallengeShopIcons(Atlas& atlas);  // the point heap and the lucky ticket, in UI/Icons

@@ -120,6 +120,9 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiRewards());
     atlases.push_back(makeUiZoo());
     atlases.push_back(makeUiOffers());
+    // The pets come with the pet table; a tables folder without one draws none.
+    const bool pets = !farmTables.empty() && std::filesystem::exists(std::filesystem::path(farmTables) / "ExportFarmPets.json");
+    if (pets) atlases.push_back(makeUiPets(farmTables));
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeTouchEffects(outDir);
@@ -131,6 +134,7 @@ int main(int argc, char** argv) {
     }
     writeStoryFaces(outDir);
     writeZooModels(outDir);
+    if (pets) writePetModels(outDir, farmTables);
     writeUiQuestViewer(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (!lookSheet.empty()) writeLookSheet(outDir, lookSheet);

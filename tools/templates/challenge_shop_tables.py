@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the challenge-point shop's tables: data/JsonData/ExportChallengeShopItemProperty,
-ExportChallengeShopItemText and the challenge pets that start ExportFarmPets. Building names come
+ExportChallengeShopItemText. Building names come
 from the farm texts of their quest steps. Rerun after changing the rows."""
 import json
 import os
@@ -98,10 +98,8 @@ def main():
         rows.append(row(id, price, kind, 4, itemid=design, sort=i + 1, use=id != 406))
         texts.append({"id": id, "name": names, "info": DESIGN_INFO})
     assert len(rows) == 46
-    pets = [{"id": pid, "type": kind, "res": "pet_%d" % pid, "res_ui": "ui_pet_%d" % pid, "step_id": 0, "unlock": 14, "val": 0,
-             "season_type": -1, "star": 0} for pid, kind, _ in PETS]
-    for name, value in (("ExportChallengeShopItemProperty", rows), ("ExportChallengeShopItemText", texts),
-                        ("ExportFarmPets", pets)):
+    # The challenge pets' rows live in the pet table (pet_tables.py).
+    for name, value in (("ExportChallengeShopItemProperty", rows), ("ExportChallengeShopItemText", texts)):
         with open(os.path.join(DATA, name + ".json"), "w", encoding="utf-8") as f:
             f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in value) + "\n]\n")
 

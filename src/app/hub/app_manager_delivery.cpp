@@ -11,6 +11,8 @@
 
 namespace cardstead {
 
+void InstallHubPetHost();  // app_manager_pets.cpp
+
 namespace {
 
 class HubDeliveryHost final : public IDeliveryHost {
@@ -144,6 +146,7 @@ void AppManager::InstallDeliveryHost() {
   SetZooHost(&zoo);
   static HubLuckyBonusHost lucky;
   SetLuckyBonusHost(&lucky);
+  InstallHubPetHost();
 }
 
 }  // namespace cardstead

@@ -35,7 +35,10 @@ std::string Unit(const char* key) { return FoundationTables::GameText().GetGameT
 
 void PlayRecords::AddTotalGameCount(GAME_MODE mode) { Inc(CS_PICK(mode, totalGameCount)); }
 // The pet missions' win streaks come with the zoo feature.
-void PlayRecords::AddTotalWinGame(GAME_MODE mode) { Inc(CS_PICK(mode, winGameCount)); }
+void PlayRecords::AddTotalWinGame(GAME_MODE mode) {
+  Inc(CS_PICK(mode, winGameCount));
+  if (mission) mission->AddGameWinStreak(mode);
+}
 void PlayRecords::AddChancePlay(GAME_MODE mode) { Inc(CS_PICK(mode, chancePlay)); }
 void PlayRecords::AddHardmodePlay(GAME_MODE mode) { Inc(CS_PICK(mode, hardPlay)); }
 void PlayRecords::AddMasterModePlay(GAME_MODE mode) { Inc(CS_PICK(mode, masterPlay)); }
@@ -99,6 +102,7 @@ void PlayRecords::CustomSetWinningStreak(GAME_MODE mode, int winningCount) {
 
 void PlayRecords::InitWinningStreak(GAME_MODE mode) {
   if (int32_t* current = CS_PICK(mode, winningStreak)) *current = 0;
+  if (mission) mission->InitGameWinStreak(mode);
 }
 
 int PlayRecords::WinningStreak(GAME_MODE mode) const {

@@ -5,6 +5,7 @@
 
 #include "foundation/game_enums.h"
 #include "foundation/user_play_data.h"
+#include "foundation/records_farm.h"
 
 namespace cardstead {
 
@@ -21,6 +22,8 @@ struct WINNINGSTREAK_DATA {
 class PlayRecords {
  public:
   explicit PlayRecords(UserPlayData& play) : p(play) {}
+  // With the special missions' record, wins and streak resets move its streaks too.
+  PlayRecords(UserPlayData& play, UserPetMissionData& petMission) : p(play), mission(&petMission) {}
 
   void AddTotalGameCount(GAME_MODE mode);
   void AddTotalWinGame(GAME_MODE mode);
@@ -84,6 +87,7 @@ class PlayRecords {
     return true;
   }
   UserPlayData& p;
+  UserPetMissionData* mission = nullptr;
 };
 
 }  // namespace cardstead

@@ -266,7 +266,7 @@ ResultSettlement ScoreDataProc(CGRecordData& r, const ResultContext& ctx, const 
                                AppManager& app) {
   ResultSettlement s;
   Hooks h{app, app.UserInfo(), FirebaseAnalyticsManager::Instance(), ctx.gameMode};
-  PlayRecords rec(h.user.playData);
+  PlayRecords rec(h.user.playData, h.user.petMission);
   const GAME_MODE mode = ctx.gameMode;
   const int32_t score = Score(r);
   s._getCoinValue = score;

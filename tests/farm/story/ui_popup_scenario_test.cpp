@@ -394,7 +394,14 @@ TEST(StoryTables, LookupsAndTheShippedStories) {
       for (const auto& text : lines[i].text) EXPECT_FALSE(text.empty());
     }
   }
-  for (const int sid : std::set<int>(stories.begin(), stories.end())) total += data.GetScenarioScript(sid).size();
+  std::set<int> opened(stories.begin(), stories.end());
+  // The special missions' scenes, shown in their mission tab.
+  for (const auto& mission : data.exportPetMissionMainList)
+    if (mission.scenario > 0) {
+      EXPECT_FALSE(data.GetScenarioScript(mission.scenario).empty()) << mission.scenario;
+      opened.insert(mission.scenario);
+    }
+  for (const int sid : opened) total += data.GetScenarioScript(sid).size();
   EXPECT_EQ(total, data.GetScenarioScriptAll().size()) << "no lines of stories nobody opens";
 }
 

@@ -100,7 +100,8 @@ TEST(MissionManage, AnAchievedLookAbove999IsACardElseATable) {
     EXPECT_EQ(s.ui->lastUnlockNotice, std::vector<UnlockItemInfo>{UnlockItemInfo(id == 1000, id)});
     EXPECT_EQ(s.Open("ui_popup_unlocknoti"), 1);
     EXPECT_EQ(s.Open("ui_popup_missionmanage"), 0);
-    EXPECT_EQ(s.ui->petUnlockChecks, 1);
+    EXPECT_EQ(s.app().lastPetsUnlock.checkMissingPets, false);
+    EXPECT_EQ(s.app().lastPetsUnlock.isSequence, true);
     EXPECT_EQ(s.farm->eventBuilds, (std::vector<FarmManager::Request>{{5012, 0}}));
   }
 }

@@ -61,7 +61,7 @@ const std::vector<std::string> kAtlases = {
     "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
     "UI/Help", "UI/HelpKlondike", "UI/HelpSpider", "UI/HelpPyramid", "UI/HelpFreeCell", "UI/Story",
     "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin", "UI/Rewards", "UI/Zoo",
-    "UI/QuestViewer", "UI/Offers"};
+    "UI/QuestViewer", "UI/Offers", "UI/Pets"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -199,6 +199,13 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
   for (const auto& r : zoo) {
     templates.insert("FarmUI/quest_pet_zoo_" + r["res"].get<std::string>());
     templates.insert("Character/pet_zoo_" + r["res"].get<std::string>());
+  }
+  // Each pet: its farm model, and its screen model but the challenge shop's committed ones.
+  const nlohmann::json pets = nlohmann::json::parse(readBytes(fs::path(ARTGEN_FARM_TABLES) / "ExportFarmPets.json"));
+  for (const auto& r : pets) {
+    const int id = r["id"].get<int>();
+    templates.insert("FarmPets/pet_" + std::to_string(id));
+    if (id < 101) templates.insert("FarmUI/ui_pet_" + std::to_string(id));
   }
   size_t farmAtlases = 0;
   for (const auto& entry : fs::directory_iterator(a / "Farm")) farmAtlases += entry.path().extension() == ".json";
