@@ -18,6 +18,7 @@
 #include "ingame/ui_game_control.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
+#include "ingame/daily_mission_deal.h"
 
 namespace cardstead {
 
@@ -210,7 +211,7 @@ engine::Routine UIGameControl::DailyMissionShow() {
   size_t row = 0;
   for (auto it = daily.ingameShowList.rbegin(); it != daily.ingameShowList.rend() && row < _missionRows.size(); ++it) {
     if (it->CanGetReward() && it->getReward) continue;
-    const bool live = daily.CanCompleteMission(*it);
+    const bool live = UserDailyMissionData::CanCompleteMission(*it, RunningDailyMissionDeal());
     MissionRow& r = _missionRows[row++];
     if (engine::GameObject* o = r.obj.get()) o->SetActive(true);
     if (engine::UILabel* l = r.label.get()) {
