@@ -76,7 +76,7 @@ std::optional<DailyMissionData> DataManager::GetDailyMission(UserDailyMissionDat
     if (!Holds(record, row.mid)) pool.push_back(&row);
   }
   if (pool.empty()) return std::nullopt;
-  const ExportDailyMission& row = *pool[engine::Random::Below(static_cast<uint32_t>(pool.size()))];
+  const ExportDailyMission& row = *pool[MissionRandom().Below(static_cast<uint32_t>(pool.size()))];
   DailyMissionData mission;
   mission.id = row.mid;
   mission.titleId = row.tid;
@@ -96,10 +96,10 @@ DailyMissionRewardData DataManager::GetDescCount(const ExportDailyMission& row) 
   const int q = host ? host->LastBuildID() : 0;
   const int a = q >= p.hterms ? p.hpercent : 0;
   const int b = q >= p.mterms ? p.mpercent : 0;
-  const int c = engine::Random::Range(0, 100);
+  const int c = MissionRandom().Range(0, 100);
   std::vector<ITEM_TYPE> kinds{ITEM_TYPE::COIN, ITEM_TYPE::MAGIC, ITEM_TYPE::HINT, ITEM_TYPE::UNDO};
   if (host && !host->HasNextBuild()) kinds.erase(kinds.begin());
-  ITEM_TYPE d = kinds[engine::Random::Below(static_cast<uint32_t>(kinds.size()))];
+  ITEM_TYPE d = kinds[MissionRandom().Below(static_cast<uint32_t>(kinds.size()))];
 
   int band = -1;
   if (c >= 100 - a && q >= 15)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/random.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_enums.h"
 
@@ -25,6 +26,10 @@ class IMissionsHost {
   virtual void PassMissionUpdate(PASS_MISSION kind, int target) = 0;
   virtual void InitCheckDailyMissionDiffrentDeck() = 0;
 };
+
+// The draws' own random source, seeded from the clock at first use, so that a day's draw never
+// shifts the shared source that seeded deals replay.
+engine::RandomSource& MissionRandom();
 
 IMissionsHost* MissionsHost();
 // Registers `host` (none to clear); answers the previous one.

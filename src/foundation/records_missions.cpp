@@ -29,9 +29,17 @@ bool KnownKind(DAILYMISSION_TYPE kind) {
 using Box = DailyMissionPointRewardData;
 
 // One milestone box from its pool: the entries of every column the quest has reached.
-Box DrawBox(const std::vector<Box>& pool) { return pool[engine::Random::Below(static_cast<uint32_t>(pool.size()))]; }
+Box DrawBox(const std::vector<Box>& pool) { return pool[MissionRandom().Below(static_cast<uint32_t>(pool.size()))]; }
 
 }  // namespace
+
+engine::RandomSource& MissionRandom() {
+  static engine::RandomSource source([] {
+    const auto ticks = static_cast<uint64_t>(Clock::UtcNowTicks());
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+  }());
+  return source;
+}
 
 IMissionsHost* MissionsHost() { return Registered(); }
 IMissionsHost* SetMissionsHost(IMissionsHost* host) { return std::exchange(Registered(), host); }
@@ -167,7 +175,7 @@ std::vector<ITEM_TYPE> UserDailyMissionData::GetRandomCrops(int count) {
   std::vector<ITEM_TYPE> crops;
   count = std::clamp(count, 0, 4);
   while (static_cast<int>(crops.size()) < count) {
-    const ITEM_TYPE pick = kCrops[engine::Random::Below(4)];
+    const ITEM_TYPE pick = kCrops[MissionRandom().Below(4)];
     if (std::ranges::find(crops, pick) == crops.end()) crops.push_back(pick);
   }
   return crops;

@@ -17,8 +17,10 @@ struct FakeMissionsHost : IMissionsHost {
   bool online = true, gradeAboveBronze = false, nextBuild = true, season = false, challengeClear = false;
   int quest = 9, bonus = 0, passReports = 0, deckChecksCleared = 0;
 
-  FakeMissionsHost() { previous = SetMissionsHost(this); }
-  ~FakeMissionsHost() override { SetMissionsHost(previous); }
+  FakeMissionsHost() { SetMissionsHost(this); }
+  ~FakeMissionsHost() override {
+    if (MissionsHost() == this) SetMissionsHost(nullptr);
+  }
   int64_t Now() override { return now; }
   bool IsNetworkConnected() override { return online; }
   bool AnyGradeAboveBronze() override { return gradeAboveBronze; }
@@ -31,9 +33,6 @@ struct FakeMissionsHost : IMissionsHost {
     if (kind == PASS_MISSION::DAILY_MISSION_COMPLETE) ++passReports;
   }
   void InitCheckDailyMissionDiffrentDeck() override { ++deckChecksCleared; }
-
- private:
-  IMissionsHost* previous = nullptr;
 };
 
 // The shipped tables on a headless engine with a seeded source.
@@ -44,7 +43,8 @@ class MissionsTest : public ::testing::Test {
     engine_->scenes().LoadNow(0);
     data = DataManager::Instance();
     ASSERT_NE(data, nullptr);
-    engine::Random::InitState(7);
+    MissionRandom().Seed(7);
+    SetMissionsHost(&host);  // over the hub's, should the scene have made one
   }
   testing_support::TestEngine engine_;
   DataManager* data = nullptr;
