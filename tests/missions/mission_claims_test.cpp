@@ -87,7 +87,9 @@ TEST_F(MissionClaims, AnAchievementClaimPaysItsPointsAndALevelUpItsRewardInOneSt
   ASSERT_TRUE(left.has_value());
   EXPECT_EQ(record.achieveLevel, 2);
   EXPECT_EQ(record.achieveExp, 30);
-  if (left->rtype == ITEM_TYPE::STAR) EXPECT_EQ(app->UserItem().star, stars + left->amount);
+  if (left->rtype == ITEM_TYPE::STAR) {
+    EXPECT_EQ(app->UserItem().star, stars + left->amount);
+  }
   EXPECT_FALSE(mission_claims::LevelUpAchievement(*app).has_value());
 }
 

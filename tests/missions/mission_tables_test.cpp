@@ -87,12 +87,16 @@ TEST(MissionTables, AchievementsHoldTheirRulesAndLevels) {
       const ExportAchieveLevel* level = row.GetAchieveLevel(lv);
       ASSERT_NE(level, nullptr) << "aid " << row.aid << " has a gap at " << lv;
       EXPECT_GT(level->reward, 0);
-      if (lv > 0) EXPECT_GT(level->val, row.GetAchieveLevel(lv - 1)->val);
+      if (lv > 0) {
+        EXPECT_GT(level->val, row.GetAchieveLevel(lv - 1)->val);
+      }
     }
     levelRows += static_cast<size_t>(row.AchieveLevelCount());
     const auto text = data->GetAchievementText(row.tid, static_cast<int>(AppLanguage::ENG));
     ASSERT_TRUE(text.has_value()) << "title " << row.tid;
-    if (card) EXPECT_NE(text->find("{1}"), std::string::npos);
+    if (card) {
+      EXPECT_NE(text->find("{1}"), std::string::npos);
+    }
   }
   EXPECT_EQ(perKind.size(), 39u) << "every kind but NONE";
   EXPECT_EQ(levelRows, 425u);
@@ -107,8 +111,9 @@ TEST(MissionTables, AchievementsHoldTheirRulesAndLevels) {
     EXPECT_GT(rewards[i].exp, 0);
     EXPECT_GT(rewards[i].amount, 0);
     kindsPaid.insert(rewards[i].rtype);
-    if (rewards[i].rtype == ITEM_TYPE::FRONT_CARD || rewards[i].rtype == ITEM_TYPE::BACK_CARD)
+    if (rewards[i].rtype == ITEM_TYPE::FRONT_CARD || rewards[i].rtype == ITEM_TYPE::BACK_CARD) {
       EXPECT_TRUE(data->GetCardName(rewards[i].amount).has_value()) << rewards[i].amount;
+    }
     if (rewards[i].rtype == ITEM_TYPE::FARM_CONSTRUCT) {
       EXPECT_GE(rewards[i].amount, 40001);
       EXPECT_LE(rewards[i].amount, 40006);
