@@ -28,6 +28,25 @@ bool KnownKind(DAILYMISSION_TYPE kind) {
 
 using Box = DailyMissionPointRewardData;
 
+void RollOver(UserDailyMissionData& r) {
+  const int64_t now = LocalNow();
+  if (now < r.initTime) return;
+  r.SetDailyReward();
+  r.currentDailyMission.clear();
+  DataManager* tables = DataManager::Instance();
+  for (int i = 0; i < UserDailyMissionData::kMissionCount && tables; ++i) {
+    std::optional<DailyMissionData> mission = tables->GetDailyMission(r);
+    if (!mission) {
+      engine::Log::Warning("daily missions: only " + std::to_string(i) + " kinds can be drawn today");
+      break;
+    }
+    r.AddDailyId(mission->id);
+    r.currentDailyMission.push_back(std::move(*mission));
+  }
+  r._dailyPoint = 0;
+  r.initTime = (now / kTicksPerDay + 1) * kTicksPerDay;
+}
+
 // One milestone box from its pool: the entries of every column the quest has reached.
 Box DrawBox(const std::vector<Box>& pool) { return pool[MissionRandom().Below(static_cast<uint32_t>(pool.size()))]; }
 
@@ -48,27 +67,13 @@ void UserDailyMissionData::DataCheck() {
   ++dataCheckCount;
   if (currentDailyMission.size() >= static_cast<size_t>(kMissionCount)) return;
   initTime = 0;
-  InitDailyMission();
+  RollOver(*this);
 }
 
+// The counter notes the rollover requests of the arrival and the screens, not the start's check.
 void UserDailyMissionData::InitDailyMission() {
   ++initDailyMissionCount;
-  const int64_t now = LocalNow();
-  if (now < initTime) return;
-  SetDailyReward();
-  currentDailyMission.clear();
-  DataManager* tables = DataManager::Instance();
-  for (int i = 0; i < kMissionCount && tables; ++i) {
-    std::optional<DailyMissionData> mission = tables->GetDailyMission(*this);
-    if (!mission) {
-      engine::Log::Warning("daily missions: only " + std::to_string(i) + " kinds can be drawn today");
-      break;
-    }
-    AddDailyId(mission->id);
-    currentDailyMission.push_back(std::move(*mission));
-  }
-  _dailyPoint = 0;
-  initTime = (now / kTicksPerDay + 1) * kTicksPerDay;
+  RollOver(*this);
 }
 
 void UserDailyMissionData::SetDailyReward() {

@@ -23,11 +23,6 @@ void AppManager::InstallItemServices() {
   UserFarmData::Services().achievementUpdate = [](ACHIEVE_TYPE type, int add) {
     if (AppManager* app = AppManager::Instance()) app->AchievementUpdate(type, add, 0);
   };
-  if (!services.achievementUpdate) {
-    services.achievementUpdate = [](ACHIEVE_TYPE type, int add) {
-      if (AppManager* app = AppManager::Instance()) app->AchievementUpdate(type, add, 0);
-    };
-  }
   if (!services.currentCollectBonus) {
     services.currentCollectBonus = [] {
       DataManager* tables = DataManager::Instance();
