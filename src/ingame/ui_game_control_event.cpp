@@ -18,6 +18,7 @@
 #include "ingame/ui_game_control.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
+#include "foundation/missions_host.h"
 #include "ingame/daily_mission_deal.h"
 
 namespace cardstead {
@@ -194,9 +195,10 @@ std::vector<DailyMissionData> UIGameControl::ChooseShowMissions(const std::vecto
     if (m.CanPlay()) open.push_back(&m);
   std::vector<DailyMissionData> chosen;
   const size_t want = std::min<size_t>(open.size(), 3);
-  // The day's missions carry distinct ids, so drawing again on a repeat always ends.
+  // The day's missions carry distinct ids, so drawing again on a repeat always ends; the pick
+  // takes the missions' own source, which leaves the seeded deal alone.
   while (chosen.size() < want) {
-    const DailyMissionData* pick = open[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(open.size())))];
+    const DailyMissionData* pick = open[static_cast<size_t>(MissionRandom().Range(0, static_cast<int>(open.size())))];
     if (std::none_of(chosen.begin(), chosen.end(), [&](const DailyMissionData& c) { return c.id == pick->id; }))
       chosen.push_back(*pick);
   }
