@@ -97,6 +97,7 @@ void AppManager::Init() {
   Step("tables");
   InstallItemServices();
   InstallDeliveryHost();
+  InstallMissionsHost();
   // The record's attribution milestones (a first open among them) are sent from its load on.
   AppEventLog::InstallMilestoneSender();
   // The records written back while they load reach the disk in one write, not one each.

@@ -221,8 +221,12 @@ class AppManager : public ComponentSingleton<AppManager> {
     int value = 0;
   };
   PetMissionNote lastPetMission;
-  // least body until the achievements are built: the last report is kept for the callers' tests.
-  void AchievementUpdate(ACHIEVE_TYPE type, int amount, int target) { lastAchievement = {type, amount, target}; ++achievementUpdates; }
+  // The achievement hook: adds to the achievement of that kind and target; true when its level is
+  // reached. The reporter saves. The last report is kept for the callers' tests.
+  bool AchievementUpdate(ACHIEVE_TYPE type, int amount, int target);
+  bool AchievementComplete(const ExportAchieveMain& row);
+  // The achievement of that kind and target (made empty when new), or none without a row.
+  UserAchieveDetail* GetAchieveDetail(ACHIEVE_TYPE type, int target);
   struct AchievementNote {
     ACHIEVE_TYPE type{};
     int amount = 0;
@@ -261,11 +265,11 @@ class AppManager : public ComponentSingleton<AppManager> {
   // Names of the start-up steps in the order they ran (for the boot check and the log).
   const std::vector<std::string>& InitSteps() const { return initSteps; }
 
-  // least body until the achievements are built: a step is counted, and no achievement is reached.
-  bool AchievementUpdate(int kind, int count, int /*value*/) {
+  // The hook by kind number (the settings' account link).
+  bool AchievementUpdate(int kind, int count, int target) {
     lastAchievementKind = kind;
     achievementSteps += count;
-    return false;
+    return AchievementUpdate(static_cast<ACHIEVE_TYPE>(kind), count, target);
   }
   int lastAchievementKind = 0, achievementSteps = 0;
 
@@ -292,6 +296,7 @@ class AppManager : public ComponentSingleton<AppManager> {
   void FinishSync(bool is_change, const SyncComplete& onComplete);
   void InstallItemServices();
   void InstallDeliveryHost();
+  void InstallMissionsHost();
 
   void InstallUiServices();
 
@@ -325,8 +330,8 @@ class AppManager : public ComponentSingleton<AppManager> {
   int passMissionUpdates = 0;
   int petMissionUpdates = 0;  // reports made, for the callers' tests
 
-  // least body until the achievements are built (arrival): the recount is counted.
-  void AchievementUpdateAll() { ++achievementRecounts; }
+  // The arrival's achievement recount (counted).
+  void AchievementUpdateAll();
   // Hands every queued pet over: owned and saved, one notice, then their arrival when asked.
   engine::Routine CheckPetsUnlock(bool checkMissingPets, bool isSequence);
   // Hands over the one pet an unlock event completed, with the back key allowed during its notice.

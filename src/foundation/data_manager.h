@@ -16,6 +16,7 @@
 #include "foundation/foundation_tables.h"
 #include "foundation/grade_info.h"
 #include "foundation/records_farm.h"
+#include "foundation/records_missions.h"
 #include "foundation/resource_helper.h"
 #include "foundation/shop_table_rows.h"
 #include "foundation/singleton.h"
@@ -215,12 +216,26 @@ class DataManager : public ComponentSingleton<DataManager> {
   static GameTextTable& exportTextDic() { return FoundationTables::GameText(); }
   std::optional<std::string> GetGameText(std::string_view id) const { return exportTextDic().GetGameText(id); }
   std::optional<std::string> GetGameText(std::string_view id, int index) const { return exportTextDic().GetGameText(id, index); }
-  // least body until the daily missions are built: the text of "dailymission_{contentId}", a
-  // format with the target as "{0}".
-  std::string GetDailyMissionText(int contentId) const {
-    const std::string key = "dailymission_" + std::to_string(contentId);
-    return GetGameText(key).value_or(key);
-  }
+  // The text of a daily-mission text row in the current language ("" without one); a title or
+  // a format with the target as "{0}".
+  std::string GetDailyMissionText(int id) const;
+  // Draws one mission of a kind `record` does not hold yet (none when every kind is held).
+  std::optional<DailyMissionData> GetDailyMission(UserDailyMissionData& record) const;
+  // The difficulty roll of a mission row: target, points and the mission's own reward.
+  DailyMissionRewardData GetDescCount(const ExportDailyMission& row) const;
+  // Achievement lookups; the first match in table order wins.
+  const std::vector<ExportAchieveMain>& GetAchieveMainListAll() const { return exportAchieveMainList; }
+  std::vector<ExportAchieveMain> GetAchieveMainList(int cate) const;
+  const ExportAchieveMain* GetAchieveMainById(int achieve_id) const;
+  const ExportAchieveMain* GetAchieveMainByType(ACHIEVE_TYPE atype, int target_id) const;
+  std::vector<ExportAchieveLevel> GetAchieveLevelList(int achieve_id) const;
+  const ExportAchieveLevel* GetAchieveLevel(int achieve_id, int level) const;
+  const std::vector<ExportAchieveReward>& GetAchieveRewardListAll() const { return exportAchieveRewardList; }
+  const ExportAchieveReward* GetAchieveReward(int level) const;
+  std::optional<std::string> GetAchievementText(int id) const;
+  std::optional<std::string> GetAchievementText(int id, int index) const;
+  // The title of an achievement row: "{1}" is the card's name for the card kinds.
+  std::string TextFormat(const ExportAchieveMain& row) const;
   std::optional<std::string> GetGameName(int game_mode) const { return exportTextDic().GetGameName(game_mode); }
   static int GetSeasonEventType(const std::optional<std::string>& value) { return GameTextTable::GetSeasonEventType(value); }
   std::string GetSeasonEventName(int type) const { return exportTextDic().GetSeasonEventName(type); }

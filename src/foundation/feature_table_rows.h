@@ -179,7 +179,6 @@ struct ExportChallengeShopItemProperty {
   }
 };
 
-enum class ACHIEVE_CATEGORY : int32_t { PLAY = 0, FARM = 1, COLLECT = 2 };
 
 // One level of an achievement.
 struct ExportAchieveLevel {

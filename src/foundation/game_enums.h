@@ -147,10 +147,21 @@ enum class BGM : int32_t {
 };
 
 // Achievement kinds the wallet and the farm report.
+enum class ACHIEVE_CATEGORY : int32_t { PLAY = 0, FARM = 1, COLLECT = 2 };
 enum class ACHIEVE_TYPE : int32_t {
+  NONE = 0,
+  PLAY_TIME = 1,
+  WINNING_STREAK = 2,
+  WIN_TOTAL = 3,
+  WIN_KLONEDIKE = 4,
+  WIN_SPIDER = 5,
+  WIN_PYRAMID = 6,
+  WIN_FREECELL = 7,
   WIN_LUCKYBONUS = 8,
   WIN_HARDMODE = 9,
   GET_FARMCOIN_COUNT = 10,
+  COMPLETE_DAILYMISSION = 11,
+  PLAYGAME_DAILY_STREAK = 12,
   PLAYGAME_MORNING = 13,
   PLAYGAME_DAWN = 14,
   OPEN_TREASURE_BOX = 20,
@@ -161,6 +172,7 @@ enum class ACHIEVE_TYPE : int32_t {
   USED_ITEM_UNDO = 19,
   PLAYGAME_CARD_FRONT = 21,
   PLAYGAME_CARD_BACK = 22,
+  WIN_CHANCEMODE = 23,
   WIN_CHALLENGE_WEEK = 24,
   WIN_CHALLENGE_SPECIAL = 25,
   GET_RANDOMBOX = 26,
@@ -174,7 +186,9 @@ enum class ACHIEVE_TYPE : int32_t {
   COLLECT_PET = 34,
   COLLECT_TABLE = 35,
   COLLECT_SKIN = 36,
+  CHANGE_SEASON_ITEM = 37,
   COLLECT_CARD_COLLECTION = 38,
+  SAVE_DATASYNC = 99,
 };
 
 // Delivery inventory and reward kinds; inventory maps are keyed by these names.

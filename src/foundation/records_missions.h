@@ -8,9 +8,18 @@
 #include "foundation/game_enums.h"
 #include "foundation/json_helper.h"
 #include "foundation/record_enums.h"
+#include "cardgame/rules/card_enums.h"
 
 // Saved records of daily missions, achievements and the season pass.
 namespace cardstead {
+
+// The difficulty roll's result: target, the mission's own reward and its points.
+struct DailyMissionRewardData {
+  int32_t descCount = 0;
+  ITEM_TYPE type = ITEM_TYPE::NONE;
+  int32_t rewardCount = 0;
+  int32_t point = 0;
+};
 
 struct DailyMissionData {
   int32_t titleId = 0;
@@ -28,6 +37,12 @@ struct DailyMissionData {
 
   bool CanGetReward() const { return currentCount >= descCount; }
   bool CanPlay() const { return currentCount < descCount; }
+  void SetDescCount(const DailyMissionRewardData& roll) {
+    descCount = roll.descCount;
+    type = roll.type;
+    rewardCount = roll.rewardCount;
+    pointValue = roll.point;
+  }
 
   static constexpr auto JsonFields() {
     using T = DailyMissionData;
@@ -44,6 +59,14 @@ struct DailyMissionPointRewardData {
   std::vector<int32_t> amount;
   bool isGetReward = false;
 
+  DailyMissionPointRewardData() = default;
+  DailyMissionPointRewardData(ITEM_TYPE kind, int32_t value) : type{kind}, amount{value} {}
+  // Every kind gets the same amount (the crop entries).
+  DailyMissionPointRewardData(const std::vector<ITEM_TYPE>& kinds, int32_t value)
+      : type(kinds), amount(kinds.size(), value) {}
+  DailyMissionPointRewardData(std::vector<ITEM_TYPE> kinds, std::vector<int32_t> values)
+      : type(std::move(kinds)), amount(std::move(values)) {}
+
   static constexpr auto JsonFields() {
     using T = DailyMissionPointRewardData;
     return std::make_tuple(Field("type", &T::type), Field("amount", &T::amount),
@@ -51,7 +74,18 @@ struct DailyMissionPointRewardData {
   }
 };
 
+// What a running deal tells the in-game shading of missions.
+struct DailyMissionDeal {
+  GAME_MODE mode = GAME_MODE::NONE;
+  GAME_LEVEL level = GAME_LEVEL::NONE;
+  bool luckyBonusOpen = false;  // the lucky bonus is not complete and its count is above 0
+};
+
 struct UserDailyMissionData {
+  static constexpr int kMissionCount = 10;
+  static constexpr int kBoxCount = 5;
+  static constexpr int kPointsPerBox = 20;
+
   std::vector<DailyMissionData> currentDailyMission;
   int64_t initTime = 0;
   std::vector<DAILYMISSION_TYPE> _dailyMissionList;
@@ -61,19 +95,6 @@ struct UserDailyMissionData {
   std::vector<DailyMissionPointRewardData> currentDailyReward;
   std::vector<DailyMissionData> ingameShowList;
 
-  // Adds progress to today's mission of that kind; the missions feature fills this, until then no
-  // mission of any kind is held.
-  bool UpdateDailyMission(DAILYMISSION_TYPE kind, int count) {
-    NoteDailyMission(kind, -1, count);
-    return false;
-  }
-  // Rebuilds the day's missions when fewer than ten are held; the missions feature fills this.
-  void DataCheck() { ++dataCheckCount; }
-  // Whether the running deal can advance the mission; least body until the missions are built:
-  // every mission can.
-  bool CanCompleteMission(const DailyMissionData&) const { return true; }
-  int dataCheckCount = 0;  // not saved
-
   static constexpr auto JsonFields() {
     using T = UserDailyMissionData;
     return std::make_tuple(Field("D1", &T::currentDailyMission), Field("D2", &T::initTime),
@@ -82,16 +103,34 @@ struct UserDailyMissionData {
                            Field("D10", &T::currentDailyReward), Field("D11", &T::ingameShowList));
   }
 
-  // least body until the daily missions are built (result): the multi-part WIN_ALL_GAME by slot, the
-  // streak reset, and the last report kept for the callers' tests (not saved).
-  bool UpdateDailyMission(DAILYMISSION_TYPE kind, int listIndex, int count) {
-    NoteDailyMission(kind, listIndex, count);
-    return false;
-  }
-  void ResetDailyMission(DAILYMISSION_TYPE kind) {
-    lastDailyMission = {kind, -1, 0};
-    ++dailyMissionResets;
-  }
+  // Redraws at once when fewer than ten missions are held.
+  void DataCheck();
+  // The daily rollover: boxes, ten missions, points 0, next local midnight; nothing before it.
+  void InitDailyMission();
+  void SetDailyReward();
+  // Adds progress to today's mission of that kind (cut at its target); false when none is held.
+  bool UpdateDailyMission(DAILYMISSION_TYPE kind, int count);
+  // The multi-part WIN_ALL_GAME progress, one counter per game.
+  bool UpdateDailyMission(DAILYMISSION_TYPE kind, int listIndex, int count);
+  // A lost deal's streak reset; a finished or claimed mission keeps what it earned.
+  void ResetDailyMission(DAILYMISSION_TYPE kind);
+  void GetReward(DAILYMISSION_TYPE kind);
+  void AddDailyPoint(int value) { _dailyPoint += value; }
+  void AddDailyId(DAILYMISSION_TYPE kind);
+  bool RemoveDailyId(DAILYMISSION_TYPE kind);
+  static std::vector<ITEM_TYPE> GetRandomCrops(int count);
+  bool DailyMissionAllclearCheck() const;
+  bool CheckCanReward() const;
+  // Box `index` (0 to 4) has its points, is unclaimed and every box before it is claimed.
+  bool CanClaimBox(int index) const;
+  std::vector<DAILYMISSION_TYPE> GetCompleteDailyIdList() const;
+  // Whether the running deal can advance the mission.
+  static bool CanCompleteMission(const DailyMissionData& data, const DailyMissionDeal& deal);
+  void SetIngameMission(std::vector<DailyMissionData> list) { ingameShowList = std::move(list); }
+  const std::vector<DailyMissionData>& GetIngameMission() const { return ingameShowList; }
+  DailyMissionData* Find(DAILYMISSION_TYPE kind);
+
+  // Reports kept for the callers' tests (not saved).
   struct DailyMissionNote {
     DAILYMISSION_TYPE kind = DAILYMISSION_TYPE::NONE;
     int listIndex = -1;
@@ -99,14 +138,7 @@ struct UserDailyMissionData {
   };
   DailyMissionNote lastDailyMission;
   int dailyMissionUpdates = 0, dailyMissionResets = 0;
-  void NoteDailyMission(DAILYMISSION_TYPE kind, int listIndex, int count) {
-    lastDailyMission = {kind, listIndex, count};
-    ++dailyMissionUpdates;
-  }
-
-  // least body until the missions are built (arrival): the day's rebuild is counted.
-  void InitDailyMission() { ++initDailyMissionCount; }
-  int initDailyMissionCount = 0;  // not saved
+  int dataCheckCount = 0, initDailyMissionCount = 0;
 };
 
 struct UserAchieveDetail {
@@ -115,12 +147,22 @@ struct UserAchieveDetail {
   int32_t val = 0;
   bool complete = false;
 
+  // The claim step on the row alone: false unless complete.
+  bool SetRewardComplete() {
+    if (!complete) return false;
+    complete = false;
+    ++lv;
+    return true;
+  }
+
   static constexpr auto JsonFields() {
     using T = UserAchieveDetail;
     return std::make_tuple(Field("AD1", &T::aid), Field("AD2", &T::lv), Field("AD3", &T::val),
                            Field("AD4", &T::complete));
   }
 };
+
+struct ExportAchieveReward;
 
 struct UserAchievementData {
   OrderedMap<int32_t, UserAchieveDetail> completeData;
@@ -132,8 +174,24 @@ struct UserAchievementData {
   int32_t FarmCompleteCount = 0;
   int32_t CollectCompleteCount = 0;
 
-  // Conversion of old achievement data, run by the root record's repair; owned by the missions feature.
-  void CheckOldData() {}
+  bool IsComplete() const { return CompleteCount > 0; }
+  bool IsCompletePlay() const { return PlayCompleteCount > 0; }
+  bool IsCompleteFarm() const { return FarmCompleteCount > 0; }
+  bool IsCompleteCollect() const { return CollectCompleteCount > 0; }
+
+  // The progress row of an id, made empty when absent.
+  UserAchieveDetail& GetDetail(int achieve_id);
+  bool SetRewardComplete(int achieve_id);
+  void AddAchieveExp(int value) { achieveExp += value; }
+  // Leaves the level when its need is reached, keeping the surplus; `left` gets the level's
+  // reward row. The caller grants the reward and saves.
+  bool AchieveLevelUp(ExportAchieveReward* left = nullptr);
+  bool CheckNoti() const;
+  void SetCompleteCount(int id, int value);
+  static ACHIEVE_CATEGORY GetAchieveCategory(int id);
+  std::vector<int32_t> GetCompleteAchieveIdList() const;
+  // Old records: experience from levels claimed before experience was kept, once.
+  void CheckOldData();
 
   static constexpr auto JsonFields() {
     using T = UserAchievementData;

@@ -20,6 +20,8 @@
 #include "ui/ui_number_format.h"
 #include "engine/core/math.h"
 #include "ingame/ui_game_control_paths.h"
+#include "foundation/missions_host.h"
+#include "ingame/daily_mission_deal.h"
 
 namespace cardstead {
 
@@ -195,9 +197,10 @@ std::vector<DailyMissionData> UIGameControl::ChooseShowMissions(const std::vecto
     if (m.CanPlay()) open.push_back(&m);
   std::vector<DailyMissionData> chosen;
   const size_t want = std::min<size_t>(open.size(), 3);
-  // The day's missions carry distinct ids, so drawing again on a repeat always ends.
+  // The day's missions carry distinct ids, so drawing again on a repeat always ends; the pick
+  // takes the missions' own source, which leaves the seeded deal alone.
   while (chosen.size() < want) {
-    const DailyMissionData* pick = open[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(open.size())))];
+    const DailyMissionData* pick = open[static_cast<size_t>(MissionRandom().Range(0, static_cast<int>(open.size())))];
     if (std::none_of(chosen.begin(), chosen.end(), [&](const DailyMissionData& c) { return c.id == pick->id; }))
       chosen.push_back(*pick);
   }
@@ -212,7 +215,7 @@ engine::Routine UIGameControl::DailyMissionShow() {
   size_t row = 0;
   for (auto it = daily.ingameShowList.rbegin(); it != daily.ingameShowList.rend() && row < _missionRows.size(); ++it) {
     if (it->CanGetReward() && it->getReward) continue;
-    const bool live = daily.CanCompleteMission(*it);
+    const bool live = UserDailyMissionData::CanCompleteMission(*it, RunningDailyMissionDeal());
     MissionRow& r = _missionRows[row++];
     if (engine::GameObject* o = r.obj.get()) o->SetActive(true);
     if (engine::UILabel* l = r.label.get()) {

@@ -18,6 +18,7 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_locale_text.h"
 #include "ui/ui_number_format.h"
+#include "ingame/daily_mission_deal.h"
 
 namespace cardstead {
 
@@ -131,7 +132,7 @@ std::vector<UIPopupMenu::UITabControlMenu::DailyMissionInfo> UIPopupMenu::UITabC
   const auto& chosen = missions.ingameShowList;
   for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
     if (it->CanGetReward() && it->getReward) continue;
-    const bool live = missions.CanCompleteMission(*it);
+    const bool live = UserDailyMissionData::CanCompleteMission(*it, RunningDailyMissionDeal());
     DailyMissionInfo row;
     row.title = FillArgs(DataManager::Instance()->GetDailyMissionText(it->contentId), {std::to_string(it->descCount)});
     row.titleColor = kMissionTitleColor[live ? 0 : 1];

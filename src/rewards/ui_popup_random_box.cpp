@@ -18,17 +18,15 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_noads.h"
+#include "rewards/popup_basics.h"
 
 namespace cardstead {
 
+using reward_popup::Show;
+using reward_popup::Sound;
+
 namespace {
 
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-void Sound(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
 std::string Text(const std::string& key) { return FoundationTables::GameText().TextOrKey(key); }
 
 template <class T>

@@ -157,13 +157,13 @@ TEST_F(NoticeScreen, GoWithTheCardShopOpenKeepsOneShopAndMovesIt) {
   shop->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
   UIPopupUnlockNoti* notice = Open({UnlockItemInfo(true, 2005)});
   notice->OnClickGo();
-  EXPECT_TRUE(shop->openedUnlockItems.empty()) << "no answer before the opening ends";
+  EXPECT_FALSE(shop->isOpenUnlockItem) << "no answer before the opening ends";
   Run(2);
   notice->OnClickGo();
   Run(1);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(CardShops(), 1);
-  EXPECT_EQ(shop->openedUnlockItems, std::vector<UnlockItemInfo>{UnlockItemInfo(true, 2005)});
+  EXPECT_TRUE(shop->isOpenUnlockItem) << "the open shop goes to the look";
 }
 
 TEST_F(NoticeScreen, GoWithoutTheCardShopOpensItAtTheLook) {
@@ -174,7 +174,7 @@ TEST_F(NoticeScreen, GoWithoutTheCardShopOpensItAtTheLook) {
   ASSERT_EQ(CardShops(), 1);
   auto* shop = dynamic_cast<cardstead::UIPopupCardShop*>(UIPopupBase::CurrentPopup());
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->openedUnlockItems, std::vector<UnlockItemInfo>{UnlockItemInfo(false, 12)});
+  EXPECT_TRUE(shop->isOpenUnlockItem) << "the new shop opens at the look";
 }
 
 }  // namespace

@@ -19,18 +19,14 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_push.h"
+#include "shop/collection/collection_basics.h"
 
 namespace cardstead {
+
+using collection_parts::ClickSound;
+using collection_parts::Items;
+
 namespace {
-
-UserItemData* Items() {
-  AppManager* app = AppManager::Instance();
-  return app ? &app->UserItem() : nullptr;
-}
-
-void ClickSound() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
 
 template <class T>
 T* Part(engine::Transform& root, const std::string& path) {

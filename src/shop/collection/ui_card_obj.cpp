@@ -18,16 +18,14 @@
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_push.h"
+#include "shop/collection/collection_basics.h"
 
 namespace cardstead {
+
+using collection_parts::Items;
+using collection_parts::Text;
+
 namespace {
-
-std::string Text(const char* key) { return FoundationTables::GameText().TextOrKey(key); }
-
-UserItemData* Items() {
-  AppManager* app = AppManager::Instance();
-  return app ? &app->UserItem() : nullptr;
-}
 
 void Save() {
   if (AppManager* app = AppManager::Instance()) app->UserInfoSave();

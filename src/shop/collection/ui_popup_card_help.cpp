@@ -14,20 +14,19 @@
 #include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_popup_noads.h"
+#include "shop/collection/collection_basics.h"
 
 namespace cardstead {
-namespace {
 
-std::string Text(const char* key) { return FoundationTables::GameText().TextOrKey(key); }
+using collection_parts::ClickSound;
+using collection_parts::Text;
+
+namespace {
 
 std::string QuestLock(int quest) {
   std::string text = Text("open_lock_quest_number");
   if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(quest));
   return text;
-}
-
-void ClickSound() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
 }
 
 int FarmQuest() {

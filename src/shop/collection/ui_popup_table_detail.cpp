@@ -17,25 +17,17 @@
 #include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
+#include "shop/collection/collection_basics.h"
+#include "shop/shop_basics.h"
 
 namespace cardstead {
+
+using collection_parts::Filled;
+using shop_parts::Part;
+using collection_parts::PaidInMoons;
+using collection_parts::Text;
+
 namespace {
-
-template <class T>
-T* Part(engine::GameObject* root, const char* path) {
-  engine::Transform* t = root ? root->transform().Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-std::string Text(const char* key) { return FoundationTables::GameText().TextOrKey(key); }
-
-std::string Filled(const char* key, const std::string& arg) {
-  std::string text = Text(key);
-  for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + arg.size())) text.replace(at, 3, arg);
-  return text;
-}
-
-bool PaidInMoons(CARD_PRICE_KIND k) { return k == CARD_PRICE_KIND::PASS || k == CARD_PRICE_KIND::MOON; }
 
 void SceneTouchEffect(int tableId) {
   EventBroadcast::Execute<IMainSceneEventHandler>([tableId](IMainSceneEventHandler& h) { h.SetTouchEffect(tableId); });
