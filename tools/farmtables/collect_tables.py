@@ -45,11 +45,11 @@ def collect_objects():
     rows = []
     for s in range(6):
         cid = s + 1
-        # A season skin's id is its object's id and the season's number (1..6).
-        for oid in SKIN_OBJECTS:
-            rows.append({"cid": cid, "cate": SEASON, "type": SKIN, "tid": oid * 10 + s + 1, "star": SKIN_STAR})
+        # The season's buildings lead; a season skin's id is its object's id and the season's number.
         for k in range(1, 5):
             rows.append({"cid": cid, "cate": SEASON, "type": OBJECT, "tid": 50000 + 10 * s + k, "star": BUILDING_STAR})
+        for oid in SKIN_OBJECTS:
+            rows.append({"cid": cid, "cate": SEASON, "type": SKIN, "tid": oid * 10 + s + 1, "star": SKIN_STAR})
     for sid in range(11001, 11027):
         rows.append({"cid": CHALLENGE_ID, "cate": CHALLENGE_SHOP, "type": OBJECT, "tid": sid, "star": 0})
     for sid in (20001, 20002, 20003, 20004):

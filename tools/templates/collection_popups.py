@@ -33,10 +33,10 @@ def button(name, pos, sprite_name, w, h, depth, key=None, atlas=DELIVERY, childr
     return node(name, pos, parts, kids, active=active)
 
 
-def counter(name, pos, icon):
+def counter(name, pos, icon, atlas=ICONS):
     return node(name, pos, [], [
         node("back", (20, 0), [sprite("collect_counter", 170, 50, 3, sliced=True)]),
-        node("icon", (-60, 0), [sprite(icon, 50, 50, 5, atlas=ICONS)]),
+        node("icon", (-60, 0), [sprite(icon, 50, 50, 5, atlas=atlas)]),
         node("Label", (30, 0), [label(110, 40, 5, 26, WHITE, "0", outline="#3a2a10")]),
     ])
 
@@ -66,7 +66,7 @@ def book():
         node("ui_title", (0, 580), [label(400, 56, 3, 40, INK), locale("col_title")]),
         counter("ui_star", (-220, 520), "icon_star"),
         counter("ui_moon", (0, 520), "icon_moon"),
-        counter("ui_event_coin", (220, 520), "icon_eventcoin"),
+        counter("ui_event_coin", (220, 520), "icon_valentine", atlas=BOOK),
         node("btn_help", (-300, 590), [sprite("collect_help", 64, 64, 6, collider=True), {"type": "UIButtonEvent"}]),
         node("btn_close", (300, 590), [sprite("btn_close", 72, 72, 6, atlas="UI/Farming", collider=True),
                                        {"type": "UIButtonEvent"}, {"type": "HueButtonColor"}]),
@@ -109,7 +109,7 @@ def item():
                      [node("Label", (0, 0), [label(180, 40, 41, 24, WHITE, outline="#1e5a12"), locale("col_owned")])],
                      active=False),
                 button("btn_buy", (0, -116), "btn_yellow", 200, 56, 40, children=[
-                    node("ui_star", (-30, 0), [sprite("icon_star", 40, 40, 42, atlas=ICONS)]),
+                    node("ui_star", (-30, 0), [sprite("icon_star", 40, 40, 42)]),
                     node("ui_count", (20, 0), [label(110, 40, 42, 26, WHITE, "0", outline="#7a4a12",
                                                      overflow="ResizeFreely")]),
                 ], active=False),

@@ -76,7 +76,8 @@ TEST_F(CollectBook, TheShippedTablesAreWhole) {
       EXPECT_EQ(static_cast<int>(skin->eventType), e.cid - 1);
     }
   }
-  EXPECT_EQ(collect_book::ResUI(*collect_book::GetCollectObjectList(*data, 1).front()), "ui_obj_002_skin1");
+  EXPECT_EQ(collect_book::ResUI(*collect_book::GetCollectObjectList(*data, 1).front()), "FarmUI/ui_obj_50001_1");
+  EXPECT_EQ(collect_book::ResUI(*collect_book::GetCollectObjectList(*data, 1).back()), "ui_obj_058_skin1");
   EXPECT_EQ(collect_book::ResUI(*collect_book::GetCollectObjectList(*data, 91).front()), "FarmUI/ui_obj_11001_1");
   EXPECT_TRUE(collect_book::GetCollectObjectList(*data, 7).empty());
 }
