@@ -2,6 +2,7 @@
 // safe default, nothing throws, and the player's files come out whole (unchanged, or kept aside).
 #include <gtest/gtest.h>
 
+#include "foundation/collect_book.h"
 #include "foundation/records_challenge.h"
 
 #include <algorithm>
@@ -403,6 +404,9 @@ const Decoder kFarmStepTable{NoSetup, [](const fs::path&, const Input& in, const
 const Decoder kFarmTextTable{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
                                return DecodeFarmTable<cardstead::ExportFarmText>(in, log);
                              }};
+const Decoder kCollectFarmTable{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                                  return DecodeFarmTable<cardstead::ExportCollectFarm>(in, log);
+                                }};
 
 // Content bundles: a damaged file is no bundle.
 const Decoder kBundle{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
@@ -587,6 +591,9 @@ const Case kCases[] = {
     {"farm_text_wrong_types.json", &kFarmTextTable, Verdict::Refused},
     {"tutorial_text_wrong_types.json", &kTutorialText, Verdict::Refused},
     {"tutorial_text_short_row.json", &kTutorialText, Verdict::Defaulted},
+    {"collect_farm_not_a_list.json", &kCollectFarmTable, Verdict::Refused},
+    {"collect_farm_truncated.json", &kCollectFarmTable, Verdict::Refused},
+    {"collect_farm_wrong_types.json", &kCollectFarmTable, Verdict::Refused},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }
