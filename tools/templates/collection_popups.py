@@ -50,28 +50,28 @@ def tab_button(name, x, key):
 def book():
     building = node("ui_building", (0, 0), [], [
         node("ui_scrollview", (0, 0), [
-            {"type": "UIPanel", "depth": 2, "clipping": "SoftClip", "clipRegion": [0, 0, 680, 880],
+            {"type": "UIPanel", "depth": 2, "clipping": "SoftClip", "clipRegion": [0, 0, 680, 760],
              "clipSoftness": [4, 8]},
             {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"}], [
-            button("ui_revertBtn", (0, 440), "btn_blue", 320, 76, 10, key="col_revert", outline="#12406a"),
+            button("ui_revertBtn", (0, 372), "btn_blue", 320, 76, 10, key="col_revert", outline="#12406a"),
         ])])
     pets = node("ui_pets", (0, 0), [], [
         node("ui_scrollview", (0, 0), [
-            {"type": "UIPanel", "depth": 2, "clipping": "SoftClip", "clipRegion": [0, 0, 680, 880]},
+            {"type": "UIPanel", "depth": 2, "clipping": "SoftClip", "clipRegion": [0, 0, 680, 760]},
             {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"}], [
             node("ui_empty", (0, 0), [label(600, 80, 6, 30, INK), locale("col_pets_soon")])])])
-    contents = node("ui_contents", (0, -40), [
-        {"type": "UIPanel", "depth": 1, "clipping": "SoftClip", "clipRegion": [0, 0, 700, 900]}], [building, pets])
+    contents = node("ui_contents", (0, -120), [
+        {"type": "UIPanel", "depth": 1, "clipping": "SoftClip", "clipRegion": [0, 0, 700, 780]}], [building, pets])
     bg = node("ui_bg", (0, 0), [sprite("farm_frame", 700, 1240, 0, atlas=FRAME, sliced=True, collider=True)], [
-        node("ui_title", (0, 580), [label(400, 56, 3, 40, INK), locale("col_title")]),
-        counter("ui_star", (-220, 520), "icon_star"),
-        counter("ui_moon", (0, 520), "icon_moon"),
-        counter("ui_event_coin", (220, 520), "icon_valentine", atlas=BOOK),
-        node("btn_help", (-300, 590), [sprite("collect_help", 64, 64, 6, collider=True), {"type": "UIButtonEvent"}]),
-        node("btn_close", (300, 590), [sprite("btn_close", 72, 72, 6, atlas="UI/Farming", collider=True),
+        node("ui_title", (0, 440), [label(400, 56, 3, 40, INK), locale("col_title")]),
+        counter("ui_star", (-220, 375), "icon_star"),
+        counter("ui_moon", (0, 375), "icon_moon"),
+        counter("ui_event_coin", (220, 375), "icon_valentine", atlas=BOOK),
+        node("btn_help", (-300, 440), [sprite("collect_help", 64, 64, 6, collider=True), {"type": "UIButtonEvent"}]),
+        node("btn_close", (300, 440), [sprite("btn_close", 72, 72, 6, atlas="UI/Farming", collider=True),
                                        {"type": "UIButtonEvent"}, {"type": "HueButtonColor"}]),
     ])
-    tabs = node("ui_tab", (0, 450), [], [tab_button("btn_tab1", -155, "col_tab_building"),
+    tabs = node("ui_tab", (0, 315), [], [tab_button("btn_tab1", -155, "col_tab_building"),
                                          tab_button("btn_tab2", 155, "col_tab_pets")])
     anchor = node("ui_anchor", (0, 0), [widget(700, 1000, 1)], [contents])
     return {"name": "ui_popup_collection", "layer": "UI",
@@ -80,7 +80,7 @@ def book():
 
 
 def menu():
-    header = node("ui_header", (0, 0), [sprite("collect_menu", 660, 120, 20, sliced=True, collider=True),
+    header = node("ui_header", (0, -60), [sprite("collect_menu", 660, 120, 20, sliced=True, collider=True),
                                         {"type": "UIButtonEvent"}, {"type": "UIDragScrollView"}], [
         node("ui_banner", (60, 0), [sprite("collect_banner_etc", 420, 100, 21, alpha=0.35)]),
         node("ui_icon", (-270, 0), [sprite("collect_icon_etc", 90, 90, 22)]),
@@ -89,8 +89,8 @@ def menu():
         button("btn_apply", (170, 0), "btn_green", 130, 64, 24, key="col_apply", size=24),
         node("btn_arrow", (280, 0), [sprite("collect_arrow", 48, 36, 24, collider=True), {"type": "UIButtonEvent"}]),
     ])
-    grid_bg = node("ui_grid_bg", (0, -60), [sprite("collect_grid", 660, 20, 10, sliced=True)])
-    grid = node("ui_grid", (0, -70), [{"type": "UIPanel", "depth": 3, "clipping": "ConstrainButDontClip",
+    grid_bg = node("ui_grid_bg", (0, -120), [sprite("collect_grid", 660, 20, 10, sliced=True)])
+    grid = node("ui_grid", (0, -130), [{"type": "UIPanel", "depth": 3, "clipping": "ConstrainButDontClip",
                                        "clipRegion": [0, 0, 660, 0]}], [], active=False)
     return {"name": "UICollectionBuildingMenu", "layer": "UI",
             "components": [widget(660, 120, 19), {"type": "UICollectionBuildingMenu"}],

@@ -62,7 +62,8 @@ float UICollectionBuilding::RevertHeight() const { return ui_revert ? static_cas
 
 void UICollectionBuilding::Reposition(bool tween) {
   const float top = scrollPanel ? scrollPanel->baseClipRegion.height / 2 : 0.f;
-  if (ui_revert) ui_revert->transform().SetLocalPosition({0, top, 0});
+  // The revert button's widget is centred, so its top edge goes to the top.
+  if (ui_revert) ui_revert->transform().SetLocalPosition({0, top - RevertHeight() / 2, 0});
   float y = top - RevertHeight();
   engine::Sequence seq;
   const bool animated = tween && engine::TweenManager::current();
@@ -289,8 +290,6 @@ void UICollectionBuildingMenu::Unfold(engine::Sequence& seq) {
     seq.Join(engine::Tweens::To([from] { return from; }, [bg](float v) { if (bg) bg->SetHeight(static_cast<int>(v)); },
                         h + panel_bg_height, kSlideSeconds));
   }
-  if (arrow && gridPanel)
-    seq.Join(engine::Tweens::DOLocalMoveY(arrow->transform(), gridPanel->transform().localPosition().y - h, kSlideSeconds));
   menuSize.y = h + panel_bg_height - (gridBg ? gridBg->transform().localPosition().y : 0);
 }
 
@@ -312,7 +311,6 @@ void UICollectionBuildingMenu::Fold(engine::Sequence& seq) {
     seq.Join(engine::Tweens::To([from] { return from; }, [bg](float v) { if (bg) bg->SetHeight(static_cast<int>(v)); },
                         panel_bg_height, kSlideSeconds));
   }
-  if (arrow && gridPanel) seq.Join(engine::Tweens::DOLocalMoveY(arrow->transform(), gridPanel->transform().localPosition().y, kSlideSeconds));
   menuSize.y = panel_bg_height - (gridBg ? gridBg->transform().localPosition().y : 0);
 }
 
