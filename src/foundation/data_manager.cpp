@@ -1,4 +1,5 @@
 #include "foundation/data_manager.h"
+#include "foundation/collect_book.h"
 #include "foundation/secure_int_prefs.h"
 
 #include <algorithm>
@@ -126,6 +127,7 @@ void DataManager::UnloadData() {
   exportFarmSkinList.clear();
   exportFarmRewardList.clear();
   exportFarmPetsList.clear();
+  collect_book::exportCollectFarmList().clear();
   exportCollectObjectList.clear();
   seasonSkinObjectList.clear();
   exportScenarioNameList.clear();
@@ -174,6 +176,8 @@ void DataManager::LoadFarmData() {
   LoadList("ExportFarmSkin", exportFarmSkinList);
   LoadList("ExportFarmReward", exportFarmRewardList);
   LoadList("ExportFarmPets", exportFarmPetsList);
+  std::vector<ExportCollectFarm> collections;
+  if (LoadList("ExportCollectFarm", collections)) collect_book::LoadCollectFarm(collections);
   if (LoadList("ExportCollectObject", exportCollectObjectList)) {
     seasonSkinObjectList.clear();
     for (const auto& entry : exportCollectObjectList) {

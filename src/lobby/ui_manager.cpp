@@ -183,6 +183,8 @@ void UIManager::BindBottom(HudBinder& bind) {
   _configBtnEvent = BindClick(icon("Config", _configWidget), [this] { OnClickConfig(); }, false);
 
   _transformLobbyIcon = bind.Object("Bottom/Bg/LobbyIcon");
+  // The book's second button beside the side icons; the intro hides it with them.
+  BindClick(bind.Object("Bottom/Bg/LobbyIcon/PetCollection/btn"), [this] { OnClickPetCollection(); }, true);
   _luckyBonusObj = bind.Object("Bottom/Bg/LobbyIcon/LuckyCard");
   _luckyWidget = bind.Get<engine::UIWidget>("Bottom/Bg/LobbyIcon/LuckyCard");
   _seasonFlyTarget = bind.Object("Bottom/Bg/LobbyIcon/SeasonEvent");

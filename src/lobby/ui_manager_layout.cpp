@@ -226,7 +226,7 @@ engine::Routine UIManager::IntroAnimationProc(float delay) {
   if (_botObj)
     if (engine::Transform* t = _botObj->transform().Find("Bg")) bg = t->gameObject();
   std::vector<engine::GameObject*> side;
-  for (const char* name : {"LuckyCard", "WeekendEvent", "SeasonEvent", "HolidayEvent", "Annibersary"})
+  for (const char* name : {"LuckyCard", "WeekendEvent", "SeasonEvent", "HolidayEvent", "Annibersary", "PetCollection"})
     side.push_back(LobbyIcon(name));
   for (const char* name : {"Randombox", "NoAds", "StarBank", "PassPackage", "WinBox", "LobbyCoinBuff", "QuinnAlbum"})
     side.push_back(TopChild(name));

@@ -2,6 +2,7 @@
 // safe default, nothing throws, and the player's files come out whole (unchanged, or kept aside).
 #include <gtest/gtest.h>
 
+#include "foundation/collect_book.h"
 #include "foundation/records_challenge.h"
 
 #include <algorithm>
@@ -422,6 +423,10 @@ const Decoder kPetRecord{NoSetup, [](const fs::path&, const Input& in, const Log
                            return Outcome{Verdict::Defaulted, "unknown pets dropped"};
                          }};
 
+const Decoder kCollectFarmTable{NoSetup, [](const fs::path&, const Input& in, const LogCapture& log) {
+                                  return DecodeFarmTable<cardstead::ExportCollectFarm>(in, log);
+                                }};
+
 // Content bundles: a damaged file is no bundle.
 const Decoder kBundle{NoSetup, [](const fs::path&, const Input& in, const LogCapture&) {
                         const bool read = engine::Bundle::FromBytes(in.bytes) != nullptr;
@@ -608,6 +613,9 @@ const Case kCases[] = {
     {"pet_mission_data_wrong_types.json", &kPetMissionTable, Verdict::Refused},
     {"pet_mission_data_truncated.json", &kPetMissionTable, Verdict::Refused},
     {"pet_record_bad_ids.json", &kPetRecord, Verdict::Defaulted},
+    {"collect_farm_not_a_list.json", &kCollectFarmTable, Verdict::Refused},
+    {"collect_farm_truncated.json", &kCollectFarmTable, Verdict::Refused},
+    {"collect_farm_wrong_types.json", &kCollectFarmTable, Verdict::Refused},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }

@@ -79,7 +79,7 @@ TEST(LobbyButtonsE2E, EachFeatureStillToComeOpensAStandInNamingItThatItsCloseBut
     const char* popup;
     const char* title;
   };
-  for (const Case& c : {Case{"ui_popup_missionmanage", "Missions"}, Case{"ui_popup_collection", "Pets"}}) {
+  for (const Case& c : {Case{"ui_popup_missionmanage", "Missions"}}) {
     SCOPED_TRACE(c.popup);
     const std::string name = std::string(c.popup).substr(9);
     const nlohmann::json open = Dump(out / (name + "_open.json"));
@@ -91,6 +91,9 @@ TEST(LobbyButtonsE2E, EachFeatureStillToComeOpensAStandInNamingItThatItsCloseBut
     EXPECT_EQ(Named(closed, c.popup), nullptr) << "closed and gone";
     EXPECT_TRUE(fs::exists(out / (name + ".png")));
   }
+  // The collection book is built: it opens on its own title, and its close button shuts it.
+  EXPECT_EQ(TextUnder(Dump(out / "collection_open.json"), "ui_popup_collection", "ui_title"), "Collection Book");
+  EXPECT_EQ(Named(Dump(out / "collection_closed.json"), "ui_popup_collection"), nullptr);
   // The farm hub is built: its own entries open, and its close button shuts it.
   const nlohmann::json hub = Dump(out / "farmmanage_open.json");
   EXPECT_EQ(TextUnder(hub, "ui_popup_farmmanage", "title"), "Farm Manager");

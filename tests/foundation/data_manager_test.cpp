@@ -47,7 +47,7 @@ TEST_F(DataManagerTest, FirstAccessLoadsTheShippedTablesOnceInOrder) {
   const std::vector<std::string> shipped = {
       "ExportIAB", "ExportShopItem", "ExportShopPackage", "ExportShopText", "ExportUserLevel", "ExportGameText",
       "ExportBgmList", "ExportFarmText", "ExportNpcChat", "ExportFarmObject", "ExportFarmStep", "ExportFarmSkin",
-      "ExportFarmReward", "ExportFarmPets",
+      "ExportFarmReward", "ExportFarmPets", "ExportCollectFarm", "ExportCollectObject",
       "ExportScenarioName", "ExportScenarioScript", "ExportAchieveMain", "ExportAchieveReward", "ExportAchieveLevel",
       "ExportAchieveText", "ExportPetMissionMain", "ExportPetMissionData", "ExportPetMissionText",
       "ExportChallengeMission", "ExportChallengeMissionText", "ExportDailyMission", "ExportDailyMissionText",

@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui_widget.h"
 #include "events/event_manager.h"
+#include "ui/ui_button_event.h"
 #include "lobby/features/features_fixture.h"
 
 using namespace cardstead;
@@ -155,4 +156,19 @@ TEST(LobbyIntro, TheFarmIntroHidesTheLobbyAndGivesItBackWithItsIntroOnlyForAPlay
     s.engine.Step();
     EXPECT_EQ(farm->IntroObject(), nullptr) << "the flight is gone once played";
   }
+}
+
+// The book's second button hides with the side icons and, once shown, opens the book.
+TEST(LobbyIntro, TheSecondBookButtonHidesAndOpensTheBook) {
+  Finished s;
+  const std::string second = "Bottom/Bg/LobbyIcon/PetCollection";
+  ASSERT_NE(s.Find(second), nullptr);
+  s.Find(second)->SetActive(true);
+  PlayIntro(s);
+  EXPECT_FALSE(s.Find(second)->activeSelf());
+  s.Find(second)->SetActive(true);
+  s.ui->SetLobbyTouch(true);
+  UIButtonEvent::Get(s.Find(second + "/btn"))->OnClick();
+  s.Run(0.5f);
+  EXPECT_EQ(s.Open("ui_popup_collection"), 1);
 }

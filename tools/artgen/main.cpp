@@ -8,6 +8,7 @@
 #include "farm_background.hpp"
 #include "farm_seasons.hpp"
 #include "quest_viewer_art.hpp"
+#include "collection_art.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     writeZooModels(outDir);
     if (pets) writePetModels(outDir, farmTables);
     writeUiQuestViewer(outDir);
+    writeUiCollection(outDir);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (!lookSheet.empty()) writeLookSheet(outDir, lookSheet);
     if (farmJob.joinable()) farmJob.join();

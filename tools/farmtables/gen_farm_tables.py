@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from nouns import NOUNS, STEP_NOUNS  # noqa: E402
+from collect_tables import collect_farms, collect_objects, title_texts  # noqa: E402
 
 LANGS = ["ko", "en", "ja", "zh", "tw", "es", "de", "th", "vi", "id", "pt", "fr"]
 NORMAL, SKIN, EVENT = 0, 1, 9
@@ -246,6 +247,9 @@ def build():
     extra += [(20001, 20001, 1), (20002, 20002, 1), (20003, 20004, 1), (20004, 20004, 2)]
     extra += [(30001, 30001, 1), (30002, 30001, 2), (30011, 30011, 1), (30021, 30021, 1), (30031, 30031, 1)]
     for oid in range(40001, 40007): extra.append((oid, oid, 1))
+    # Season buildings: 4 per season, 5000x + season's tens; a tenth of the id names no object.
+    for season in range(6):
+        for k in range(1, 5): extra.append((50000 + 10 * season + k,) * 2 + (1,))
     for sid, oid, step in extra:
         r = row(sid, oid, step, 0, EVENT)
         steps.append(r)
@@ -254,6 +258,7 @@ def build():
         add_texts(r, entry, TITLE_GIFT if gift else (TITLE_BUILD if step == 1 else TITLE_UP),
                   (lambda l: DESC_GIFT[l]) if gift else (lambda l, s=step: DESC[l][min(s, 5) - 1]))
 
+    texts += title_texts()
     all_oids = sorted({r["oid"] for r in steps})
     objects = [{"oid": o, "skin": o in SKIN_OBJECTS} for o in all_oids]
     return steps, objects, texts
@@ -267,9 +272,10 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "JsonData")
     steps, objects, texts = build()
-    assert len(steps) == 279 and len(texts) == 837, (len(steps), len(texts))
+    assert len(steps) == 303 and len(texts) == 917, (len(steps), len(texts))
     for name, rows in (("ExportFarmStep", steps), ("ExportFarmObject", objects), ("ExportFarmText", texts),
-                       ("ExportFarmReward", [])):
+                       ("ExportFarmReward", []), ("ExportCollectFarm", collect_farms()),
+                       ("ExportCollectObject", collect_objects())):
         with open(os.path.join(out, name + ".json"), "w", encoding="utf-8", newline="\n") as f:
             f.write(dump(rows) if rows else "[]\n")
     print(len(steps), "steps,", len(objects), "objects,", len(texts), "texts")
