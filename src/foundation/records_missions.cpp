@@ -13,12 +13,12 @@ namespace cardstead {
 
 namespace {
 
-IMissionsHost*& Registered() {
+IMissionsHost*& RegisteredMissionsHost() {
   static IMissionsHost* host = nullptr;
   return host;
 }
 int64_t LocalNow() {
-  IMissionsHost* host = Registered();
+  IMissionsHost* host = RegisteredMissionsHost();
   return host ? host->Now() : Clock::LocalNowTicks();
 }
 bool KnownKind(DAILYMISSION_TYPE kind) {
@@ -60,8 +60,8 @@ engine::RandomSource& MissionRandom() {
   return source;
 }
 
-IMissionsHost* MissionsHost() { return Registered(); }
-IMissionsHost* SetMissionsHost(IMissionsHost* host) { return std::exchange(Registered(), host); }
+IMissionsHost* MissionsHost() { return RegisteredMissionsHost(); }
+IMissionsHost* SetMissionsHost(IMissionsHost* host) { return std::exchange(RegisteredMissionsHost(), host); }
 
 void UserDailyMissionData::DataCheck() {
   ++dataCheckCount;
@@ -77,7 +77,7 @@ void UserDailyMissionData::InitDailyMission() {
 }
 
 void UserDailyMissionData::SetDailyReward() {
-  IMissionsHost* host = Registered();
+  IMissionsHost* host = RegisteredMissionsHost();
   const int q = host ? host->LastBuildID() : 0;
   const bool season = host && host->IsEventDateValidate();
   const bool challenge = host && host->IsChallengeTutorialClear();
@@ -127,7 +127,7 @@ bool UserDailyMissionData::UpdateDailyMission(DAILYMISSION_TYPE kind, int count)
     mission->currentCount += count;
     if (mission->currentCount >= mission->descCount) {
       mission->currentCount = mission->descCount;
-      if (IMissionsHost* host = Registered()) host->PassMissionUpdate(PASS_MISSION::DAILY_MISSION_COMPLETE, 0);
+      if (IMissionsHost* host = RegisteredMissionsHost()) host->PassMissionUpdate(PASS_MISSION::DAILY_MISSION_COMPLETE, 0);
     }
   }
   return true;
@@ -146,7 +146,7 @@ bool UserDailyMissionData::UpdateDailyMission(DAILYMISSION_TYPE kind, int listIn
   if (all && mission->currentCount == 0) {
     mission->currentCount = 1;
     if (mission->currentCount >= mission->descCount)
-      if (IMissionsHost* host = Registered()) host->PassMissionUpdate(PASS_MISSION::DAILY_MISSION_COMPLETE, 0);
+      if (IMissionsHost* host = RegisteredMissionsHost()) host->PassMissionUpdate(PASS_MISSION::DAILY_MISSION_COMPLETE, 0);
   }
   return true;
 }

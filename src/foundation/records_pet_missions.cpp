@@ -10,10 +10,10 @@ namespace cardstead {
 namespace {
 
 // Records are also read and repaired where no engine runs (tools, plain tests): no tables then.
-DataManager* Data() { return engine::World::current() ? DataManager::Instance() : nullptr; }
+DataManager* PetMissionTables() { return engine::World::current() ? DataManager::Instance() : nullptr; }
 
 std::optional<std::string> MissionText(const std::string& key) {
-  DataManager* data = Data();
+  DataManager* data = PetMissionTables();
   return data ? data->GetPetMissionText(key) : std::nullopt;
 }
 
@@ -115,12 +115,12 @@ int32_t UserPetMissionData::WinStreak(GAME_MODE mode) const {
 }
 
 bool UserPetMissionData::IsPetMissionEnd() const {
-  DataManager* d = Data();
+  DataManager* d = PetMissionTables();
   return !d || !d->GetPetMissionMainByNum(gid, 1);
 }
 
 const ExportPetMissionMain* UserPetMissionData::CurrentMission() const {
-  DataManager* d = Data();
+  DataManager* d = PetMissionTables();
   return d ? d->GetPetMissionMainByNum(gid, num) : nullptr;
 }
 
@@ -129,7 +129,7 @@ const std::vector<ExportPetMissionData>* UserPetMissionData::PrepareGoals() {
   if (complete) return nullptr;
   const ExportPetMissionMain* mission = CurrentMission();
   if (!mission) return nullptr;
-  if (!mission->missonDataList) mission->missonDataList = Data()->GetPetMissionDataList(mission->id);
+  if (!mission->missonDataList) mission->missonDataList = PetMissionTables()->GetPetMissionDataList(mission->id);
   const auto& goals = *mission->missonDataList;
   if (goals.empty()) return nullptr;
   if (!data) data.emplace();
@@ -201,7 +201,7 @@ bool UserPetMissionData::UpdateAll(const UserFarmZoo& zoo) {
 
 bool UserPetMissionData::RewardComplete() {
   if (!complete) return false;
-  DataManager* d = Data();
+  DataManager* d = PetMissionTables();
   if (d && d->GetPetMissionMainByNum(gid, num + 1))
     NewMissionData(gid, num + 1);
   else

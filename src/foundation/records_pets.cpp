@@ -13,16 +13,16 @@ namespace cardstead {
 
 namespace {
 
-IPetHost*& Registered() {
+IPetHost*& RegisteredPetHost() {
   static IPetHost* host = nullptr;
   return host;
 }
 
 // Records are also read and repaired where no engine runs (tools, plain tests): no tables then.
-DataManager* Data() { return engine::World::current() ? DataManager::Instance() : nullptr; }
+DataManager* PetTables() { return engine::World::current() ? DataManager::Instance() : nullptr; }
 
 UserInfoData* RootOf(const UserPetCollectionData& record) {
-  IPetHost* host = Registered();
+  IPetHost* host = RegisteredPetHost();
   return host ? host->Root(record) : nullptr;
 }
 
@@ -44,15 +44,15 @@ int CollectedAdults(const ExportFarmPets& row, const UserFarmZoo& zoo) {
   const ZooData* farm = zoo.GetZooData(animal);
   if (!farm) return 0;
   int count = 0;
-  for (const auto& adult : Data()->GetZooAnimalDataList(animal, true))
+  for (const auto& adult : PetTables()->GetZooAnimalDataList(animal, true))
     if (!farm->IsNoneCollectAnimal(adult.id)) ++count;
   return count;
 }
 
 }  // namespace
 
-IPetHost* PetHost() { return Registered(); }
-IPetHost* SetPetHost(IPetHost* host) { return std::exchange(Registered(), host); }
+IPetHost* PetHost() { return RegisteredPetHost(); }
+IPetHost* SetPetHost(IPetHost* host) { return std::exchange(RegisteredPetHost(), host); }
 
 UserPetCollectionDetail& UserPetCollectionData::GetDetail(int32_t pid) {
   if (UserPetCollectionDetail* d = detailData.Get(pid)) return *d;
@@ -69,7 +69,7 @@ void UserPetCollectionData::Queue(int32_t id) {
 bool UserPetCollectionData::UpdateData(PET_UNLOCK_TYPE kind, int value, bool isSave) {
   lastUnlock = {kind, value, isSave};
   ++unlockUpdates;
-  DataManager* data = Data();
+  DataManager* data = PetTables();
   if (!data) return false;
   UserInfoData* root = RootOf(*this);
   int changes = 0;
@@ -129,7 +129,7 @@ bool UserPetCollectionData::UpdateData(PET_UNLOCK_TYPE kind, int value, bool isS
     if (stop) break;
   }
   if (isSave && changes > 0)
-    if (IPetHost* host = Registered(); host && root) host->Save();
+    if (IPetHost* host = RegisteredPetHost(); host && root) host->Save();
   return changes > 0;
 }
 
@@ -142,11 +142,11 @@ void UserPetCollectionData::ForceComplete(int32_t petId, bool isSave) {
   GetDetail(petId).isComplete = true;
   Queue(petId);
   if (isSave)
-    if (IPetHost* host = Registered(); host && root) host->Save();
+    if (IPetHost* host = RegisteredPetHost(); host && root) host->Save();
 }
 
 void UserPetCollectionData::DataCheck(UserFarmData& farm) {
-  DataManager* data = Data();
+  DataManager* data = PetTables();
   if (!data) return;
   // Records of ids the table does not know and repeated queue ids are dropped.
   OrderedMap<int32_t, UserPetCollectionDetail> kept;
@@ -175,7 +175,7 @@ void UserPetCollectionData::DataCheck(UserFarmData& farm) {
 std::vector<int32_t> UserPetCollectionData::FlushCompletedPets() { return std::exchange(latestCompletedPets, {}); }
 
 int32_t UserPetCollectionData::PickCompletedPetsByLast(PET_UNLOCK_TYPE unlock, int value) {
-  DataManager* data = Data();
+  DataManager* data = PetTables();
   if (!data) return 0;
   for (auto it = latestCompletedPets.rbegin(); it != latestCompletedPets.rend(); ++it) {
     const ExportFarmPets* row = data->GetFarmPetsById(*it);
@@ -197,7 +197,7 @@ void UserPetCollectionData::ConfirmNewPet(int32_t id) {
 }
 
 float UserPetCollectionData::GetPetCollectPercent() const {
-  DataManager* data = Data();
+  DataManager* data = PetTables();
   const UserInfoData* root = RootOf(*this);
   if (!data || !root) return 0.0f;
   int total = 0, owned = 0;
@@ -210,7 +210,7 @@ float UserPetCollectionData::GetPetCollectPercent() const {
 }
 
 std::string UserPetCollectionData::Progress(int32_t pid) {
-  DataManager* data = Data();
+  DataManager* data = PetTables();
   const ExportFarmPets* row = data ? data->GetFarmPetsById(pid) : nullptr;
   if (!row) return "";
   const UserInfoData* root = RootOf(*this);

@@ -19,7 +19,7 @@ IZooHost*& RegisteredZooHost() {
   return host;
 }
 
-const DataManager* Data() { return DataManager::Instance(); }
+const DataManager* ZooTables() { return DataManager::Instance(); }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void ZooData::Save() const {
 
 const ExportZooMissionData* ZooData::GetZooMissionDataByIndex(int index) const {
   if (index < 0 || index >= static_cast<int>(missionID.size()) || index >= kMissionCount) return nullptr;
-  const DataManager* data = Data();
+  const DataManager* data = ZooTables();
   return data ? data->GetZooMissionData(missionID[static_cast<size_t>(index)]) : nullptr;
 }
 
@@ -88,7 +88,7 @@ bool ZooData::IsGetable() const {
 }
 
 void ZooData::SetRandomBaby() {
-  const DataManager* data = Data();
+  const DataManager* data = ZooTables();
   babyType = data ? data->GetRandomBabyAnimalID(aType) : -1;
 }
 
@@ -131,7 +131,7 @@ int ZooData::GetHomeAdultAnimal(int id) const {
 }
 
 int ZooData::GetCollectTypeCount() const {
-  const DataManager* data = Data();
+  const DataManager* data = ZooTables();
   if (!data) return 0;
   int n = 0;
   for (const auto& row : data->GetZooAnimalDataList(aType, true))
@@ -196,7 +196,7 @@ bool ZooData::Repair() {
       changed = true;
     }
   }
-  const DataManager* data = Data();
+  const DataManager* data = ZooTables();
   if (babyType != -1 && data && !data->exportZooAnimalList.empty()) {
     const ExportZooAnimalData* row = data->GetZooAnimalData(babyType);
     if (!row || row->aType != aType || row->percent > 0) {

@@ -26,7 +26,7 @@ std::filesystem::path Shots(const std::string& road) {
   return at;
 }
 
-json StepTable() {
+json ArrivalStepTable() {
   std::ifstream in(std::string(CARDSTEAD_TEST_RESOURCES) + "/JsonData/ExportFarmStep.json");
   return json::parse(in);
 }
@@ -38,7 +38,7 @@ const json& Row(const json& table, int id) {
 
 // The player's farm as the chain leaves it at `quest`: each object at its latest form so far.
 void BuildUpTo(cardstead::UserInfoData& player, int quest) {
-  const json table = StepTable();
+  const json table = ArrivalStepTable();
   player.userFarm.lastBuildID = quest;
   for (const json& r : table) {
     if (r["id"].get<int>() > quest || r["cate"].get<int>() == 9) continue;
@@ -119,7 +119,7 @@ TEST(FarmArrivalE2E, ANewPlayerFliesInMeetsTheGuidesSkipsBobsStoryAndSeesQuestOn
 // the second's next site brings its story; quest 17's preview ends the road.
 TEST(FarmArrivalE2E, CoinsForTwoQuestsBuildBothOnArrival) {
   testing_support::TempDir dir;
-  const json table = StepTable();
+  const json table = ArrivalStepTable();
   const int cost = Row(table, 15)["cost"].get<int>() + Row(table, 16)["cost"].get<int>();
   std::string why;
   int stars = 0;
@@ -167,7 +167,7 @@ TEST(FarmArrivalE2E, CoinsForTwoQuestsBuildBothOnArrival) {
 // name pays its coins into the counter and the record.
 TEST(FarmArrivalE2E, ARipeProductPaysItsCoinsWhenTapped) {
   testing_support::TempDir dir;
-  const json table = StepTable();
+  const json table = ArrivalStepTable();
   const int64_t start = cardstead::CivilToTicks(2026, 12, 29, 3);
   // An object standing at quest 40 in its latest form, one that produces.
   std::map<int, int> latest;  // oid -> step id

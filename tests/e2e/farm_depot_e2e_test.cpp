@@ -17,7 +17,7 @@ using nlohmann::json;
 using testing_support::Dump;
 using testing_support::Named;
 
-json StepTable() {
+json DepotStepTable() {
   std::ifstream in(std::string(CARDSTEAD_TEST_RESOURCES) + "/JsonData/ExportFarmStep.json");
   return json::parse(in);
 }
@@ -29,7 +29,7 @@ void DepotPlayer(cardstead::UserInfoData& player) {
   player.tutorial._backup = true;
   player.playData.nextReviewOpenQuest = 1000;
   player.userFarm.lastBuildID = 70;
-  for (const json& r : StepTable()) {
+  for (const json& r : DepotStepTable()) {
     if (r["id"].get<int>() > 70 || r["cate"].get<int>() == 9) continue;
     player.userFarm.GetObjectData(r["oid"].get<int>(), true)->step = r["step"].get<int>();
   }

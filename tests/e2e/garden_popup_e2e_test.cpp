@@ -16,7 +16,7 @@ using nlohmann::json;
 using testing_support::Dump;
 using testing_support::Named;
 
-json StepTable() {
+json GardenStepTable() {
   std::ifstream in(std::string(CARDSTEAD_TEST_RESOURCES) + "/JsonData/ExportFarmStep.json");
   return json::parse(in);
 }
@@ -29,7 +29,7 @@ void GardenPlayer(cardstead::UserInfoData& player) {
   player.farmDelivery.isAniShow = true;
   player.farming._isShowScenario = true;
   player.userFarm.lastBuildID = 30;
-  for (const json& r : StepTable()) {
+  for (const json& r : GardenStepTable()) {
     if (r["id"].get<int>() > 30 || r["cate"].get<int>() == 9) continue;
     player.userFarm.GetObjectData(r["oid"].get<int>(), true)->step = r["step"].get<int>();
   }
