@@ -79,12 +79,12 @@ TEST(CardEngineEndToEnd, ADealByNumberPlayedByTapsResumesAsItWasLeft) {
   EXPECT_EQ(before.at("Column0").size(), 4u);
   EXPECT_EQ(before.at("Stock0").size(), 47u);
 
-  // Table 1's felt (below the banner the first-start tour switches on), a card face and a card
-  // back, drawn at phone size.
+  // Table 1's felt (below the banner the first-start tour switches on), a card face (the column's,
+  // clear of the day's missions listed at the top) and a card back, drawn at phone size.
   auto image = engine::Texture::FromFile((dir.path() / "played.png").string());
   ASSERT_TRUE(image);
   ASSERT_EQ(image->width(), 1080);
-  const engine::Color felt = image->PixelAt(40, 1200), face = image->PixelAt(740, 440), back = image->PixelAt(760, 900);
+  const engine::Color felt = image->PixelAt(40, 1200), face = image->PixelAt(230, 1000), back = image->PixelAt(760, 900);
   EXPECT_TRUE(felt.g > felt.r + 0.1f && felt.g > felt.b) << "felt";
   EXPECT_TRUE(face.r > 0.85f && face.g > 0.85f && face.b > 0.85f) << "face " << face.r << " " << face.g << " " << face.b;
   EXPECT_TRUE(back.b > back.r + 0.2f) << "back " << back.r << " " << back.g << " " << back.b;

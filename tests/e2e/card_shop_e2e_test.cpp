@@ -58,10 +58,9 @@ TEST(CardShopE2E, BrowseBuyATableSelectAllAndDeal) {
   std::filesystem::create_directories(shots);
   const auto at = [&](const std::string& name) { return (shots / name).string(); };
   const std::string shop = "**/ui_popup_cardshop/";
-  // The arrival announces the looks the player can now buy, fronts and tables apart; the back key
-  // closes each notice.
+  // The arrival announces the looks the player can now buy in one notice; the back key closes it.
   std::ofstream script(dir.path() / "run.script");
-  script << "wait 4\nkey back\nwait 4\nkey back\nwait 2\ntap **/Bottom/MenuIcon/Card/back\nuntil " << shop << "ui_bg/ui_tabs/btn_table 5\nwait 2\nshot " << at("front.png") << "\ndump " << at("front.json")
+  script << "wait 4\nkey back\nwait 5\ntap **/Bottom/MenuIcon/Card/back\nuntil " << shop << "ui_bg/ui_tabs/btn_table 5\nwait 2\nshot " << at("front.png") << "\ndump " << at("front.json")
          << "\ntap " << shop << "ui_bg/ui_tabs/btn_table\nwait 1.5\nshot " << at("table.png") << "\ndump " << at("table.json")
          << "\ntap " << shop << "**/ui_table/ui_scrollView/0/table\nwait 1\nshot " << at("detail.png")
          << "\ntap **/ui_popup_tabledetail/Back/Equip\nwait 0.6\nshot " << at("bought.png") << "\nwait 1.2\ndump "

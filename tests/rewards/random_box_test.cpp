@@ -252,7 +252,7 @@ TEST(RandomBoxPopup, TheThirdGiftIsThirtyStarsOnlyWithTheAchievementRow) {
       row.atype = ACHIEVE_TYPE::GET_RANDOMBOX;
       rows.push_back(row);
     }
-    f.app().UserInfo().achieve.completeData[77].val = 3;  // this gift counted
+    f.app().UserInfo().achieve.completeData[77].val = 2;  // two gifts before; opening counts the third
     UIPopupRandomBox* popup = f.OpenGift();
     ASSERT_NE(popup, nullptr);
     f.Run(0.5f);
