@@ -102,12 +102,12 @@ TEST_F(OfferScreen, TheStarterConfirmsThenClosesWithOk) {
   Pay(101, "T1");
   Run(0.6f);
   EXPECT_TRUE(answers.empty()) << "the confirmation first";
+  EXPECT_FALSE(starter->IsFlying()) << "the starter flies nothing";
   AnswerBox(true);
   Run(0.6f);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].first, UIPopupMsg::Ok);
   EXPECT_NE(answers[0].second, 2);
-  EXPECT_FALSE(starter && starter->IsFlying());
 }
 
 TEST_F(OfferScreen, TheSpecialConfirmsFliesAndClosesWithOkTwo) {

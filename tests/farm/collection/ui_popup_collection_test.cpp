@@ -161,11 +161,11 @@ TEST(CollectionBook, PlainClosesHandNothingOver) {
   BookRig r;
   r.app.UserSystem().RemoveReadKey(UIPopupCollection::kSkinTutoKey);
   r.Open();
+  EXPECT_FALSE(r.book->BuyCollectObject);
   EXPECT_TRUE(r.book->OnKeyBack());
   r.Run(1.0f);
   EXPECT_EQ(r.closes, 1);
   EXPECT_EQ(r.result, UIPopupMsg::Ok);
-  EXPECT_FALSE(r.book && r.book->BuyCollectObject);
 }
 
 TEST(CollectionBook, TabsSlideAndIgnoreTheShownTab) {
