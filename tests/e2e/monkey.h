@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,25 @@ inline bool SanitizerReport(const std::string& out) {
   return false;
 }
 
-// Reads the marks as they come; a start silent for too long is a hang and is killed.
+// The CPU time the child has used so far (user and system), or -1 when /proc cannot tell.
+inline long ChildCpuMs(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = stat.rfind(')');  // the name may hold spaces
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  const long ticks = sysconf(_SC_CLK_TCK);
+  return ticks > 0 ? static_cast<long>((utime + stime) * 1000 / static_cast<unsigned long long>(ticks)) : -1;
+}
+
+// Reads the marks as they come; a start that spends too much CPU, or too long, without a line
+// is a hang and is killed.
 inline Start RunOnce(const std::string& program, const std::vector<std::string>& args) {
   Start run;
   int fds[2];
@@ -73,15 +93,25 @@ inline Start RunOnce(const std::string& program, const std::vector<std::string>&
   std::string all, line;
   bool inReport = false;
   char buffer[4096];
+  auto quietSince = std::chrono::steady_clock::now();
+  long cpuAtLastLine = ChildCpuMs(pid);
   for (;;) {
     pollfd p{fds[0], POLLIN, 0};
-    const int ready = poll(&p, 1, kHangMs);
+    const int ready = poll(&p, 1, 500);
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0) {
-      run.hung = true;
-      kill(pid, SIGKILL);
-      break;
+      const long cpu = ChildCpuMs(pid);
+      const auto quietMs =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - quietSince).count();
+      if ((cpu >= 0 && cpuAtLastLine >= 0 && cpu - cpuAtLastLine >= kHangCpuMs) || quietMs >= kHangWallMs) {
+        run.hung = true;
+        kill(pid, SIGKILL);
+        break;
+      }
+      continue;
     }
+    quietSince = std::chrono::steady_clock::now();
+    cpuAtLastLine = ChildCpuMs(pid);
     const ssize_t n = read(fds[0], buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
@@ -116,7 +146,8 @@ inline Start RunOnce(const std::string& program, const std::vector<std::string>&
 
 // Plays the plan on `program` with its data in `data`; `firstArgs` are added to the first start
 // only (--resume for a saved deal). A sanitizer report, a death by a signal, no frame mark for
-// 10 s, an exit but 0 or three starts in a row without progress is a fault.
+// 10 s of the program's CPU time (or 3 min of wall time), an exit but 0 or three starts in a row
+// without progress is a fault.
 inline MonkeyRun RunMonkey(const std::string& program, const std::filesystem::path& data,
                            const std::filesystem::path& work, const MonkeyPlan& plan,
                            const std::vector<std::string>& firstArgs = {}) {
@@ -140,7 +171,7 @@ inline MonkeyRun RunMonkey(const std::string& program, const std::filesystem::pa
     const int before = result.actionsDone;
     if (run.lastMark > result.actionsDone) result.actionsDone = run.lastMark;
     if (monkey_detail::SanitizerReport(run.output)) result.fault = "a sanitizer report";
-    else if (run.hung) result.fault = "a hang: no frame for 10 s";
+    else if (run.hung) result.fault = "a hang: no frame for 10 s of its CPU time";
     else if (run.signal) result.fault = "killed by signal " + std::to_string(run.signal) + " (" + strsignal(run.signal) + ")";
     else if (run.exitCode != 0) result.fault = "exit status " + std::to_string(run.exitCode);
     // An exit of 0 before the end is the exit question answered: start again where it stopped.

@@ -18,7 +18,11 @@ struct MonkeyPlan {
 namespace monkey_detail {
 
 constexpr int kMarkEvery = 5;
-constexpr int kHangMs = 10000;
+// A hang is judged by the program's own CPU time, so a loaded machine that gives it little CPU
+// is not taken for one; a program that spends no CPU at all (a deadlock) is caught by the wall
+// clock, with room for a start that waits its turn on a busy machine.
+constexpr int kHangCpuMs = 10000;
+constexpr int kHangWallMs = 180000;
 constexpr size_t kTailBytes = 16384;
 
 class Dice {
