@@ -91,7 +91,7 @@ TEST(OlderMissionPopup, TheDailyPanelClaimsForItsItemAndClaimedSlotsWait) {
   daily.currentDailyMission[0].rewardCount = 400;
   scene.Open();
   ASSERT_NE(scene.popup, nullptr);
-  engine::Transform* node = scene.popup->transform().Find("Back/ui_daily");
+  engine::Transform* node = scene.popup->transform().Find("ui_daily");
   ASSERT_NE(node, nullptr);
   node->gameObject()->SetActive(true);
   auto* panel = node->gameObject()->GetComponent<UIPopupDailyMission>();
@@ -103,8 +103,11 @@ TEST(OlderMissionPopup, TheDailyPanelClaimsForItsItemAndClaimedSlotsWait) {
   panel->OnClickMission1();
   EXPECT_TRUE(daily.currentDailyMission[0].getReward);
   EXPECT_EQ(scene.app().UserItem().coins, coins + 400);
-  EXPECT_EQ(panel->coinSteps.back(), coins + 400);
   EXPECT_EQ(panel->waitingSlots(), (std::vector<int>{2, 0}));
+  scene.Run(2);
+  ASSERT_EQ(panel->coinSteps.size(), 8u) << "eight coins fly";
+  EXPECT_EQ(panel->coinSteps.front(), coins + 50);
+  EXPECT_EQ(panel->coinSteps.back(), coins + 400);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "../lobby/lobby_fixture.h"
+#include "farm/farm_manager.h"
 #include "missions/widget/ui_daily_mission.h"
 #include "missions_fixture.h"
 #include "ui/ui_popup_base.h"
@@ -58,9 +59,9 @@ TEST(MissionWidget, ShownSlotsStackUpwardFromZeroAndClaimedOnesHide) {
   struct Case {
     std::initializer_list<bool> claimed;
     std::array<float, 3> heights;  // -1 hidden
-  } cases[] = {{{false, false, false}, {256, 128, 0}},
-               {{true, false, false}, {-1, 128, 0}},
-               {{false, true, false}, {128, -1, 0}},
+  } cases[] = {{{false, false, false}, {0, 128, 256}},
+               {{true, false, false}, {-1, 0, 128}},
+               {{false, true, false}, {0, -1, 128}},
                {{true, true, false}, {-1, -1, 0}}};
   for (const Case& c : cases) {
     WidgetLobby lobby(Day(c.claimed));
@@ -101,6 +102,8 @@ TEST(MissionWidget, ACoinClaimPaysItsItemInEightStepsAndNoPoints) {
   day[1].currentCount = day[1].descCount;
   day[1].rewardCount = 1000;
   WidgetLobby lobby(day);
+  // A farm with nothing left to build: the claim's build check ends at once.
+  if (FarmManager* farm = FarmManager::Instance()) farm->nextBuildObject = {};
   const int coins = lobby.app().UserItem().coins;
   const int points = lobby.daily()._dailyPoint;
   const int achievements = lobby.app().achievementUpdates;
@@ -121,8 +124,9 @@ TEST(MissionWidget, ACoinClaimPaysItsItemInEightStepsAndNoPoints) {
   for (int k = 1; k <= 8; ++k) steps.push_back(coins + 125 * k);
   EXPECT_EQ(lobby.widget->coinSteps, steps);
   EXPECT_FALSE(lobby.widget->slot(1).root->activeSelf()) << "the claimed slot leaves";
-  EXPECT_FLOAT_EQ(lobby.widget->slot(2).root->transform().localPosition().y, 0);
-  EXPECT_FLOAT_EQ(lobby.widget->slot(0).root->transform().localPosition().y, 128) << "slid down";
+  EXPECT_FLOAT_EQ(lobby.widget->slot(0).root->transform().localPosition().y, 0);
+  EXPECT_FLOAT_EQ(lobby.widget->slot(2).root->transform().localPosition().y, 128) << "slid down from 256";
+  EXPECT_FALSE(lobby.widget->isCallFarmBuild);
   EXPECT_FALSE(lobby.widget->_isClickReward);
 }
 
@@ -137,14 +141,19 @@ TEST(MissionWidget, GivingUpPaysNothingAndTheClearedDayBringsTheAdBubble) {
   lobby.widget->OnClickGiveup1();
   UIPopupBase* box = UIPopupBase::CurrentPopup();
   ASSERT_NE(box, nullptr) << "asks first";
+  lobby.Run(1);
   box->OnPopupCancel();
   lobby.Run(1);
+  EXPECT_EQ(UIPopupBase::PopupCount(), 0) << "cancelled and closed";
+  EXPECT_TRUE(lobby.ui->isCanTouch);
   EXPECT_FALSE(lobby.daily().currentDailyMission[0].getReward) << "cancel keeps it";
   lobby.widget->OnClickGiveup1();
   box = UIPopupBase::CurrentPopup();
   ASSERT_NE(box, nullptr);
+  lobby.Run(1);
   box->OnPopupOk();
   lobby.Run(1);
+  EXPECT_EQ(UIPopupBase::PopupCount(), 0) << "answered and closed";
   const DailyMissionData& given = lobby.daily().currentDailyMission[0];
   EXPECT_TRUE(given.getReward);
   EXPECT_EQ(given.currentCount, given.descCount);

@@ -61,7 +61,7 @@ def mission_slot(index):
     ])
     bg = node("Bg", (0, 0), [widget(70, 70, D + 1), anim(["Dailymission_in", "Dailymission_idle", "Dailymission_out"])],
               [char_bg, popup])
-    return node(str(index), (0, 256 - 128 * (index - 1)), [widget(70, 70, D)], [bg])
+    return node(str(index), (0, 128 * (index - 1)), [widget(70, 70, D)], [bg])
 
 
 def panel():
@@ -189,7 +189,7 @@ def main_mission():
     return {"name": "ui_popup_mainmission", "layer": "UI",
             "components": [{"type": "UIPanel", "depth": 0},
                            {"type": "UIPopupMainMission", "popupTween": "Tween", "isKeyBackUsed": True}],
-            "children": [node("Back", (0, 0), [], [back, tabs, anchor, daily])]}
+            "children": [back, tabs, anchor, daily]}
 
 
 def achieve_row():

@@ -125,6 +125,6 @@ void UIPopupMainMission::RefreshBadges() {
   if (IDailyMissionLobby* lobby = FirstHandler<IDailyMissionLobby>()) lobby->RefreshLobbyBadges();
 }
 
-CARDSTEAD_REGISTER(engine::Register<UIPopupMainMission>("UIPopupMainMission"));
+CARDSTEAD_REGISTER(engine::Register<UIPopupMainMission>("UIPopupMainMission").Inherits<UIPopupBase>());
 
 }  // namespace cardstead
