@@ -42,16 +42,23 @@ cardstead::DailyMissionData Mission(DAILYMISSION_TYPE kind, int title, int targe
 // A quest-16 player with today's ten missions drawn: a Pyramid win first, the next draw a year off.
 void MissionPlayer(cardstead::UserInfoData& player, cardstead::AppLanguage language) {
   testing_support::PastTheFirstTour(player);
+  player.tutorial._backup = true;  // the settings' backup tour seen before
+  player.tutorial._cards = true;
+  player.userFarm.scenarioID = 1000;  // every farm story told
+  player.playData.nextReviewOpenQuest = 1000;
+  player.farmDelivery.isAniShow = true;  // the delivery depot, open since quest 16, shown already
+  player.farmDelivery.isShowTutorial = true;
   player.tutorial.startFlow = cardstead::START_FLOW_STEP::FINISH;
   player.tutorial._kGamePlay = player.tutorial._sGamePlay = player.tutorial._pGamePlay = player.tutorial._fGamePlay = true;
   player.playData.IsLuckyBonusTutorial = true;
   player.option.language = language;
   player.userFarm.lastBuildID = 16;
+  player.tutorial._pIngame = {true, true, true};  // the Pyramid table's helps seen before
   player.item.coins = 10;  // too few to build: no quest popup over the lobby
   auto& daily = player.dailyMission;
   daily.currentDailyMission = {
       Mission(DAILYMISSION_TYPE::WIN_PYRAMID, 1, 1, ITEM_TYPE::COIN, 200),
-      Mission(DAILYMISSION_TYPE::GET_COMBO, 1, 5, ITEM_TYPE::HINT, 2),
+      Mission(DAILYMISSION_TYPE::LUCKY_BONUS, 1, 3, ITEM_TYPE::HINT, 2),
       Mission(DAILYMISSION_TYPE::USE_UNDO, 1, 3, ITEM_TYPE::COIN, 100),
       Mission(DAILYMISSION_TYPE::WIN_KLONDIKE, 1, 2, ITEM_TYPE::MAGIC, 1),
       Mission(DAILYMISSION_TYPE::WIN_SPIDER, 1, 2, ITEM_TYPE::UNDO, 1),
@@ -66,7 +73,7 @@ void MissionPlayer(cardstead::UserInfoData& player, cardstead::AppLanguage langu
 
 // The table's text ids of each kind's first row, so the bubbles show real texts.
 void UseTableTexts(cardstead::UserInfoData& player) {
-  std::ifstream in(fs::path(CARDSTEAD_DEFAULT_RESOURCES) / "JsonData" / "ExportDailyMission.json");
+  std::ifstream in(fs::path(CARDSTEAD_TEST_RESOURCES) / "JsonData" / "ExportDailyMission.json");
   const json rows = json::parse(in, nullptr, false);
   if (!rows.is_array()) return;
   for (auto& m : player.dailyMission.currentDailyMission)
@@ -101,12 +108,12 @@ TEST(MissionWidgetE2E, TheDaysMissionsAWinThatFinishesOneAndItsClaimFromTheWidge
   const auto at = [&](const char* name) { return (shots / name).string(); };
   std::ofstream(dir.path() / "run.script")
       << "wait 8\ntap **/DailyMission/Panel/Bg/Bot\nwait 0.6\nshot " << at("1_bubbles_en.png") << "\ndump "
-      << at("bubbles.json") << "\nwait 4\ndeal PYRAMID EASY 0\nwait 4\n"
+      << at("bubbles.json") << "\nwait 4\ndeal PYRAMID EASY 0\nwait 6\n"
       << LineScript(std::string(CARDSTEAD_TEST_FIXTURES) + "/replays/pyramid_one_easy0.txt")
-      << "wait 28\ntap **/Next01Parent/btn\nwait 4\ntap **/Next02Parent/btn\nwait 4\nshot " << at("2_complete_en.png")
+      << "wait 28\ntap **/Next01Parent/btn\nwait 4\ntap **/Next02Parent/btn\nwait 4\ntap **/ui_popup_levelupreward/BtnObjs/ReceiveBtn\nwait 4\ntap **/DailyMission/1/Bg/CharBg/Bot\nwait 0.6\nshot " << at("2_complete_en.png")
       << "\ndump " << at("complete.json") << "\ntap **/DailyMission/1/Bg/Popup/rewardBtn/btn\nframes 9\nshot "
       << at("3_flight_en.png") << "\nwait 3\ndump " << at("claimed.json") << "\n";
-  const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--seed", "3", "--script",
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--script",
                                              (dir.path() / "run.script").string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -142,8 +149,8 @@ TEST(MissionWidgetE2E, TheDaysMissionsAWinThatFinishesOneAndItsClaimFromTheWidge
 }
 
 // The bubbles with the longer texts of other languages, to look at.
-TEST(MissionWidgetE2E, TheBubblesFitInGermanAndKorean) {
-  for (const auto& [language, tag] : {std::pair{cardstead::AppLanguage::GER, "de"}, std::pair{cardstead::AppLanguage::KOR, "ko"}}) {
+TEST(MissionWidgetE2E, TheBubblesFitInGermanAndFrench) {
+  for (const auto& [language, tag] : {std::pair{cardstead::AppLanguage::GER, "de"}, std::pair{cardstead::AppLanguage::FRA, "fr"}}) {
     SCOPED_TRACE(tag);
     testing_support::TempDir dir;
     const fs::path data = dir.path() / "data";
@@ -162,7 +169,8 @@ TEST(MissionWidgetE2E, TheBubblesFitInGermanAndKorean) {
     const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--script",
                                                (dir.path() / "run.script").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const json* title = Path(Named(Dump(dump), "DailyMission"), {"1", "Bg", "Popup", "Title"});
+    const json tree = Dump(dump);
+    const json* title = Path(Named(tree, "DailyMission"), {"1", "Bg", "Popup", "Title"});
     ASSERT_TRUE(Shown(title));
     EXPECT_FALSE(title->value("text", "").empty());
   }

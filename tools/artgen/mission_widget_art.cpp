@@ -239,8 +239,8 @@ Atlas makeUiDailyWidget() {
   } folks[] = {
       {"icon_chara_alex", {0xFFD8B8, 0x8A4A1A, 0x4AA85A, 2, false, false}},
       {"icon_chara_bob", {0xFFDCB8, 0xB87A3A, 0xE84A3A, 1, true, false}},
-      {"icon_chara_donald", {0xF2C8A0, 0x6A6A6A, 0x4A72C8, 0, true, false}},
-      {"icon_chara_frank", {0xE8B890, 0x2A1A0A, 0xF2A83A, 2, false, false}},
+      {"icon_chara_donald", {0xF2C8A0, 0xE8E8E8, 0x4A72C8, 2, false, false}},
+      {"icon_chara_frank", {0xE8B890, 0x2A1A0A, 0xF2A83A, 0, true, false}},
       {"icon_chara_gianna", {0xFFE0C8, 0x3A2010, 0xC85AC8, 3, false, true}},
       {"icon_chara_lotte", {0xFFE4D0, 0xF2C84A, 0x5AB8E8, 3, false, true}},
       {"icon_chara_steve", {0xC89A70, 0x1A1008, 0x7A5AE8, 0, false, false}},

@@ -16,8 +16,8 @@ REWARDS = "UI/Rewards"
 LOBBY = os.path.join(kit.DATA, "Lobby")
 POPUPS = os.path.join(kit.DATA, "UIPopup")
 CLIPS = os.path.join(kit.DATA, "Animations")
-# The widget stands in the strip left of the game cards, clear of the side buttons above it.
-WIDGET_AT = (-286, -272)
+# The widget stands at the left edge above the game cards, beside the side buttons' column.
+WIDGET_AT = (-288, -42)
 D = 40  # the widget's base depth: over the farm and the lobby's bars, under the popups
 
 
@@ -53,8 +53,8 @@ def mission_slot(index):
         node("GiveUp", (142, 52), [sprite("daily_giveup", 30, 30, D + 14, ATLAS, collider=True),
                                    {"type": "UIButtonEvent"}, bubble_clips()], active=False),
     ], active=False)
-    char_bg = node("CharBg", (0, 0), seat("CharBg", 66, D + 2), [
-        node("Char", (0, 4), [sprite("icon_chara_alex", 56, 56, D + 3, ATLAS)]),
+    char_bg = node("CharBg", (0, 0), seat("CharBg", 62, D + 2), [
+        node("Char", (0, 4), [sprite("icon_chara_alex", 52, 52, D + 3, ATLAS)]),
         node("Bot", (0, -30), [sprite("dailynobot", 58, 20, D + 4, ATLAS, sliced=True, collider=True),
                                {"type": "UIButtonEvent"}]),
         bang((24, 24)),
@@ -66,8 +66,8 @@ def mission_slot(index):
 
 def panel():
     bg = node("Bg", (0, 0), [widget(80, 80, D + 1), anim(["Dailymission_in", "Dailymission_idle", "Dailymission_out"])], [
-        node("CharBtn", (0, 0), [sprite("dailyno", 76, 76, D + 2, ATLAS)]),
-        node("CharBg", (0, 4), [], [node("Char", (0, 0), [sprite("icon_chara_bob", 64, 64, D + 3, ATLAS)]),
+        node("CharBtn", (0, 0), [sprite("dailyno", 66, 66, D + 2, ATLAS)]),
+        node("CharBg", (0, 4), [], [node("Char", (0, 0), [sprite("icon_chara_bob", 56, 56, D + 3, ATLAS)]),
                                     bang((28, 26))]),
         node("Bot", (0, -36), [sprite("dailynobot", 70, 24, D + 4, ATLAS, sliced=True, collider=True),
                                {"type": "UIButtonEvent"}], [
@@ -88,8 +88,8 @@ def ads():
                                         locale("dailymission_ads_btn")])])]),
     ], active=False)
     bg = node("Bg", (0, 0), [widget(80, 80, D + 1), anim(["Dailymission_in", "Dailymission_idle", "Dailymission_out"])], [
-        node("CharBg", (0, 0), seat("CharBg", 76, D + 2, button=True), [
-            node("Char", (0, 4), [sprite("icon_chara_quinn", 64, 64, D + 3, ATLAS)]),
+        node("CharBg", (0, 0), seat("CharBg", 66, D + 2, button=True), [
+            node("Char", (0, 4), [sprite("icon_chara_quinn", 56, 56, D + 3, ATLAS)]),
             bang((28, 26))]),
         node("Time", (0, -40), [sprite("daily_gauge_bg", 78, 26, D + 4, ATLAS, sliced=True)], [
             node("Label", (0, 1), [label(70, 22, D + 5, 16, "#ffffff")])]),
