@@ -153,8 +153,9 @@ def main_mission():
     ])
     tabs = node("ui_tabs", (0, 370), [widget(560, 80, 18)],
                 [tab_button("btn_normal", -135, "achieve_tab_normal"), tab_button("btn_card", 135, "achieve_tab_card")])
-    anchor = node("ui_anchor", (0, -60), [widget(560, 640, 8)], [
-        node("ui_scroll", (0, 0), [], [achieve_page("ui_normal", 0), achieve_page("ui_card", 560)])])
+    # The view is the screen's width, so the page beside the shown one stands off screen.
+    anchor = node("ui_anchor", (0, -60), [widget(640, 640, 8)], [
+        node("ui_scroll", (0, 0), [], [achieve_page("ui_normal", 0), achieve_page("ui_card", 640)])])
     # The older three-slot daily panel: nothing opens it; it waits here, hidden, as it always has.
     daily_slots = []
     for k in (1, 2, 3):
@@ -204,10 +205,11 @@ def achieve_row():
                      active=False),
                 node("Achieve", (0, 0), [], [
                     node("ui_subject", (-70, 38), [label(380, 36, 13, 22, "#5a3418", align="Left")]),
+                    node("ui_progress_back", (-70, -4), [sprite("daily_gauge_bg", 384, 28, 11, ATLAS, sliced=True)]),
                     node("ui_progress", (-70, -4), [sprite("daily_gauge_fill", 380, 24, 12, ATLAS, sliced=True,
                                                            spriteType="Filled", fillDirection="Horizontal",
                                                            fillAmount=0)], [
-                        node("label", (0, 1), [label(360, 22, 14, 16, "#3a2a1a")])]),
+                        node("label", (0, 1), [label(360, 22, 14, 16, "#ffffff", outline="#3a2a1a")])]),
                     node("ui_stamp", (-70, -40), [], stamps),
                     node("btn_reward", (200, 0), [sprite("daily_btn", 120, 64, 13, ATLAS, sliced=True, collider=True),
                                                   {"type": "UIButtonEvent"}, {"type": "HueButtonColor"},

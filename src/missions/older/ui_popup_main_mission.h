@@ -106,6 +106,7 @@ class UIPopupMissionAchieve : public engine::Component {
   engine::Routine BuildNextFrame();
   engine::Ref<engine::GameObject> grid_, scrollView_;
   std::vector<engine::Ref<engine::GameObject>> rows_;
+  engine::Vector3 gridTop_;  // where the first row stands at the list's start
 };
 
 }  // namespace cardstead

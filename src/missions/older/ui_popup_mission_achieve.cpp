@@ -61,6 +61,7 @@ void UIPopupMissionAchieve::Awake() {
   isCardAchieve = gameObject()->name().find("card") != std::string::npos;
   scrollView_ = Node(transform(), "ui_scrollview");
   grid_ = Node(transform(), "ui_scrollview/ui_grid");
+  if (grid_) gridTop_ = grid_->transform().localPosition();
   SetDataList();
 }
 
@@ -118,7 +119,7 @@ std::vector<engine::GameObject*> UIPopupMissionAchieve::rows() const {
 }
 
 void UIPopupMissionAchieve::ResetScroll() {
-  if (grid_) grid_->transform().SetLocalPosition({0, 0, 0});
+  if (grid_) grid_->transform().SetLocalPosition(gridTop_);
 }
 
 void UIPopupMissionAchieve::UIAchieveItem::Awake() {
