@@ -178,3 +178,41 @@ TEST(MissionWidgetE2E, TheBubblesFitInGermanAndFrench) {
 
 }  // namespace
 }  // namespace mission_widget_e2e
+
+namespace mission_widget_e2e {
+namespace {
+
+// With the day's missions all claimed the helpers leave and the ad bubble counts down to the next
+// draw; its character opens its speech bubble.
+TEST(MissionWidgetE2E, AClearedDayBringsTheAdBubbleWithItsCountdown) {
+  testing_support::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, data, [](cardstead::UserInfoData& p) {
+    MissionPlayer(p, cardstead::AppLanguage::ENG);
+    for (auto& m : p.dailyMission.currentDailyMission) {
+      m.currentCount = m.descCount;
+      m.getReward = true;
+    }
+  }, &why)) << why;
+  const fs::path shots = fs::current_path() / "e2e-shots" / "mission_widget";
+  fs::create_directories(shots);
+  const std::string shot = (shots / "4_ads_en.png").string();
+  const std::string dump = (dir.path() / "ads.json").string();
+  std::ofstream(dir.path() / "run.script")
+      << "wait 8\ntap **/DailyMission/ADs/Bg/CharBg\nwait 0.6\nshot " << shot << "\ndump " << dump << "\n";
+  const auto run = testing_support::RunGame({"--headless", "--data-dir", data.string(), "--script",
+                                             (dir.path() / "run.script").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const json tree = Dump(dump);
+  const json* widget = Named(tree, "DailyMission");
+  ASSERT_TRUE(Shown(widget));
+  EXPECT_FALSE(Shown(Path(widget, {"Panel"})));
+  EXPECT_TRUE(Shown(Path(widget, {"ADs", "Bg", "Popup"}))) << "the ad character speaks";
+  const json* time = Path(widget, {"ADs", "Bg", "Time"});
+  ASSERT_NE(time, nullptr);
+  EXPECT_GE(time->value("text", "").size(), 5u) << "the time to the next draw";
+}
+
+}  // namespace
+}  // namespace mission_widget_e2e

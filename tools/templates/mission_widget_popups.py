@@ -91,8 +91,9 @@ def ads():
         node("CharBg", (0, 0), seat("CharBg", 66, D + 2, button=True), [
             node("Char", (0, 4), [sprite("icon_chara_quinn", 56, 56, D + 3, ATLAS)]),
             bang((28, 26))]),
-        node("Time", (0, -40), [sprite("daily_gauge_bg", 78, 26, D + 4, ATLAS, sliced=True)], [
-            node("Label", (0, 1), [label(70, 22, D + 5, 16, "#ffffff")])]),
+        # The countdown is the label itself, on its plate.
+        node("Time", (0, -40), [label(70, 22, D + 5, 16, "#ffffff")], [
+            node("plate", (0, -1), [sprite("daily_gauge_bg", 78, 26, D + 4, ATLAS, sliced=True)])]),
         popup,
     ])
     return node("ADs", (0, -128), [widget(80, 80, D)], [bg], active=False)
