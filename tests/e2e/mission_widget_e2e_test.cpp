@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <ctime>
 
 #include "dump_tree.h"
 #include "foundation/date_time.h"
@@ -194,6 +195,12 @@ TEST(MissionWidgetE2E, AClearedDayBringsTheAdBubbleWithItsCountdown) {
       m.currentCount = m.descCount;
       m.getReward = true;
     }
+    // The next draw at tonight's local midnight, as a real day's draw sets it.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    p.dailyMission.initTime =
+        cardstead::CivilToTicks(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) + cardstead::kTicksPerDay;
   }, &why)) << why;
   const fs::path shots = fs::current_path() / "e2e-shots" / "mission_widget";
   fs::create_directories(shots);
@@ -211,7 +218,7 @@ TEST(MissionWidgetE2E, AClearedDayBringsTheAdBubbleWithItsCountdown) {
   EXPECT_TRUE(Shown(Path(widget, {"ADs", "Bg", "Popup"}))) << "the ad character speaks";
   const json* time = Path(widget, {"ADs", "Bg", "Time"});
   ASSERT_NE(time, nullptr);
-  EXPECT_GE(time->value("text", "").size(), 5u) << "the time to the next draw";
+  EXPECT_EQ(time->value("text", "").size(), 5u) << "hours and minutes, or minutes and seconds, to midnight";
 }
 
 }  // namespace
