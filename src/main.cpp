@@ -19,6 +19,7 @@
 #include "foundation/date_time.h"
 #include "foundation/running_clock.h"
 #include "foundation/game_settings.h"
+#include "foundation/missions_host.h"
 #include "game/game.h"
 #include "online/network_manager.h"
 #include "ui/ui_widget_render_order.h"
@@ -55,7 +56,7 @@ void Usage() {
       "  --resources DIR      look for resources here first (may be repeated)\n"
       "  --settings FILE      a JSON object of settings laid over the shipped ones for this run\n"
       "  --offline            the device reads as having no network\n"
-      "  --seed S             seed the shared random source (a whole number 0 to 4294967295)\n"
+      "  --seed S             seed the shared random source and the daily missions' own (0 to 4294967295)\n"
       "  --resume             the start must resume the saved deal; exit status 1 when it does not\n"
       "  --window WxH         open the window (or size the headless frame) at this size in pixels\n"
       "                       (1080x1920) instead of fitting the desktop");
@@ -153,7 +154,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cardstead: %s\n", why->c_str());
     return 1;
   }
-  if (args.seed) engine::Random::InitState(*args.seed);
+  if (args.seed) {
+    engine::Random::InitState(*args.seed);
+    // The daily missions draw from a source of their own (a draw never shifts the deals); a
+    // seeded run repeats those draws too, helpers' pictures included.
+    cardstead::MissionRandom().Seed(*args.seed ^ 0x9E3779B9u);
+  }
   // The record key lives only in the settings resource: without it nothing the player saves
   // could be read back, so the game does not start.
   if (std::string why; !game::LoadSettings(&why)) {

@@ -55,6 +55,7 @@ void UIManager::OnInit() {
   EventBroadcast::RegisterEvent<IFarmHubLobby>(this);
   EventBroadcast::RegisterEvent<IResultLobbyCoins>(this);
   EventBroadcast::RegisterEvent<IZooNoticeHandler>(this);
+  EventBroadcast::RegisterEvent<IDailyMissionLobby>(this);
   counters_ = {{{&UIManager::_preCoin, &UIManager::_coinLabel, {}},
                 {&UIManager::_preStar, &UIManager::_starLabel, {}},
                 {&UIManager::_preEventCoin, &UIManager::_eventCoinLabel, {}},
@@ -83,6 +84,7 @@ void UIManager::OnInit() {
   CheckStartCardInfo();
   CheckNoti();
   CheckDeliveryIcon();
+  ShowDailyMissionWidget(true);
 
   _topPanelControls.clear();
   for (size_t i = 0; i < kTopMenuPaths.size(); ++i) {
@@ -249,6 +251,7 @@ void UIManager::OnEnable() {
   const bool finished =
       app && app->Usertutorial()._start && app->Usertutorial().startFlow == START_FLOW_STEP::FINISH;
   if (finished) SwitchShownButtons(*app);
+  ShowDailyMissionWidget(true);
   SwitchChallenge();
   SwitchItemObj(false, false, 0, false, nullptr);
   _isClickGameStart = false;
@@ -292,6 +295,7 @@ void UIManager::OnDestroy() {
   EventBroadcast::UnregisterEvent<IFarmHubLobby>(this);
   EventBroadcast::UnregisterEvent<IZooNoticeHandler>(this);
   EventBroadcast::UnregisterEvent<IResultLobbyCoins>(this);
+  EventBroadcast::UnregisterEvent<IDailyMissionLobby>(this);
 }
 
 void UIManager::SwitchUI(bool value, bool is_instant, float duration) {
@@ -323,6 +327,7 @@ void UIManager::SetSwitchedOn(bool value) {
   SwitchTopUI(value);
   if (_menuIcon) _menuIcon->SetActive(value);
   if (engine::Transform* bg = _botObj ? _botObj->transform().Find("Bg") : nullptr) bg->gameObject()->SetActive(value);
+  if (!value) ShowDailyMissionWidget(false);
   if (FarmManager* farm = FarmManager::Instance()) farm->SetVisible(value);
   if (value) {
     CheckStartCardInfo();
@@ -330,6 +335,7 @@ void UIManager::SetSwitchedOn(bool value) {
     SwitchItemObj(false, false, 0, false, nullptr);
     AllStopGameCardAnimation();
     CheckGameCardAnimation();
+    ShowDailyMissionWidget(true);
   } else if (itemObjOffProc_.running()) {
     itemObjOffProc_.Stop();
     if (auto* w = ComponentOf<engine::UIWidget>(_itemObj.get())) w->SetAlpha(0);

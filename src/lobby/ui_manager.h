@@ -28,6 +28,7 @@
 #include "foundation/shop_table_rows.h"
 #include "foundation/user_item_data.h"
 #include "ingame/result/result_lobby_coins.h"
+#include "missions/widget/daily_mission_lobby.h"
 #include "shop/unlock_item_info.h"
 #include "ui/ui_popup_base.h"
 
@@ -46,6 +47,7 @@ class CFlyingCropsObject;
 class CFlyingObject;
 class HudBinder;
 class HueButtonColor;
+class UIDailyMission;
 class UIButtonEvent;
 class UIPopupBase;
 
@@ -59,7 +61,8 @@ class UIManager : public SingletonBase<UIManager>,
                   public IResultLobbyCoins,
                   public INoBannerEventHandler,
                   public ILobbyBarsHandler,
-                  public IZooNoticeHandler {
+                  public IZooNoticeHandler,
+                  public IDailyMissionLobby {
  public:
   // What the hub and the app popups ask of the lobby (ui_manager_hub.cpp).
   void PlaySuperLuckyEffect() override;
@@ -317,6 +320,13 @@ class UIManager : public SingletonBase<UIManager>,
   engine::Routine IntroAnimationProc(float delay);
   // Runs the farm's build check when the lobby shows.
   void StartCheckFarm();
+  // What the daily-mission widget asks (ui_manager_daily_mission.cpp).
+  bool IsLobbyTouchable() const override { return isCanTouch; }
+  void RefreshLobbyBadges() override { CheckNoti(); }
+  void MarkRewardTaken() override { isGetReward = true; }
+  void RunFarmBuildCheck(engine::RoutineSignal::Setter done) override;
+  // The widget's full fill and its newly completed missions as the lobby comes into view.
+  void ShowDailyMissionWidget(bool value);
 #ifdef CARDSTEAD_DEVELOPER
   // Test hooks of the developer build: subscribe the push service to the test topics.
   void Sub01();
@@ -547,8 +557,8 @@ class UIManager : public SingletonBase<UIManager>,
   engine::Routine HolidayEventTimeProc();
   engine::Routine SeasonEventTimeProc();
   engine::Routine SeasonEventDelayTimeProc();
-  void StartDailyMissionAdsCountdown(engine::UILabel* label);
-  void StopDailyMissionAdsCountdown();
+  void StartDailyMissionAdsCountdown(engine::UILabel* label) override;
+  void StopDailyMissionAdsCountdown() override;
   engine::Routine DailyMissionAdsCountdownProc(engine::Ref<engine::UILabel> label);
   // Hours and minutes from one hour left, else minutes and seconds; a blank for the colon every
   // other second; "00:00" once the time is up.
@@ -641,6 +651,7 @@ class UIManager : public SingletonBase<UIManager>,
   std::array<CounterState, static_cast<size_t>(Counter::Count)> counters_;
   engine::RoutineHandle switchProc_, itemObjOffProc_, cardPopProc_;
   bool bound_ = false;
+  engine::Ref<UIDailyMission> _dailyMission;
   bool registered_ = false;
   bool noRankReplyLogged_ = false;
 

@@ -64,6 +64,7 @@ void writePetModels(const std::filesystem::path& root, const std::filesystem::pa
 void addChallengeResultArt(Atlas& atlas);  // the result side of UI/Challenge
 void addChallengeShopArt(Atlas& atlas);    // the point shop, package and tutorial of UI/Challenge
 void addChallengeShopIcons(Atlas& atlas);  // the point heap and the lucky ticket, in UI/Icons
+Atlas makeUiDailyWidget();            // UI/DailyWidget: the lobby's daily-mission widget, the older popups
 Atlas makeUiRewards();                // UI/Rewards: the star bank and the treasure box popups
 Atlas makeUiChallenge();              // UI/Challenge: the weekly challenge screen and its popups
 Atlas makeUiStory();                  // UI/Story: the story scenes' dialogue box, name plate, skip

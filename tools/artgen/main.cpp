@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     atlases.push_back(makeUiChallenge());
     atlases.push_back(makeUiFarmSkin());
     atlases.push_back(makeUiRewards());
+    atlases.push_back(makeUiDailyWidget());
     atlases.push_back(makeUiZoo());
     atlases.push_back(makeUiOffers());
     // The pets come with the pet table; a tables folder without one draws none.

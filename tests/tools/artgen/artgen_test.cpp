@@ -61,7 +61,7 @@ const std::vector<std::string> kAtlases = {
     "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
     "UI/Help", "UI/HelpKlondike", "UI/HelpSpider", "UI/HelpPyramid", "UI/HelpFreeCell", "UI/Story",
     "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin", "UI/Rewards", "UI/Zoo",
-    "UI/QuestViewer", "UI/Offers", "UI/Pets", "UI/Collection"};
+    "UI/QuestViewer", "UI/Offers", "UI/Pets", "UI/Collection", "UI/DailyWidget"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

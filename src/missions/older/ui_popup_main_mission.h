@@ -1,0 +1,112 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "engine/core/math.h"
+#include "foundation/feature_table_rows.h"
+#include "ui/ui_popup_base.h"
+
+namespace engine {
+class UILabel;
+class UISprite;
+class UIWidget;
+}  // namespace engine
+
+namespace cardstead {
+
+class HueButtonColor;
+class UIPopupMissionAchieve;
+
+// The older achievements popup ("ui_popup_mainmission"): a general page and a card page whose
+// claims pay each level's points as stars. Reached only through the lobby's achievement action.
+class UIPopupMainMission : public UIPopupBase {
+ public:
+  enum class TabMenu : int32_t { None = -1, Normal = 0, Card = 1 };
+  static const std::array<engine::Color, 2> SPRITE_COLOR;
+
+  struct Tab {
+    engine::Ref<engine::UILabel> label;
+    engine::Ref<engine::UISprite> button;
+    engine::Ref<HueButtonColor> hue;
+    engine::Ref<engine::GameObject> badge;
+    engine::Ref<engine::GameObject> page;
+    engine::Ref<UIPopupMissionAchieve> list;
+  };
+
+  TabMenu currentTabMenu = TabMenu::None;
+  void SetTabMenuChange(TabMenu menu, bool instant);
+  void OnClickTabNormal();
+  void OnClickTabCard();
+  void OnClickClose();
+  // The two tab badges and the lobby's.
+  void RefreshBadges();
+  const Tab& tab(TabMenu menu) const { return tabs_[menu == TabMenu::Card ? 1 : 0]; }
+  float pageWidth() const { return pageWidth_; }
+
+ protected:
+  void OnAwake() override;
+  void OnStart() override;
+  bool OnKeyBack() override;
+  void OnClickBackgroundPopup() override;
+
+ private:
+  std::array<Tab, 2> tabs_;
+  engine::Ref<engine::GameObject> scroll_, anchor_, bg_;
+  float pageWidth_ = 640;
+};
+
+// One page of the older popup: the general achievements (ids up to 99999) or, on a page whose
+// name holds "card", those of the card looks (from 100000).
+class UIPopupMissionAchieve : public engine::Component {
+ public:
+  static constexpr int kCardIdFrom = 100000;
+  static constexpr float kRowHeight = 150;
+  bool isCardAchieve = false;
+  std::vector<ExportAchieveMain> achieveList;
+  engine::Ref<UIPopupMainMission> UIMainMission;
+  bool is_start = false;
+  int achieveNativeCount = 0;
+
+  // Sorts and filters the page's rows (the loaded table itself is sorted in place).
+  void SetDataList();
+  // Rebuilds the rows from the list.
+  void Reload();
+  void ResetScroll();
+  // The rows now shown, in list order.
+  std::vector<engine::GameObject*> rows() const;
+
+  // One row's display and claim.
+  class UIAchieveItem : public engine::Component {
+   public:
+    static constexpr engine::Color ColorDefault{188 / 255.f, 185 / 255.f, 176 / 255.f, 1};
+    static constexpr engine::Color ColorComplete{53 / 255.f, 134 / 255.f, 146 / 255.f, 1};
+    ExportAchieveMain row;
+    engine::Ref<UIPopupMissionAchieve> page;
+    void SetAchieveData(int index, const ExportAchieveMain& data);
+    void OnClickBtnReward();
+    bool claimable() const { return claimable_; }
+
+   protected:
+    void Awake() override;
+
+   private:
+    int index_ = 0;
+    bool claimable_ = false;
+  };
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  engine::Routine BuildNextFrame();
+  engine::Ref<engine::GameObject> grid_, scrollView_;
+  std::vector<engine::Ref<engine::GameObject>> rows_;
+  engine::Vector3 gridTop_;  // where the first row stands at the list's start
+};
+
+}  // namespace cardstead
