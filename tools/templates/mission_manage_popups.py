@@ -14,8 +14,8 @@ ATLAS = "UI/MissionManage"
 sprite = partial(kit.sprite, atlas=ATLAS)
 BROWN = kit.INK
 GREEN = "#4f7f63"
-PAGE_W, PAGE_H = 650, 1000
-ROW_W, ROW_H = 600, 116
+PAGE_W, PAGE_H = 600, 1000
+ROW_W, ROW_H = 560, 116
 
 
 def button_parts():
@@ -43,22 +43,22 @@ def horizontal_pages(name, pos, w, h, depth, children):
         list(children))
 
 
-def reward_button(pos, depth, key):
-    return node("btn_reward", pos, [sprite("missionmanage_btn_reward_inactive", 270, 84, depth, sliced=True,
+def reward_button(pos, depth, w=260):
+    # The page writes the button's label itself (the reward's name, or the texts of its states).
+    return node("btn_reward", pos, [sprite("missionmanage_btn_reward_inactive", w, 84, depth, sliced=True,
                                            collider=True), anim(["ScalePop_btn"], wrap="Loop")] + button_parts(),
-                [node("rewardName", (0, 4), [label(240, 50, depth + 1, 30, "#ffffff", outline="#3f6a52"),
-                                              locale(key)])])
+                [node("rewardName", (0, 4), [label(w - 30, 50, depth + 1, 28, "#ffffff", outline="#3f6a52")])])
 
 
 # ---- the DAILY page ----
 
 def daily_box(i):
     d = 30
-    x = -250 + 125 * i
-    return node("reward%02d" % (i + 1), (x, 338), [widget(110, 110, d)], [
+    x = -220 + 110 * i
+    return node("reward%02d" % (i + 1), (x, 338), [widget(100, 100, d)], [
         node("frame", (0, 0), [], [
-            node("bg_back", (0, 0), [sprite("missionmanage_mission_frame_gift_inactive", 108, 108, d + 1)]),
-            node("bg_front", (0, 0), [sprite("missionmanage_mission_frame_gift_inactive_stancil", 108, 108, d + 4)]),
+            node("bg_back", (0, 0), [sprite("missionmanage_mission_frame_gift_inactive", 98, 98, d + 1)]),
+            node("bg_front", (0, 0), [sprite("missionmanage_mission_frame_gift_inactive_stancil", 98, 98, d + 4)]),
         ]),
         node("icon_reward", (0, 8), [sprite("missionmanage_daily_item_01", 100, 100, d + 2),
                                      anim(["ScalePop_btn"], wrap="Loop")]),
@@ -69,7 +69,7 @@ def daily_box(i):
 
 def milestone(i):
     d = 40
-    x = -280 + 112 * (i + 1)
+    x = -240 + 96 * (i + 1)
     return node("icon_milestone_%02d" % (i + 1), (x, 0), [], [
         node("sprite_complete", (0, 0), [sprite("missionmanage_daily_incomplete", 50, 50, d)]),
         node("Label", (0, -1), [label(46, 30, d + 1, 20, "#8a6a3a", text=str(20 * (i + 1)))]),
@@ -80,27 +80,27 @@ def milestone(i):
 def daily_page():
     d = 20
     top = node("Top", (0, 0), [], [
-        node("timeBg", (0, 452), [sprite("missionmanage_time_bg", 380, 52, d, sliced=True)], [
+        node("timeBg", (0, 452), [sprite("missionmanage_time_bg", 360, 52, d, sliced=True)], [
             node("caption", (-70, 0), [label(200, 40, d + 1, 24, BROWN, align="Right"), locale("missionmanage_next")]),
             node("timeLabel", (90, 0), [label(120, 40, d + 1, 30, "#c0562e", text="00:00")]),
             node("clock", (-170, 0), [sprite("missionmanage_clock", 40, 40, d + 1)]),
         ]),
         *[daily_box(i) for i in range(5)],
-        node("progress_back", (20, 236), [sprite("missionmanage_bar_back", 572, 36, d, sliced=True)]),
-        node("progress", (20, 236), [sprite("missionmanage_bar_fill", 564, 28, d + 1, sliced=True, spriteType="Filled",
+        node("progress_back", (30, 236), [sprite("missionmanage_bar_back", 488, 36, d, sliced=True)]),
+        node("progress", (30, 236), [sprite("missionmanage_bar_fill", 480, 28, d + 1, sliced=True, spriteType="Filled",
                                             fillDirection="Horizontal", fillAmount=0)], [
-            node("Label_point_bg", (-318, 0), [sprite("missionmanage_point_bg", 76, 76, d + 3)], [
+            node("Label_point_bg", (-292, 0), [sprite("missionmanage_point_bg", 72, 72, d + 3)], [
                 node("Label_point", (0, 4), [label(64, 34, d + 4, 28, "#ffffff", outline="#3f6a52", text="0")]),
                 node("caption", (0, -22), [label(70, 20, d + 4, 14, "#ffffff"), locale("missionmanage_points")]),
             ]),
             *[milestone(i) for i in range(5)],
         ]),
-        reward_button((0, 150), d + 2, "getreward"),
-        node("decoL", (-172, 150), [sprite("missionmanage_btn_reward_inactive_deco", 52, 52, d + 4)]),
-        node("decoR", (172, 150), [sprite("missionmanage_btn_reward_inactive_deco", 52, 52, d + 4)]),
+        reward_button((0, 150), d + 2),
+        node("decoL", (-166, 150), [sprite("missionmanage_btn_reward_inactive_deco", 48, 48, d + 4)]),
+        node("decoR", (166, 150), [sprite("missionmanage_btn_reward_inactive_deco", 48, 48, d + 4)]),
     ])
     return node("ui_daily", (0, 0), [widget(PAGE_W, PAGE_H, d - 1)], [
-        top, vertical_list("List", (0, -190), 620, 600, 8)])
+        top, vertical_list("List", (0, -200), 580, 640, 8)])
 
 
 def mission_row(name, component):
@@ -109,15 +109,15 @@ def mission_row(name, component):
             "components": [sprite("missionmanage_row", ROW_W, ROW_H, d, sliced=True, collider=True), drag(),
                            {"type": component}],
             "children": [
-                node("ui_subject", (-78, 22), [label(420, 56, d + 2, 24, BROWN, bold=False, align="Left")]),
-                node("progress_back", (-78, -30), [sprite("missionmanage_bar_back", 420, 30, d + 1, sliced=True)]),
-                node("ui_progress", (-78, -30), [sprite("missionmanage_bar_fill", 414, 24, d + 2, sliced=True,
+                node("ui_subject", (-72, 22), [label(380, 56, d + 2, 24, BROWN, bold=False, align="Left")]),
+                node("progress_back", (-72, -30), [sprite("missionmanage_bar_back", 386, 30, d + 1, sliced=True)]),
+                node("ui_progress", (-72, -30), [sprite("missionmanage_bar_fill", 380, 24, d + 2, sliced=True,
                                                         spriteType="Filled", fillDirection="Horizontal", fillAmount=0)]),
-                node("progress_label", (-78, -29), [label(400, 26, d + 3, 20, "#ffffff", outline="#3f5a2a")]),
-                node("btn_reward", (218, 0), [sprite("missionmanage_btn", 140, 76, d + 2, sliced=True, collider=True,
+                node("progress_label", (-72, -29), [label(370, 26, d + 3, 20, "#ffffff", outline="#3f5a2a")]),
+                node("btn_reward", (196, 0), [sprite("missionmanage_btn", 136, 76, d + 2, sliced=True, collider=True,
                                                      color="#bdbab1"), anim(["ScalePop_btn"], wrap="Loop"), drag()]
                      + button_parts()),
-                node("btn_label", (218, 2), [label(130, 50, d + 3, 26, "#ffffff", outline="#5a5a4a")]),
+                node("btn_label", (196, 2), [label(126, 50, d + 3, 26, "#ffffff", outline="#5a5a4a")]),
             ]}
 
 
@@ -128,72 +128,84 @@ def achieve_page():
     subtabs = []
     for i, (name, key) in enumerate((("btn_game", "missionmanage_sub_game"), ("btn_farm", "missionmanage_sub_farm"),
                                      ("btn_collect", "missionmanage_sub_collect"))):
-        subtabs.append(node(name, (-206 + 206 * i, 118), [sprite("missionmanage_subtab", 196, 66, d, sliced=True,
+        subtabs.append(node(name, (-190 + 190 * i, 118), [sprite("missionmanage_subtab", 180, 66, d, sliced=True,
                                                                     collider=True)] + button_parts(),
-                            [node("label", (0, 2), [label(180, 44, d + 1, 26, "#769986"), locale(key)]),
-                             badge((84, 24), d + 2)]))
-    gauge = node("GaugeBg", (-140, 262), [sprite("missionmanage_gauge_back", 320, 170, d, pivot="Bottom")], [
-        node("GaugeFore", (0, 0), [sprite("missionmanage_gauge_fore", 320, 170, d + 1, pivot="Bottom",
+                            [node("label", (0, 2), [label(164, 44, d + 1, 26, "#769986"), locale(key)]),
+                             badge((76, 24), d + 2)]))
+    gauge = node("GaugeBg", (-130, 262), [sprite("missionmanage_gauge_back", 280, 150, d, pivot="Bottom")], [
+        node("GaugeFore", (0, 0), [sprite("missionmanage_gauge_fore", 280, 150, d + 1, pivot="Bottom",
                                           spriteType="Filled", fillDirection="Radial180", fillAmount=0)]),
-        node("PointTr", (0, 0), [], [node("Point", (-136, 0), [sprite("missionmanage_gauge_point", 34, 34, d + 3)])]),
+        node("PointTr", (0, 0), [], [node("Point", (-112, 0), [sprite("missionmanage_gauge_point", 32, 32, d + 3)])]),
     ])
     top = node("Top", (0, 0), [], [
         gauge,
-        node("levelLabel", (-140, 300), [widget(160, 100, d + 2), anim(["CounterIconPop"])], [
+        node("levelLabel", (-130, 296), [widget(160, 100, d + 2), anim(["CounterIconPop"])], [
             node("caption", (0, 34), [label(150, 30, d + 3, 22, "#8a6a3a"), locale("missionmanage_level")]),
             node("levelValue", (0, -6), [label(150, 60, d + 3, 52, "#4f7f63", outline="#ffffff", text="1")]),
         ]),
-        node("exp", (-276, 262), [widget(10, 10, d + 5)], [
+        node("exp", (-242, 262), [widget(10, 10, d + 5)], [
             node("aniroot", (0, 0), [widget(10, 10, d + 5), anim(["CounterIconPop"])], [
                 node("bg", (0, 40), [sprite("missionmanage_exp_bubble", 130, 46, d + 6, sliced=True)]),
                 node("p", (0, 16), [sprite("missionmanage_exp_tail", 20, 14, d + 6)]),
                 node("exp", (0, 41), [label(120, 34, d + 7, 22, "#ffffff")]),
             ]),
         ]),
-        node("Reward", (170, 330), [widget(150, 150, d), anim(["CounterIconPop"])], [
-            node("disc", (0, 0), [sprite("missionmanage_reward_disc", 150, 150, d)]),
+        node("Reward", (150, 336), [widget(140, 140, d), anim(["CounterIconPop"])], [
+            node("disc", (0, 0), [sprite("missionmanage_reward_disc", 140, 140, d)]),
             *[node(n, (0, 0), [widget(130, 130, d + 1)], [
                 node("Sprite", (0, 0), [sprite("missionmanage_mission_item_02", 110, 110, d + 2)]),
                 node("Texture", (0, 0), [{"type": "UITexture", "width": 100, "height": 130, "depth": d + 2}],
                      active=False)]) for n in ("curReward", "nextReward")],
         ]),
-        node("fx_reward", (170, 330), [particles("#fff0a0", count=28, order=60, radius=30.0)]),
-        reward_button((170, 210), d + 2, "getreward"),
-        node("decoL", (10, 210), [sprite("missionmanage_btn_reward_inactive_deco", 52, 52, d + 4)]),
-        node("decoR", (330, 210), [sprite("missionmanage_btn_reward_inactive_deco", 52, 52, d + 4)]),
-        node("help", (290, 450), [sprite("missionmanage_help", 56, 56, d + 2, collider=True)] + button_parts()),
+        node("fx_reward", (150, 336), [particles("#fff0a0", count=28, order=60, radius=30.0)]),
+        reward_button((150, 212), d + 2, 230),
+        node("decoL", (20, 212), [sprite("missionmanage_btn_reward_inactive_deco", 40, 40, d + 4)]),
+        node("decoR", (280, 212), [sprite("missionmanage_btn_reward_inactive_deco", 40, 40, d + 4)]),
+        node("help", (264, 452), [sprite("missionmanage_help", 52, 52, d + 2, collider=True)] + button_parts()),
         *subtabs,
     ])
-    pages = horizontal_pages("Page", (0, -228), 620, 520, 8, [
-        node(n, (0, 0), [], [vertical_list("list", (0, 0), 620, 520, 9)]) for n in ("game", "farm", "collect")])
+    pages = horizontal_pages("Page", (0, -238), 580, 560, 8, [
+        node(n, (0, 0), [], [vertical_list("list", (0, 0), 580, 560, 9)]) for n in ("game", "farm", "collect")])
     return node("ui_achieve", (0, 0), [widget(PAGE_W, PAGE_H, d - 1)], [top, pages])
 
 
 # ---- the SCENARIO and PET pages ----
 
+def story_page(name, pos, depth, w=600, h=800):
+    view = node("ui_scrollView", (0, 0), [
+        {"type": "UIPanel", "depth": depth, "clipping": "SoftClip", "clipRegion": [0, 0, w, h], "clipSoftness": [0, 12]},
+        {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"}])
+    bar = node("ui_scroll_bar", (w // 2 - 8, 0), [
+        widget(10, h - 20, 40),
+        {"type": "UIScrollBar", "direction": "Vertical", "foregroundWidget": "thumb", "backgroundWidget": ".",
+         "barSize": 0.3}], [node("thumb", (0, 0), [kit.sprite("qv_scroll_thumb", 10, 200, 41, sliced=True,
+                                                               atlas=quest_viewer.ATLAS)])])
+    return node(name, pos, [], [view, bar])
+
+
 def scenario_page():
     d = 20
     tabs = []
     for i, (name, key) in enumerate((("btn_quest", "ui_mission_tab_quest"), ("btn_story", "ui_mission_tab_story"))):
-        tabs.append(node(name, (-150 + 300 * i, 448), [sprite("missionmanage_subtab", 290, 70, d, sliced=True,
+        tabs.append(node(name, (-146 + 292 * i, 448), [sprite("missionmanage_subtab", 280, 70, d, sliced=True,
                                                                  collider=True)] + button_parts(),
-                         [node("label", (0, 2), [label(260, 50, d + 1, 30, "#769986"), locale(key)])]))
+                         [node("label", (0, 2), [label(250, 50, d + 1, 30, "#769986"), locale(key)])]))
 
     def counter(name, pos, key, icon, help_button=False):
-        kids = [node("icon", (-120, 0), [sprite(icon, 46, 46, d + 1)]),
-                node("caption", (-40, 0), [label(110, 34, d + 1, 22, "#8a6a3a", align="Left", pivot="Left"), locale(key)]),
-                node("curCount", (66, 0), [label(70, 40, d + 1, 30, GREEN, align="Right", pivot="Right", text="0")]),
-                node("maxCount", (70, 0), [label(90, 40, d + 1, 26, "#8a6a3a", align="Left", pivot="Left", text="/ 0")])]
+        kids = [node("icon", (-112, 0), [sprite(icon, 44, 44, d + 1)]),
+                node("caption", (-84, 0), [label(96, 34, d + 1, 22, "#8a6a3a", align="Left", pivot="Left"), locale(key)]),
+                node("curCount", (40, 0), [label(64, 40, d + 1, 30, GREEN, align="Right", pivot="Right", text="0")]),
+                node("maxCount", (44, 0), [label(86, 40, d + 1, 26, "#8a6a3a", align="Left", pivot="Left", text="/ 0")])]
         if help_button:
-            kids.append(node("help", (150, 0), [sprite("missionmanage_help", 44, 44, d + 2, collider=True)] + button_parts()))
-        return node(name, pos, [sprite("missionmanage_time_bg", 300, 56, d, sliced=True)], kids)
+            kids.append(node("help", (124, 30), [sprite("missionmanage_help", 40, 40, d + 2, collider=True)] + button_parts()))
+        return node(name, pos, [sprite("missionmanage_time_bg", 284, 56, d, sliced=True)], kids)
 
     top = node("Top", (0, 0), [], tabs + [
-        counter("info_quest", (-160, 372), "missionmanage_quests", "missionmanage_quest_icon"),
-        counter("info_skin", (160, 372), "missionmanage_skins", "missionmanage_skin_icon", help_button=True),
+        counter("info_quest", (-146, 368), "missionmanage_quests", "missionmanage_quest_icon"),
+        counter("info_skin", (146, 368), "missionmanage_skins", "missionmanage_skin_icon", help_button=True),
     ])
-    content = node("Content", (0, -60), [], [horizontal_pages("ui_scroll", (0, 0), 640, 800, 8, [
-        quest_viewer.page("ui_quest", (0, 0), 9), quest_viewer.page("ui_story", (640, 0), 10)])])
+    content = node("Content", (0, -70), [], [horizontal_pages("ui_scroll", (0, 0), 600, 820, 8, [
+        story_page("ui_quest", (0, 0), 9), story_page("ui_story", (600, 0), 10)])])
     return node("ui_scenario", (0, 0), [widget(PAGE_W, PAGE_H, d - 1)], [top, content])
 
 
@@ -213,16 +225,16 @@ def popup():
     names = (("btn_daily", "missionmanage_tab_daily"), ("btn_achieve", "missionmanage_tab_achieve"),
              ("btn_scenario", "missionmanage_tab_scenario"), ("btn_pet", "missionmanage_tab_pet"))
     for i, (name, key) in enumerate(names):
-        tabs.append(node(name, (-240 + 160 * i, 0), [sprite("missionmanage_tab", 154, 84, d + 2, sliced=True,
+        tabs.append(node(name, (-222 + 148 * i, 0), [sprite("missionmanage_tab", 142, 84, d + 2, sliced=True,
                                                                collider=True)] + button_parts(),
-                         [node("label", (0, 2), [label(140, 50, d + 3, 28, "#769986"), locale(key)]),
-                          badge((60, 32), d + 4)]))
+                         [node("label", (0, 2), [label(130, 50, d + 3, 28, "#769986"), locale(key)]),
+                          badge((54, 32), d + 4)]))
     anchor = node("ui_anchor", (0, 0), [widget(720, 1280, 1)], [
         node("ui_back", (0, 0), [widget(720, 1280, 1, collider=True)]),
-        node("ui_frame", (0, -46), [sprite("missionmanage_frame", 696, 1180, d, sliced=True, collider=True)]),
-        node("ui_title", (0, 548), [sprite("missionmanage_title_bar", 420, 84, d + 1, sliced=True)], [
-            node("label", (0, 2), [label(380, 60, d + 2, 38, "#ffffff", outline="#7a4a12"), locale("missionmanage_title")]),
-            node("btn_close", (310, 0), [sprite("missionmanage_close", 76, 76, d + 20, collider=True)] + button_parts()),
+        node("ui_frame", (0, -46), [sprite("missionmanage_frame", 632, 1180, d, sliced=True, collider=True)]),
+        node("ui_title", (0, 548), [sprite("missionmanage_title_bar", 380, 84, d + 1, sliced=True)], [
+            node("label", (0, 2), [label(340, 60, d + 2, 38, "#ffffff", outline="#7a4a12"), locale("missionmanage_title")]),
+            node("btn_close", (270, 0), [sprite("missionmanage_close", 72, 72, d + 20, collider=True)] + button_parts()),
         ]),
         node("ui_tabs", (0, 462), [], tabs),
         horizontal_pages("ui_scroll", (0, -86), PAGE_W, PAGE_H, 5,
@@ -239,15 +251,15 @@ def reward_list():
     return {"name": "ui_popup_achieve_reward_list", "layer": "UI",
             "components": [{"type": "UIPanel", "depth": 0}, {"type": "UIPopupAchieveRewardList", "popupTween": "Tween"}],
             "children": [
-                node("ui_bg", (0, 0), [sprite("missionmanage_frame", 640, 980, d, sliced=True, collider=True)], [
+                node("ui_bg", (0, 0), [sprite("missionmanage_frame", 620, 980, d, sliced=True, collider=True)], [
                     node("title", (0, 440), [sprite("missionmanage_title_bar", 420, 80, d + 1, sliced=True)],
                          [node("label", (0, 2), [label(380, 56, d + 2, 34, "#ffffff", outline="#7a4a12"),
                                                  locale("missionmanage_reward_list")])]),
-                    node("btn_close", (290, 440), [sprite("missionmanage_close", 76, 76, d + 20, collider=True)]
+                    node("btn_close", (262, 440), [sprite("missionmanage_close", 72, 72, d + 20, collider=True)]
                          + button_parts()),
                 ]),
                 node("ui_anchor", (0, -30), [], [
-                    vertical_list("ui_scrollview", (0, 0), 580, 860, 5),
+                    vertical_list("ui_scrollview", (0, 0), 570, 860, 5),
                     node("ui_item", (0, 0), [widget(10, 10, d)], active=False),
                 ]),
             ]}
