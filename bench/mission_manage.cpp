@@ -69,3 +69,5 @@ void BM_MissionManageAchievePageEntry(benchmark::State& state) {
 BENCHMARK(BM_MissionManageAchievePageEntry)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

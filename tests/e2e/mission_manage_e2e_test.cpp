@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -38,6 +39,19 @@ void MissionPlayer(cardstead::UserInfoData& player, int64_t midnight) {
   player.tutorial._backup = true;
   player.playData.nextReviewOpenQuest = 1000;
   player.userFarm.lastBuildID = 16;
+  // The chain's objects stand at the steps quest 16 reached and their stories are told, so no
+  // story or tour holds the lobby on arrival.
+  std::ifstream steps(std::string(CARDSTEAD_TEST_RESOURCES) + "/JsonData/ExportFarmStep.json");
+  std::map<int, int> reached;
+  for (const json& row : json::parse(steps)) {
+    const int id = row["id"], cate = row["cate"];
+    if (id <= 17) player.userFarm.scenarioID = std::max(player.userFarm.scenarioID, row.value("scenario_id", 0));
+    if (id > 16 || (cate != 0 && cate != 1)) continue;
+    reached[row["oid"]] = std::max(reached[row["oid"]], row["step"].get<int>());
+  }
+  for (const auto& [oid, step] : reached) player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
+  player.farmDelivery.isAniShow = true;
+  player.farmDelivery.isShowTutorial = true;
   auto& daily = player.dailyMission;
   daily.currentDailyMission.clear();
   const DAILYMISSION_TYPE kinds[] = {DAILYMISSION_TYPE::USE_UNDO, DAILYMISSION_TYPE::PLAY_GAME, DAILYMISSION_TYPE::GET_COMBO,
@@ -85,7 +99,7 @@ TEST(MissionManageE2E, DailyClaimsABoxALevelUpToACardBackAndTheStoryPage) {
   const std::string settings = (dir.path() / "settings.json").string();
   std::ofstream(settings) << json{{"FixedUtcNow", "2026-12-29T10:00:00Z"}}.dump();
   std::ofstream script(dir.path() / "run.script");
-  script << "wait 3\ntap **/MenuIcon/Achieve/back\nwait 1.5\nshot " << at("1_daily.png") << "\ndump " << at("daily.json")
+  script << "wait 5\ntap **/MenuIcon/Achieve/back\nuntil **/ui_popup_missionmanage/ui_anchor/ui_tabs 5\nwait 1.5\nshot " << at("1_daily.png") << "\ndump " << at("daily.json")
          << "\ntap **/ui_daily/List/0/btn_reward\nwait 1.5\nshot " << at("2_claimed.png") << "\ndump " << at("claimed.json")
          << "\ntap **/ui_daily/Top/btn_reward\nwait 2\nshot " << at("3_box.png")
          << "\ntap **/ui_popup_missionmanage/ui_anchor/ui_tabs/btn_achieve\nwait 2\nshot " << at("4_achieve.png")
@@ -131,6 +145,51 @@ TEST(MissionManageE2E, DailyClaimsABoxALevelUpToACardBackAndTheStoryPage) {
   EXPECT_EQ(saved->achieve.achieveExp, 40);
   const auto& backs = saved->item.backOwnDeck;
   EXPECT_NE(std::find(backs.begin(), backs.end(), 2005), backs.end());
+}
+
+// In other languages the manager's pages carry their own texts, and its layout holds.
+TEST(MissionManageE2E, ThePagesSpeakThePlayersLanguage) {
+  struct Case {
+    cardstead::AppLanguage language;
+    const char* name;
+    const char* title;
+  };
+  for (const Case& c : {Case{cardstead::AppLanguage::KOR, "ko", "미션"}, Case{cardstead::AppLanguage::GER, "de", "Missionen"}}) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    const int64_t midnight = cardstead::CivilToTicks(2026, 12, 31, 0, 0, 0);
+    std::string why;
+    ASSERT_TRUE(testing_support::WritePlayer(
+        CARDSTEAD_EXE, dir.path(),
+        [&c, midnight](cardstead::UserInfoData& p) {
+          MissionPlayer(p, midnight);
+          p.option.language = c.language;
+          p.tutorial._agree = true;  // a Korean player's terms, asked before the main scene
+        },
+        &why))
+        << why;
+    const std::filesystem::path shots = std::filesystem::current_path() / "e2e-shots" / "mission_manage";
+    std::filesystem::create_directories(shots);
+    const auto at = [&](const std::string& name) { return (shots / (std::string(c.name) + "_" + name)).string(); };
+    const std::string settings = (dir.path() / "settings.json").string();
+    std::ofstream(settings) << json{{"FixedUtcNow", "2026-12-29T10:00:00Z"}}.dump();
+    std::ofstream script(dir.path() / "run.script");
+    script << "wait 5\ntap **/MenuIcon/Achieve/back\nuntil **/ui_popup_missionmanage/ui_anchor/ui_tabs 5\nwait 1.5\nshot " << at("daily.png") << "\ndump " << at("daily.json")
+           << "\ntap **/ui_popup_missionmanage/ui_anchor/ui_tabs/btn_achieve\nwait 2\nshot " << at("achieve.png")
+           << "\ntap **/ui_popup_missionmanage/ui_anchor/ui_tabs/btn_scenario\nwait 1.5\nshot " << at("story.png") << "\n";
+    script.close();
+    const auto run = testing_support::RunGame({"--headless", "--data-dir", dir.path().string(), "--settings", settings,
+                                               "--script", (dir.path() / "run.script").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const json daily = Dump(at("daily.json"));
+    const json* popup = Named(daily, "ui_popup_missionmanage");
+    ASSERT_NE(popup, nullptr);
+    const json* title = Named(*popup, "ui_title");
+    ASSERT_NE(title, nullptr);
+    const json* label = Named(*title, "label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->value("text", ""), c.title);
+  }
 }
 
 }  // namespace

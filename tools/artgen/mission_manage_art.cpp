@@ -118,9 +118,10 @@ Image mmBadge() {
   return img;
 }
 
-Image mmBar(const Rgba& fill, const Rgba& line) {
-  Image img(80, 36);
-  mmPanel(img.cr(), 3, 3, 74, 30, 14, fill, line, 3);
+// Wide, so a filled bar stretched to a row keeps round ends.
+Image mmBar(const Rgba& fill, const Rgba& line, int w = 80) {
+  Image img(w, 36);
+  mmPanel(img.cr(), 3, 3, w - 6, 30, 14, fill, line, 3);
   return img;
 }
 
@@ -348,7 +349,7 @@ void writeUiMissionManage(const std::filesystem::path& root, const std::vector<A
   atlas.add("missionmanage_help", mmHelp());
   atlas.add("missionmanage_noti", mmBadge());
   atlas.add("missionmanage_bar_back", mmBar(hex(0x6E5A44), hex(0x4A3A2A)), {16, 0, 16, 0});
-  atlas.add("missionmanage_bar_fill", mmBar(hex(0x8BD05A), hex(0x4E8A2E)), {16, 0, 16, 0});
+  atlas.add("missionmanage_bar_fill", mmBar(hex(0x8BD05A), hex(0x4E8A2E), 760), {16, 0, 16, 0});
   atlas.add("missionmanage_point_bg", mmCircleButton(hex(0x61AF9E), hex(0xFFFFFF)));
   atlas.add("missionmanage_daily_complete", mmMarker(true));
   atlas.add("missionmanage_daily_incomplete", mmMarker(false));

@@ -91,7 +91,7 @@ def daily_page():
                                             fillDirection="Horizontal", fillAmount=0)], [
             node("Label_point_bg", (-292, 0), [sprite("missionmanage_point_bg", 72, 72, d + 3)], [
                 node("Label_point", (0, 4), [label(64, 34, d + 4, 28, "#ffffff", outline="#3f6a52", text="0")]),
-                node("caption", (0, -22), [label(70, 20, d + 4, 14, "#ffffff"), locale("missionmanage_points")]),
+                node("caption", (0, -46), [label(90, 22, d + 4, 16, "#4f7f63"), locale("missionmanage_points")]),
             ]),
             *[milestone(i) for i in range(5)],
         ]),

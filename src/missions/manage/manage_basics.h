@@ -71,7 +71,8 @@ void Bind(engine::GameObject* go, T* owner, void (T::*method)()) {
 // The widget's colour becomes its unpressed tint.
 inline void KeepTint(engine::UIWidget* w) {
   if (!w) return;
-  if (HueButtonColor* hue = w->gameObject()->GetComponent<HueButtonColor>()) hue->setDefaultColor(w->color);
+  // At once: a press tween still running would paint the old colour back.
+  if (HueButtonColor* hue = w->gameObject()->GetComponent<HueButtonColor>()) hue->SetDefaultColor(w->color);
 }
 
 }  // namespace cardstead::manage_parts
