@@ -204,8 +204,9 @@ def scenario_page():
         counter("info_quest", (-146, 368), "missionmanage_quests", "missionmanage_quest_icon"),
         counter("info_skin", (146, 368), "missionmanage_skins", "missionmanage_skin_icon", help_button=True),
     ])
+    # Asleep until the page is first shown, so the manager opens without building the quest lists.
     content = node("Content", (0, -70), [], [horizontal_pages("ui_scroll", (0, 0), 600, 820, 8, [
-        story_page("ui_quest", (0, 0), 9), story_page("ui_story", (600, 0), 10)])])
+        story_page("ui_quest", (0, 0), 9), story_page("ui_story", (600, 0), 10)])], active=False)
     return node("ui_scenario", (0, 0), [widget(PAGE_W, PAGE_H, d - 1)], [top, content])
 
 

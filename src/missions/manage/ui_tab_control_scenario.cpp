@@ -61,7 +61,9 @@ Page* ScenarioAddPage(engine::Transform& root, const char* path, UITabControlSce
   Page* page = go->GetComponent<Page>();
   if (!page) page = go->AddComponent<Page>();
   page->PopupParent = host;
-  page->Init();
+  // A page on an awake object builds its list now; the template keeps "Content" asleep until the
+  // page is first shown, so the manager opens without the quest lists.
+  if (go->activeInHierarchy()) page->Init();
   return page;
 }
 
@@ -104,6 +106,7 @@ void UITabControlScenario::OnEnter() {
     }
     if (qusetCurLabel) qusetCurLabel->SetText(FormatN0(ScenarioLastBuildID()));
     if (skinCurLabel && app) skinCurLabel->SetText(FormatN0(static_cast<int64_t>(app->UserFarm().hasSkinList.size())));
+    if (engine::GameObject* content = Node(transform(), "Content")) content->SetActive(true);
     const float width = PopupParent ? PopupParent->ViewSize().x : 640.0f;
     for (int i = 0; i < 2; ++i)
       if (UIScenarioTabBase* page = tabControlList[static_cast<size_t>(i)].get()) {
