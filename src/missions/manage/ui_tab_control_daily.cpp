@@ -135,6 +135,8 @@ void UITabControlDaily::DataMissionAllGet() {
   if (claimed.petMissionChanged)
     if (IMissionManageLobby* lobby = FirstHandler<IMissionManageLobby>()) lobby->CheckNoti();
   GetPoint(0);
+  // The new order is the lobby widget's too: keep it.
+  if (claimed.claimed > 0) app->UserInfoSave();
 }
 
 void UITabControlDaily::GetPoint(int /*point*/) {
