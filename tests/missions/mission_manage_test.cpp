@@ -348,6 +348,33 @@ TEST(MissionManage, AFullGaugeLevelsUpToACardBackThatClosesForTheLobby) {
   EXPECT_EQ(r.closedCard, 2005) << "the lobby announces the back";
 }
 
+TEST(MissionManage, ARowClaimsEveryCompleteAchievementOfItsSubTabOnly) {
+  ManageRig r;
+  UserAchievementData& record = r.app->UserAchieve();
+  const std::vector<ExportAchieveMain> play = r.data->GetAchieveMainList(0), farm = r.data->GetAchieveMainList(1);
+  ASSERT_GE(play.size(), 2u);
+  ASSERT_FALSE(farm.empty());
+  for (const ExportAchieveMain* row : {&play[0], &play[1], &farm[0]}) {
+    UserAchieveDetail& d = record.GetDetail(row->aid);
+    d.lv = 0;
+    d.val = row->GetAchieveLevel(0)->val;
+    ASSERT_TRUE(r.app->AchievementComplete(*row));
+  }
+  const int exp = record.achieveExp;
+  r.Open();
+  r.popup->OnClickTabAchieve();
+  r.Wait(1.5f);
+  auto* achieve = r.PageOf<UITabControlAchieve>(UIPopupMissionManage::TabMenu::ACHIEVE);
+  ASSERT_NE(achieve, nullptr);
+  ASSERT_EQ(achieve->currentTabMenu, UITabControlAchieve::AchieveTabMenu::GAME);
+  achieve->AchieveAllGet();
+  EXPECT_EQ(record.GetDetail(play[0].aid).lv, 1);
+  EXPECT_EQ(record.GetDetail(play[1].aid).lv, 1);
+  EXPECT_EQ(record.GetDetail(farm[0].aid).lv, 0) << "the FARM sub-tab keeps its own";
+  EXPECT_TRUE(record.GetDetail(farm[0].aid).complete);
+  EXPECT_EQ(record.achieveExp, exp + play[0].GetAchieveLevel(0)->reward + play[1].GetAchieveLevel(0)->reward);
+}
+
 TEST(MissionManage, TheRewardListNumbersByPosition) {
   ManageRig r;
   auto* list = dynamic_cast<UIPopupAchieveRewardList*>(UIPopupBase::Push("ui_popup_achieve_reward_list"));
