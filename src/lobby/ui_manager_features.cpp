@@ -13,7 +13,7 @@
 #include "farm/farm_manager.h"
 #include "farm/feature_popups.h"
 #include "lobby/ui_manager.h"
-#include "missions/ui_popup_mission_manage.h"
+#include "missions/manage/ui_popup_mission_manage.h"
 #include "online/firebase_analytics_manager.h"
 #include "online/firebase_database_manager.h"
 #include "rewards/ui_popup_lucky_bonus.h"

@@ -81,4 +81,23 @@ std::optional<ExportAchieveReward> LevelUpAchievement(AppManager& app) {
   return left;
 }
 
+std::optional<ExportAchieveReward> LevelUpAchievementWhole(AppManager& app) {
+  ExportAchieveReward left;
+  if (!app.UserAchieve().AchieveLevelUp(&left)) return std::nullopt;
+  app.AddItem(left.rtype, left.amount, false);
+  if (left.rtype == ITEM_TYPE::FARM_CONSTRUCT) {
+    DataManager* tables = DataManager::Instance();
+    if (const ExportFarmStep* step = tables ? tables->GetFarmStepById(left.amount) : nullptr) {
+      UserObjectInfo built;
+      built.oid = step->oid;
+      built.step = step->step;
+      app.UserFarm().AddObjectData(built);
+    }
+  } else if (left.rtype == ITEM_TYPE::PET) {
+    app.userInfo.petCollection.ForceComplete(left.amount, false);
+  }
+  app.UserInfoSave();
+  return left;
+}
+
 }  // namespace cardstead::mission_claims

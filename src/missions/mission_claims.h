@@ -29,6 +29,9 @@ bool ClaimAchievement(AppManager& app, int aid);
 // Leaves the achievement level when its need is reached and grants the left level's reward in the
 // same step and save (an interrupted animation loses nothing). The reward row, or none.
 std::optional<ExportAchieveReward> LevelUpAchievement(AppManager& app);
+// As LevelUpAchievement, and a farm object or a pet the level leaves is granted in the same step
+// and save as well (the mission manager's level-up button; the lobby only announces them).
+std::optional<ExportAchieveReward> LevelUpAchievementWhole(AppManager& app);
 
 }  // namespace mission_claims
 }  // namespace cardstead

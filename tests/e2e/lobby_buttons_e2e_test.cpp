@@ -75,22 +75,14 @@ std::string TextUnder(const nlohmann::json& dump, const std::string& popup, cons
 
 TEST(LobbyButtonsE2E, EachFeatureStillToComeOpensAStandInNamingItThatItsCloseButtonShuts) {
   const fs::path out = RunButtonsScript("standins", "standins.txt");
-  struct Case {
-    const char* popup;
-    const char* title;
-  };
-  for (const Case& c : {Case{"ui_popup_missionmanage", "Missions"}}) {
-    SCOPED_TRACE(c.popup);
-    const std::string name = std::string(c.popup).substr(9);
-    const nlohmann::json open = Dump(out / (name + "_open.json"));
-    ASSERT_TRUE(open.is_object());
-    EXPECT_EQ(TextUnder(open, c.popup, "lbl_title"), c.title);
-    EXPECT_NE(TextUnder(open, c.popup, "lbl_text"), "");
-    EXPECT_TRUE(testing_support::Active(open, "btn_close"));
-    const nlohmann::json closed = Dump(out / (name + "_closed.json"));
-    EXPECT_EQ(Named(closed, c.popup), nullptr) << "closed and gone";
-    EXPECT_TRUE(fs::exists(out / (name + ".png")));
-  }
+  // The mission manager is built: it opens on its daily page, and its close button shuts it.
+  const nlohmann::json missions = Dump(out / "missionmanage_open.json");
+  const nlohmann::json* manager = Named(missions, "ui_popup_missionmanage");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_NE(Named(*manager, "ui_daily"), nullptr);
+  EXPECT_EQ(Named(*manager, "standin_look"), nullptr);
+  EXPECT_EQ(Named(Dump(out / "missionmanage_closed.json"), "ui_popup_missionmanage"), nullptr);
+  EXPECT_TRUE(fs::exists(out / "missionmanage.png"));
   // The collection book is built: it opens on its own title, and its close button shuts it.
   EXPECT_EQ(TextUnder(Dump(out / "collection_open.json"), "ui_popup_collection", "ui_title"), "Collection Book");
   EXPECT_EQ(Named(Dump(out / "collection_closed.json"), "ui_popup_collection"), nullptr);

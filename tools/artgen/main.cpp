@@ -8,6 +8,7 @@
 #include "farm_background.hpp"
 #include "farm_seasons.hpp"
 #include "quest_viewer_art.hpp"
+#include "mission_manage_art.hpp"
 #include "collection_art.hpp"
 
 #include <chrono>
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     if (pets) writePetModels(outDir, farmTables);
     writeUiQuestViewer(outDir);
     writeUiCollection(outDir);
+    writeUiMissionManage(outDir, atlases);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (!lookSheet.empty()) writeLookSheet(outDir, lookSheet);
     if (farmJob.joinable()) farmJob.join();

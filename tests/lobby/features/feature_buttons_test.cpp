@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "farm/feature_popups.h"
-#include "missions/ui_popup_mission_manage.h"
+#include "missions/manage/ui_popup_mission_manage.h"
 #include "lobby/features/features_fixture.h"
 
 using namespace cardstead;
