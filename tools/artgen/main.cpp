@@ -9,6 +9,7 @@
 #include "farm_seasons.hpp"
 #include "quest_viewer_art.hpp"
 #include "collection_art.hpp"
+#include "pet_book_art.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     if (pets) writePetModels(outDir, farmTables);
     writeUiQuestViewer(outDir);
     writeUiCollection(outDir);
+    writeUiPetBook(outDir, farmTables);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (!lookSheet.empty()) writeLookSheet(outDir, lookSheet);
     if (farmJob.joinable()) farmJob.join();
