@@ -99,9 +99,9 @@ Image glow(int s) {
 
 // A dashed rounded outline, sliced so it keeps its dashes at any size.
 Image dottedFrame() {
-  Image img(120, 120);
+  Image img(660, 160);
   cairo_t* cr = img.cr();
-  roundedRect(cr, 6, 6, 108, 108, 26);
+  roundedRect(cr, 6, 6, 648, 148, 26);
   const double dash[] = {10, 8};
   cairo_set_dash(cr, dash, 2, 0);
   cairo_set_line_width(cr, 6);
@@ -223,7 +223,7 @@ void writeUiPetBook(const std::filesystem::path& root, const std::filesystem::pa
   atlas.add("pet_glow", glow(160));
   atlas.add("btn_grey", card(0xB8B8B8, 0x6A6A6A, 160, 120, 30), {40, 40, 40, 40});
   atlas.add("guide_box", guideBox(), {40, 40, 40, 50});
-  atlas.add("dot_box", dottedFrame(), {40, 40, 40, 40});
+  atlas.add("dot_box", dottedFrame(), {44, 44, 44, 44});
   atlas.add("rhomb_on", rhomb(0xF6A440, 0xA8601A));
   atlas.add("rhomb_off", rhomb(0xBFB6A8, 0x8A8070));
   atlas.add("mission_check", check(64, 0x6CC24A));
