@@ -172,4 +172,40 @@ TEST(PetBookE2E, ClaimASpecialMission) {
   EXPECT_EQ(std::count(saved->item.tableOwn.begin(), saved->item.tableOwn.end(), 1), 1);
 }
 
+// The pets tab, a pet's detail and the special mission popup in languages of other scripts and
+// lengths, for looking at: every screen opens and keeps its texts.
+TEST(PetBookE2E, ThePetScreensInOtherLanguages) {
+  for (const auto language : {cardstead::AppLanguage::JPN, cardstead::AppLanguage::GER, cardstead::AppLanguage::THA}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    const std::string code(cardstead::kLanguageCodes[static_cast<size_t>(language)]);
+    Road road("pet_languages/" + code);
+    std::string why;
+    ASSERT_TRUE(testing_support::WritePlayer(CARDSTEAD_EXE, road.dir.path(), [language](cardstead::UserInfoData& p) {
+      testing_support::PastTheFirstTour(p);
+      p.option.language = language;
+      p.tutorial._backup = true;
+      p.playData.nextReviewOpenQuest = 1000;
+      p.userFarm.petList = {1};
+      p.petMission.gid = 2;
+      p.petMission.num = 5;
+      p.petMission.is_view = true;
+      p.petMission.scenario = true;
+    }, &why)) << why;
+    road.script << "wait 3\ntap **/Bottom/MenuIcon/Collection/back\nwait 1.5\ntap **/ui_popup_collection/ui_tab/btn_tab2\nwait 1\n";
+    road.Look("1_pets");
+    road.script << "tap **/ui_pets/ui_scrollview/1\nwait 1\n";
+    road.Look("2_detail");
+    road.script << "tap **/ui_popup_collection_petdetail/Back/close\nwait 1\ntap **/ui_popup_collection/ui_bg/btn_close\nwait 1\n"
+                   "popup ui_popup_petsmission\nwait 1\n";
+    road.Look("3_mission");
+    const auto run = road.Run();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const json mission = Dump(road.At("3_mission.json"));
+    const json* title = Named(mission, "ui_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->value("text", "").empty());
+    EXPECT_EQ(testing_support::CountNamed(mission, "UIPetsMissionGoal"), 4) << "mission 2005's goals";
+  }
+}
+
 }  // namespace

@@ -131,22 +131,23 @@ def goal_item(depth):
 
 
 def pets_mission():
-    """The standalone special mission popup."""
-    bg = node("ui_bg", (0, 60), [sprite("farm_frame", 660, 700, 0, atlas=FRAME, sliced=True, collider=True)], [
-        text("ui_title", (0, 300), 560, 56, 3, 38, INK),
-        text("ui_subject", (0, 250), 560, 40, 3, 26, "#7a5a3a", bold=False),
+    """The standalone special mission popup; its frame grows downwards with the goals."""
+    bg = node("ui_bg", (0, 330), [sprite("farm_frame", 660, 560, 0, atlas=FRAME, sliced=True, collider=True,
+                                         pivot="Top")], [
+        text("ui_title", (0, -60), 560, 56, 3, 38, INK),
+        text("ui_subject", (0, -110), 560, 40, 3, 26, "#7a5a3a", bold=False),
     ])
-    anchor = node("ui_anchor", (0, 60), [], [
-        node("grid_pets", (0, 140), [{"type": "UIGrid", "arrangement": "Horizontal", "cellWidth": 120,
+    anchor = node("ui_anchor", (0, 0), [], [
+        node("grid_pets", (0, 130), [{"type": "UIGrid", "arrangement": "Horizontal", "cellWidth": 120,
                                       "cellHeight": 130, "pivot": "Center"}]),
-        node("grid_mission", (0, -10), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 600,
-                                         "cellHeight": 112, "pivot": "Top"}]),
+        node("grid_mission", (0, 10), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 600,
+                                        "cellHeight": 112, "pivot": "Top"}]),
     ])
-    btns = node("ui_btn", (0, 0), [], [
-        plate("btn_ok", (0, -200), "btn_green", 280, 90, 8, children=[
+    btns = node("ui_btn", (0, -150), [], [
+        plate("btn_ok", (0, 0), "btn_green", 280, 90, 8, children=[
             text("Label", (0, 2), 250, 70, 10, 34, WHITE, key="btn_confirm", outline="#1e5a12")]),
-        plate("btn_reward", (0, -200), "missionmanage_btn_reward_active", 300, 96, 8, atlas=PETBOOK, children=[
-            text("Label", (0, 2), 260, 70, 10, 34, WHITE, key="pm_reward", outline=GOLD)], active=False),
+        plate("btn_reward", (0, 0), "missionmanage_btn_reward_active", 300, 96, 8, atlas=PETBOOK, children=[
+            text("Label", (0, 2), 260, 70, 10, 34, "#7a4a12", key="pm_reward", outline="#fff6c0")], active=False),
     ])
     return {"name": "ui_popup_petsmission", "layer": "UI",
             "components": [{"type": "UIPanel", "depth": 0}, {"type": "UIPopupPetsMission", "popupTween": "Tween"}],

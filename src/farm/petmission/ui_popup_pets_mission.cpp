@@ -107,8 +107,17 @@ void UIPopupPetsMission::Refresh() {
   if (grid_pets) grid_pets->Reposition();
   if (grid_mission) grid_mission->Reposition();
   if (ui_bg && !goals.empty()) {
-    ui_bg->SetHeight(baseHeight + itemHeight * static_cast<int>(goals.size() - 1));
+    const int grown = itemHeight * static_cast<int>(goals.size() - 1);
+    ui_bg->SetHeight(baseHeight + grown);
     ui_bg->ResetAndUpdateAnchors();
+    // The buttons keep their place at the bottom of the frame.
+    if (btn_ok && btn_ok->transform().parent()) {
+      engine::Transform& btns = *btn_ok->transform().parent();
+      if (!btnBaseY) btnBaseY = btns.localPosition().y;
+      engine::Vector3 at = btns.localPosition();
+      at.y = *btnBaseY - static_cast<float>(grown);
+      btns.SetLocalPosition(at);
+    }
   }
   const bool complete = record.complete;
   if (btn_ok) btn_ok->SetActive(!complete);

@@ -35,6 +35,7 @@ class UIPopupPetsMission : public UIPopupBase {
   engine::Ref<engine::UISprite> ui_bg;
   engine::Ref<engine::UILabel> ui_title, ui_subject;
   int baseHeight = 0;
+  std::optional<float> btnBaseY;
   std::vector<ExportPetMissionMain> chainRows;
   std::optional<ExportPetMissionMain> currentMission;
   std::vector<ExportPetMissionData> goals;
