@@ -1,4 +1,4 @@
-// The special missions' shared pieces: strip and goal items, the reward and its end.
+// What the special mission screens share: strip and goal items, the reward and its end.
 #include "farm/petmission/pet_mission_parts.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "foundation/feature_table_rows.h"
 
-// The pieces the special mission tab and the standalone popup share: the chain's strip item,
+// What the special mission tab and the standalone popup share: the chain's strip item,
 // the goal item, the reward grant and the end of taking a reward.
 namespace cardstead {
 
