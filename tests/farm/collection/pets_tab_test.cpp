@@ -254,10 +254,13 @@ TEST(PetTour, PointsAtPetFiveThroughItsDetail) {
   EXPECT_EQ(slot.DetailPopup->LabelUnlockDescription()->transform().parent(), &guide->transform());
   EXPECT_GE(guide->_dotBox->width(), UIPopupHelpPetCollection::kFrameMinW);
   EXPECT_GE(guide->_dotBox->height(), UIPopupHelpPetCollection::kFrameMinH);
+  engine::Ref<UIPopupHelpPetCollection> explanation(guide);
   UIButtonEvent::Get(guide->_btnConfirm.get())->OnClick();
   r.Run(1.0f);
+  EXPECT_FALSE(explanation) << "the explanation closed itself";
   ASSERT_TRUE(slot.DetailPopup);
-  EXPECT_NE(slot.DetailPopup->LabelUnlockDescription()->transform().parent(), &guide->transform());
+  EXPECT_EQ(slot.DetailPopup->LabelUnlockDescription()->transform().parent(), slot.DetailPopup->transform().Find("Back"))
+      << "the labels are back in the detail";
   EXPECT_TRUE(slot.DetailPopup->IsKeyBackUsed());
   slot.DetailPopup->OnClickClose();
   r.Run(1.0f);

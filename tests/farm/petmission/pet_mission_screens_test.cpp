@@ -143,10 +143,11 @@ TEST(PetMissionPopup, APyramidShortcutKeepsItsGame) {
     if (g->goalData->mode == GAME_MODE::PYRAMID) pyramid = g.get();
   ASSERT_NE(pyramid, nullptr);
   pyramid->OnClickPlay();
-  r.Run(1.0f);
-  EXPECT_EQ(r.result, UIPopupMsg::Custom);
+  // The opener reads the kept game when the popup closes.
   EXPECT_EQ(p->action, MISSION_ACTION::GAME);
   EXPECT_EQ(p->gameMode, GAME_MODE::PYRAMID);
+  r.Run(1.0f);
+  EXPECT_EQ(r.result, UIPopupMsg::Custom);
 }
 
 // Each reward kind reaches its record once; a reward that does not exist grants nothing.
