@@ -661,8 +661,6 @@ class UIManager : public SingletonBase<UIManager>,
   void SwitchLimitedPack(CUILimitPackage& ui, bool isAni);
   void SwitchPackOff(CUILimitPackage& ui, bool isAni);
   void SwitchPackOn(CUILimitPackage& ui);
-  engine::Routine HelpEntryRoutine(engine::Ref<UIPopupBase> popup, engine::Ref<engine::GameObject> target,
-                                   engine::Ref<engine::GameObject> sign);
   bool _petCollectionClickOff = false;
   bool guideLocks = false;
   // Pushes `name` (its bare stand-in when the template is not shipped); `onClose` runs after the

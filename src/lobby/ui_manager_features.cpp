@@ -117,6 +117,10 @@ void UIManager::OnClickMissionManage() {
     if (m.AchieveCard > 0) OpenUnlockNotice({UnlockItemInfo(m.AchieveCard > 999, m.AchieveCard)});
     if (m.AchieveObj > 0)
       if (FarmManager* farm = FarmManager::Instance()) farm->ExecuteBuildEventObject(m.AchieveObj, {}, false);
+    // A special mission goal's shortcut.
+    if (m.directAction == MISSION_ACTION::CHALLENGE) OnClickChallengeStart();
+    else if (m.directAction == MISSION_ACTION::GAME && m.directMode >= GAME_MODE::KLONDIKE && m.directMode <= GAME_MODE::FREECELL)
+      OnClickGameStart(m.directMode);
   });
 }
 

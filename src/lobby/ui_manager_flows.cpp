@@ -8,6 +8,8 @@
 #include "engine/core/routine_signal.h"
 #include "farm/zoo/ui_popup_zoo_notices.h"
 #include "events/event_manager.h"
+#include "farm/collection/ui_popup_collection.h"
+#include "farm/collection/ui_popup_help_pet_collection.h"
 #include "farm/farm_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/secure_int_prefs.h"
@@ -103,24 +105,6 @@ void UIManager::SetFlowFiveGameEnd() {
   SwitchStarBank(false);
 }
 
-engine::Routine UIManager::HelpEntryRoutine(engine::Ref<UIPopupBase> popup, engine::Ref<engine::GameObject> target,
-                                            engine::Ref<engine::GameObject> sign) {
-  // Stands in for the help popups' own entry routine: lift the button above the popup, wait for
-  // the tap on its sign, put it back and close.
-  if (!popup || !target) co_return;
-  FocusByChangeParent focus(target.get(), &popup->transform());
-  focus.Apply();
-  {
-    WaitClick tap(sign ? sign.get() : target.get());
-    while (tap.keepWaiting() && popup) co_await engine::NextFrame();
-  }
-  focus.Revert();
-  focus.Dispose();
-  // A tap during the popup's opening tween would be refused: close once it can answer.
-  while (popup && popup->IsPopupTweening()) co_await engine::NextFrame();
-  if (popup) popup->OnPopupOk();
-}
-
 bool UIManager::CheckUnlockItem(std::optional<std::vector<UnlockItemInfo>> addItemList) {
   std::vector<UnlockItemInfo> list;
   if (DataManager* tables = DataManager::Instance()) list = tables->CanPurchaseUnlockItem();
@@ -180,8 +164,10 @@ engine::Routine UIManager::PetCollectionTutorialProc() {
   _petCollectionClickOff = true;
   CheckPetCollectionState(true);
   engine::Ref<engine::GameObject> icon = _collectionSpr ? _collectionSpr->gameObject() : nullptr;
-  if (UIPopupBase* help = OpenFeature("ui_popup_helppetcollection", {}))
-    co_await StartRoutine(HelpEntryRoutine(engine::Ref<UIPopupBase>(help), icon, icon));
+  if (auto* help = dynamic_cast<UIPopupHelpPetCollection*>(OpenFeature("ui_popup_helppetcollection", {}))) {
+    engine::Routine entry = help->EntryRoutine(icon);
+    co_await entry;
+  }
 
   // The story's popup may close after this routine was stopped.
   engine::RoutineSignal storyEnded;
@@ -193,15 +179,21 @@ engine::Routine UIManager::PetCollectionTutorialProc() {
 
   _petCollectionClickOff = false;
   OnClickPetCollection();
-  // Until the collection has its tutorial mode, the stand-in counts as opened at once.
-  engine::Ref<UIPopupBase> collection = _popupCollection;
-  if (collection) {
-    if (UIPopupBase* help = OpenFeature("ui_popup_helppetcollection", {})) {
-      WaitPopupMessage helpClosed(help);
-      while (helpClosed.keepWaiting()) co_await engine::NextFrame();
+  engine::Ref<UIPopupCollection> book = dynamic_cast<UIPopupCollection*>(_popupCollection.get());
+  if (book) {
+    engine::RoutineSignal opened;
+    book->SetPetTutorial(true, opened.setter());
+    co_await opened;
+    if (book)
+      if (auto* help = dynamic_cast<UIPopupHelpPetCollection*>(OpenFeature("ui_popup_helppetcollection", {}))) {
+        engine::Routine inBook = help->PetCollectPopupRoutine(book);
+        co_await inBook;
+      }
+    if (book) {
+      book->SetPetTutorial(false, {});
+      WaitPopupMessage closed(book.get());
+      while (closed.keepWaiting()) co_await engine::NextFrame();
     }
-    WaitPopupMessage closed(collection.get());
-    while (closed.keepWaiting()) co_await engine::NextFrame();
   }
 
   app.Usertutorial()._petCollection = true;

@@ -10,6 +10,7 @@
 #include "quest_viewer_art.hpp"
 #include "mission_manage_art.hpp"
 #include "collection_art.hpp"
+#include "pet_book_art.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
     writeUiQuestViewer(outDir);
     writeUiCollection(outDir);
     writeUiMissionManage(outDir, atlases);
+    writeUiPetBook(outDir, farmTables);
     if (!sheet.empty()) writeContactSheet(atlases, sheet);
     if (!lookSheet.empty()) writeLookSheet(outDir, lookSheet);
     if (farmJob.joinable()) farmJob.join();

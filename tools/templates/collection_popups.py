@@ -56,10 +56,13 @@ def book():
             button("ui_revertBtn", (0, 372), "btn_blue", 320, 76, 10, key="col_revert", outline="#12406a"),
         ])])
     pets = node("ui_pets", (0, 0), [], [
-        node("ui_scrollview", (0, 0), [
-            {"type": "UIPanel", "depth": 2, "clipping": "SoftClip", "clipRegion": [0, 0, 680, 760]},
-            {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"}], [
-            node("ui_empty", (0, 0), [label(600, 80, 6, 30, INK), locale("col_pets_soon")])])])
+        node("ui_info", (0, 355), [widget(300, 50, 6)], [
+            node("back", (0, 0), [sprite("collect_counter", 240, 48, 6, sliced=True)]),
+            node("count", (0, 0), [label(220, 40, 7, 28, WHITE, "0 / 0", outline="#3a2a10")])]),
+        node("ui_scrollview", (0, -30), [
+            {"type": "UIPanel", "depth": 2, "clipping": "SoftClip", "clipRegion": [0, 0, 680, 700],
+             "clipSoftness": [4, 8]},
+            {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"}])])
     contents = node("ui_contents", (0, -120), [
         {"type": "UIPanel", "depth": 1, "clipping": "SoftClip", "clipRegion": [0, 0, 700, 780]}], [building, pets])
     bg = node("ui_bg", (0, 0), [sprite("farm_frame", 700, 1240, 0, atlas=FRAME, sliced=True, collider=True)], [

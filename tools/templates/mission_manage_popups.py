@@ -6,6 +6,7 @@ laid out for the 720 x 1280 design screen. Rerun after changing the layout."""
 import os
 from functools import partial
 
+import pet_book_popups
 import quest_viewer
 import template_kit as kit
 from template_kit import DATA, anim, label, locale, node, particles, widget
@@ -211,11 +212,15 @@ def scenario_page():
 
 
 def pet_page():
-    d = 20
-    return node("ui_pet", (0, 0), [widget(PAGE_W, PAGE_H, d - 1)], [
-        node("picture", (0, 120), [sprite("missionmanage_pet_paw", 220, 220, d)]),
-        node("label", (0, -60), [label(520, 120, d + 1, 30, BROWN, bold=False), locale("missionmanage_pet_soon")]),
-    ])
+    """The special missions' own page, narrowed to this popup's pages and lengthened to their height."""
+    page, _, _ = pet_book_popups.tab_page()
+    scale = 0.88
+    page["scale"] = [scale, scale, 1]
+    page["position"] = [0, PAGE_H / 2 - 50 * scale, 0]
+    page["components"][0].update({"width": PAGE_W / scale, "height": PAGE_H / scale})
+    view = page["children"][0]
+    view["components"][0]["clipRegion"] = [0, 50 - PAGE_H / scale / 2, 680, PAGE_H / scale]
+    return page
 
 
 # ---- the popup ----

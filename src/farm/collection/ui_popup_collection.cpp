@@ -11,6 +11,7 @@
 #include "farm/collection/ui_collection_building.h"
 #include "farm/collection/ui_collection_pets.h"
 #include "farm/farm_manager.h"
+#include "farm/pets/ui_popup_pet_unlock_noti.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/child_find.h"
 #include "ui/ui_number_format.h"
@@ -211,16 +212,19 @@ void UIPopupCollection::OnCloseComplete() {
   }
   if (!BuyCollectPet) return;
   const ExportFarmPets pet = *BuyCollectPet;
-  UIPopupBase* notice = UIPopupBase::Push("ui_popup_petunlocknoti");
+  auto* notice = dynamic_cast<UIPopupPetUnlockNoti*>(UIPopupBase::Push("ui_popup_petunlocknoti"));
   auto arrive = [pet] {
     FarmManager* f = FarmManager::Instance();
-    // A pet that comes with a building has that step built; the home arrival comes with the pets.
-    if (f && pet.step_id > 0) f->ExecuteBuildEventObject(pet.step_id, {}, false);
+    if (!f) return;
+    // A pet that comes with a building has that step built; any other walks to its home.
+    if (pet.step_id > 0) f->ExecuteBuildEventObject(pet.step_id, {}, false);
+    else f->StartRoutine(f->ExecutePetHomeRoutine({pet.id}));
   };
   if (!notice) {
     arrive();
     return;
   }
+  notice->Init({pet});
   notice->onPopupMessage = [arrive](UIPopupBase* p) {
     UIPopupBase::Pop(p);
     arrive();

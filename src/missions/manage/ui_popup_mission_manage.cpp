@@ -8,6 +8,7 @@
 #include "missions/manage/ui_tab_control_achieve.h"
 #include "missions/manage/ui_tab_control_daily.h"
 #include "missions/manage/ui_tab_control_scenario.h"
+#include "missions/petmission/ui_tab_control_pet_mission.h"
 #include "ui/child_find.h"
 #include "ui/hue_button_color.h"
 #include "ui/widget_extension.h"
@@ -172,6 +173,7 @@ void UIPopupMissionManage::OnClickClose() {
 }
 
 void UIPopupMissionManage::CheckNoti() {
+  ++noticeChecks;
   AppManager* app = AppManager::Instance();
   if (app && built_) {
     const bool lit[kTabCount] = {app->UserDailyMission().CheckCanReward(), app->UserAchieve().CheckNoti(), false,
@@ -184,6 +186,5 @@ void UIPopupMissionManage::CheckNoti() {
 }
 
 CARDSTEAD_REGISTER(engine::Register<UIPopupMissionManage>("UIPopupMissionManage").Inherits<UIPopupBase>());
-CARDSTEAD_REGISTER(engine::Register<UITabControlPetMission>("UITabControlPetMission"));
 
 }  // namespace cardstead

@@ -8,6 +8,8 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
+#include "foundation/feature_table_rows.h"
+#include "foundation/game_enums.h"
 #include "ui/cui_list_view.h"
 #include "ui/ui_popup_base.h"
 
@@ -56,6 +58,10 @@ class UIPopupMissionManage : public UIPopupBase {
   int32_t AchievePet = 0;
   int32_t AchieveCard = 0;  // a card design above 999, else a table design
   int32_t AchieveObj = 0;
+  // A goal's play shortcut taken on the special mission page, for the lobby when this closes.
+  MISSION_ACTION directAction = MISSION_ACTION::NONE;
+  GAME_MODE directMode = GAME_MODE::NONE;
+  int noticeChecks = 0;  // how often the badges were judged, for the pages' tests
 
   // The page panel's visible size; the design width when there is no panel.
   engine::Vector2 ViewSize() const;
@@ -79,8 +85,5 @@ class UIPopupMissionManage : public UIPopupBase {
   void OnClickTab(TabMenu menu);
   bool built_ = false;
 };
-
-// The PET page: the pet missions are not built yet; it shows its page and nothing more.
-class UITabControlPetMission : public UIPopupMissionManage::UITabControlBase {};
 
 }  // namespace cardstead
