@@ -349,48 +349,55 @@ void UIPopupShopPackage::Oninit() {
   Rebuild();
 }
 
+UIShopPackageItem* UIPopupShopPackage::MakeCell(const ExportShopItem& row, size_t index, engine::GameObject* parent,
+                                                engine::Vector3 at) {
+  AppManager* app = AppManager::Instance();
+  engine::GameObject* cell = app ? engine::Instantiate("UIPopup/ui_shop_package_item", parent) : nullptr;
+  if (!cell) return nullptr;
+  const UserResaleData& resale = app->UserItem().shopResale;
+  cell->SetName("item" + std::to_string(index));
+  cell->transform().SetLocalPosition(at);
+  auto* item = cell->AddComponent<UIShopPackageItem>();
+  item->SetShopItem(row, resale.shopId == row.id ? resale.expires : 0);
+  engine::Ref<UIPopupShopPackage> self(this);
+  item->onClick = [self](UIShopPackageItem& c) {
+    if (!self) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
+    if (self->shop) self->shop->currentShopItem = c.exportShopItem;
+    if (InAppManager* iap = InAppManager::Instance()) iap->BuyShopItem(c.exportShopItem.id);
+  };
+  item->onDetails = [self](UIShopPackageItem& c) {
+    if (self) self->OnClickPackageBackground(c.exportShopItem);
+  };
+  return item;
+}
+
 void UIPopupShopPackage::Rebuild() {
   items.clear();
+  moreItem = nullptr;
   engine::GameObject* grid = grid_.get();
   ClearChildren(grid);
   AppManager* app = AppManager::Instance();
   if (!app || !grid) return;
   UserItemData& wallet = app->UserItem();
-  const PackageLists lists = BuildPackageLists(wallet, app->IsEventDateValidate());
-  engine::Ref<UIPopupShopPackage> self(this);
-  auto make = [&](const ExportShopItem& row, size_t index, engine::GameObject* parent, engine::Vector3 at) {
-    engine::GameObject* cell = engine::Instantiate("UIPopup/ui_shop_package_item", parent);
-    if (!cell) return;
-    cell->SetName("item" + std::to_string(index));
-    cell->transform().SetLocalPosition(at);
-    auto* item = cell->AddComponent<UIShopPackageItem>();
-    item->SetShopItem(row, wallet.shopResale.shopId == row.id ? wallet.shopResale.expires : 0);
-    item->onClick = [self](UIShopPackageItem& c) {
-      if (!self) return;
-      if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
-      if (self->shop) self->shop->currentShopItem = c.exportShopItem;
-      if (InAppManager* iap = InAppManager::Instance()) iap->BuyShopItem(c.exportShopItem.id);
-    };
-    item->onDetails = [self](UIShopPackageItem& c) {
-      if (self) self->OnClickPackageBackground(c.exportShopItem);
-    };
-    items.push_back(item);
-  };
+  PackageLists lists = BuildPackageLists(wallet, app->IsEventDateValidate());
   float y = 0;
   for (size_t i = 0; i < lists.featured.size(); ++i)
     if (lists.featured[i].IsUnlock(wallet)) {
-      make(lists.featured[i], i, grid, {0, y, 0});
+      if (UIShopPackageItem* cell = MakeCell(lists.featured[i], i, grid, {0, y, 0})) items.push_back(cell);
       y -= 350;
     }
   const bool more = std::any_of(lists.remaining.begin(), lists.remaining.end(),
                                 [&](const ExportShopItem& r) { return r.IsUnlock(wallet); });
   if (!more) return;
-  engine::GameObject* bar = engine::GameObject::Create("showMore", grid);
+  engine::GameObject* bar = engine::Instantiate("UIPopup/ui_shop_showmore", grid);
+  if (!bar) return;
+  bar->SetName("showMore");
+  bar->SetActive(true);
   bar->transform().SetLocalPosition({0, y + 103, 0});
-  int n = 0;
-  for (size_t i = 0; i < lists.remaining.size(); ++i)
-    if (lists.remaining[i].IsUnlock(wallet)) make(lists.remaining[i], i, bar, {0, -200.0f - 350.0f * static_cast<float>(n++), 0});
-  moreHeight = MoreCollectHeight(n);
+  moreItem = bar->AddComponent<UIShopMoreItem>();
+  moreItem->SetData(std::move(lists.remaining), shop.get(), this);
+  moreItem->ShowSlide(false);
 }
 
 UIPopupBase* UIPopupShopPackage::OnClickPackageBackground(const ExportShopItem& item) {

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "foundation/shop_table_rows.h"
 #include "shop/ui_popup_shop.h"
+#include "shop/ui_shop_more_item.h"
 
 namespace cardstead {
 
@@ -91,9 +92,11 @@ class UIShopPackageItem : public engine::Component {
 // The package page: the current packages that are unlocked, highest order first, 350 apart.
 class UIPopupShopPackage : public UIPopupShopBase {
  public:
-  std::vector<engine::Ref<UIShopPackageItem>> items;
-  float moreHeight = 0;  // the unfolded column under the show-more bar
+  std::vector<engine::Ref<UIShopPackageItem>> items;  // the featured cells
+  engine::Ref<UIShopMoreItem> moreItem;                // the show-more bar of the last build
   void Oninit() override;
+  // A package cell under `parent`, named by `index`, wired to this page's buy and details.
+  UIShopPackageItem* MakeCell(const ExportShopItem& row, size_t index, engine::GameObject* parent, engine::Vector3 at);
   // The package's detail popup (its "res_pop"); none for an item without one.
   UIPopupBase* OnClickPackageBackground(const ExportShopItem& item);
   void Rebuild();

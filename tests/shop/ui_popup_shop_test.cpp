@@ -7,6 +7,7 @@
 #include "foundation/foundation_tables.h"
 #include "shop/ui_popup_shop.h"
 #include "shop/ui_popup_shop_tabs.h"
+#include "shop/ui_shop_more_item.h"
 #include "shop_test_kit.h"
 #include "ui/ui_popup_push.h"
 
@@ -168,6 +169,65 @@ TEST(ShopTabs, OnlyTheSeasonPackageWearsTheFestivalMark) {
     EXPECT_EQ(mark->gameObject()->activeSelf(), id == 178) << id;
     engine::Destroy(cell);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The show-more bar folds the packages the featured column leaves; opening it builds them once,
+// grows the clipped panel and its background together and scrolls the page 350 with them.
+TEST(ShopPopup, ShowMoreSlidesTheRestOpenWithThePageAndBack) {
+  ShopScreen s;
+  for (int id : {101, 160, 161, 162}) s.items.push_back(Item(id, Category::Package));
+  s.Lay();
+  UIPopupShop* shop = s.Open();
+  ASSERT_NE(shop, nullptr);
+  engine::Transform* tab = shop->transform().Find("ui_anchor/ui_contents/ui_box/page0/Scroll View/ui_package");
+  ASSERT_NE(tab, nullptr);
+  auto* page = tab->gameObject()->GetComponent<cardstead::UIPopupShopPackage>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->items.size(), 1u) << "101 featured";
+  cardstead::UIShopMoreItem* bar = page->moreItem.get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->transform().localPosition().y, -350 + 103);
+  EXPECT_FALSE(bar->Panel()->gameObject()->activeSelf()) << "folded";
+  EXPECT_TRUE(bar->items.empty()) << "the rest is built when first opened";
+  const float bgHeight = bar->panel_bg_height;
+  ASSERT_GT(bgHeight, 0);
+
+  engine::UIScrollView* view = shop->PageScroll(0);
+  ASSERT_NE(view, nullptr);
+  auto* clip = view->gameObject()->GetComponent<engine::UIPanel>();
+  const float start = view->transform().localPosition().y;
+  bar->OnClickShow();
+  EXPECT_TRUE(bar->isShow);
+  EXPECT_FALSE(view->enabled()) << "the page holds still while it is moved";
+  bar->OnClickShow();
+  EXPECT_TRUE(bar->isShow) << "a tap while sliding is ignored";
+  s.Run(0.4f);
+  ASSERT_EQ(bar->items.size(), 3u);
+  EXPECT_FLOAT_EQ(bar->items[2]->transform().localPosition().y, -900);
+  EXPECT_FLOAT_EQ(bar->CollectSize.y, 1075);
+  EXPECT_EQ(bar->Panel()->baseClipRegion, (engine::UIClipRegion{0, -537.5f, 600, 1075}));
+  EXPECT_EQ(bar->PanelBackground()->height(), static_cast<int>(1075 + bgHeight));
+  EXPECT_FLOAT_EQ(view->transform().localPosition().y, start + 350);
+  EXPECT_FLOAT_EQ(clip->clipOffset.y, -(start + 350));
+  EXPECT_FLOAT_EQ(shop->openScrollPos, start);
+  s.Run(0.3f);
+  EXPECT_TRUE(view->enabled());
+
+  bar->OnClickShow();
+  s.Run(0.9f);
+  EXPECT_FALSE(bar->isShow);
+  EXPECT_FALSE(bar->Panel()->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(bar->Panel()->baseClipRegion.height, 0);
+  EXPECT_EQ(bar->PanelBackground()->height(), static_cast<int>(bgHeight));
+  EXPECT_FLOAT_EQ(view->transform().localPosition().y, start) << "back where it first opened";
+  EXPECT_TRUE(view->enabled());
+  bar->OnClickShow();
+  s.Run(0.4f);
+  EXPECT_EQ(bar->items.size(), 3u) << "built once";
 }
 
 }  // namespace
