@@ -8,6 +8,7 @@
 #include "shop/ui_popup_shop.h"
 #include "shop/ui_popup_shop_tabs.h"
 #include "shop/ui_shop_more_item.h"
+#include "foundation/date_time.h"
 #include "shop_test_kit.h"
 #include "ui/ui_popup_push.h"
 
@@ -228,6 +229,54 @@ TEST(ShopPopup, ShowMoreSlidesTheRestOpenWithThePageAndBack) {
   bar->OnClickShow();
   s.Run(0.4f);
   EXPECT_EQ(bar->items.size(), 3u) << "built once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopTabs, StarBankCountdownTexts) {
+  ShopFixture f;
+  cardstead::FoundationTables::GameText().SetLanguageCode(static_cast<int>(cardstead::AppLanguage::ENG));
+  using cardstead::kTicksPerHour;
+  using cardstead::kTicksPerMinute;
+  using cardstead::kTicksPerSecond;
+  const std::pair<int64_t, std::string> cases[] = {
+      {2 * 24 * kTicksPerHour + 3 * kTicksPerHour + 4 * kTicksPerMinute + 5 * kTicksPerSecond, "2d 3h 4m"},
+      {59 * kTicksPerMinute + 5 * kTicksPerSecond, "0h 59m 5s"},
+      {23 * kTicksPerHour + 59 * kTicksPerMinute, "23h 59m 0s"},
+      {-1, "0h 0m 0s"}};
+  for (const auto& [ticks, text] : cases) EXPECT_EQ(cardstead::StarBankTimeText(ticks), text) << ticks;
+}
+
+// The banner shows only while the bank runs; the packs then sit below it, and its tap opens the bank.
+TEST(ShopPopup, StarBankBannerWhileTheBankRuns) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "bank on" : "bank off");
+    ShopScreen s;
+    cardstead::UserStarBank& bank = s.app().UserStarBank();
+    const int64_t now = cardstead::AppManager::Now();
+    bank.isOn = on;
+    bank.startDate = now - cardstead::kTicksPerHour;
+    bank.endDate = bank.buyEndDate = now + 26 * cardstead::kTicksPerHour;
+    const bool running = s.app().IsStarBankValidate();
+    UIPopupShop* shop = s.Open();
+    ASSERT_NE(shop, nullptr);
+    engine::Transform* page = shop->transform().Find("ui_anchor/ui_contents/ui_box/page1/Scroll View/ui_stars");
+    ASSERT_NE(page, nullptr);
+    auto* stars = page->gameObject()->GetComponent<cardstead::UIPopupShopStars>();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->bankShown, running);
+    EXPECT_EQ(page->Find("ui_bankBanner")->gameObject()->activeSelf(), running);
+    EXPECT_FLOAT_EQ(page->Find("ui_grid")->localPosition().y, running ? 200 - 1.2f * 100 : 200);
+    if (!running) continue;
+    EXPECT_TRUE(on) << "the bank runs only while it is on";
+    auto* time = page->Find("ui_bankBanner/Active/Time/Time")->gameObject()->GetComponent<engine::UILabel>();
+    EXPECT_FALSE(time->text().empty());
+    const int before = cardstead::UIPopupBase::PopupCount();
+    stars->OnClickStarBank();
+    EXPECT_EQ(cardstead::UIPopupBase::PopupCount(), before + 1) << "the bank's popup";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the item shop's show-more bar, the older-package cell and the resale notice for the
 720 x 1280 design screen. Rerun after changing the layout."""
+import json
 import os
 
 import template_kit as kit
@@ -102,7 +103,55 @@ def resale():
             ]}
 
 
+def star_bank_banner():
+    """The star page's banner while the star bank runs: a tap opens the bank."""
+    active = node("Active", (0, 0), [sprite("panel_light", 580, 100, 21, COMMON, sliced=True, collider=True), button_event(),
+                                     drag(), {"type": "Animation", "playAutomatically": False,
+                                              "clips": ["starbank_shop_in", "starbank_shop_idle"]}], children=[
+        node("icon", (-236, 0), [sprite("star3", 96, 85, 23, ICONS)]),
+        node("Label", (-30, 20), [label(300, 40, 23, 30, INK, align="Left"), locale("starbank_title")]),
+        node("Time", (-30, -22), [sprite("panel_dark", 300, 38, 22, COMMON, sliced=True)], children=[
+            node("Time", (0, 0), [label(280, 32, 23, 24, WHITE)]),
+        ]),
+        node("hotTime", (216, 18), [sprite("bank_hottime", 110, 52, 24, "UI/Rewards")], active=False),
+    ])
+    return node("ui_bankBanner", (0, 300), [widget(600, 100, 20)], [active], active=False)
+
+
+def patch_shop():
+    """Puts the banner into the shop popup in place of its stand-in."""
+    path = os.path.join(DATA, "UIPopup/ui_popup_shop.json")
+    with open(path, encoding="utf-8") as f:
+        tree = json.load(f)
+
+    def swap(n):
+        kids = n.get("children", [])
+        for i, c in enumerate(kids):
+            if c.get("name") == "ui_bankBanner":
+                kids[i] = star_bank_banner()
+                return True
+            if swap(c):
+                return True
+        return False
+
+    swap(tree)
+    kit.write_json(path, tree)
+
+
+def clip(name, length, curves):
+    kit.write_json(os.path.join(DATA, "Animations", name + ".json"),
+                   {"length": length, "curves": [{"path": p, "property": prop, "keys": keys} for p, prop, keys in curves]})
+
+
+def clips():
+    clip("starbank_shop_in", 0.35, [("", "localScale.x", [[0, 0.6], [0.25, 1.06], [0.35, 1]]),
+                                    ("", "localScale.y", [[0, 0.6], [0.25, 1.06], [0.35, 1]])])
+    clip("starbank_shop_idle", 1.6, [("icon", "localEulerAngles.z", [[0, 0], [0.4, -8], [0.8, 0], [1.2, 8], [1.6, 0]])])
+
+
 if __name__ == "__main__":
+    patch_shop()
+    clips()
     write("UIPopup/ui_shop_showmore", show_more())
     write("UIPopup/ui_shop_package_past_item", past_item())
     write("UIPopup/ui_popup_shop_resale", resale())
