@@ -31,10 +31,10 @@ def show_more():
     """The bar under the featured packages; its clipped panel unfolds the rest."""
     return node("ui_shop_showmore", components=[widget(580, 90, 20)], children=[
         node("ui_panel_bg", (0, 45), [sprite("panel_white", 600, 90, 18, COMMON, sliced=True, pivot="Top")]),
+        # The back flips with the fold; the label stays upright beside it.
         node("bg", (0, 0), [sprite("panel_light", 560, 76, 21, COMMON, sliced=True, collider=True), button_event(),
-                            drag()], children=[
-            node("Label", (-20, 0), [label(400, 44, 23, 28, INK), locale("shop_more_packages")]),
-        ]),
+                            drag()]),
+        node("Label", (-20, 0), [label(400, 44, 23, 28, INK), locale("shop_more_packages")]),
         node("btn_arrow", (230, 0), [widget(80, 76, 22, collider=True), button_event(), drag()], children=[
             node("icon", (0, 0), [sprite("collect_arrow", 48, 36, 24, "UI/Collection")]),
         ]),
@@ -80,7 +80,7 @@ def resale():
                          node("ui_ribbon", (0, 330), [sprite("popup_ribbon", 480, 90, 8, COMMON, sliced=True)],
                               children=[node("Label", (0, 6), [label(400, 50, 9, 32, WHITE, outline="#8a2a1a"),
                                                                locale("shop_resale_title")])]),
-                         node("btn_close", (250, 330), [sprite("btn_red", 70, 70, 10, COMMON, sliced=True,
+                         node("btn_close", (262, 352), [sprite("btn_red", 70, 70, 10, COMMON, sliced=True,
                                                                collider=True), button_event(),
                                                         {"type": "HueButtonColor"}],
                               children=[node("x", (0, 2), [label(56, 56, 11, 32, WHITE, text="X")])]),
@@ -150,8 +150,8 @@ def clips():
 
 
 if __name__ == "__main__":
-    patch_shop()
-    clips()
     write("UIPopup/ui_shop_showmore", show_more())
     write("UIPopup/ui_shop_package_past_item", past_item())
     write("UIPopup/ui_popup_shop_resale", resale())
+    patch_shop()
+    clips()
