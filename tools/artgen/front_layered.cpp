@@ -108,10 +108,17 @@ Image pictureLayer(Suit s, int number) {
   Image img(kCardW - 2 * kInset, kCardH - 2 * kInset);
   cairo_t* cr = img.cr();
   cairo_translate(cr, -kInset, -kInset);
-  if (number == 1)
+  if (number == 1) {
     drawAce(cr, st, s);
-  else
+  } else {
+    // The court picture a little smaller, so the rank in the corner stands clear of its frame.
+    cairo_save(cr);
+    cairo_translate(cr, kCardW / 2.0 + 6, kCardH / 2.0 + 8);
+    cairo_scale(cr, 0.84, 0.84);
+    cairo_translate(cr, -kCardW / 2.0, -kCardH / 2.0);
     drawCourt(cr, st, s, number);
+    cairo_restore(cr);
+  }
   cornerSuits(cr, s);
   return img;
 }
