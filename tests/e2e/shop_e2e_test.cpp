@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "dump_tree.h"
@@ -32,13 +33,14 @@ std::string TextOf(const nlohmann::json& dump, const std::string& name) {
 
 struct ShopRun {
   testing_support::TempDir dir;
-  void Player(int stars) {
+  void Player(int stars, cardstead::AppLanguage language = cardstead::AppLanguage::ENG) {
     std::string why;
     ASSERT_TRUE(testing_support::WritePlayer(
         CARDSTEAD_EXE, dir.path(),
-        [stars](cardstead::UserInfoData& player) {
+        [stars, language](cardstead::UserInfoData& player) {
           testing_support::PastTheFirstTour(player);
           player.item.star = stars;
+          player.option.language = language;
         },
         &why))
         << why;
@@ -108,25 +110,31 @@ TEST(ShopE2E, StarPackThroughTheSheetThenGoodsForStars) {
 // The package page scrolls down to the show-more bar; its tap unfolds the rest of the packages
 // under it, with pictures drawn from their contents.
 TEST(ShopE2E, ShowMoreUnfoldsTheRestOfThePackages) {
-  ShopRun r;
-  r.Player(40);
-  std::string script = "wait 2\npopup ui_popup_shop\nwait 1.5\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\n";
-  for (int k = 1; k <= 4; ++k)
-    script += "drag **/ui_package/ui_grid/item" + std::to_string(k) + "/ui_picture **/ui_package/ui_grid/item" +
-              std::to_string(k - 1) + "/ui_picture 0.4\nwait 0.8\n";
-  script += "shot " + r.Shot("folded.png") + "\ntap **/ui_package/ui_grid/showMore/btn_arrow\nwait 1\nshot " + r.Shot("more.png") +
-            "\ndump " + r.Out("more.json") + "\n";
-  const auto run = r.Run(script);
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  LooksLikeAShot(r.Shot("folded.png"));
-  LooksLikeAShot(r.Shot("more.png"));
-  const auto more = Dump(r.Out("more.json"));
-  const nlohmann::json* bar = Named(more, "showMore");
-  ASSERT_NE(bar, nullptr);
-  const nlohmann::json* panel = Named(*bar, "panel");
-  ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->value("active", false)) << "unfolded";
-  EXPECT_NE(Named(*panel, "item1"), nullptr) << "the rest built under the bar";
+  using cardstead::AppLanguage;
+  for (const auto& [language, tag] : {std::pair{AppLanguage::ENG, "en"}, std::pair{AppLanguage::GER, "de"},
+                                      std::pair{AppLanguage::THA, "th"}, std::pair{AppLanguage::JPN, "ja"}}) {
+    SCOPED_TRACE(tag);
+    ShopRun r;
+    r.Player(40, language);
+    const std::string lang = tag;
+    std::string script = "wait 2\npopup ui_popup_shop\nwait 1.5\nshot " + r.Shot("resale_" + lang + ".png") +
+                         "\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\n";
+    for (int k = 1; k <= 4; ++k)
+      script += "drag **/ui_package/ui_grid/item" + std::to_string(k) + "/ui_picture **/ui_package/ui_grid/item" +
+                std::to_string(k - 1) + "/ui_picture 0.4\nwait 0.8\n";
+    script += "tap **/ui_package/ui_grid/showMore/btn_arrow\nwait 1\nshot " + r.Shot("more_" + lang + ".png") + "\ndump " +
+              r.Out("more.json") + "\n";
+    const auto run = r.Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    LooksLikeAShot(r.Shot("more_" + lang + ".png"));
+    const auto more = Dump(r.Out("more.json"));
+    const nlohmann::json* bar = Named(more, "showMore");
+    ASSERT_NE(bar, nullptr);
+    const nlohmann::json* panel = Named(*bar, "panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->value("active", false)) << "unfolded";
+    EXPECT_NE(Named(*panel, "item1"), nullptr) << "the rest built under the bar";
+  }
 }
 
 TEST(ShopE2E, HeldVerificationGrantsOnceOnTheNextStart) {
