@@ -33,14 +33,16 @@ std::string TextOf(const nlohmann::json& dump, const std::string& name) {
 
 struct ShopRun {
   testing_support::TempDir dir;
-  void Player(int stars, cardstead::AppLanguage language = cardstead::AppLanguage::ENG) {
+  void Player(int stars, cardstead::AppLanguage language = cardstead::AppLanguage::ENG, bool bank = false) {
     std::string why;
     ASSERT_TRUE(testing_support::WritePlayer(
         CARDSTEAD_EXE, dir.path(),
-        [stars, language](cardstead::UserInfoData& player) {
+        [stars, language, bank](cardstead::UserInfoData& player) {
           testing_support::PastTheFirstTour(player);
           player.item.star = stars;
           player.option.language = language;
+          // The remote switch, as a run that heard it left it.
+          if (bank) player.starBank.isOn = true;
         },
         &why))
         << why;
@@ -135,6 +137,27 @@ TEST(ShopE2E, ShowMoreUnfoldsTheRestOfThePackages) {
     EXPECT_TRUE(panel->value("active", false)) << "unfolded";
     EXPECT_NE(Named(*panel, "item1"), nullptr) << "the rest built under the bar";
   }
+}
+
+// In the week's bank days the star page leads with the star bank's banner and its countdown.
+TEST(ShopE2E, StarBankBannerOnTheStarPage) {
+  ShopRun r;
+  r.Player(40, cardstead::AppLanguage::ENG, true);
+  const auto run = r.Run("wait 2\npopup ui_popup_shop\nwait 1.5\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6"
+                         "\ntap **/ui_popup_shop/ui_tabs/btn_star\nwait 1.5\nshot " + r.Shot("stars_bank.png") + "\ndump " +
+                             r.Out("bank.json") + "\n",
+                         R"({"FixedUtcNow": "2026-12-31T03:00:00"})");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  LooksLikeAShot(r.Shot("stars_bank.png"));
+  const auto dump = Dump(r.Out("bank.json"));
+  const nlohmann::json* banner = Named(dump, "ui_bankBanner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->value("active", false)) << "a Thursday: the bank runs";
+  const nlohmann::json* box = Named(*banner, "Time");
+  ASSERT_NE(box, nullptr);
+  const nlohmann::json* kids = testing_support::ChildrenOf(*box);
+  ASSERT_TRUE(kids && !kids->empty());
+  EXPECT_FALSE((*kids)[0].value("text", "").empty()) << "its countdown";
 }
 
 TEST(ShopE2E, HeldVerificationGrantsOnceOnTheNextStart) {
