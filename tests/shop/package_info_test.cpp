@@ -206,6 +206,7 @@ TEST(PackageInfo, ObtainedFromTheShopClosesAtOnceFromTheLobbyAfterTheConfirmatio
     BarsRecorder bars;
     UIPopupShopPackageInfo* info = s.Open(c.shopId, c.lobby, false);
     ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->IsMoon, c.amount == ITEM_TYPE::MOON);  // read now: the popup is gone once it answers
     const int stars = s.wallet().star, moons = s.wallet().moon;
     info->OnClickBtnPrice();
     EXPECT_FALSE(s.shop().IsCountAnimation()) << "the popup flies its own rewards";
@@ -240,7 +241,6 @@ TEST(PackageInfo, ObtainedFromTheShopClosesAtOnceFromTheLobbyAfterTheConfirmatio
     ASSERT_EQ(s.answers.size(), 1u);
     EXPECT_EQ(s.answers[0].first, cardstead::UIPopupMsg::Ok);
     EXPECT_EQ(s.answers[0].second, 2);
-    EXPECT_EQ(info->IsMoon, c.amount == ITEM_TYPE::MOON);
     if (c.shopId == 141) {
       EXPECT_TRUE(s.wallet().IsCardDeckOwn(1012));
     }
