@@ -69,6 +69,8 @@ class UIManager : public SingletonBase<UIManager>,
   void OnChangeNoBanner(bool hasNoBanner) override;
   engine::GameObject* CounterIcon(ITEM_TYPE type) const override;
   void LandCounter(ITEM_TYPE type, int32_t count) override;
+  int FlyCurrency(ITEM_TYPE type, engine::Vector3 start, int32_t shown, int rate, engine::Transform* parent,
+                  std::function<void()> onComplete) override;
   engine::GameObject* SummaryMenuButton(int page) const override;
   void ShowChallenge() override { OnClickChallenge(); }
 

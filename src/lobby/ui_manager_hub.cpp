@@ -36,6 +36,17 @@ void UIManager::LandCounter(ITEM_TYPE type, int32_t count) {
   PlayEffectCounter(type);
 }
 
+int UIManager::FlyCurrency(ITEM_TYPE type, engine::Vector3 start, int32_t shown, int rate, engine::Transform* parent,
+                           std::function<void()> onComplete) {
+  if (type != ITEM_TYPE::STAR && type != ITEM_TYPE::MOON) {
+    if (onComplete) onComplete();
+    return 0;
+  }
+  const bool moon = type == ITEM_TYPE::MOON;
+  SetCounter(moon ? Counter::Moon : Counter::Star, shown, false);
+  return moon ? FlyingMoon(start, std::move(onComplete), parent, rate) : FlyingStar(start, std::move(onComplete), parent, rate);
+}
+
 engine::GameObject* UIManager::SummaryMenuButton(int page) const {
   return page == 0 ? _achievementBtn.get() : page == 1 ? _farmManageBtn.get() : nullptr;
 }

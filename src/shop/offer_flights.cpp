@@ -5,8 +5,12 @@
 
 #include "app/app_manager.h"
 #include "app/popup/counter_flight.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "app/sound/sound_manager.h"
 #include "foundation/data_manager.h"
+#include "shop/shop_basics.h"
+#include "ui/child_find.h"
+#include "ui/ui_message_box.h"
 
 namespace cardstead::offer_flight {
 
@@ -47,6 +51,36 @@ void FlyItems(engine::Transform* parent, engine::Vector3 start, std::function<vo
       }
       if (--*left == 0 && *finish) (*finish)();
     });
+}
+
+engine::Routine FlyOfferHome(UIPopupBase& popup, OfferFlight flight) {
+  popup.SetIsCanTouch(false);
+  auto closed = std::make_shared<bool>(false);
+  UIMessageBox::ShowOk(shop_parts::Text("iab_complete"), [closed] { *closed = true; });
+  while (!*closed) co_await engine::NextFrame();
+  if (flight.buyButton)
+    if (auto* w = flight.buyButton->GetComponent<engine::UIWidget>()) w->hasCollider = false;
+  engine::Transform& root = popup.transform();
+  ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>();
+  if (bars && flight.withItems) {
+    bars->ItemObjParentChange(&root);
+    bars->SwitchItemObj(true, false, 2, false, nullptr);
+  }
+  engine::GameObject* from = Node(root, flight.fromPath);
+  const engine::Vector3 start = from ? from->transform().position() : root.position();
+  if (flight.withItems) FlyItems(&root, start, {});
+  if ((bars = FirstHandler<ILobbyBarsHandler>())) bars->TopBtnParentChange(&root, true);
+  auto landed = std::make_shared<bool>(false);
+  FlyStars(&root, start, StarIcons(PackageStars(flight.shopId)), [landed] { *landed = true; });
+  while (!*landed) co_await engine::NextFrame();
+  if ((bars = FirstHandler<ILobbyBarsHandler>())) {
+    if (flight.withItems) bars->ItemObjParentChange(nullptr);
+    bars->TopBtnParentChange(nullptr, false);
+    if (flight.withItems) bars->SwitchItemObj(false, true, 2, false, nullptr);
+  }
+  popup.popupParam.msg = UIPopupMsg::Ok;
+  popup.popupParam.param = 2;
+  popup.OnPopupOk();
 }
 
 }  // namespace cardstead::offer_flight

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/app_manager.h"
-#include "app/popup/lobby_bars_handler.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
 #include "foundation/data_manager.h"
@@ -12,7 +11,6 @@
 #include "shop/limited_offers.h"
 #include "shop/offer_flights.h"
 #include "ui/ui_button_event.h"
-#include "ui/ui_message_box.h"
 #include "ui/child_find.h"
 #include "shop/shop_basics.h"
 
@@ -136,27 +134,7 @@ void UIPopupLimitedPackage::OnPurchaseResult(bool success, int, const std::strin
   }
   if (flying_) return;
   flying_ = true;
-  StartRoutine(FlyingAnimation());
-}
-
-engine::Routine UIPopupLimitedPackage::FlyingAnimation() {
-  SetIsCanTouch(false);
-  auto closed = std::make_shared<bool>(false);
-  UIMessageBox::ShowOk(Text("iab_complete"), [closed] { *closed = true; });
-  while (!*closed) co_await engine::NextFrame();
-  if (buyBtnObject)
-    if (auto* w = buyBtnObject->GetComponent<engine::UIWidget>()) w->hasCollider = false;
-  if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->TopBtnParentChange(&transform(), true);
-  engine::GameObject* from = Node(transform(), starPath_);
-  const engine::Vector3 start = from ? from->transform().position() : transform().position();
-  auto landed = std::make_shared<bool>(false);
-  offer_flight::FlyStars(&transform(), start, offer_flight::StarIcons(offer_flight::PackageStars(item->id)),
-                         [landed] { *landed = true; });
-  while (!*landed) co_await engine::NextFrame();
-  if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->TopBtnParentChange(nullptr, false);
-  popupParam.msg = UIPopupMsg::Ok;
-  popupParam.param = 2;
-  OnPopupOk();
+  StartRoutine(offer_flight::FlyOfferHome(*this, {buyBtnObject, starPath_, item->id, false}));
 }
 
 CARDSTEAD_REGISTER(engine::Register<UIPopupDeliveryPackage>("UIPopupDeliveryPackage").Inherits<UIPopupBase>());

@@ -37,7 +37,6 @@ class UIPopupLimitedPackage : public UIPopupBase {
   void OnDestoryPopup() override;
   engine::Routine PlayIdleAnimation();
   engine::Routine TimeLabelProc();
-  engine::Routine FlyingAnimation();
 
  private:
   const char* starPath_;

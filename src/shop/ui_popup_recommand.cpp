@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/app_manager.h"
-#include "app/popup/lobby_bars_handler.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -26,11 +25,6 @@ namespace {
 engine::UILabel* LabelAt(engine::Transform& root, const char* path) {
   engine::GameObject* go = Node(root, path);
   return go ? go->GetComponent<engine::UILabel>() : nullptr;
-}
-
-void SetTouchArea(engine::GameObject* button, bool on) {
-  if (!button) return;
-  if (auto* w = button->GetComponent<engine::UIWidget>()) w->hasCollider = on;
 }
 
 }  // namespace
@@ -135,36 +129,7 @@ void UIPopupRecommandSpecial::OnPurchaseResult(bool success, int, const std::str
   }
   if (flying_) return;
   flying_ = true;
-  StartRoutine(FlyingAnimation());
-}
-
-engine::Routine UIPopupRecommand::FlyingAnimation() {
-  SetIsCanTouch(false);
-  auto closed = std::make_shared<bool>(false);
-  UIMessageBox::ShowOk(Text("iab_complete"), [closed] { *closed = true; });
-  while (!*closed) co_await engine::NextFrame();
-  SetTouchArea(btn_price.get(), false);
-  ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>();
-  if (bars) {
-    bars->ItemObjParentChange(&transform());
-    bars->SwitchItemObj(true, false, 2, false, nullptr);
-  }
-  engine::GameObject* from = Node(transform(), "ui_anchor/ui_product/ui_item");
-  const engine::Vector3 start = from ? from->transform().position() : transform().position();
-  offer_flight::FlyItems(&transform(), start, {});
-  if ((bars = FirstHandler<ILobbyBarsHandler>())) bars->TopBtnParentChange(&transform(), true);
-  auto landed = std::make_shared<bool>(false);
-  offer_flight::FlyStars(&transform(), start, offer_flight::StarIcons(offer_flight::PackageStars(shop_id_)),
-                         [landed] { *landed = true; });
-  while (!*landed) co_await engine::NextFrame();
-  if ((bars = FirstHandler<ILobbyBarsHandler>())) {
-    bars->ItemObjParentChange(nullptr);
-    bars->TopBtnParentChange(nullptr, false);
-    bars->SwitchItemObj(false, true, 2, false, nullptr);
-  }
-  popupParam.msg = UIPopupMsg::Ok;
-  popupParam.param = 2;
-  OnPopupOk();
+  StartRoutine(offer_flight::FlyOfferHome(*this, {btn_price, "ui_anchor/ui_product/ui_item", shop_id(), true}));
 }
 
 CARDSTEAD_REGISTER(engine::Register<UIPopupRecommand>("UIPopupRecommand").Inherits<UIPopupBase>());

@@ -36,7 +36,6 @@ class UIPopupRecommand : public UIPopupBase {
   void OnStart() override;
   void OnDestoryPopup() override;
   virtual bool GatesOnTouch() const { return false; }
-  engine::Routine FlyingAnimation();
   bool flying_ = false;
 
  private:

@@ -34,6 +34,7 @@ namespace {
 using Category = ExportShopItem::Category;
 constexpr float kFade = 0.25f;
 constexpr float kSpring = 20;
+constexpr float kMoreSlide = 0.3f;  // the package page follows the show-more bar
 
 engine::GameObject* Child(const engine::GameObject* root, const std::string& path) {
   engine::Transform* t = root ? root->transform().Find(path) : nullptr;
@@ -228,6 +229,37 @@ void UIPopupShop::ReLoadInappList() {
   if (auto* stars = dynamic_cast<UIPopupShopStars*>(stars_.get())) stars->Rebuild();
   if (auto* package = dynamic_cast<UIPopupShopPackage*>(package_.get())) package->Rebuild();
   if (engine::UIScrollView* v = PageScroll(0)) v->ResetPosition();
+}
+
+void UIPopupShop::SetMoreOpenPos() {
+  if (engine::UIScrollView* v = PageScroll(0)) openScrollPos = v->transform().localPosition().y;
+}
+
+void UIPopupShop::OpenMorePackage(float delta, bool show) {
+  StartRoutine(MoveInappScroll(show ? openScrollPos + delta : openScrollPos, 0, 0.5f));
+}
+
+// The page's panel moves to `end` with its clip offset against it, the page's own scrolling held
+// meanwhile.
+engine::Routine UIPopupShop::MoveInappScroll(float end, float delay, float duration) {
+  engine::Ref<engine::UIScrollView> view = PageScroll(0);
+  if (!view) co_return;
+  engine::GameObject* page = view->gameObject();
+  if (auto* spring = page->GetComponent<engine::SpringPanel>()) spring->SetEnabled(false);
+  view->StopMomentum();
+  view->SetEnabled(false);
+  if (delay > 0) co_await engine::Seconds(delay);
+  if (!view) co_return;
+  engine::Tweens::DOLocalMoveY(view->transform(), end, kMoreSlide).SetTarget(page);
+  if (engine::Ref<engine::UIPanel> panel = page->GetComponent<engine::UIPanel>()) {
+    std::function<engine::Vector2()> getter = [panel] { return panel ? panel->clipOffset : engine::Vector2{}; };
+    std::function<void(engine::Vector2)> setter = [panel](engine::Vector2 v) {
+      if (panel) panel->SetClipOffset(v);
+    };
+    engine::Tweens::To(getter, setter, engine::Vector2{panel->clipOffset.x, -end}, kMoreSlide).SetTarget(panel.get());
+  }
+  co_await engine::Seconds(duration);
+  if (view) view->SetEnabled(true);
 }
 
 engine::GameObject* UIPopupShop::CounterIcon(Category category) const {

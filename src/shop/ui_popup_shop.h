@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
@@ -54,6 +55,10 @@ class UIPopupShop : public UIPopupBase {
   void BuyItemUserInvenCount(ExportShopItem::Category category, int count);
   void RepositionItemList(bool reset_positon);
   void ReLoadInappList();
+  // The show-more bar's page scroll: the package page's position as the bar first opened, and
+  // the page moved `delta` past it (show) or back to it.
+  void SetMoreOpenPos();
+  void OpenMorePackage(float delta, bool show);
   // The resale offer's popup; false while it opens none.
   bool ShowResalePackagePopup();
   // The looks of the packages obtained during this visit; none when nothing was obtained.
@@ -83,6 +88,7 @@ class UIPopupShop : public UIPopupBase {
   void FindNodes();
   void ReadOpenerParam();
   engine::GameObject* CounterIcon(ExportShopItem::Category category) const;
+  engine::Routine MoveInappScroll(float end, float delay, float duration);
   engine::UILabel* CounterLabel(int index) const;
 
   std::array<engine::Ref<engine::GameObject>, 3> tabs_;

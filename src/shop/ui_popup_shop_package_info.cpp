@@ -1,6 +1,10 @@
 #include "shop/ui_popup_shop_package_info.h"
 
+#include <functional>
+#include <memory>
+
 #include "app/app_manager.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "cardgame/main_scene_event_handler.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -9,6 +13,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "foundation/data_manager.h"
 #include "foundation/foundation_tables.h"
+#include "foundation/resource_helper.h"
 #include "shop/in_app_manager.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_message_box.h"
@@ -85,7 +90,43 @@ void UIPopupShopPackageInfo::FillContents(bool slots) {
     if (!slots) continue;
     slotNames.push_back(name);
     SetLabel("ui_package/ui_slots/slot" + std::to_string(i) + "/name", name);
+    if (engine::Transform* slot = transform().Find("ui_package/ui_slots/slot" + std::to_string(i))) ShowSlotPicture(*slot, r);
   }
+}
+
+// A design shows its shop picture (a table with its touch picture over it); an amount or an item
+// its icon.
+void UIPopupShopPackageInfo::ShowSlotPicture(engine::Transform& slot, const ExportShopPackage& row) {
+  std::shared_ptr<const engine::Texture> picture;
+  switch (row.type) {
+    case ITEM_TYPE::TABLE: picture = ResourceHelper::GetTableShopImage(row.val); break;
+    case ITEM_TYPE::FRONT_CARD: case ITEM_TYPE::BACK_CARD: picture = ResourceHelper::GetCardShopImage(row.val); break;
+    default: break;
+  }
+  engine::Transform* design = slot.Find("design");
+  engine::Transform* icon = slot.Find("picture");
+  if (design) design->gameObject()->SetActive(picture != nullptr);
+  if (icon) icon->gameObject()->SetActive(picture == nullptr);
+  if (picture) {
+    if (auto* texture = design ? design->gameObject()->GetComponent<engine::UITexture>() : nullptr) texture->SetTexture(picture);
+    if (engine::Transform* touch = design ? design->Find("touch_effect") : nullptr) {
+      const auto effect = row.type == ITEM_TYPE::TABLE ? ResourceHelper::GetTableEffectImage(row.val) : nullptr;
+      touch->gameObject()->SetActive(effect != nullptr);
+      if (auto* texture = touch->gameObject()->GetComponent<engine::UITexture>(); texture && effect) texture->SetTexture(effect);
+    }
+    return;
+  }
+  const char* sprite = nullptr;
+  switch (row.type) {
+    case ITEM_TYPE::STAR: sprite = "star4"; break;
+    case ITEM_TYPE::MOON: sprite = "moon4"; break;
+    case ITEM_TYPE::COIN: sprite = "icon_coin"; break;
+    case ITEM_TYPE::HINT: sprite = "item_hint"; break;
+    case ITEM_TYPE::UNDO: sprite = "item_undo"; break;
+    case ITEM_TYPE::MAGIC: sprite = "item_magic"; break;
+    default: break;
+  }
+  if (auto* s = icon && sprite ? icon->gameObject()->GetComponent<engine::UISprite>() : nullptr) s->SetSprite(sprite);
 }
 
 void UIPopupShopPackageInfo::Init() {
@@ -133,20 +174,38 @@ void UIPopupShopPackageInfo::OnPurchaseResult(bool success, int, const std::stri
   if (!success || obtained_) return;
   obtained_ = true;
   if (!isLobbyIcon_) return Finish();
-  // From the lobby: the star counter goes back to what was shown before, so that it counts up
-  // once the confirmation is closed.
+  // From the lobby: the star counter goes back to what was shown before, so that the flight
+  // counts up from it.
   if (!IsMoon)
     EventBroadcast::Execute<IUIEventHandler>([old = oldStar](IUIEventHandler& h) { h.OnChangeStarCount(old, false); });
+  StartRoutine(FlyingAnimation());
+}
+
+// From the lobby: the confirmation, then the stars or moons fly from the amount's icon to the
+// lobby's counter, raised over the popup meanwhile; the popup closes when they have landed.
+engine::Routine UIPopupShopPackageInfo::FlyingAnimation() {
   SetIsCanTouch(false);
-  engine::Ref<UIPopupShopPackageInfo> self(this);
-  UIMessageBox::ShowOk(Text("iab_complete"), [self] {
-    if (!self) return;
-    if (AppManager* app = AppManager::Instance(); app && !self->IsMoon) {
-      const int now = app->UserItem().star;
-      EventBroadcast::Execute<IUIEventHandler>([now](IUIEventHandler& h) { h.OnChangeStarCount(now, true); });
-    }
-    self->Finish();
-  });
+  auto closed = std::make_shared<bool>(false);
+  UIMessageBox::ShowOk(Text("iab_complete"), [closed] { *closed = true; });
+  while (!*closed) co_await engine::NextFrame();
+  ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>();
+  if (bars) bars->TopBtnParentChange(&transform(), true);
+  engine::Transform* icon = transform().Find("ui_package/ui_product/ui_star/ui_image");
+  const engine::Vector3 start = icon ? icon->position() : transform().position();
+  auto landed = std::make_shared<bool>(false);
+  std::function<void()> land = [landed] { *landed = true; };
+  if (bars) {
+    lobbyFlights = bars->FlyCurrency(IsMoon ? ITEM_TYPE::MOON : ITEM_TYPE::STAR, start, IsMoon ? oldMoon : oldStar,
+                                     kFlightRate, &transform(), land);
+  } else {
+    land();
+  }
+  while (!*landed) co_await engine::NextFrame();
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::COIN_INSERT, AUDIO_MIXER_CHILD::Effect);
+  if ((bars = FirstHandler<ILobbyBarsHandler>())) bars->TopBtnParentChange(nullptr, false);
+  popupParam.msg = UIPopupMsg::Ok;
+  popupParam.param = 2;
+  OnPopupOk();
 }
 
 void UIPopupShopPackageInfo::Finish() {

@@ -36,6 +36,8 @@ class UIPopupShopPackageInfo : public UIPopupBase {
   std::vector<engine::Ref<CGCardSprite>> cardWidgetList;
   engine::Ref<engine::GameObject> tableDeco;
   int dealCount = 0;  // deals started, read by tests
+  static constexpr int kFlightRate = 5;  // stars or moons per flying icon
+  int lobbyFlights = -1;                 // icons the lobby flew after the last purchase, read by tests
 
   bool IsLobbyIcon() const { return isLobbyIcon_; }
   void SetIsLobbyIcon(bool v) { isLobbyIcon_ = v; }
@@ -53,10 +55,12 @@ class UIPopupShopPackageInfo : public UIPopupBase {
   void OnClickBackgroundPopup() override;
   // The slot rows and the amount line, shared by both classes.
   void FillContents(bool slots);
+  void ShowSlotPicture(engine::Transform& slot, const ExportShopPackage& row);
   void SetLabel(const std::string& path, const std::string& text);
   // Steps 7 to 11 of the fill: colour, pattern, decoration, touch effect and the deal.
   void StartPreview();
   engine::Routine PrepareCard();
+  engine::Routine FlyingAnimation();
   void ChoosePreviewDesigns();
 
  private:

@@ -35,7 +35,18 @@ void UIPopupShopResale::SetShopResaleData(const UserResaleData& data) {
   if (!row) return;
   exportShopItem = *row;
   if (auto* subject = Part<engine::UILabel>(gameObject(), "ui_content/ui_subject")) subject->SetText(row->Title().value_or(""));
-  if (auto* product = Part<engine::UISprite>(gameObject(), "ui_content/ui_product")) product->SetSprite(row->res_spr);
+  if (auto* product = Part<engine::UISprite>(gameObject(), "ui_content/ui_product")) {
+    const std::string kept = product->spriteName();
+    product->SetSprite(row->res_spr);
+    if (!product->sprite()) product->SetSprite(kept);  // a picture the atlas lacks keeps the template's
+  }
+  // What the package holds, as its shop cell lists it.
+  std::string contents;
+  for (const ExportShopPackage& r : tables->GetShopPackageList(row->id)) {
+    if (!contents.empty()) contents += "  ";
+    contents += r.Name().value_or("");
+  }
+  if (auto* info = Part<engine::UILabel>(gameObject(), "ui_content/ui_info")) info->SetText(contents);
   RefreshTime();
 }
 

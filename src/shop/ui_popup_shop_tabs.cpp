@@ -15,7 +15,9 @@
 #include "shop/in_app_manager.h"
 #include "shop/shop_package_list.h"
 #include "shop/ui_popup_shop_package_info.h"
+#include "engine/core/animation.h"
 #include "engine/core/time.h"
+#include "foundation/date_time.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_message_box.h"
 #include "ui/ui_number_format.h"
@@ -232,10 +234,85 @@ void UIShopStarsItem::RefreshPrice() {
   SetText(gameObject(), "btn_price/value", exportIAB ? exportIAB->PriceString(AppManager::GetSystemLanguage()) : "");
 }
 
+std::string StarBankTimeText(int64_t remainingTicks) {
+  const std::string d = Text("day"), h = Text("hour"), m = Text("min"), sec = Text("sec");
+  if (remainingTicks < 0) return "0" + h + " 0" + m + " 0" + sec;
+  const int64_t total = remainingTicks / kTicksPerSecond;
+  const int64_t days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, seconds = total % 60;
+  auto part = [](int64_t n, const std::string& unit) { return std::to_string(n) + unit; };
+  if (days >= 1) return part(days, d) + " " + part(hours, h) + " " + part(minutes, m);
+  return part(total / 3600, h) + " " + part(minutes, m) + " " + part(seconds, sec);
+}
+
 void UIPopupShopStars::Oninit() {
   grid_ = Child(gameObject(), "ui_grid");
-  if (engine::GameObject* banner = Child(gameObject(), "ui_bankBanner")) banner->SetActive(false);
+  SetUpBank();
   Rebuild();
+}
+
+// Shown only while the star bank runs; the packs move down below it.
+void UIPopupShopStars::SetUpBank() {
+  bank_ = Child(gameObject(), "ui_bankBanner");
+  AppManager* app = AppManager::Instance();
+  bankShown = bank_ && app && app->IsStarBankValidate();
+  if (bank_) bank_->SetActive(bankShown);
+  if (!bankShown) return;
+  engine::GameObject* active = Child(bank_.get(), "Active");
+  engine::Ref<UIPopupShopStars> self(this);
+  Click(active, [self] {
+    if (self) self->OnClickStarBank();
+  });
+  const auto* touch = active ? active->GetComponent<engine::UIWidget>() : nullptr;
+  if (grid_ && touch) {
+    const engine::Vector3 at = grid_->transform().localPosition();
+    grid_->transform().SetLocalPosition({at.x, at.y - 1.2f * static_cast<float>(touch->height()), at.z});
+  }
+  RefreshBankTime();
+  StartRoutine(BankCountdown());
+  StartRoutine(BankBannerAnimation());
+}
+
+void UIPopupShopStars::RefreshBankTime() {
+  AppManager* app = AppManager::Instance();
+  if (!app || !bank_) return;
+  UserStarBank& bank = app->UserStarBank();
+  const int64_t now = AppManager::Now();
+  SetText(bank_.get(), "Active/Time/Time", StarBankTimeText(std::max(bank.endDate, bank.buyEndDate) - now));
+  if (engine::GameObject* hot = Child(bank_.get(), "Active/hotTime")) hot->SetActive(bank.IsHotTimeNow(now));
+}
+
+// Once a second, keeping the remainder, until the bank's time is out.
+engine::Routine UIPopupShopStars::BankCountdown() {
+  float since = 0;
+  while (true) {
+    co_await engine::NextFrame();
+    since += engine::Time::deltaTime();
+    if (since <= 1) continue;
+    since -= 1;
+    RefreshBankTime();
+    AppManager* app = AppManager::Instance();
+    if (!app) co_return;
+    const UserStarBank& bank = app->UserStarBank();
+    if (std::max(bank.endDate, bank.buyEndDate) - AppManager::Now() < 0) co_return;
+  }
+}
+
+engine::Routine UIPopupShopStars::BankBannerAnimation() {
+  engine::GameObject* active = bank_ ? Child(bank_.get(), "Active") : nullptr;
+  engine::Ref<engine::Animation> ani = active ? active->GetComponent<engine::Animation>() : nullptr;
+  if (!ani) co_return;
+  ani->Stop();
+  ani->Play("starbank_shop_in");
+  co_await engine::EndOfFrame();
+  while (ani && ani->isPlaying()) co_await engine::NextFrame();
+  if (ani) ani->Play("starbank_shop_idle");
+}
+
+void UIPopupShopStars::OnClickStarBank() {
+  if (shop && !shop->IsCanTouch()) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
+  if (UIPopupBase* bank = UIPopupBase::Push(std::string("ui_popup_starbank")))
+    bank->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
 }
 
 void UIPopupShopStars::Rebuild() {
@@ -269,6 +346,7 @@ void UIPopupShopStars::Rebuild() {
 
 void UIPopupShopStars::OnFocusContent(bool is_focus) {
   if (!is_focus) return;
+  if (bankShown && gameObject()->activeInHierarchy()) StartRoutine(BankBannerAnimation());
   for (auto& item : items)
     if (item) item->RefreshPrice();
 }
@@ -349,48 +427,55 @@ void UIPopupShopPackage::Oninit() {
   Rebuild();
 }
 
+UIShopPackageItem* UIPopupShopPackage::MakeCell(const ExportShopItem& row, size_t index, engine::GameObject* parent,
+                                                engine::Vector3 at) {
+  AppManager* app = AppManager::Instance();
+  engine::GameObject* cell = app ? engine::Instantiate("UIPopup/ui_shop_package_item", parent) : nullptr;
+  if (!cell) return nullptr;
+  const UserResaleData& resale = app->UserItem().shopResale;
+  cell->SetName("item" + std::to_string(index));
+  cell->transform().SetLocalPosition(at);
+  auto* item = cell->AddComponent<UIShopPackageItem>();
+  item->SetShopItem(row, resale.shopId == row.id ? resale.expires : 0);
+  engine::Ref<UIPopupShopPackage> self(this);
+  item->onClick = [self](UIShopPackageItem& c) {
+    if (!self) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
+    if (self->shop) self->shop->currentShopItem = c.exportShopItem;
+    if (InAppManager* iap = InAppManager::Instance()) iap->BuyShopItem(c.exportShopItem.id);
+  };
+  item->onDetails = [self](UIShopPackageItem& c) {
+    if (self) self->OnClickPackageBackground(c.exportShopItem);
+  };
+  return item;
+}
+
 void UIPopupShopPackage::Rebuild() {
   items.clear();
+  moreItem = nullptr;
   engine::GameObject* grid = grid_.get();
   ClearChildren(grid);
   AppManager* app = AppManager::Instance();
   if (!app || !grid) return;
   UserItemData& wallet = app->UserItem();
-  const PackageLists lists = BuildPackageLists(wallet, app->IsEventDateValidate());
-  engine::Ref<UIPopupShopPackage> self(this);
-  auto make = [&](const ExportShopItem& row, size_t index, engine::GameObject* parent, engine::Vector3 at) {
-    engine::GameObject* cell = engine::Instantiate("UIPopup/ui_shop_package_item", parent);
-    if (!cell) return;
-    cell->SetName("item" + std::to_string(index));
-    cell->transform().SetLocalPosition(at);
-    auto* item = cell->AddComponent<UIShopPackageItem>();
-    item->SetShopItem(row, wallet.shopResale.shopId == row.id ? wallet.shopResale.expires : 0);
-    item->onClick = [self](UIShopPackageItem& c) {
-      if (!self) return;
-      if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
-      if (self->shop) self->shop->currentShopItem = c.exportShopItem;
-      if (InAppManager* iap = InAppManager::Instance()) iap->BuyShopItem(c.exportShopItem.id);
-    };
-    item->onDetails = [self](UIShopPackageItem& c) {
-      if (self) self->OnClickPackageBackground(c.exportShopItem);
-    };
-    items.push_back(item);
-  };
+  PackageLists lists = BuildPackageLists(wallet, app->IsEventDateValidate());
   float y = 0;
   for (size_t i = 0; i < lists.featured.size(); ++i)
     if (lists.featured[i].IsUnlock(wallet)) {
-      make(lists.featured[i], i, grid, {0, y, 0});
+      if (UIShopPackageItem* cell = MakeCell(lists.featured[i], i, grid, {0, y, 0})) items.push_back(cell);
       y -= 350;
     }
   const bool more = std::any_of(lists.remaining.begin(), lists.remaining.end(),
                                 [&](const ExportShopItem& r) { return r.IsUnlock(wallet); });
   if (!more) return;
-  engine::GameObject* bar = engine::GameObject::Create("showMore", grid);
+  engine::GameObject* bar = engine::Instantiate("UIPopup/ui_shop_showmore", grid);
+  if (!bar) return;
+  bar->SetName("showMore");
+  bar->SetActive(true);
   bar->transform().SetLocalPosition({0, y + 103, 0});
-  int n = 0;
-  for (size_t i = 0; i < lists.remaining.size(); ++i)
-    if (lists.remaining[i].IsUnlock(wallet)) make(lists.remaining[i], i, bar, {0, -200.0f - 350.0f * static_cast<float>(n++), 0});
-  moreHeight = MoreCollectHeight(n);
+  moreItem = bar->AddComponent<UIShopMoreItem>();
+  moreItem->SetData(std::move(lists.remaining), shop.get(), this);
+  moreItem->ShowSlide(false);
 }
 
 UIPopupBase* UIPopupShopPackage::OnClickPackageBackground(const ExportShopItem& item) {

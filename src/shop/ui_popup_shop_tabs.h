@@ -3,10 +3,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "foundation/shop_table_rows.h"
 #include "shop/ui_popup_shop.h"
+#include "shop/ui_shop_more_item.h"
 
 namespace cardstead {
 
@@ -27,6 +29,9 @@ struct StarPackTexts {
   bool firstSprite = false;
 };
 StarPackTexts StarPackTextsFor(const ExportShopItem& item);
+// The star bank banner's countdown: days, hours and minutes while a day remains, else hours,
+// minutes and seconds, each followed by its unit word; "0h 0m 0s" once it ran out.
+std::string StarBankTimeText(int64_t remainingTicks);
 
 // One goods cell: count, icon and star price.
 class UIShopGoodsItem : public engine::Component {
@@ -63,12 +68,19 @@ class UIPopupShopStars : public UIPopupShopBase {
  public:
   std::optional<ExportShopItem> select_item;
   std::vector<engine::Ref<UIShopStarsItem>> items;
+  bool bankShown = false;
   void Oninit() override;
   void OnFocusContent(bool is_focus) override;
   void Rebuild();
+  // The banner's tap: the star bank's popup, closed by its own answer.
+  void OnClickStarBank();
 
  private:
-  engine::Ref<engine::GameObject> grid_;
+  void SetUpBank();
+  void RefreshBankTime();
+  engine::Routine BankCountdown();
+  engine::Routine BankBannerAnimation();
+  engine::Ref<engine::GameObject> grid_, bank_;
 };
 
 // One package cell: picture, title, contents line, one-time note or resale countdown, price.
@@ -91,9 +103,11 @@ class UIShopPackageItem : public engine::Component {
 // The package page: the current packages that are unlocked, highest order first, 350 apart.
 class UIPopupShopPackage : public UIPopupShopBase {
  public:
-  std::vector<engine::Ref<UIShopPackageItem>> items;
-  float moreHeight = 0;  // the unfolded column under the show-more bar
+  std::vector<engine::Ref<UIShopPackageItem>> items;  // the featured cells
+  engine::Ref<UIShopMoreItem> moreItem;                // the show-more bar of the last build
   void Oninit() override;
+  // A package cell under `parent`, named by `index`, wired to this page's buy and details.
+  UIShopPackageItem* MakeCell(const ExportShopItem& row, size_t index, engine::GameObject* parent, engine::Vector3 at);
   // The package's detail popup (its "res_pop"); none for an item without one.
   UIPopupBase* OnClickPackageBackground(const ExportShopItem& item);
   void Rebuild();

@@ -29,6 +29,15 @@ bool HasKeyValue(const json& node, const std::string& key, const std::string& va
   return false;
 }
 
+// How many active objects named `name` lie under `node` (itself included).
+int ActiveNamed(const json& node, const std::string& name) {
+  int n = node.is_object() && node.value("name", "") == name && node.value("active", false) ? 1 : 0;
+  if (const json* kids = testing_support::ChildrenOf(node))
+    for (const auto& child : *kids)
+      if (child.value("active", false)) n += ActiveNamed(child, name);
+  return n;
+}
+
 // The card button opens the shop; the tabs, a table's detail with its preview, its purchase and
 // bonus count-up, the collections, select-all, then a deal dealt in the chosen looks. Shots are
 // kept for looking at.
@@ -61,6 +70,10 @@ TEST(CardShopE2E, BrowseBuyATableSelectAllAndDeal) {
   // The arrival announces the looks the player can now buy in one notice; the back key closes it.
   std::ofstream script(dir.path() / "run.script");
   script << "wait 4\nkey back\nwait 5\ntap **/Bottom/MenuIcon/Card/back\nuntil " << shop << "ui_bg/ui_tabs/btn_table 5\nwait 2\nshot " << at("front.png") << "\ndump " << at("front.json")
+         << "\ntap " << shop << "ui_bg/btn_sorting/arrow_right\nwait 0.5"
+         << "\ndrag 540,1450 540,450 0.3\nwait 0.6\ndrag 540,1450 540,450 0.3\nwait 0.6\ndrag 540,1450 540,450 0.3\nwait 0.6"
+         << "\ndrag 540,1450 540,450 0.3\nwait 0.6\ndrag 540,1450 540,450 0.3\nwait 0.6\ndrag 540,1450 540,450 0.3\nwait 1.2\nshot "
+         << at("front_new.png") << "\ndump " << at("front_new.json")
          << "\ntap " << shop << "ui_bg/ui_tabs/btn_table\nwait 1.5\nshot " << at("table.png") << "\ndump " << at("table.json")
          << "\ntap " << shop << "**/ui_table/ui_scrollView/0/table\nwait 1\nshot " << at("detail.png")
          << "\ntap **/ui_popup_tabledetail/Back/Equip\nwait 0.6\nshot " << at("bought.png") << "\nwait 1.2\ndump "
@@ -79,6 +92,11 @@ TEST(CardShopE2E, BrowseBuyATableSelectAllAndDeal) {
   const json* frontTab = Named(front, "btn_front");
   ASSERT_NE(frontTab, nullptr);
   EXPECT_EQ(TextOf(*frontTab, "Label"), "Fronts");
+  // In the table's order the newest fronts come last, wearing their new-look markers.
+  const json frontNew = Dump(at("front_new.json"));
+  const json* frontPage = Named(frontNew, "ui_front");
+  ASSERT_NE(frontPage, nullptr);
+  EXPECT_GT(ActiveNamed(*frontPage, "new"), 0) << "a new look's marker shows";
   const json table = Dump(at("table.json"));
   EXPECT_EQ(TextOf(*Named(table, "ui_popup_cardshop"), "subject").empty(), false);
   const json bought = Dump(at("bought.json"));
@@ -96,6 +114,43 @@ TEST(CardShopE2E, BrowseBuyATableSelectAllAndDeal) {
   const json deal = Dump(at("deal.json"));
   EXPECT_EQ(Named(deal, "ui_popup_cardshop"), nullptr) << "the shop closed";
   EXPECT_TRUE(HasKeyValue(deal, "mainFlow", "PlayGame")) << "a deal on the table";
+}
+
+}  // namespace
+
+namespace {
+
+// Front 1010 is a layered design: its cards are put together from the face, the suit layer, the
+// rank and, for 2 to 10, the extension. A deal in it, kept for looking at.
+TEST(CardShopE2E, TheLayeredFrontDealsItsLayers) {
+  testing_support::TempDir dir;
+  std::string why;
+  ASSERT_TRUE(testing_support::WritePlayer(
+      CARDSTEAD_EXE, dir.path(),
+      [](cardstead::UserInfoData& player) {
+        testing_support::PastTheFirstTour(player);
+        player.tutorial._backup = true;
+        player.tutorial._cards = true;
+        player.playData.nextReviewOpenQuest = 1000;
+        player.item.AddCardDeckOwnID(1010, false);
+        player.item.frontUsedDeck = {1010};
+        player.item.currentFrontDeck = 1010;
+      },
+      &why))
+      << why;
+  const std::filesystem::path shots = std::filesystem::current_path() / "e2e-shots" / "cardshop";
+  std::filesystem::create_directories(shots);
+  const std::string shot = (shots / "deal_1010.png").string(), dump = (shots / "deal_1010.json").string();
+  std::ofstream(dir.path() / "run.script") << "wait 4\ndeal KLONDIKE EASY 1\nwait 4\nshot " << shot << "\ndump "
+                                           << dump << "\n";
+  const auto run = testing_support::RunGame(
+      {"--headless", "--data-dir", dir.path().string(), "--script", (dir.path() / "run.script").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(HasKeyValue(Dump(dump), "mainFlow", "PlayGame"));
+  EXPECT_EQ(run.output.find("Card1010"), std::string::npos) << "no part of the design is missing: " << run.output;
+  const auto player = testing_support::ReadPlayer(dir.path());
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->item.currentFrontDeck, 1010);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "dump_tree.h"
@@ -31,18 +33,27 @@ std::string TextOf(const nlohmann::json& dump, const std::string& name) {
 
 struct ShopRun {
   testing_support::TempDir dir;
-  void Player(int stars) {
+  void Player(int stars, cardstead::AppLanguage language = cardstead::AppLanguage::ENG, bool bank = false) {
     std::string why;
     ASSERT_TRUE(testing_support::WritePlayer(
         CARDSTEAD_EXE, dir.path(),
-        [stars](cardstead::UserInfoData& player) {
+        [stars, language, bank](cardstead::UserInfoData& player) {
           testing_support::PastTheFirstTour(player);
           player.item.star = stars;
+          player.option.language = language;
+          // The remote switch, as a run that heard it left it.
+          if (bank) player.starBank.isOn = true;
         },
         &why))
         << why;
   }
   std::string Out(const std::string& name) const { return (dir.path() / name).string(); }
+  // Shots are kept for looking at.
+  std::string Shot(const std::string& name) const {
+    const std::filesystem::path shots = std::filesystem::current_path() / "e2e-shots" / "shop";
+    std::filesystem::create_directories(shots);
+    return (shots / name).string();
+  }
   testing_support::ProgramRun Run(const std::string& script, const std::string& settings = "") {
     std::ofstream(Out("run.script")) << script;
     std::vector<std::string> args = {"--headless", "--data-dir", dir.path().string(), "--script", Out("run.script")};
@@ -69,18 +80,18 @@ TEST(ShopE2E, StarPackThroughTheSheetThenGoodsForStars) {
   ShopRun r;
   r.Player(40);
   const auto run = r.Run(
-      "wait 2\npopup ui_popup_shop\nwait 1.5\nshot " + r.Out("resale.png") + "\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\nshot " + r.Out("package.png") +
-      "\ntap **/ui_popup_shop/ui_tabs/btn_star\nwait 1\nshot " + r.Out("stars.png") +
-      "\ntap **/ui_stars/ui_grid/item1/btn_price\nwait 0.5\nshot " + r.Out("sheet.png") + "\ndump " + r.Out("sheet.json") +
+      "wait 2\npopup ui_popup_shop\nwait 1.5\nshot " + r.Shot("resale.png") + "\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\nshot " + r.Shot("package.png") +
+      "\ntap **/ui_popup_shop/ui_tabs/btn_star\nwait 1\nshot " + r.Shot("stars.png") +
+      "\ntap **/ui_stars/ui_grid/item1/btn_price\nwait 0.5\nshot " + r.Shot("sheet.png") + "\ndump " + r.Out("sheet.json") +
       "\ntap Billing Sheet/btn_buy\nwait 1\ndump " + r.Out("complete.json") +
-      "\ntap **/ui_popup_common/btn_ok\nwait 0.2\nshot " + r.Out("counters.png") + "\ndump " + r.Out("counters.json") +
-      "\nwait 1\ntap **/ui_popup_shop/ui_tabs/btn_item\nwait 1\nshot " + r.Out("goods.png") +
+      "\ntap **/ui_popup_common/btn_ok\nwait 0.2\nshot " + r.Shot("counters.png") + "\ndump " + r.Out("counters.json") +
+      "\nwait 1\ntap **/ui_popup_shop/ui_tabs/btn_item\nwait 1\nshot " + r.Shot("goods.png") +
       "\ntap **/ui_goods_magic/ui_grid/item0/btn_price\nwait 1"
       "\ntap **/ui_popup_common/btn_ok\nwait 1\ndump " + r.Out("hints.json") +
       "\ntap **/ui_popup_shop/ui_tabs/btn_package\nwait 1\ntap **/ui_package/ui_grid/item0/ui_picture\nwait 1\nshot " +
-      r.Out("info.png") + "\ndump " + r.Out("info.json") + "\n");
+      r.Shot("info.png") + "\ndump " + r.Out("info.json") + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (const char* shot : {"resale.png", "package.png", "stars.png", "sheet.png", "counters.png", "goods.png", "info.png"}) LooksLikeAShot(r.Out(shot));
+  for (const char* shot : {"resale.png", "package.png", "stars.png", "sheet.png", "counters.png", "goods.png", "info.png"}) LooksLikeAShot(r.Shot(shot));
   const auto sheet = Dump(r.Out("sheet.json"));
   ASSERT_NE(Named(sheet, "Billing Sheet"), nullptr);
   EXPECT_EQ(TextOf(sheet, "price"), "$ 4.99");
@@ -96,6 +107,57 @@ TEST(ShopE2E, StarPackThroughTheSheetThenGoodsForStars) {
   EXPECT_EQ(player->item.star, 610);
   EXPECT_EQ(player->item.magic, 6);
   EXPECT_EQ(player->item.grantedTransactions.size(), 1u);
+}
+
+// The package page scrolls down to the show-more bar; its tap unfolds the rest of the packages
+// under it, with pictures drawn from their contents.
+TEST(ShopE2E, ShowMoreUnfoldsTheRestOfThePackages) {
+  using cardstead::AppLanguage;
+  for (const auto& [language, tag] : {std::pair{AppLanguage::ENG, "en"}, std::pair{AppLanguage::GER, "de"},
+                                      std::pair{AppLanguage::THA, "th"}, std::pair{AppLanguage::JPN, "ja"}}) {
+    SCOPED_TRACE(tag);
+    ShopRun r;
+    r.Player(40, language);
+    const std::string lang = tag;
+    std::string script = "wait 2\npopup ui_popup_shop\nwait 1.5\nshot " + r.Shot("resale_" + lang + ".png") +
+                         "\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\n";
+    for (int k = 1; k <= 4; ++k)
+      script += "drag **/ui_package/ui_grid/item" + std::to_string(k) + "/ui_picture **/ui_package/ui_grid/item" +
+                std::to_string(k - 1) + "/ui_picture 0.4\nwait 0.8\n";
+    script += "tap **/ui_package/ui_grid/showMore/btn_arrow\nwait 1\nshot " + r.Shot("more_" + lang + ".png") + "\ndump " +
+              r.Out("more.json") + "\n";
+    const auto run = r.Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    LooksLikeAShot(r.Shot("more_" + lang + ".png"));
+    const auto more = Dump(r.Out("more.json"));
+    const nlohmann::json* bar = Named(more, "showMore");
+    ASSERT_NE(bar, nullptr);
+    const nlohmann::json* panel = Named(*bar, "panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->value("active", false)) << "unfolded";
+    EXPECT_NE(Named(*panel, "item1"), nullptr) << "the rest built under the bar";
+  }
+}
+
+// In the week's bank days the star page leads with the star bank's banner and its countdown.
+TEST(ShopE2E, StarBankBannerOnTheStarPage) {
+  ShopRun r;
+  r.Player(40, cardstead::AppLanguage::ENG, true);
+  const auto run = r.Run("wait 2\npopup ui_popup_shop\nwait 1.5\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6"
+                         "\ntap **/ui_popup_shop/ui_tabs/btn_star\nwait 1.5\nshot " + r.Shot("stars_bank.png") + "\ndump " +
+                             r.Out("bank.json") + "\n",
+                         R"({"FixedUtcNow": "2026-12-31T03:00:00"})");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  LooksLikeAShot(r.Shot("stars_bank.png"));
+  const auto dump = Dump(r.Out("bank.json"));
+  const nlohmann::json* banner = Named(dump, "ui_bankBanner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->value("active", false)) << "a Thursday: the bank runs";
+  const nlohmann::json* box = Named(*banner, "Time");
+  ASSERT_NE(box, nullptr);
+  const nlohmann::json* kids = testing_support::ChildrenOf(*box);
+  ASSERT_TRUE(kids && !kids->empty());
+  EXPECT_FALSE((*kids)[0].value("text", "").empty()) << "its countdown";
 }
 
 TEST(ShopE2E, HeldVerificationGrantsOnceOnTheNextStart) {

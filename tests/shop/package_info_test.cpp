@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/core/random.h"
@@ -8,6 +9,7 @@
 #include "cardgame/card/cg_card_sprite.h"
 #include "foundation/data_manager.h"
 #include "shop/package_preview.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "shop/ui_popup_shop_package_info.h"
 #include "shop_test_kit.h"
 #include "ui/ui_popup_push.h"
@@ -64,10 +66,10 @@ class InfoScreen : public ShopFixture {
     root->AddComponent<engine::UIRoot>();
     engine::UIRoot::SetScreenSize(720, 1280);
     cardstead::FoundationTables::GameText().SetLanguageCode(static_cast<int>(cardstead::AppLanguage::ENG));
-    items = {Item(141, Category::Package, 100, 22), Item(142, Category::Package)};
+    items = {Item(141, Category::Package, 100, 22), Item(142, Category::Package), Item(143, Category::Package, 90, 23)};
     packages = {{1, 141, ITEM_TYPE::STAR, 500}, {2, 141, ITEM_TYPE::FRONT_CARD, 1012}, {3, 141, ITEM_TYPE::BACK_CARD, 2012},
-                {4, 141, ITEM_TYPE::TABLE, 12}};
-    products = {Product(22, "cardstead.pkg_deluxe", 9.99f, 12000)};
+                {4, 141, ITEM_TYPE::TABLE, 12},   {5, 143, ITEM_TYPE::MOON, 40},        {6, 143, ITEM_TYPE::TABLE, 14}};
+    products = {Product(22, "cardstead.pkg_deluxe", 9.99f, 12000), Product(23, "cardstead.pkg_moons", 4.99f, 6000)};
     Lay();
   }
   ~InfoScreen() { cardstead::UIPopupBase::Clear(); }
@@ -101,6 +103,19 @@ TEST(PackageInfo, PreviewSlotsNameTheStarRowThenTheDesignKinds) {
   EXPECT_EQ(info->tableID, 12);
   EXPECT_FALSE(info->IsMoon);
   EXPECT_EQ(info->previewFaces.size(), 15u);
+  // Designs show their shop pictures, the stars their heap.
+  auto shown = [info](const std::string& path) {
+    engine::Transform* t = info->transform().Find("ui_package/ui_slots/" + path);
+    return t && t->gameObject()->activeSelf();
+  };
+  EXPECT_TRUE(shown("slot0/picture"));
+  EXPECT_FALSE(shown("slot0/design"));
+  EXPECT_EQ(info->transform().Find("ui_package/ui_slots/slot0/picture")->gameObject()->GetComponent<engine::UISprite>()->spriteName(),
+            "star4");
+  for (const char* slot : {"slot1", "slot2", "slot3"}) {
+    EXPECT_TRUE(shown(std::string(slot) + "/design")) << slot;
+    EXPECT_FALSE(shown(std::string(slot) + "/picture")) << slot;
+  }
 }
 
 TEST(PackageInfo, PreviewTakesTheTableLookAndDealsItsCardsEveryCycle) {
@@ -144,32 +159,91 @@ struct CounterRecorder : cardstead::IUIEventHandler {
   std::vector<std::pair<int, bool>> starCalls;
 };
 
-TEST(PackageInfo, ObtainedFromTheShopClosesAtOnceFromTheLobbyAfterTheConfirmation) {
-  for (bool lobby : {false, true}) {
-    SCOPED_TRACE(lobby ? "lobby" : "shop");
+// The lobby's bars as the popup uses them: lifted over it, and the flight it asks for, landed when
+// the test says so.
+struct BarsRecorder : cardstead::ILobbyBarsHandler {
+  BarsRecorder() { cardstead::EventBroadcast::RegisterEvent<cardstead::ILobbyBarsHandler>(this); }
+  ~BarsRecorder() override { cardstead::EventBroadcast::UnregisterEvent<cardstead::ILobbyBarsHandler>(this); }
+  engine::GameObject* CounterIcon(ITEM_TYPE) const override { return nullptr; }
+  void LandCounter(ITEM_TYPE, int32_t) override {}
+  void TopBtnParentChange(engine::Transform* parent, bool) override { lifts.push_back(parent != nullptr); }
+  void ItemObjParentChange(engine::Transform*) override {}
+  void SwitchItemObj(bool, bool, float, bool, engine::Transform*) override {}
+  void SetLobbyTouch(bool) override {}
+  void ReturnMenuButtons() override {}
+  engine::GameObject* SummaryMenuButton(int) const override { return nullptr; }
+  void OpenItemShop() override {}
+  void OpenCardShop() override {}
+  void ShowChallenge() override {}
+  void OpenChallengeShopPetTab() override {}
+  void SwitchUI(bool, bool, float) override {}
+  int FlyCurrency(ITEM_TYPE type, engine::Vector3 start, int32_t shown, int rate, engine::Transform*,
+                  std::function<void()> onComplete) override {
+    flights.push_back({type, start, shown, rate});
+    land = std::move(onComplete);
+    return 3;
+  }
+  struct Flight {
+    ITEM_TYPE type;
+    engine::Vector3 start;
+    int shown, rate;
+  };
+  std::vector<Flight> flights;
+  std::vector<bool> lifts;
+  std::function<void()> land;
+};
+
+TEST(PackageInfo, ObtainedFromTheShopClosesAtOnceFromTheLobbyAfterTheConfirmationAndTheFlight) {
+  struct Case {
+    bool lobby;
+    int shopId;
+    ITEM_TYPE amount;
+  };
+  for (const Case& c : {Case{false, 141, ITEM_TYPE::STAR}, Case{true, 141, ITEM_TYPE::STAR}, Case{true, 143, ITEM_TYPE::MOON}}) {
+    SCOPED_TRACE(std::to_string(c.shopId) + (c.lobby ? " from the lobby" : " from the shop"));
     InfoScreen s;
     CounterRecorder counters;
-    UIPopupShopPackageInfo* info = s.Open(141, lobby, false);
+    BarsRecorder bars;
+    UIPopupShopPackageInfo* info = s.Open(c.shopId, c.lobby, false);
     ASSERT_NE(info, nullptr);
-    const int before = s.wallet().star;
+    EXPECT_EQ(info->IsMoon, c.amount == ITEM_TYPE::MOON);  // read now: the popup is gone once it answers
+    const int stars = s.wallet().star, moons = s.wallet().moon;
     info->OnClickBtnPrice();
     EXPECT_FALSE(s.shop().IsCountAnimation()) << "the popup flies its own rewards";
     ASSERT_EQ(s.billing->bought.size(), 1u);
-    s.billing->Answer(platform::FakeBilling::Verified("cardstead.pkg_deluxe", "T1"));
+    s.billing->Answer(platform::FakeBilling::Verified(s.billing->bought[0].productId, "T1"));
     EXPECT_TRUE(s.shop().IsCountAnimation());
     s.Run(0.6f);
-    if (lobby) {
+    if (c.lobby) {
       EXPECT_TRUE(s.answers.empty()) << "the confirmation first";
-      ASSERT_FALSE(counters.starCalls.empty());
-      EXPECT_EQ(counters.starCalls.back(), std::make_pair(before, false)) << "the counter shows the stars from before";
+      if (c.amount == ITEM_TYPE::STAR) {
+        ASSERT_FALSE(counters.starCalls.empty());
+        EXPECT_EQ(counters.starCalls.back(), std::make_pair(stars, false)) << "the counter shows the stars from before";
+      }
+      EXPECT_TRUE(bars.flights.empty());
+      const engine::Vector3 icon = info->transform().Find("ui_package/ui_product/ui_star/ui_image")->position();
       s.AnswerBox(true);
+      ASSERT_EQ(bars.flights.size(), 1u);
+      EXPECT_EQ(bars.flights[0].type, c.amount);
+      EXPECT_EQ(bars.flights[0].shown, c.amount == ITEM_TYPE::MOON ? moons : stars) << "counts up from before";
+      EXPECT_EQ(bars.flights[0].rate, 5);
+      EXPECT_FLOAT_EQ(bars.flights[0].start.y, icon.y) << "from the amount's icon";
+      EXPECT_EQ(bars.lifts, std::vector<bool>{true}) << "the bar over the popup while they fly";
       s.Run(0.6f);
-      EXPECT_EQ(counters.starCalls.back(), std::make_pair(before + 500, true)) << "then counts up";
+      EXPECT_TRUE(s.answers.empty()) << "open until they land";
+      ASSERT_TRUE(bars.land);
+      bars.land();
+      s.Run(0.2f);
+      EXPECT_EQ(bars.lifts, (std::vector<bool>{true, false}));
+    } else {
+      EXPECT_TRUE(bars.flights.empty());
     }
     ASSERT_EQ(s.answers.size(), 1u);
     EXPECT_EQ(s.answers[0].first, cardstead::UIPopupMsg::Ok);
     EXPECT_EQ(s.answers[0].second, 2);
-    EXPECT_TRUE(s.wallet().IsCardDeckOwn(1012));
+    if (c.shopId == 141) {
+      EXPECT_TRUE(s.wallet().IsCardDeckOwn(1012));
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 #include "foundation/foundation_tables.h"
 #include "shop/ui_popup_shop.h"
 #include "shop/ui_popup_shop_tabs.h"
+#include "shop/ui_shop_more_item.h"
+#include "foundation/date_time.h"
 #include "shop_test_kit.h"
 #include "ui/ui_popup_push.h"
 
@@ -167,6 +169,113 @@ TEST(ShopTabs, OnlyTheSeasonPackageWearsTheFestivalMark) {
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->gameObject()->activeSelf(), id == 178) << id;
     engine::Destroy(cell);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The show-more bar folds the packages the featured column leaves; opening it builds them once,
+// grows the clipped panel and its background together and scrolls the page 350 with them.
+TEST(ShopPopup, ShowMoreSlidesTheRestOpenWithThePageAndBack) {
+  ShopScreen s;
+  for (int id : {101, 160, 161, 162}) s.items.push_back(Item(id, Category::Package));
+  s.Lay();
+  UIPopupShop* shop = s.Open();
+  ASSERT_NE(shop, nullptr);
+  engine::Transform* tab = shop->transform().Find("ui_anchor/ui_contents/ui_box/page0/Scroll View/ui_package");
+  ASSERT_NE(tab, nullptr);
+  auto* page = tab->gameObject()->GetComponent<cardstead::UIPopupShopPackage>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->items.size(), 1u) << "101 featured";
+  cardstead::UIShopMoreItem* bar = page->moreItem.get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->transform().localPosition().y, -350 + 103);
+  EXPECT_FALSE(bar->Panel()->gameObject()->activeSelf()) << "folded";
+  EXPECT_TRUE(bar->items.empty()) << "the rest is built when first opened";
+  const float bgHeight = bar->panel_bg_height;
+  ASSERT_GT(bgHeight, 0);
+
+  engine::UIScrollView* view = shop->PageScroll(0);
+  ASSERT_NE(view, nullptr);
+  auto* clip = view->gameObject()->GetComponent<engine::UIPanel>();
+  const float start = view->transform().localPosition().y;
+  bar->OnClickShow();
+  EXPECT_TRUE(bar->isShow);
+  EXPECT_FALSE(view->enabled()) << "the page holds still while it is moved";
+  bar->OnClickShow();
+  EXPECT_TRUE(bar->isShow) << "a tap while sliding is ignored";
+  s.Run(0.4f);
+  ASSERT_EQ(bar->items.size(), 3u);
+  EXPECT_FLOAT_EQ(bar->items[2]->transform().localPosition().y, -900);
+  EXPECT_FLOAT_EQ(bar->CollectSize.y, 1075);
+  EXPECT_EQ(bar->Panel()->baseClipRegion, (engine::UIClipRegion{0, -537.5f, 600, 1075}));
+  EXPECT_EQ(bar->PanelBackground()->height(), static_cast<int>(1075 + bgHeight));
+  EXPECT_FLOAT_EQ(view->transform().localPosition().y, start + 350);
+  EXPECT_FLOAT_EQ(clip->clipOffset.y, -(start + 350));
+  EXPECT_FLOAT_EQ(shop->openScrollPos, start);
+  s.Run(0.3f);
+  EXPECT_TRUE(view->enabled());
+
+  bar->OnClickShow();
+  s.Run(0.9f);
+  EXPECT_FALSE(bar->isShow);
+  EXPECT_FALSE(bar->Panel()->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(bar->Panel()->baseClipRegion.height, 0);
+  EXPECT_EQ(bar->PanelBackground()->height(), static_cast<int>(bgHeight));
+  EXPECT_FLOAT_EQ(view->transform().localPosition().y, start) << "back where it first opened";
+  EXPECT_TRUE(view->enabled());
+  bar->OnClickShow();
+  s.Run(0.4f);
+  EXPECT_EQ(bar->items.size(), 3u) << "built once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopTabs, StarBankCountdownTexts) {
+  ShopFixture f;
+  cardstead::FoundationTables::GameText().SetLanguageCode(static_cast<int>(cardstead::AppLanguage::ENG));
+  using cardstead::kTicksPerHour;
+  using cardstead::kTicksPerMinute;
+  using cardstead::kTicksPerSecond;
+  const std::pair<int64_t, std::string> cases[] = {
+      {2 * 24 * kTicksPerHour + 3 * kTicksPerHour + 4 * kTicksPerMinute + 5 * kTicksPerSecond, "2d 3h 4m"},
+      {59 * kTicksPerMinute + 5 * kTicksPerSecond, "0h 59m 5s"},
+      {23 * kTicksPerHour + 59 * kTicksPerMinute, "23h 59m 0s"},
+      {-1, "0h 0m 0s"}};
+  for (const auto& [ticks, text] : cases) EXPECT_EQ(cardstead::StarBankTimeText(ticks), text) << ticks;
+}
+
+// The banner shows only while the bank runs; the packs then sit below it, and its tap opens the bank.
+TEST(ShopPopup, StarBankBannerWhileTheBankRuns) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "bank on" : "bank off");
+    ShopScreen s;
+    cardstead::UserStarBank& bank = s.app().UserStarBank();
+    const int64_t now = cardstead::AppManager::Now();
+    bank.isOn = on;
+    bank.startDate = now - cardstead::kTicksPerHour;
+    bank.endDate = bank.buyEndDate = now + 26 * cardstead::kTicksPerHour;
+    const bool running = s.app().IsStarBankValidate();
+    UIPopupShop* shop = s.Open();
+    ASSERT_NE(shop, nullptr);
+    engine::Transform* page = shop->transform().Find("ui_anchor/ui_contents/ui_box/page1/Scroll View/ui_stars");
+    ASSERT_NE(page, nullptr);
+    auto* stars = page->gameObject()->GetComponent<cardstead::UIPopupShopStars>();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->bankShown, running);
+    EXPECT_EQ(page->Find("ui_bankBanner")->gameObject()->activeSelf(), running);
+    EXPECT_FLOAT_EQ(page->Find("ui_grid")->localPosition().y, running ? 200 - 1.2f * 100 : 200);
+    if (!running) continue;
+    EXPECT_TRUE(on) << "the bank runs only while it is on";
+    auto* time = page->Find("ui_bankBanner/Active/Time/Time")->gameObject()->GetComponent<engine::UILabel>();
+    EXPECT_FALSE(time->text().empty());
+    const int before = cardstead::UIPopupBase::PopupCount();
+    stars->OnClickStarBank();
+    EXPECT_EQ(cardstead::UIPopupBase::PopupCount(), before + 1) << "the bank's popup";
   }
 }
 

@@ -51,4 +51,9 @@ void drawPips(cairo_t* cr, const FrontStyle& st, Suit s, int number);
 void drawAce(cairo_t* cr, const FrontStyle& st, Suit s);
 void drawCourt(cairo_t* cr, const FrontStyle& st, Suit s, int number);
 
+// Front 1010, the layered design: its atlas, and one card of it with its layers put together.
+class Atlas;
+Atlas makeLayeredFront();
+Image layeredFrontFace(Suit s, int number);
+
 }  // namespace artgen

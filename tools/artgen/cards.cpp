@@ -62,6 +62,7 @@ std::vector<Atlas> makeCardFronts() {
   out.push_back(frontAtlas(vintageStyle()));
   const auto& ids = familyFrontIds();
   for (size_t i = 0; i < ids.size(); ++i) out.push_back(frontAtlas(familyFrontStyle(ids[i], int(i))));
+  out.push_back(makeLayeredFront());
   return out;
 }
 

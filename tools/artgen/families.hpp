@@ -24,6 +24,8 @@ Image comboRing();                    // the combo ring of Cards/CardBack
 Image missionMark();                  // the challenge target mark of Cards/CardBack
 Atlas makeUiCommon();                 // UI/Common
 Atlas makeUiIcons();                  // UI/Icons
+// The shop's package pictures "shop_pkg_{id}", drawn into UI/Icons from the shop tables in `tables`.
+void addShopPackagePictures(std::vector<Atlas>& atlases, const std::filesystem::path& tables);
 void addHudIcons(Atlas& atlas);       // the HUD's own icons, in UI/Icons
 void addLobbyIcons(Atlas& atlas);     // the lobby's own icons, in UI/Icons
 Atlas makeIntroBackgrounds();         // UI/IntroBg: the splash and loading backgrounds

@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
     // The pets come with the pet table; a tables folder without one draws none.
     const bool pets = !farmTables.empty() && std::filesystem::exists(std::filesystem::path(farmTables) / "ExportFarmPets.json");
     if (pets) atlases.push_back(makeUiPets(farmTables));
+    if (!farmTables.empty()) addShopPackagePictures(atlases, farmTables);
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeTouchEffects(outDir);

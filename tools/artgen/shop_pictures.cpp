@@ -3,11 +3,13 @@
 #include "contact_sheet.hpp"
 #include "families.hpp"
 #include "look_family.hpp"
+#include "card_style.hpp"
 
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace artgen {
 
@@ -49,7 +51,30 @@ Image plate(const Rgba& top, const Rgba& bottom) {
   return img;
 }
 
+// The layered front has no complete faces: its fan is put together from its layers.
+void writeLayeredFront(const std::filesystem::path& root) {
+  Image img = plate(hex(0xEEF4FC), hex(0xC9DAF0));
+  cairo_t* cr = img.cr();
+  const std::pair<Suit, int> fan[] = {{Suit::Diamond, 7}, {Suit::Spade, 1}, {Suit::Heart, 13}};
+  for (int i = 0; i < 3; ++i) {
+    Image face = layeredFrontFace(fan[i].first, fan[i].second);
+    cairo_save(cr);
+    cairo_translate(cr, kShopW / 2.0 + (i - 1) * 58, kShopH / 2.0 + std::abs(i - 1) * 10);
+    cairo_rotate(cr, (i - 1) * 0.22);
+    const double s = 0.95, w = face.width() * s, h = face.height() * s;
+    roundedRect(cr, -w / 2 + 4, -h / 2 + 6, w, h, kCardRadius * s);
+    setColor(cr, hex(0x000000, 0.25));
+    cairo_fill(cr);
+    cairo_scale(cr, s, s);
+    cairo_set_source_surface(cr, face.surface(), -face.width() / 2.0, -face.height() / 2.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  savePng(img, root / "CardsShop" / "1010_SHOP.png");
+}
+
 void writeFront(const std::vector<Atlas>& atlases, int id, const std::filesystem::path& root) {
+  if (id == 1010) return writeLayeredFront(root);
   const Atlas& deck = atlasAt(atlases, "Cards/Card" + std::to_string(id));
   Image img = plate(hex(0xFFF6E0), hex(0xF0D9A8));
   cairo_t* cr = img.cr();
@@ -99,6 +124,7 @@ const std::vector<int>& shopPictureIds(bool tables) {
   static const std::vector<int> designs = [] {
     std::vector<int> v{1001, 1002, 1003};
     v.insert(v.end(), familyFrontIds().begin(), familyFrontIds().end());
+    v.push_back(1010);
     v.insert(v.end(), {2001, 2002, 2003, 2004});
     v.insert(v.end(), familyBackIds().begin(), familyBackIds().end());
     return v;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -30,6 +31,15 @@ class ILobbyBarsHandler : public IEventHandler {
   virtual void OpenChallengeShopPetTab() = 0;
   // The bars slide back in (or out) as a deal leaves the card screen.
   virtual void SwitchUI(bool value, bool is_instant, float duration) = 0;
+  // Stars (or moons, for MOON) fly from `start` to their counter, which first shows `shown` and
+  // counts up to the wallet as they land, one icon per `rate`; `onComplete` after the last.
+  // Answers the icons flown; without a lobby's flights nothing flies and `onComplete` runs at once.
+  virtual int FlyCurrency(ITEM_TYPE type, engine::Vector3 start, int32_t shown, int rate, engine::Transform* parent,
+                          std::function<void()> onComplete) {
+    (void)type, (void)start, (void)shown, (void)rate, (void)parent;
+    if (onComplete) onComplete();
+    return 0;
+  }
 };
 
 // The in-game screen told that the item-return popup gave items back, flown from `from`.

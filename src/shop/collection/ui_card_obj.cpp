@@ -44,6 +44,11 @@ UIPopupCardShop::UITabControlBase* PageOf(engine::Component& cell) {
   return cell.gameObject()->GetComponentInParent<UIPopupCardShop::UITabControlBase>();
 }
 
+template <class Row>
+bool IsDownload(const Row& row) {
+  return row.pricekind == CARD_PRICE_KIND::FREE && row.unlockkind == CARD_UNLOCK_KIND::DOWNLOAD;
+}
+
 const engine::Color kPriceYellow{251 / 255.0f, 251 / 255.0f, 84 / 255.0f, 1};
 
 }  // namespace
@@ -124,11 +129,9 @@ void UILookCellBase::ShowLocked() {
   if (equipLabel) equipLabel->gameObject()->SetActive(false);
 }
 
-// --- card cell ---
-
-void UICardObj::Awake() {
-  FindNodes("Texture");
-  engine::Ref<UICardObj> self(this);
+void UILookCellBase::Awake() {
+  FindNodes(ArtPath());
+  engine::Ref<UILookCellBase> self(this);
   if (btn)
     UIButtonEvent::Get(btn->gameObject())->onClick = [self] {
       if (!self) return;
@@ -141,31 +144,44 @@ void UICardObj::Awake() {
     };
 }
 
-void UICardObj::Init(const ExportCardProperty& data, bool skipNoti) {
+void UILookCellBase::SetUp(bool skipNoti, std::shared_ptr<const engine::Texture> picture, const std::string& name, bool marked) {
   if (!_isInit) {
     _isInit = true;
-    if (!btn) FindNodes("Texture");
+    if (!btn) FindNodes(ArtPath());
   }
-  _cardData = data;
   _isSkipNoti = skipNoti;
+  if (art) art->SetTexture(std::move(picture));
+  if (nameLabel) nameLabel->SetText(name);
+  Show(newMark, marked);
+}
+
+void UILookCellBase::ShowButton(bool own, bool inRotation, const std::function<bool()>& unlocked, int price,
+                                const char* priceIcon, bool download) {
+  if (own) {
+    ShowOwned(inRotation);
+    return;
+  }
+  _isUnlock = unlocked();
+  if (_isUnlock) ShowPrice(price, priceIcon);
+  else if (download) ShowDownload();
+  else ShowLocked();
+}
+
+// --- card cell ---
+
+void UICardObj::Init(const ExportCardProperty& data, bool skipNoti) {
+  _cardData = data;
   const int id = data.id;
   DataManager* tables = DataManager::Instance();
   UserItemData* items = Items();
-  if (art) art->SetTexture(ResourceHelper::GetCardShopImage(id));
-  if (nameLabel) nameLabel->SetText(tables ? tables->GetCardName(id).value_or("") : "");
-  Show(newMark, DataManager::IsNewCard(id) || DataManager::IsUnlockCard(id));
+  SetUp(skipNoti, ResourceHelper::GetCardShopImage(id), tables ? tables->GetCardName(id).value_or("") : "",
+        DataManager::IsNewCard(id) || DataManager::IsUnlockCard(id));
   _isCardFront = id < 2000;
   _isOwnCard = items && items->IsCardDeckOwn(id);
   _isEquipCard = _isOwnCard && items->HasUsedCardDeckList(id);
-  if (_isOwnCard) {
-    ShowOwned(_isEquipCard);
-    return;
-  }
-  _isUnlock = tables && tables->IsCardUnlock(id);
   const bool moons = data.pricekind == CARD_PRICE_KIND::PASS || data.pricekind == CARD_PRICE_KIND::MOON;
-  if (_isUnlock) ShowPrice(data.price, moons ? "icon_moon" : "icon_star");
-  else if (data.pricekind == CARD_PRICE_KIND::FREE && data.unlockkind == CARD_UNLOCK_KIND::DOWNLOAD) ShowDownload();
-  else ShowLocked();
+  ShowButton(_isOwnCard, _isEquipCard, [&] { return tables && tables->IsCardUnlock(id); }, data.price,
+             moons ? "icon_moon" : "icon_star", IsDownload(data));
 }
 
 void UICardObj::OnClickBtn() {
@@ -206,47 +222,24 @@ void UICardObj::OnClickTexture() {
 // --- table cell ---
 
 void UITableObj::Awake() {
-  FindNodes("table");
+  UILookCellBase::Awake();
   if (engine::GameObject* go = At(transform(), "table/touch")) _touchEff = go->GetComponent<engine::UITexture>();
-  engine::Ref<UITableObj> self(this);
-  if (btn)
-    UIButtonEvent::Get(btn->gameObject())->onClick = [self] {
-      if (!self) return;
-      self->OnClickBtn();
-      if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
-    };
-  if (art)
-    UIButtonEvent::Get(art->gameObject())->onClick = [self] {
-      if (self) self->OnClickTexture();
-    };
 }
 
 void UITableObj::Init(const ExportTableProperty& data, bool skipNoti) {
-  if (!_isInit) {
-    _isInit = true;
-    if (!btn) FindNodes("table");
-  }
   _tableData = data;
-  _isSkipNoti = skipNoti;
   const int id = data.id;
   DataManager* tables = DataManager::Instance();
   UserItemData* items = Items();
-  if (art) art->SetTexture(ResourceHelper::GetTableShopImage(id));
-  if (nameLabel) nameLabel->SetText(tables ? tables->GetTableName(id).value_or("") : "");
-  Show(newMark, DataManager::IsNewTable(id) || DataManager::IsUnlockTable(id));
+  SetUp(skipNoti, ResourceHelper::GetTableShopImage(id), tables ? tables->GetTableName(id).value_or("") : "",
+        DataManager::IsNewTable(id) || DataManager::IsUnlockTable(id));
   if (_touchEff) _touchEff->SetTexture(ResourceHelper::GetTableEffectImage(id));
   if (PlainTouch(id)) touchShader.clear();
   else if (touchShader != _originShader) touchShader = _originShader;
   _isOwnTable = items && items->IsTableOwnID(id);
   _isEquipTable = _isOwnTable && items->HasUsedTableList(id);
-  if (_isOwnTable) {
-    ShowOwned(_isEquipTable);
-    return;
-  }
-  _isUnlock = tables && tables->IsTableUnlock(id);
-  if (_isUnlock) ShowPrice(data.price, nullptr);
-  else if (data.pricekind == CARD_PRICE_KIND::FREE && data.unlockkind == CARD_UNLOCK_KIND::DOWNLOAD) ShowDownload();
-  else ShowLocked();
+  ShowButton(_isOwnTable, _isEquipTable, [&] { return tables && tables->IsTableUnlock(id); }, data.price, nullptr,
+             IsDownload(data));
 }
 
 void UITableObj::OnClickBtn() {

@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "foundation/card_table_rows.h"
@@ -21,6 +24,17 @@ class UILookCellBase : public engine::Component {
   bool _isUnlock = false, _isSkipNoti = false, _isInit = false;
 
  protected:
+  // The art under the cell ("Texture" or "table").
+  virtual const char* ArtPath() const = 0;
+  virtual void OnClickBtn() = 0;
+  virtual void OnClickTexture() = 0;
+  // Finds the nodes and wires the button and the art.
+  void Awake() override;
+  // Init's shared steps: the art, name and marker of the look, then its button: owned (in
+  // rotation or not), unlocked (`unlocked` is asked only for an unowned look), a download or locked.
+  void SetUp(bool skipNoti, std::shared_ptr<const engine::Texture> picture, const std::string& name, bool marked);
+  void ShowButton(bool own, bool inRotation, const std::function<bool()>& unlocked, int price, const char* priceIcon,
+                  bool download);
   // The button for an owned look (in rotation or not), an unowned one that is unlocked (price
   // shown), a locked download or a plain locked one.
   void ShowOwned(bool inRotation);
@@ -43,11 +57,11 @@ class UICardObj : public UILookCellBase {
   bool _isCardFront = true, _isOwnCard = false, _isEquipCard = false;
 
   void Init(const ExportCardProperty& data, bool skipNoti);
-  void OnClickBtn();
-  void OnClickTexture();
+  void OnClickBtn() override;
+  void OnClickTexture() override;
 
  protected:
-  void Awake() override;
+  const char* ArtPath() const override { return "Texture"; }
 };
 
 // One table design in the Table page, with its touch particle's picture.
@@ -61,12 +75,13 @@ class UITableObj : public UILookCellBase {
   std::string touchShader;  // the touch picture's shader: empty draws with normal blending
 
   void Init(const ExportTableProperty& data, bool skipNoti);
-  void OnClickBtn();
-  void OnClickTexture();
+  void OnClickBtn() override;
+  void OnClickTexture() override;
   // Tables whose touch picture draws with normal blending.
   static bool PlainTouch(int id) { return id == 52 || id == 56; }
 
  protected:
+  const char* ArtPath() const override { return "table"; }
   void Awake() override;
 };
 
