@@ -165,9 +165,7 @@ engine::Routine FarmManager::ExecutePetHomeRoutine(std::vector<int32_t> pet_ids)
     std::function<void()> onBuilt = [built] { *built = true; };
     ExecuteBuildEventObject(row->step_id, onBuilt, false);
     if (nested) continue;
-    const bool* flag = built.get();
-    const engine::Ref<FarmManager>* farm = &self;
-    co_await engine::Until([flag, farm] { return *flag || !*farm; });
+    while (self && !*built) co_await engine::NextFrame();
     if (!self) co_return;
   }
 }

@@ -192,7 +192,7 @@ const Place kPlaces[] = {
     // the pets' own houses, in the open ground to the right of the farmyard
     {60001, 120, 420},
     {60002, 260, 140},
-    {60003, 460, -40},
+    {60003, 520, -190},
     {60004, -480, -600},
     {60005, 260, 640},
     {60006, 640, 120},

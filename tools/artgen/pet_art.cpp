@@ -266,7 +266,7 @@ void writePetModels(const std::filesystem::path& root, const std::filesystem::pa
                  {"children", {{{"name", "body"},
                                 {"position", {0, size * 0.45, 0}},
                                 {"components", {{{"type", "SpriteRenderer"}, {"atlas", "UI/Pets"}, {"sprite", sprite},
-                                                 {"size", {size, size}}, {"sortingOrder", 7}}}}}}}};
+                                                 {"drawMode", "Sliced"}, {"size", {size, size}}, {"sortingOrder", 7}}}}}}}};
     saveJson(root / "FarmPets" / (sprite + ".json"), farm);
   }
 }
