@@ -4,7 +4,8 @@
 // BM_FarmFrame238: one frame with everything animated, update and the farm camera's draw order;
 // BM_FarmFrame238Software: the whole frame drawn by the headless renderer at 1080 x 1920.
 // The ...Full forms add what stands beside the chain: the depot with both bikes and the four
-// enclosures, each with four adults outdoors and a baby, all animated.
+// enclosures, each with four adults outdoors and a baby, all animated; the ...Pets forms add 40
+// owned pets sent out with no wait, so that nearly all of them walk at once.
 #include <benchmark/benchmark.h>
 
 #include "app/app_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_root.h"
 #include "farm/farm_manager.h"
+#include "farm/pets/ag_pet_object.h"
 #include "foundation/data_manager.h"
 #include "support/phone_frame.h"
 #include "support/test_engine.h"
@@ -135,6 +137,50 @@ void BM_FarmFrame238FullSoftware(benchmark::State& state) {
   for (auto _ : state) engine.Step();
 }
 BENCHMARK(BM_FarmFrame238FullSoftware)->Unit(benchmark::kMillisecond);
+
+// The full farm with 40 pets owned, each sent out at once and again as soon as its walk ends.
+FarmManager* PetsFarm() {
+  AppManager& app = *AppManager::Instance();
+  app.UserFarm().petList.clear();
+  for (const ExportFarmPets& pet : DataManager::Instance()->GetFarmPetsList())
+    if (pet.type == PET_TYPE::FARM && app.UserFarm().petList.size() < 40) app.UserFarm().petList.push_back(pet.id);
+  FarmManager* farm = FullFarm();
+  farm->petsObjectInterval = {{1000, 0}};
+  farm->LoadHasPetsList();
+  farm->CheckPetsObjectAni();
+  return farm;
+}
+
+int Walking(const FarmManager& farm) {
+  int n = 0;
+  for (const auto& place : farm.petsPlayObjectList)
+    if (place && place->petObejct && place->petObejct->isLoad) ++n;
+  return n;
+}
+
+void BM_FarmFrame238Pets(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  FarmManager* farm = PetsFarm();
+  engine.Step(1500);  // past the longest first wait (20 s)
+  engine::Camera& camera = *farm->cameraFarm;
+  for (auto _ : state) {
+    engine.Step();
+    benchmark::DoNotOptimize(engine::RenderSystem::DrawOrder(camera));
+  }
+  state.counters["walking"] = Walking(*farm);
+  state.counters["drawn"] = static_cast<double>(engine::RenderSystem::DrawOrder(camera).size());
+}
+BENCHMARK(BM_FarmFrame238Pets)->Unit(benchmark::kMicrosecond);
+
+void BM_FarmFrame238PetsSoftware(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  testing_support::SoftwarePhoneFrame frame(engine);
+  FarmManager* farm = PetsFarm();
+  engine.Step(1500);
+  for (auto _ : state) engine.Step();
+  state.counters["walking"] = Walking(*farm);
+}
+BENCHMARK(BM_FarmFrame238PetsSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

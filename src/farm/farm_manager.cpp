@@ -38,6 +38,9 @@ void FarmManager::OnInit() {
   LoadBackgroundTheme();
   UnloadFarmMap();
   LoadFarmObject();
+  LoadPetRoutes();
+  LoadHasPetsList();
+  CheckPetsObjectAni();
   SetUpDepotAndBubble();
   CheckZooPath();
   // A scene that lays out the farm's ground shows it from the start.
@@ -96,11 +99,15 @@ void FarmManager::SetFarmInputLock(bool locked) {
 void FarmManager::SetVisible(bool is_visible) {
   isVisible = is_visible;
   if (engine::Camera* camera = cameraFarm.get()) camera->SetEnabled(is_visible);
-  for (engine::GameObject* part : {transTileRoot.get(), transBGRoot.get(), transUIRoot.get()})
+  // The lanes' pets stand still with the rest of the farm.
+  for (engine::GameObject* part : {transTileRoot.get(), transBGRoot.get(), transUIRoot.get(), transPetRoot.get()})
     if (part) part->SetActive(is_visible);
   SetNpcActive(is_visible);
   if (IFarmLobby* lobby = FarmLobby()) lobby->FlyingObjectCompleteAll();
-  if (is_visible) SetCameraViewRect();
+  if (is_visible) {
+    SetCameraViewRect();
+    CheckPetsObjectAni();
+  }
 }
 
 void FarmManager::ProgressVIsible(bool is_visible) {

@@ -137,12 +137,36 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   engine::Routine EventShowEnd(ExportFarmStep row, bool showPopup);
   // Places an event object at once, without a show, and hands the camera back.
   void BuildEventObjectQuick(int32_t oid, int32_t step, std::function<void()> onComplete);
-  // least body until the farm's pets are built (features): a pet starting on its home is recorded.
+  std::vector<Request> eventBuilds, newYearBuilds, quickBuilds;
+
+  // ---- Pets on the farm (src/farm/pets, farm_manager_pets_home.cpp) ----
+  // Places: buildings with a pet route as they stand on the map, the sea and sky lanes; the
+  // places that have a pet now.
+  std::vector<engine::Ref<AgObjectBase>> petsPlayObjectList, petsPlaySeaObjectList, petsPlaySkyObjectList,
+      currentPetsObjectList;
+  // The owned pets with a model, in the order they were owned.
+  std::vector<int32_t> hasPetIdList;
+  bool hasPetIdListLoaded = false;
+  std::string petIdleAnimation = "PetArrive";  // every arriving pet's action after its run
+  // (owned count limit, shortest delay in seconds), in order.
+  std::vector<std::pair<int, int>> petsObjectInterval{{3, 5}, {6, 8}, {10, 12}, {20, 15}};
+  void LoadHasPetsList();
+  // The lanes under "AgPetRoot", ids 9100.. and 9200.. in child order.
+  void LoadPetRoutes();
+  // Free places for idle pets, each after a random delay that grows with the pets owned.
+  void CheckPetsObjectAni();
+  // The shortest wait before a pet walks with this many pets owned.
+  int PetDelayFloor(int owned) const;
+  void OnPetAnimationComplete(AgObjectBase* place);
+  // Starts a pet on a building at once (its home, just built).
   void PetObjectAniHome(int pet_id, AgObject* object);
-  // least body until the farm's pets walk (pets): the arrival ends at once; the ids are recorded.
+  // The arrival show of newly owned pets at their homes, one by one; a pet that comes with a
+  // building of its own has that building built instead (or starts on it when it stands).
   engine::Routine ExecutePetHomeRoutine(std::vector<int32_t> pet_ids);
-  std::vector<std::vector<int32_t>> petHomeRoutines;
-  std::vector<Request> eventBuilds, newYearBuilds, quickBuilds, petHomeStarts;
+  int petHomeRoutines = 0;
+  // A building with a pet route joins the places as it goes on the map and leaves with it.
+  void AddPetPlace(AgObject* object);
+  void RemovePetPlace(AgObjectBase* place);
 
   // The build chain. The check builds every step the coins cover, each with its own show;
   // callers run it to its end.
@@ -343,6 +367,7 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
  protected:
   void OnInit() override;
   void OnDestroy() override;
+  void OnEnable() override { CheckPetsObjectAni(); }
   void LateUpdate() override { MapTouchUpdate(); }
 };
 

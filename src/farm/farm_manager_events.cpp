@@ -294,8 +294,4 @@ void FarmManager::BuildEventObjectQuick(int32_t oid, int32_t step, std::function
   Run(onComplete);
 }
 
-void FarmManager::PetObjectAniHome(int pet_id, AgObject* object) {
-  petHomeStarts.push_back({pet_id, object ? object->objectId : 0});
-}
-
 }  // namespace cardstead

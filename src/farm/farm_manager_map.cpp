@@ -123,12 +123,14 @@ AgObject* FarmManager::AddFarmObject(const std::string& res_name) {
   object->gameObject()->SetActive(true);
   mapObjectList.push_back(object);
   object->SetSortingGroupOrder();
+  AddPetPlace(object);
   return object;
 }
 
 void FarmManager::RemoveFarmObject(AgObject* obj) {
   if (!obj) return;
   ProductReturn(GetProductIcon(obj));
+  RemovePetPlace(obj);
   std::erase_if(mapObjectList, [obj](const engine::Ref<AgObject>& o) { return o.get() == obj; });
   engine::GameObject* go = obj->gameObject();
   engine::Tweens::DOScale(go->transform(), 0.0f, kRemoveSeconds)
@@ -284,6 +286,7 @@ void FarmManager::UnloadFarmMap() {
   for (auto it = mapObjectList.rbegin(); it != mapObjectList.rend(); ++it)
     if (AgObject* obj = it->get()) RemoveFarmObject(obj);
   mapObjectList.clear();
+  petsPlayObjectList.clear();
   nextBuildObject = nullptr;
 }
 

@@ -60,7 +60,7 @@ std::map<int, Kind> recipes() {
   std::map<int, Kind> all;
   for (const auto& family :
        {kindsFarmyard, kindsBarns, kindsPens, kindsStalls, kindsFields, kindsCrafts, kindsVillage, kindsCivic,
-        kindsWater, kindsPark, kindsWonders, kindsWonders2, kindsWonders3, kindsEvents})
+        kindsWater, kindsPark, kindsWonders, kindsWonders2, kindsWonders3, kindsEvents, kindsPetHouses})
     for (const Kind& k : family()) all[k.oid] = k;
   return all;
 }

@@ -70,6 +70,7 @@ std::vector<Kind> kindsWonders();   // the challenge shop's buildings
 std::vector<Kind> kindsWonders2();
 std::vector<Kind> kindsWonders3();
 std::vector<Kind> kindsEvents();  // New-Year objects, animal farms, monuments
+std::vector<Kind> kindsPetHouses();  // the homes of the six pets that come with one
 // A plain cottage for an object no recipe knows (a row added to the table before its art).
 void drawFallback(Ctx& k);
 

@@ -189,6 +189,13 @@ const Place kPlaces[] = {
     {50052, 30, 250},
     {50053, -770, 350},
     {50054, -490, 350},
+    // the pets' own houses, in the open ground to the right of the farmyard
+    {60001, 120, 420},
+    {60002, 260, 140},
+    {60003, 520, -190},
+    {60004, -480, -600},
+    {60005, 260, 640},
+    {60006, 640, 120},
 };
 
 const Place* place(int oid) {

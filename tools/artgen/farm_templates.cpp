@@ -94,9 +94,17 @@ json npcNodes(int oid, const Canvas::Result& a, const std::vector<Atlas>& atlase
   return nodes;
 }
 
+// The pets' walk along an object's front, by its width (tools/templates/pet_popups.py draws the
+// three).
+std::string petRouteFor(const Drawn& d) {
+  const double w = d.art.x1 - d.art.x0;
+  return w < 110 ? "PetRouteFarmS" : w < 190 ? "PetRouteFarmM" : "PetRouteFarmL";
+}
+
 // A map object: the sorting group, the object and its clip list, the collider, the label point
 // and the art with its idle pieces.
-json mapObject(const Drawn& d, const std::vector<Atlas>& atlases, Pt position, bool isObject, int oid = 0) {
+json mapObject(const Drawn& d, const std::vector<Atlas>& atlases, Pt position, bool isObject, int oid = 0,
+               bool petRoute = false) {
   const Sprite& art = spriteIn(atlases, d.atlas, d.name);
   json pieces = json::array(), data = json::array({{{"animation", "art"}, {"startTime", 0}}});
   std::map<std::string, int> used;
@@ -117,7 +125,11 @@ json mapObject(const Drawn& d, const std::vector<Atlas>& atlases, Pt position, b
     data.push_back({{"animation", "art/" + name}, {"startTime", r2(0.12 + 0.1 * double(i))}});
   }
   json components = json::array({{{"type", "SortingGroup"}}});
-  if (isObject) components.push_back({{"type", "AgObject"}});
+  if (isObject) {
+    json object = {{"type", "AgObject"}};
+    if (const std::string route = petRoute ? petRouteFor(d) : ""; !route.empty()) object["petsAniClip"] = route;
+    components.push_back(object);
+  }
   if (d.flat) components.push_back({{"type", "AgObjectDepthFixer"}, {"FixDepth", -1000}});
   components.push_back({{"type", "AgAnimationClip"},
                         {"typeList",
@@ -199,7 +211,7 @@ void writeFarm(FarmArt& art, const std::filesystem::path& root) {
     int oid = 0;
     for (const Row& r : art.rows)
       if (r.res == d.name) oid = r.oid;
-    save(root / "Farms" / (d.name + ".json"), mapObject(d, art.atlases, mapPosition(oid), true, oid));
+    save(root / "Farms" / (d.name + ".json"), mapObject(d, art.atlases, mapPosition(oid), true, oid, true));
   }
   for (const Row& r : art.rows) save(root / "FarmUI" / (r.resUi + ".json"), uiPreview(*byRes.at(r.res), art.atlases));
   for (const Drawn& d : art.sites)

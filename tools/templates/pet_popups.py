@@ -47,18 +47,43 @@ def show_clip():
         {"path": "anchor", "property": "localScale.y", "keys": [[0, 0], [0.3, 1.2], [0.5, 1]]}]}
 
 
+def walk(path, length, points, facing=True):
+    """A route through points (x, y) at an even pace, once; the holder faces its way (the figures
+    are drawn looking left)."""
+    legs = [((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(points, points[1:])]
+    total = sum(legs) or 1
+    times, t = [0.0], 0.0
+    for leg in legs:
+        t += length * leg / total
+        times.append(round(t, 3))
+    curves = [{"path": path, "property": "localPosition.x", "keys": [[tm, p[0]] for tm, p in zip(times, points)]},
+              {"path": path, "property": "localPosition.y", "keys": [[tm, p[1]] for tm, p in zip(times, points)]}]
+    if facing:
+        keys = []
+        for (a, b), t0 in zip(zip(points, points[1:]), times):
+            keys.append([t0, -1 if b[0] > a[0] else 1, "stepped"])
+        keys.append([times[-1], keys[-1][1], "stepped"])
+        curves.append({"path": path, "property": "localScale.x", "keys": keys})
+    return {"length": length, "wrapMode": "Once", "curves": curves}
+
+
 def pet_clips():
-    """The pets' idle loops (popup and farm) and their route loops on the farm."""
+    """The pets' idle loops (popup and farm), the arrival hop and the routes their places run once:
+    along a building's front by its width, up and down the shore, across the sky."""
     bob = [[0, 1], [0.4, 1.06], [0.8, 1]]
     yield "PetUiIdle", {"length": 0.8, "curves": [{"path": "", "property": "localScale.y", "keys": bob},
                                                    {"path": "", "property": "localScale.x", "keys": [[0, 1], [0.4, 0.97], [0.8, 1]]}]}
-    yield "PetIdle", {"length": 0.8, "curves": [{"path": "body", "property": "localScale.y", "keys": bob}]}
-    for name, dx, dy, length in (("PetWalkRoute", 60, 0, 8.0), ("PetSeaRoute", 140, 6, 14.0), ("PetSkyRoute", 200, 20, 12.0)):
-        h = length / 2
-        yield name, {"length": length, "curves": [
-            {"path": "", "property": "localPosition.x", "keys": [[0, -dx], [h, dx], [length, -dx]]},
-            {"path": "", "property": "localPosition.y", "keys": [[0, 0], [h / 2, dy], [h, 0], [h * 1.5, -dy], [length, 0]]},
-            {"path": "body", "property": "localScale.x", "keys": [[0, -1], [h - 0.01, -1], [h, 1], [length - 0.01, 1], [length, -1]]}]}
+    yield "PetIdle", {"length": 0.8, "wrapMode": "Loop", "curves": [{"path": "body", "property": "localScale.y", "keys": bob}]}
+    yield "PetArrive", {"length": 0.7, "curves": [
+        {"path": "body", "property": "localPosition.y", "keys": [[0, 0], [0.15, 14], [0.3, 0], [0.45, 8], [0.6, 0]]},
+        {"path": "body", "property": "localScale.y", "keys": [[0, 1], [0.3, 0.9], [0.36, 1.08], [0.7, 1]]}]}
+    for size, dx, length in (("S", 30, 7.0), ("M", 55, 9.0), ("L", 85, 11.0)):
+        yield "PetRouteFarm" + size, walk("Root/pet", length, [(-dx, -6), (dx * 0.2, -10), (dx, -6), (0, -12), (-dx, -6)])
+    # The lanes stand under the map's bottom edge so they draw over it; their holders run up there.
+    yield "PetRouteSea1", walk("pet", 32.0, [(0, 40), (-10, 420), (4, 860), (-6, 1300), (0, 1640)])
+    yield "PetRouteSea2", walk("pet", 30.0, [(0, 1560), (8, 1100), (-6, 640), (6, 240), (0, 60)])
+    yield "PetRouteSky1", walk("pet", 24.0, [(-200, 1380), (500, 1460), (1200, 1400), (1900, 1480), (2500, 1420)])
+    yield "PetRouteSky2", walk("pet", 26.0, [(2500, 1120), (1800, 1060), (1100, 1140), (400, 1080), (-200, 1120)])
 
 
 def main():

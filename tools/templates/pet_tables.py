@@ -103,14 +103,69 @@ ROWS = [
 ]
 
 
-# As the art draws them (tools/artgen/pet_art.cpp): the kind by id, the coat colour by id.
+# As the art draws them (tools/artgen/pet_art.cpp petFarmKind, petCoat): the kind by id (the
+# voiced pets 1 to 3 and 8 as their voices), the coat colour by id, no kind and coat twice.
+VOICED = {1: 0, 3: 1, 8: 3}
+
+
 def species_of(pid, kind):
+    if kind == 0:
+        return FARM_SPECIES[VOICED.get(pid, pid % 8)]
     lists = (FARM_SPECIES, SEA_SPECIES, SKY_SPECIES)[kind]
     return lists[pid % len(lists)]
 
 
 def adjective_of(pid):
-    return (pid * 7 + pid // 8) % 12
+    return (pid * 7 + pid // 8 + pid // 32) % 12
+
+
+# The six pets that come with a house of their own: pet id -> (step id, house name, map place in
+# tools/artgen/farm_layout.cpp, art in tools/artgen/farm_pet_houses.cpp).
+HOUSES = {
+    16: (60001, ["개집", "Kennel", "犬小屋", "狗窝", "狗窩", "Caseta del perro", "Hundehütte", "บ้านสุนัข", "Chuồng chó",
+                 "Rumah Anjing", "Casinha de cachorro", "Niche"]),
+    9: (60002, ["캣타워", "Cat Tower", "キャットタワー", "猫爬架", "貓跳台", "Torre para gatos", "Katzenturm", "คอนโดแมว",
+                "Tháp mèo", "Menara Kucing", "Torre de gato", "Arbre à chat"]),
+    26: (60003, ["돼지우리", "Pig Sty", "豚小屋", "猪圈", "豬圈", "Pocilga", "Schweinestall", "เล้าหมู", "Chuồng heo",
+                 "Kandang Babi", "Chiqueiro", "Porcherie"]),
+    27: (60004, ["오리집", "Duck House", "アヒル小屋", "鸭舍", "鴨舍", "Casa de patos", "Entenhaus", "บ้านเป็ด", "Nhà vịt",
+                 "Rumah Bebek", "Casa dos patos", "Maison des canards"]),
+    21: (60005, ["토끼장", "Rabbit Hutch", "ウサギ小屋", "兔笼", "兔籠", "Conejera", "Hasenstall", "กรงกระต่าย", "Chuồng thỏ",
+                 "Kandang Kelinci", "Coelheira", "Clapier"]),
+    15: (60006, ["여우굴", "Fox Den", "キツネの巣穴", "狐狸洞", "狐狸洞", "Madriguera del zorro", "Fuchsbau", "โพรงจิ้งจอก",
+                 "Hang cáo", "Sarang Rubah", "Toca da raposa", "Terrier du renard"]),
+}
+HOUSE_TITLE = ["{n} 받기", "Receive the {n}", "{n}を受け取ろう", "领取{n}", "領取{n}", "Regalo: {n}", "Geschenk: {n}", "รับ{n}",
+               "Nhận {n}", "Terima {n}", "Presente: {n}", "Cadeau : {n}"]
+HOUSE_DESC = ["농장 반려동물의 아늑한 보금자리예요.", "A cosy home for one of the farm's pets.", "農場のペットの居心地のいいおうちです。",
+              "农场宠物的温馨小窝。", "農場寵物的溫馨小窩。", "Un hogar acogedor para una mascota de la granja.",
+              "Ein gemütliches Zuhause für ein Haustier des Hofs.", "บ้านแสนอบอุ่นของสัตว์เลี้ยงในฟาร์ม",
+              "Ngôi nhà ấm cúng cho thú cưng của nông trại.", "Rumah nyaman untuk hewan peliharaan pertanian.",
+              "Um lar aconchegante para um bichinho da fazenda.", "Un foyer douillet pour un animal de la ferme."]
+
+
+def house_rows():
+    """The houses' EVENT steps (category 9, one form, no cost), their objects and texts."""
+    steps, objects, texts = [], [], []
+    for pid, (sid, names) in sorted(HOUSES.items(), key=lambda kv: kv[1][0]):
+        steps.append({"id": sid, "oid": sid, "step": 1, "bg_id": 0, "cost": 0, "cate": 9, "breward": 0,
+                      "res": "obj_%d_1" % sid, "res_ui": "ui_obj_%d_1" % sid, "res_plant": "obj_00_construction",
+                      "cmin": 0, "cmax": 0, "scenario_id": 0, "res_character": ""})
+        objects.append({"oid": sid, "skin": False})
+        texts.append({"id": "obj_%d" % sid, "text": names})
+        texts.append({"id": "title_%d" % sid, "text": [t.replace("{n}", n) for t, n in zip(HOUSE_TITLE, names)]})
+        texts.append({"id": "desc_%d" % sid, "text": HOUSE_DESC})
+    return steps, objects, texts
+
+
+def replace_block(name, rows, keep):
+    """Rewrites a table with the rows `keep` accepts, then `rows` as one block at its end."""
+    path = os.path.join(DATA, name + ".json")
+    with open(path, encoding="utf-8") as f:
+        table = [r for r in json.load(f) if keep(r)]
+    table += rows
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False, separators=(", ", ": ")) for r in table) + "\n]\n")
 
 
 # The special mission chains: (mission id, reward type, reward value, res, goals)
@@ -153,7 +208,8 @@ def main():
     for i, (pid, kind, unlock, val, season, star) in enumerate(ROWS):
         sp = species_of(pid, kind)
         pets.append({"id": pid, "type": kind, "res": "FarmPets/pet_%d" % pid, "res_ui": "FarmUI/ui_pet_%d" % pid,
-                     "step_id": 0, "unlock": unlock, "val": val, "season_type": season, "star": star})
+                     "step_id": HOUSES[pid][0] if pid in HOUSES else 0, "unlock": unlock, "val": val, "season_type": season,
+                     "star": star})
         adj = 12 if season == 99 else adjective_of(pid)
         texts.append({"id": "petname_%d" % pid, "text": name_of(sp, adj)})
         texts.append({"id": "petdesc_%d" % pid, "text": DESC[("FARM", "SEA", "SKY")[kind]]})
@@ -167,6 +223,8 @@ def main():
         pets.append({"id": pid, "type": kind, "res": "FarmPets/pet_%d" % pid, "res_ui": "FarmUI/ui_pet_%d" % pid, "step_id": 0,
                      "unlock": 14, "val": 0, "season_type": -1, "star": 0})
     assert len(pets) == 60
+    names = [t["text"][1] for t in texts if t["id"].startswith("petname_")]
+    assert len(set(names)) == 60, sorted(n for n in names if names.count(n) > 1)
     assert sum(p["type"] == 0 for p in pets) == 44 and sum(p["type"] == 1 for p in pets) == 8
     assert {p["unlock"] for p in pets} == set(range(1, 24))
 
@@ -196,11 +254,20 @@ def main():
     script += pet_mission_stories.rows()
     with open(path, "w", encoding="utf-8") as f:
         f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in script) + "\n]\n")
-    # The pets' farm texts: one block at the end of the farm text table, replaced on rerun.
+    # The pets' houses: one block at the end of the farm step and object tables (rerun this after
+    # tools/farmtables/gen_farm_tables.py, which writes those tables without them).
+    h_steps, h_objects, h_texts = house_rows()
+    house_ids = {r["id"] for r in h_steps}
+    replace_block("ExportFarmStep", h_steps, lambda r: r["id"] not in house_ids)
+    replace_block("ExportFarmObject", h_objects, lambda r: r["oid"] not in house_ids)
+    # The pets' farm texts and the houses': one block at the end of the farm text table, replaced
+    # on rerun.
     path = os.path.join(DATA, "ExportFarmText.json")
+    house_texts = {t["id"] for t in h_texts}
     with open(path, encoding="utf-8") as f:
-        farm = [r for r in json.load(f) if not r["id"].startswith(("petname_", "petdesc_", "petunlockdesc_"))]
-    farm += texts
+        farm = [r for r in json.load(f)
+                if not r["id"].startswith(("petname_", "petdesc_", "petunlockdesc_")) and r["id"] not in house_texts]
+    farm += texts + h_texts
     with open(path, "w", encoding="utf-8") as f:
         f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in farm) + "\n]\n")
 

@@ -6,7 +6,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/ui/ui_root.h"
 #include "farm/farm_manager.h"
-#include "farm/scene/ag_pet_object.h"
+#include "farm/pets/ag_pet_object.h"
 
 namespace cardstead {
 
@@ -41,7 +41,7 @@ void AgObjectBase::SetFarmManager(FarmManager* farm_manager) {
 }
 
 void AgObjectBase::SetActiveAnimation(bool isEnable) {
-  if (AgPetObject* pet = petObejct.get()) pet->SetIsActive(isEnable);
+  if (AgPetObject* pet = petObejct.get()) pet->SetActiveAnimation(isEnable);
 }
 
 void SetLayerDeep(engine::Transform& piece, int layer) {

@@ -14,7 +14,7 @@
 #include "engine/physics/colliders.h"
 #include "farm/farm_manager.h"
 #include "farm/scene/ag_animation_clip.h"
-#include "farm/scene/ag_pet_object.h"
+#include "farm/pets/ag_pet_object.h"
 #include "foundation/data_manager.h"
 
 namespace cardstead {
@@ -57,8 +57,8 @@ void AgObject::OnInit() {
   if (!petsAniClip.empty()) {
     AgPetObject* pet = gameObject()->AddComponent<AgPetObject>();
     pet->SetOwner(this);
-    pet->Init();
-    pet->SetPetsAniClip(petsAniClip);
+    pet->InitPetObject();
+    pet->SetAnimationClip(petsAniClip);
     petObejct = pet;
   }
 }

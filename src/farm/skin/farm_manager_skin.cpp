@@ -7,7 +7,7 @@
 #include "engine/core/tween.h"
 #include "farm/farm_manager.h"
 #include "farm/hub/farm_hub_lobby.h"
-#include "farm/scene/ag_pet_object.h"
+#include "farm/pets/ag_pet_object.h"
 #include "farm/skin/ag_skin_select.h"
 #include "farm/skin/skin_popups.h"
 #include "foundation/data_manager.h"

@@ -14,7 +14,7 @@
 #include "events/puzzle_piece.h"
 #include "farm/farm_manager.h"
 #include "farm/scene/ag_object.h"
-#include "farm/scene/ag_pet_object.h"
+#include "farm/pets/ag_pet_object.h"
 #include "ui/ui_button_event.h"
 
 namespace cardstead {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "depot_rig.h"
+#include "farm/pets/ag_pet_object.h"
 
 namespace cardstead {
 namespace {
@@ -122,12 +123,16 @@ TEST(FarmEventObjects, APetWhoseHomeIsTheStepStartsOnItAndTheQuickFormPlacesAtOn
   ExportFarmPets pet;
   pet.id = 77;
   pet.step_id = 30011;
+  pet.res = "FarmPets/pet_1";
   DataManager::Instance()->exportFarmPetsList.push_back(pet);
   bool done = false;
   r.farm->ExecuteBuildEventObject(30011, [&] { done = true; }, false);
+  auto walksHome = [&] {
+    const AgObject* home = r.farm->GetFarmObject(30011, 1);
+    return home && home->petObejct && home->petObejct->CurrentPetId() == 77;
+  };
+  EXPECT_TRUE(r.RunUntil(walksHome, 40)) << "its pet walks on the new building during the show";
   ASSERT_TRUE(r.RunUntil([&] { return done; }, 40));
-  ASSERT_EQ(r.farm->petHomeStarts.size(), 1u);
-  EXPECT_EQ(r.farm->petHomeStarts[0], (FarmManager::Request{77, 30011}));
   DataManager::Instance()->exportFarmPetsList.pop_back();
 
   r.farm->BuildEventObjectQuick(30001, 1, {});
