@@ -519,7 +519,7 @@ class UIManager : public SingletonBase<UIManager>,
   void OnClickLimitedPack(CUILimitPackage& ui);
   void OnClickStandingPack(CUILimitPackage& ui);
   void ShowLimitPackage(int id);
-  void RefreshLimitPackage();
+  void RefreshLimitPackage() override;
   void CheckRecommandPackage();
   void OnPurchasePackage(int id);
   void ApplyPackageCards(CUILimitPackage& ui, int shopItemId);

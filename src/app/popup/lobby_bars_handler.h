@@ -30,6 +30,8 @@ class ILobbyBarsHandler : public IEventHandler {
   virtual void OpenChallengeShopPetTab() = 0;
   // The bars slide back in (or out) as a deal leaves the card screen.
   virtual void SwitchUI(bool value, bool is_instant, float duration) = 0;
+  // The limited-offer buttons judged again after a grant (each switched off, then re-evaluated).
+  virtual void RefreshLimitPackage() = 0;
 };
 
 // The in-game screen told that the item-return popup gave items back, flown from `from`.
