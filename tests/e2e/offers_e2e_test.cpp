@@ -168,7 +168,9 @@ TEST(OffersE2E, ACouponFromTheSettingsGrantsAFrontABackAndMoons) {
                          settings);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   LooksLikeAShot(r.Out("gift.png"));
-  ASSERT_NE(Named(Dump(r.Out("gift.json")), "ui_popup_reward_item"), nullptr);
+  const nlohmann::json gift = Dump(r.Out("gift.json"));
+  ASSERT_NE(Named(gift, "ui_popup_reward_item"), nullptr);
+  EXPECT_TRUE(testing_support::Active(gift, "ui_moon")) << "the moons show in their slot";
   auto player = testing_support::ReadPlayer(r.dir.path());
   ASSERT_TRUE(player);
   EXPECT_TRUE(player->item.IsCardDeckOwn(1005));
