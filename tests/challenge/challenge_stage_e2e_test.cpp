@@ -67,7 +67,7 @@ TEST(ChallengeStageE2E, GroupOnesPackageBannerIsBoughtOnTheBillingSheet) {
   const nlohmann::json after = Dump(road->Out("banner_bought.json"));
   EXPECT_EQ(Named(after, "ui_popup_challenge_package"), nullptr) << "obtained, the offer closed";
   EXPECT_FALSE(testing_support::Active(after, "PackageBanner")) << "a bought package is never offered again";
-  for (const char* shot : {"banner_group1.png", "banner_package.png", "banner_billing.png", "banner_flying.png",
+  for (const char* shot : {"banner_group1.png", "banner_package.png", "banner_billing.png", "banner_counters.png",
                            "banner_bought.png"})
     EXPECT_TRUE(fs::exists(road->Out(shot))) << shot;
 
