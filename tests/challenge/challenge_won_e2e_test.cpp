@@ -31,7 +31,7 @@ TEST(ChallengeWonE2E, AWonDealCountsAtTheBoardWinsItsCardAndPaysTheWeeksMission)
         player.userChallenge.firstData.missionList = WonRoadMissions();
       },
       24);
-  challenge_road::Play(*road, CARDSTEAD_TEST_GAME_EXE, kWonFixture + "/won.txt", {"--resources", kWonFixture});
+  challenge_road::Play(*road, CARDSTEAD_TEST_GAME_EXE, kWonFixture + "/won.txt", {"--resources", kWonFixture, "--seed", "7"});
   ASSERT_EQ(road->run.exitCode, 0) << road->run.output;
 
   // The board heard one update: the stage game's 6 points.
