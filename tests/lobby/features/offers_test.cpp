@@ -131,8 +131,8 @@ TEST(Offers, TheFarmHubTheDeliveryChangedIntoOpensTheDeliveryOfferOnceWhenItClos
     s.ui->IsPlayManageTutorial = tutorial;
     auto open = [&s] {
       UIPopupBase* hub = UIPopupBase::Push(std::string("ui_popup_farmmanage"));
-      EXPECT_NE(hub, nullptr);
-      if (hub) EXPECT_TRUE(s.ui->SetDeliveryFarmManagePopup(*hub));
+      ASSERT_NE(hub, nullptr);
+      EXPECT_TRUE(s.ui->SetDeliveryFarmManagePopup(*hub));
       s.Answer("ui_popup_farmmanage", UIPopupMsg::Cancel, 0);
       EXPECT_EQ(s.Open("ui_popup_farmmanage"), 0) << "the hub left the stack";
     };
