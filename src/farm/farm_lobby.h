@@ -11,6 +11,7 @@
 
 namespace cardstead {
 
+class UIPopupBase;
 class UIPopupFarmDelivery;
 
 // What the farm asks of the lobby standing over it: its view, its buttons and badges, and the
@@ -53,6 +54,12 @@ class IFarmLobby : public IEventHandler {
   virtual void SetDeliveryPopup(UIPopupFarmDelivery& popup) { (void)popup; }
   virtual void SetPlayManageTutorial(bool playing) { (void)playing; }
   virtual void CheckDeliveryRiders() {}
+  // The lobby's close of the farm hub the delivery popup changed into on its way out: the hub
+  // leaves the stack, then the delivery offer opens once. False when the lobby takes no part.
+  virtual bool SetDeliveryFarmManagePopup(UIPopupBase& popup) {
+    (void)popup;
+    return false;
+  }
   // A bottom-bar menu icon by name ("Card", "Collection"), where the garden's flights start.
   virtual engine::GameObject* MenuIcon(std::string_view name) const {
     (void)name;

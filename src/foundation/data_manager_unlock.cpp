@@ -213,7 +213,10 @@ std::string Description(const DataManager& d, const std::optional<Look>& l) {
     case UK::GET_STAR: return Text(d, "unlock_starget", {v});
     case UK::PURCHASE_CARD: return Text(d, "unlock_purchasecard", {d.GetCardName(l->v).value_or("")});
     case UK::WINSINAROW: return Text(d, "unlock_winsinarow", {v});
-    case UK::EVENTMISSION: return Text(d, "unlock_eventmission", {v});
+    case UK::EVENTMISSION: {
+      const ExportPetMissionMain* chain = d.GetPetMissionMainById(l->v);
+      return Text(d, "unlock_eventmission", {chain ? chain->Title().value_or("") : ""});
+    }
     case UK::SUPERLUCKY_GETCOUNT: return Text(d, "unlock_superlucky", {v});
     case UK::USE_HINT: return Text(d, "unlock_total_hint", {v});
     case UK::USE_UNDO: return Text(d, "unlock_total_undo", {v});

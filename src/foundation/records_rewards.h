@@ -248,15 +248,18 @@ struct UserRandomBox {
                            Field("RB3", &UserRandomBox::_isShowScenario));
   }
 
-  // least body until the random box is built (result): one cleared game, stopping below the 32-bit maximum.
+  // One cleared game, stopping below the 32-bit maximum.
   void AddClearCount() {
     if (_clearCount < INT32_MAX - 1) ++_clearCount;
   }
 
-  // least body until the random box is built (features): shown on a fresh record or once the next
-  // opening has come.
-  bool IsShowRandomBox(int64_t localNow = Clock::LocalNowTicks()) const {
-    return _nextOpenTick == -1 || (_nextOpenTick > 0 && _nextOpenTick <= localNow);
+  // The due rule: never taken, or at least `threshold` deals won since the last gift (the caller
+  // draws it afresh, 5 to 10, at every check), or its hour passed for a player who has played the
+  // four first deals and has an ad to watch. The lobby's facts come in as arguments: the record
+  // sees neither the tutorials' owner nor the ads.
+  bool IsShowRandomBox(int64_t localNow, bool firstGamesPlayed, bool adReady, int threshold) const {
+    if (_nextOpenTick == -1 || _clearCount >= threshold) return true;
+    return firstGamesPlayed && adReady && _nextOpenTick >= 1 && localNow >= _nextOpenTick;
   }
   // A taken reward schedules the next box an hour on.
   void SetCondition(bool isReward, int64_t localNow = Clock::LocalNowTicks()) {

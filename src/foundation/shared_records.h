@@ -47,9 +47,10 @@ struct CRecieveItem {
   std::vector<int> _otherCardIds, _otherTableIds;
   int _eventCoin = 0;
   int _superLuckyTicket = 0;
+  int _moon = 0;
 
   void Init() {
-    _hint = _magic = _undo = _star = _coin = _cardId = _tableId = 0;
+    _hint = _magic = _undo = _star = _coin = _cardId = _tableId = _moon = 0;
     _otherCardIds.clear();
     _otherTableIds.clear();
   }
@@ -60,6 +61,7 @@ struct CRecieveItem {
   void SetCoin(int count) { _coin += count; }
   void SetEventCoint(int count) { _eventCoin += count; }
   void SetSuperLucky(int count) { _superLuckyTicket += count; }
+  void SetMoon(int count) { _moon += count; }
   void SetCardID(int card_id) { _cardId = card_id; }
   void SetTableID(int table_id) { _tableId = table_id; }
   // As SetCardID/SetTableID, keeping a replaced design in the list beside it.
@@ -75,7 +77,7 @@ struct CRecieveItem {
   // Anything at all to grant (the design ids count as amounts here).
   bool _canReward() const {
     const int64_t sum = int64_t{_hint} + _magic + _undo + _star + _coin + _cardId + _tableId + _eventCoin +
-                        _superLuckyTicket;
+                        _superLuckyTicket + _moon;
     return sum > 0;
   }
   bool _hasItemRewad() const { return int64_t{_hint} + _magic + _undo > 0; }

@@ -423,6 +423,9 @@ class UIManager : public SingletonBase<UIManager>,
   bool LobbyCanTouch() const override { return isCanTouch; }
   void SetLobbyCanTouch(bool can_touch) override { isCanTouch = can_touch; }
   void OnCompleteDeliveryAni();
+  bool SetDeliveryFarmManagePopup(UIPopupBase& popup) override;
+  // The farm hub the delivery popup changed into has closed: the delivery offer, once.
+  void OnCloseDeliveryFarmManage();
   engine::Routine CheckRandomboxRespawn();
   bool IsActiveCollection() const;
   // The farm building and build step an animal's farm needs before its popup opens.
@@ -531,7 +534,7 @@ class UIManager : public SingletonBase<UIManager>,
   void OnClickLimitedPack(CUILimitPackage& ui);
   void OnClickStandingPack(CUILimitPackage& ui);
   void ShowLimitPackage(int id);
-  void RefreshLimitPackage();
+  void RefreshLimitPackage() override;
   void CheckRecommandPackage();
   void OnPurchasePackage(int id);
   void ApplyPackageCards(CUILimitPackage& ui, int shopItemId);

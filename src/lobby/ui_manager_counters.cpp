@@ -96,6 +96,7 @@ void UIManager::PlayEffectCounter(ITEM_TYPE type) {
     case ITEM_TYPE::MAGIC: PlayEffectMagic(); break;
     case ITEM_TYPE::UNDO: PlayEffectUndo(); break;
     case ITEM_TYPE::HINT: PlayEffectHint(); break;
+    case ITEM_TYPE::MOON: PlayEffectMoon(); break;
     default: break;
   }
 }

@@ -470,6 +470,27 @@ void UIManager::OnCompleteDeliveryAni() {
   app.UserInfoSave();
 }
 
+bool UIManager::SetDeliveryFarmManagePopup(UIPopupBase& popup) {
+  engine::Ref<UIManager> self(this);
+  popup.onPopupMessage = [self](UIPopupBase* p) {
+    UIPopupBase::Pop(p);
+    if (self) self->OnCloseDeliveryFarmManage();
+  };
+  return true;
+}
+
+void UIManager::OnCloseDeliveryFarmManage() {
+  AppManager& app = App();
+  UserLimitPackageData* offer = app.UserItem().GetLimitpackageData(125);
+  // As the departure's path, the record's validity is not asked: an ended offer shows once at zero.
+  if (!offer || offer->isOpened || IsPlayManageTutorial) return;
+  RefreshLimitPackage();
+  ClickPackage = false;
+  ShowLimitPackage(125);
+  offer->isOpened = true;
+  app.UserInfoSave();
+}
+
 void UIManager::CheckDeliveryRiders() {
   const UserFarmDelivery& delivery = App().UserFarmDelivery();
   if (delivery.rewardList.empty()) return;

@@ -19,6 +19,7 @@ engine::GameObject* UIManager::CounterIcon(ITEM_TYPE type) const {
     case ITEM_TYPE::UNDO: return _undoIconTr.get();
     case ITEM_TYPE::MAGIC: return _magicIconTr.get();
     case ITEM_TYPE::EVENTCOIN: return _eventCoinIconTr.get();
+    case ITEM_TYPE::MOON: return _moonIconTr.get();
     default: return nullptr;
   }
 }
@@ -31,6 +32,7 @@ void UIManager::LandCounter(ITEM_TYPE type, int32_t count) {
     case ITEM_TYPE::UNDO: OnChangeUndoCount(count, true); break;
     case ITEM_TYPE::MAGIC: OnChangeMagicCount(count, true); break;
     case ITEM_TYPE::EVENTCOIN: OnChangeEventCoinCount(count, true); break;
+    case ITEM_TYPE::MOON: OnChangeMoonCount(count, true); break;
     default: return;
   }
   PlayEffectCounter(type);

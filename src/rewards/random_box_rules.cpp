@@ -60,7 +60,7 @@ bool RandomBoxRules::IsDue(AppManager& app) {
   const bool played = user.tutorial.IsTutorialPlayClearAll();
   // The ad is asked only when the time rule could use it.
   const bool adReady = played && user.userRandomBox._nextOpenTick >= 1 && ads && ads->GetAdReady();
-  return IsShowRandomBox(user.userRandomBox, AppManager::Now(), played, adReady, DrawThreshold());
+  return user.userRandomBox.IsShowRandomBox(AppManager::Now(), played, adReady, DrawThreshold());
 }
 
 int RandomBoxRules::GiftsTaken(AppManager& app) {

@@ -36,14 +36,6 @@ struct RandomBoxRules {
   // The third gift ever is always the last row; otherwise `r` picks by the rates.
   static Gift Pick(int r, bool farmFinished, int collectBonus, int giftsTaken);
 
-  // Due when no gift was ever taken, when enough deals were won since the last one (`threshold`,
-  // drawn afresh at each check), or once its hour has passed for a player who has played the four
-  // first deals and has an ad to watch.
-  static bool IsShowRandomBox(const UserRandomBox& box, int64_t localNow, bool firstGamesPlayed, bool adReady,
-                              int threshold) {
-    if (box._nextOpenTick == -1 || box._clearCount >= threshold) return true;
-    return firstGamesPlayed && adReady && box._nextOpenTick >= 1 && localNow >= box._nextOpenTick;
-  }
   // The due rule as the lobby asks it, with the player's records, the ad and a fresh threshold.
   static bool IsDue(AppManager& app);
   // The player's progress on the GET_RANDOMBOX achievement; -1 without such an achievement.

@@ -5,6 +5,7 @@
 
 #include "app/app_manager.h"
 #include "app/popup/counter_flight.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/animation.h"
 #include "engine/core/registry.h"
@@ -195,6 +196,8 @@ void UIPopupWinBox::CheckRestoratMsg() {
 
 void UIPopupWinBox::RefreshLobby() {
   EventBroadcast::Execute<IUIEventHandler>([](IUIEventHandler& lobby) { lobby.RefreshItemCount(); });
+  // A grant can end an offer (its item bought) or start one: the offer buttons are judged again.
+  if (ILobbyBarsHandler* lobby = FirstHandler<ILobbyBarsHandler>()) lobby->RefreshLimitPackage();
 }
 
 engine::Routine UIPopupWinBox::OpeningRoutine() {

@@ -134,7 +134,7 @@ UIPopupCoupon::Gift UIPopupCoupon::BuildReward(const std::vector<CouponRewardIte
         gift.bundle.SetStar(n);
         if (analytics) analytics->SendCurrency("mkt_reward", true, 0, n, 0, 0);
         break;
-      case ITEM_TYPE::MOON: gift.moon += n; break;
+      case ITEM_TYPE::MOON: gift.bundle.SetMoon(n); break;
       // Every design of the bundle is kept, not only the last of its kind.
       case ITEM_TYPE::TABLE: gift.bundle.AddTableID(n); break;
       case ITEM_TYPE::FRONT_CARD:
@@ -164,8 +164,6 @@ void UIPopupCoupon::CouponRewardNofify(const ApiResult& result, const std::optio
   popupParam.msg = UIPopupMsg::Cancel;
   OnPopupCancel();
   const Gift gift = BuildReward(notify && notify->reward ? *notify->reward : std::vector<CouponRewardItem>{});
-  if (gift.moon > 0)
-    if (AppManager* app = AppManager::Instance()) app->AddItem(ITEM_TYPE::MOON, gift.moon);
   auto* reward = PushAppPopup<UIPopupRewardItem>("ui_popup_reward_item");
   if (!reward) return;
   reward->pushReward = false;

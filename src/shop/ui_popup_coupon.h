@@ -30,10 +30,9 @@ class UIPopupCoupon : public UIPopupBase {
   void OnClickSubmit();
   void OnClickClose();
   void CouponRewardNofify(const ApiResult& result, const std::optional<ApiCouponRewardNotify>& notify);
-  // The gift bundle of a reply and the moons it holds (the bundle has no moon slot).
+  // The gift bundle of a reply.
   struct Gift {
     CRecieveItem bundle;
-    int moon = 0;
   };
   static Gift BuildReward(const std::vector<CouponRewardItem>& rewards);
   static const char* ErrorTextKey(int code);

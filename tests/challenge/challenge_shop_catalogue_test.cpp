@@ -2,6 +2,8 @@
 // rows, the countdown texts and the page orders.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "challenge/shop/challenge_shop_rules.h"
 #include "challenge_screen_kit.h"
 #include "foundation/user_info_data.h"
@@ -170,6 +172,20 @@ TEST(ChallengeShopCatalogue, ShippedRowsAndTexts) {
   EXPECT_EQ(dated, 2);
   EXPECT_EQ(unused, 1);
   EXPECT_EQ(locked, 8);
+
+  // The design rows sell exactly the looks the collection tables price in this shop, each as its kind.
+  std::set<int> sold, priced;
+  for (const Row& r : data.exportChallengeShopItemList) {
+    if (r.category != ITEM_CATEGORY::CARD) continue;
+    sold.insert(r.itemid);
+    const ITEM_TYPE kind = r.itemid < 1000 ? ITEM_TYPE::TABLE : r.itemid < 2000 ? ITEM_TYPE::FRONT_CARD : ITEM_TYPE::BACK_CARD;
+    EXPECT_EQ(r.kind, kind) << r.id;
+  }
+  for (const ExportCardProperty& c : data.exportCardProperty)
+    if (c.pricekind == CARD_PRICE_KIND::CHALLENGESHOP) priced.insert(c.id);
+  for (const ExportTableProperty& t : data.exportTableProperty)
+    if (t.pricekind == CARD_PRICE_KIND::CHALLENGESHOP) priced.insert(t.id);
+  EXPECT_EQ(sold, priced);
 }
 
 TEST(ChallengeShopRules, CountdownTextsAndTitleBands) {

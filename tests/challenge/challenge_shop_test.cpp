@@ -7,6 +7,7 @@
 #include "challenge/shop/ui_popup_challenge_item_buy.h"
 #include "challenge/shop/ui_popup_challenge_shop.h"
 #include "challenge_screen_kit.h"
+#include "foundation/foundation_tables.h"
 #include "foundation/game_settings.h"
 #include "foundation/user_info_data.h"
 #include "online/ads_manager.h"
@@ -291,6 +292,33 @@ TEST(ChallengeShop, ADesignShowsOwnedAtOnceAndASkinRowGrantsItsSkin) {
   table->Init(&skin, s.shop);
   table->BuyItem();
   EXPECT_TRUE(s.app().UserFarm().HasSkinItem(skin.id));
+}
+
+TEST(ChallengeShop, ACollectionADesignCompletesIsAnnouncedOnlyAfterTheRewardPopup) {
+  ShopScene s;
+  s.OpenShop();
+  s.shop->OnClickTabItem();
+  s.Run(0.5f);
+  UIChallengeShopItem* table = s.Entry(2, 401);
+  ASSERT_NE(table, nullptr);
+  UserItemData& wallet = s.app().UserItem();
+  wallet.AddCardDeckOwnID(1001, false);
+  // A collection of a front the player owns and the row's table.
+  std::vector<ExportCardCollection>& collections = FoundationTables::CardCollections();
+  const std::vector<ExportCardCollection> shipped = collections;
+  ExportCardCollection pair;
+  pair.id = 77;
+  pair.card = {1001, table->_itemData->itemid};
+  collections = {pair};
+  table->BuyItem();
+  EXPECT_TRUE(wallet.IsNewCollection());
+  s.Run(0.6f);
+  EXPECT_NE(s.Top<UIPopupChallengeItemBuy>(), nullptr) << "the reward popup first";
+  EXPECT_EQ(UIPopupBase::GetPopupTagName("ui_popup_card_collection_reward"), nullptr);
+  s.PressRewardOk();
+  s.Run(1.0f);
+  EXPECT_NE(UIPopupBase::GetPopupTagName("ui_popup_card_collection_reward"), nullptr) << "then the collection";
+  collections = shipped;
 }
 
 TEST(ChallengeShop, TheRewardPopupTakesNoBackKeyBeforeItHasOpened) {

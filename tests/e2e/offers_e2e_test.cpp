@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -63,8 +64,15 @@ struct OfferRun {
     settings["FixedUtcNow"] = kNow;
     std::ofstream(Out("run.script")) << script;
     std::ofstream(Out("settings.json")) << settings.dump();
-    return testing_support::RunGame({"--headless", "--data-dir", dir.path().string(), "--script", Out("run.script").string(),
-                                     "--settings", Out("settings.json").string()});
+    auto run = testing_support::RunGame({"--headless", "--data-dir", dir.path().string(), "--script",
+                                         Out("run.script").string(), "--settings", Out("settings.json").string()});
+    // CARDSTEAD_KEEP_SHOTS=DIR keeps the shots to look at.
+    if (const char* keep = std::getenv("CARDSTEAD_KEEP_SHOTS"))
+      for (const auto& f : std::filesystem::directory_iterator(dir.path()))
+        if (f.path().extension() == ".png")
+          std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / f.path().filename(),
+                                     std::filesystem::copy_options::overwrite_existing);
+    return run;
   }
 };
 
@@ -168,7 +176,9 @@ TEST(OffersE2E, ACouponFromTheSettingsGrantsAFrontABackAndMoons) {
                          settings);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   LooksLikeAShot(r.Out("gift.png"));
-  ASSERT_NE(Named(Dump(r.Out("gift.json")), "ui_popup_reward_item"), nullptr);
+  const nlohmann::json gift = Dump(r.Out("gift.json"));
+  ASSERT_NE(Named(gift, "ui_popup_reward_item"), nullptr);
+  EXPECT_TRUE(testing_support::Active(gift, "ui_moon")) << "the moons show in their slot";
   auto player = testing_support::ReadPlayer(r.dir.path());
   ASSERT_TRUE(player);
   EXPECT_TRUE(player->item.IsCardDeckOwn(1005));

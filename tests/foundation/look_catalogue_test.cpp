@@ -266,3 +266,19 @@ TEST_F(LookCatalogueTest, NoticeListAndPurchaseMarks) {
 }
 
 }  // namespace
+
+// A special mission's look names its chain by title; a chain no table holds names nothing.
+TEST_F(LookCatalogueTest, ASpecialMissionLookNamesItsChainsTitle) {
+  data->exportCardProperty = {Card(1020, CARD_PRICE_KIND::EVENTMISSION, CARD_UNLOCK_KIND::EVENTMISSION, 3),
+                              Card(1021, CARD_PRICE_KIND::EVENTMISSION, CARD_UNLOCK_KIND::EVENTMISSION, 99)};
+  ExportPetMissionMain chain;
+  chain.id = 3;
+  chain.gid = 2;
+  data->exportPetMissionMainList = {chain};
+  data->exportPetMissionTextDic["title2"] = {"title2", std::vector<std::string>(12, "The Lost Chick")};
+  const std::string named = data->GetCardUnlockDesc(1020), unnamed = data->GetCardUnlockDesc(1021);
+  EXPECT_NE(named.find("The Lost Chick"), std::string::npos) << named;
+  EXPECT_EQ(named.find('3'), std::string::npos) << "not the row's number: " << named;
+  EXPECT_EQ(unnamed.find("99"), std::string::npos) << unnamed;
+  EXPECT_EQ(unnamed.find("{0}"), std::string::npos) << unnamed;
+}

@@ -46,17 +46,17 @@ constexpr int64_t kNow = 639000000000000000;
 
 TEST(RandomBoxDue, ANewPlayerWinsAndTheHourDecideAsTheRuleSays) {
   UserRandomBox box;
-  EXPECT_TRUE(RandomBoxRules::IsShowRandomBox(box, kNow, false, false, 10)) << "never taken: due at every check";
+  EXPECT_TRUE(box.IsShowRandomBox(kNow, false, false, 10)) << "never taken: due at every check";
   box.SetCondition(true, kNow);
   EXPECT_EQ(box._nextOpenTick, kNow + 60 * kTicksPerMinute);
   const int64_t later = kNow + 60 * kTicksPerMinute;
-  EXPECT_FALSE(RandomBoxRules::IsShowRandomBox(box, later - 1, true, true, 5)) << "within the hour";
-  EXPECT_TRUE(RandomBoxRules::IsShowRandomBox(box, later, true, true, 5));
-  EXPECT_FALSE(RandomBoxRules::IsShowRandomBox(box, later, false, true, 5)) << "the four first deals unplayed";
-  EXPECT_FALSE(RandomBoxRules::IsShowRandomBox(box, later, true, false, 5)) << "no ad ready";
+  EXPECT_FALSE(box.IsShowRandomBox(later - 1, true, true, 5)) << "within the hour";
+  EXPECT_TRUE(box.IsShowRandomBox(later, true, true, 5));
+  EXPECT_FALSE(box.IsShowRandomBox(later, false, true, 5)) << "the four first deals unplayed";
+  EXPECT_FALSE(box.IsShowRandomBox(later, true, false, 5)) << "no ad ready";
   for (int i = 0; i < 7; ++i) box.AddClearCount();
-  EXPECT_TRUE(RandomBoxRules::IsShowRandomBox(box, kNow, false, false, 7)) << "seven wins reach a threshold of 7";
-  EXPECT_FALSE(RandomBoxRules::IsShowRandomBox(box, kNow, false, false, 8));
+  EXPECT_TRUE(box.IsShowRandomBox(kNow, false, false, 7)) << "seven wins reach a threshold of 7";
+  EXPECT_FALSE(box.IsShowRandomBox(kNow, false, false, 8));
   box.SetCondition(false, later);
   EXPECT_EQ(box._clearCount, 7) << "a gift left untaken changes nothing";
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/hub/hub_fixture.h"
+#include "app/popup/lobby_bars_handler.h"
 #include "engine/core/random.h"
 #include "foundation/data_manager.h"
 #include "foundation/reward_box_rules.h"
@@ -33,6 +34,27 @@ class WinBoxPopup : public hub_test::HubFixture {
   void Wins(int n) {
     for (int i = 0; i < n; ++i) box().WinAdd();
   }
+};
+
+// The lobby's bars as the box meets them: only the offer-button refreshes are counted.
+struct WinBoxLobbyBars : ILobbyBarsHandler {
+  int offerRefreshes = 0;
+  WinBoxLobbyBars() { EventBroadcast::RegisterEvent<ILobbyBarsHandler>(this); }
+  ~WinBoxLobbyBars() override { EventBroadcast::UnregisterEvent<ILobbyBarsHandler>(this); }
+  engine::GameObject* CounterIcon(ITEM_TYPE) const override { return nullptr; }
+  void LandCounter(ITEM_TYPE, int32_t) override {}
+  void TopBtnParentChange(engine::Transform*, bool) override {}
+  void ItemObjParentChange(engine::Transform*) override {}
+  void SwitchItemObj(bool, bool, float, bool, engine::Transform*) override {}
+  void SetLobbyTouch(bool) override {}
+  void ReturnMenuButtons() override {}
+  engine::GameObject* SummaryMenuButton(int) const override { return nullptr; }
+  void OpenItemShop() override {}
+  void OpenCardShop() override {}
+  void ShowChallenge() override {}
+  void OpenChallengeShopPetTab() override {}
+  void SwitchUI(bool, bool, float) override {}
+  void RefreshLimitPackage() override { ++offerRefreshes; }
 };
 
 }  // namespace
@@ -72,6 +94,7 @@ TEST(WinBoxPopupGrowth, AStreakOfSevenGrowsThroughThreeClipsToKindFourAndOpensFo
 
 TEST(WinBoxPopupRestore, ABrokenStreakOfThreeIsOfferedForTwentyFiveStarsAtTheFirstOpening) {
   WinBoxPopup f;
+  WinBoxLobbyBars lobby;
   f.Wins(3);
   f.box().WinZero();
   f.app().UserItem().star = 40;
@@ -80,7 +103,9 @@ TEST(WinBoxPopupRestore, ABrokenStreakOfThreeIsOfferedForTwentyFiveStarsAtTheFir
   f.Run(0.5f);
   popup->OpenBox();
   ASSERT_NE(WinBoxPopup::MessageBox(), nullptr) << "the restore offer";
+  EXPECT_EQ(lobby.offerRefreshes, 0);
   f.AnswerBox(true);
+  EXPECT_EQ(lobby.offerRefreshes, 1) << "the restore's price judged the offer buttons again";
   EXPECT_EQ(f.app().UserItem().star, 15);
   EXPECT_EQ(f.box().winningStreak, 3);
   EXPECT_FALSE(f.box().restoratChance);
@@ -91,6 +116,7 @@ TEST(WinBoxPopupRestore, ABrokenStreakOfThreeIsOfferedForTwentyFiveStarsAtTheFir
   popup->OpenBox();
   f.Run(1.5f);
   EXPECT_EQ(popup->Prizes().size(), 2u);
+  EXPECT_EQ(lobby.offerRefreshes, 2) << "and so did the opening's grant";
 }
 
 TEST(WinBoxPopupRestore, TooFewStarsOrADeclineOpensAKindOneBoxAndTheChanceIsGone) {

@@ -121,7 +121,8 @@ TEST_F(CouponScreen, RewardsAddUpAndEveryDesignIsKept) {
 
   gift = UIPopupCoupon::BuildReward({Reward(ITEM_TYPE::MOON, 20), Reward(ITEM_TYPE::COIN, 0), Reward(ITEM_TYPE::HINT, -2),
                                      {77, 5}});
-  EXPECT_EQ(gift.moon, 20);
+  EXPECT_EQ(gift.bundle._moon, 20);
+  gift.bundle._moon = 0;
   EXPECT_FALSE(gift.bundle._canReward()) << "counts of 0 or less and unknown kinds are skipped";
 }
 
@@ -149,7 +150,11 @@ TEST_F(CouponScreen, TheAddedCodeGrantsAFrontABackAndMoonsThroughThePeer) {
   EXPECT_EQ(reward->_item._otherCardIds, std::vector<int>{1005});
   EXPECT_TRUE(wallet().IsCardDeckOwn(1005));
   EXPECT_TRUE(wallet().IsCardDeckOwn(2003));
-  EXPECT_EQ(wallet().moon, moons + 20);
+  EXPECT_EQ(wallet().moon, moons + 20) << "the gift popup granted the moons";
+  EXPECT_EQ(reward->_item._moon, 20);
+  ASSERT_TRUE(reward->ui_moon);
+  EXPECT_TRUE(reward->ui_moon->activeSelf()) << "shown in their own slot";
+  EXPECT_NE(reward->ui_info->text().find("x 20"), std::string::npos) << reward->ui_info->text();
 }
 
 TEST_F(CouponScreen, AnEmptySuccessStillClosesAndShowsTheEmptyGift) {

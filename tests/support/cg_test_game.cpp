@@ -145,6 +145,23 @@ void CGTestGame::OnClickObject(cardstead::CGGameObject* go) {
   if (!playsOnTap || !card || card->childCount() > 0) return;
   if (card->cardPosition() == COLUMN && card->isCardFront()) MoveTo(card, FOUNDATION, true);
   else if (card->cardPosition() == STOCK) MoveTo(card, COLUMN, true);
+  if (winsAtHome > 0 && CardsHome() >= winsAtHome && currentState() == CONTROL_STATE::PLAY) {
+    SetCanTouch(false);
+    SetState(CONTROL_STATE::COMPLETE);
+    StartRoutine(FinishRun());
+  }
+}
+
+int CGTestGame::CardsHome() const {
+  return static_cast<int>(std::count_if(cardListAll.begin(), cardListAll.end(), [](const auto& c) {
+    return c && c->cardPosition() == FOUNDATION;
+  }));
+}
+
+engine::Routine CGTestGame::FinishRun() {
+  co_await engine::NextFrame();
+  playRecord().SetGameClear(true);
+  SetState(CONTROL_STATE::FINISH);
 }
 
 cardstead::CGGameObject* CGTestGame::FindGameObject(const std::string& key, int value) {
@@ -155,6 +172,7 @@ cardstead::CGGameObject* CGTestGame::FindGameObject(const std::string& key, int 
 
 CARDSTEAD_REGISTER(engine::Register<CGTestGame>("CGTestGame")
                        .Field("playsOnTap", &CGTestGame::playsOnTap)
+                       .Field("winsAtHome", &CGTestGame::winsAtHome)
                        .Field("gameMode", [](CGTestGame& g, const nlohmann::json& j) {
                          if (auto m = cardstead::EnumFromName<cardstead::GAME_MODE>(j.get<std::string>()))
                            g.SetGameMode(*m);

@@ -24,6 +24,9 @@ class CGTestGame : public cardstead::CGGameControl {
   int layoutChanges = 0, marginChanges = 0, cancels = 0;
   bool dealOnPreview = true;
   bool playsOnTap = false;
+  // With `playsOnTap`: the deal is won once this many cards lie home (0: never), as a game's
+  // last move does: COMPLETE, then FINISH a frame later with the deal cleared.
+  int winsAtHome = 0;
   // Runs inside OnStateChange, after the change was kept.
   std::function<void(CGTestGame&)> onStateHook;
 
@@ -69,6 +72,8 @@ class CGTestGame : public cardstead::CGGameControl {
   void LayOut(const std::vector<Placed>& cards);
   bool RestoreSaved();
   void MoveTo(cardstead::CGCardBase* card, int pile, bool front);
+  int CardsHome() const;
+  engine::Routine FinishRun();
 };
 
 }  // namespace testing_support

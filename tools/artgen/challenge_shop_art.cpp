@@ -206,6 +206,49 @@ Image petFace(int index) {
 }
 
 // The heap of three point coins of the free-points entry.
+// A treasure chest: a domed wooden lid over the box, two gold bands, a gold rim and lock.
+Image chest() {
+  Image img(200, 160);
+  cairo_t* cr = img.cr();
+  const Rgba gold = hex(0xFFE27A), goldDeep = hex(0xE0A020), goldEdge = hex(0x8A5A08), wood = hex(0x4A2A10);
+  roundedRect(cr, 16, 74, 168, 78, 10);
+  setVerticalGradient(cr, 74, 152, hex(0xC8782E), hex(0x8A4A1E));
+  cairo_fill_preserve(cr);
+  line(cr, wood, 5);
+  cairo_move_to(cr, 16, 82);
+  cairo_line_to(cr, 16, 52);
+  cairo_curve_to(cr, 16, 10, 184, 10, 184, 52);
+  cairo_line_to(cr, 184, 82);
+  cairo_close_path(cr);
+  setVerticalGradient(cr, 20, 82, hex(0xE39A4C), hex(0xA85A24));
+  cairo_fill_preserve(cr);
+  line(cr, wood, 5);
+  for (double x : {44.0, 140.0}) {
+    cairo_rectangle(cr, x, 24, 16, 126);
+    setVerticalGradient(cr, 24, 150, gold, goldDeep);
+    cairo_fill_preserve(cr);
+    line(cr, goldEdge, 2.5);
+  }
+  roundedRect(cr, 12, 72, 176, 14, 5);
+  setVerticalGradient(cr, 72, 86, gold, goldDeep);
+  cairo_fill_preserve(cr);
+  line(cr, goldEdge, 2.5);
+  roundedRect(cr, 82, 70, 36, 42, 8);
+  setVerticalGradient(cr, 70, 112, gold, goldDeep);
+  cairo_fill_preserve(cr);
+  line(cr, goldEdge, 3);
+  circle(cr, 100, 86, 5);
+  setColor(cr, wood);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 98, 88, 4, 12);
+  cairo_fill(cr);
+  // A glint on the lid.
+  cairo_move_to(cr, 70, 36);
+  cairo_curve_to(cr, 84, 28, 100, 26, 116, 28);
+  line(cr, hex(0xFFFFFF, 0.45), 4);
+  return img;
+}
+
 Image pointHeap() {
   Image img(308, 196);
   cairo_t* cr = img.cr();
@@ -251,7 +294,7 @@ void addChallengeShopArt(Atlas& atlas) {
   atlas.add("fx_glow_circle", glowCircle());
   atlas.add("fx_reward", sparkle());
   atlas.add("clgpkg_banner", plate(240, 200, 34, 0xFFE9A8, 0xF5B84E, 0xA8741A, 6), {60, 60, 60, 60});
-  atlas.add("clgpkg_chest", plate(200, 160, 24, 0xD08A4A, 0x8A4A20, 0x4A2A10, 8));
+  atlas.add("clgpkg_chest", chest());
   atlas.add("clgpkg_timebox", plate(120, 60, 24, 0x2E3A8A, 0x1E2660, 0xFFE27A, 3), {30, 0, 30, 0});
   atlas.add("tuto_focus", focusFrame(), {40, 40, 40, 40});
   atlas.add("tuto_finger", finger());

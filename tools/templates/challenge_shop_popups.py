@@ -154,7 +154,8 @@ def itembuy():
 
 def package():
     bg = node("ui_bg", (0, 0), [sprite("clgshop_frame", 560, 700, 0, sliced=True, collider=True)], [
-        node("ui_title", (0, 300), [label(460, 56, 3, 34, INK)]),
+        # Clear of the close button at the corner: a long title shrinks rather than runs under it.
+        node("ui_title", (-20, 300), [label(400, 56, 3, 34, INK)]),
         close_button("btn_close", (250, 310), 8),
     ])
     content = node("ui_content", (0, 20), [], [

@@ -63,8 +63,10 @@ FRONT = ["카드 앞면", "Card Front", "カード表面", "卡牌正面", "卡�
          "หน้าการ์ด", "Mặt trước thẻ", "Muka Kartu", "Frente da carta", "Recto de carte"]
 BACK = ["카드 뒷면", "Card Back", "カード裏面", "卡背", "卡背", "Reverso de carta", "Kartenrückseite", "หลังการ์ด",
         "Mặt sau thẻ", "Punggung Kartu", "Verso da carta", "Dos de carte"]
-CARDS = [(401, 8, 2, 300, TABLE), (402, 8, 3, 400, TABLE), (403, 9, 1002, 350, FRONT), (404, 9, 1003, 450, FRONT),
-         (405, 10, 2002, 350, BACK), (406, 10, 2003, 450, BACK)]
+# The looks the collection tables price in the challenge shop (tools/looktables: price kind 9), each
+# sold by one row: two tables, the one front and three backs.
+CARDS = [(401, 8, 14, 300, TABLE), (402, 8, 34, 400, TABLE), (403, 9, 1014, 350, FRONT), (404, 10, 2004, 450, BACK),
+         (405, 10, 2024, 350, BACK), (406, 10, 2044, 450, BACK)]
 # Parents: a building is sold once the quest step before it is built.
 LOCKED = {11004: 11003, 11007: 11006, 11010: 11009, 11013: 11012, 11016: 11015, 11019: 11018, 11022: 11021, 11025: 11024}
 

@@ -22,6 +22,7 @@ std::string CounterSprite(ITEM_TYPE type) {
     case ITEM_TYPE::HINT: return "item_hint";
     case ITEM_TYPE::UNDO: return "item_undo";
     case ITEM_TYPE::MAGIC: return "item_magic";
+    case ITEM_TYPE::MOON: return "icon_moon";
     default: return "icon_coin";
   }
 }

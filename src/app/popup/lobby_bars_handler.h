@@ -40,6 +40,8 @@ class ILobbyBarsHandler : public IEventHandler {
     if (onComplete) onComplete();
     return 0;
   }
+  // The limited-offer buttons judged again after a grant (each switched off, then re-evaluated).
+  virtual void RefreshLimitPackage() = 0;
 };
 
 // The in-game screen told that the item-return popup gave items back, flown from `from`.

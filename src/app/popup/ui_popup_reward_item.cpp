@@ -57,10 +57,11 @@ void UIPopupRewardItem::OnAwake() {
   ui_hint = Node(t, "ui_item/ui_hint");
   ui_eventcoin = Node(t, "ui_item/ui_eventcoin");
   ui_superlucky = Node(t, "ui_item/ui_superlucky");
+  ui_moon = Node(t, "ui_item/ui_moon");
   fx_reward = Node(t, "fx_reward");
   btn_reward = Node(t, "btn_reward");
   for (engine::GameObject* slot : {ui_card.get(), ui_table.get(), ui_coin.get(), ui_star.get(), ui_magic.get(),
-                                   ui_undo.get(), ui_hint.get(), ui_eventcoin.get(), ui_superlucky.get()})
+                                   ui_undo.get(), ui_hint.get(), ui_eventcoin.get(), ui_superlucky.get(), ui_moon.get()})
     if (slot) slot->SetActive(false);
   if (btn_reward) {
     engine::Ref<UIPopupRewardItem> self(this);
@@ -120,7 +121,7 @@ void UIPopupRewardItem::Init(CRecieveItem item) {
   const int n = static_cast<int>(std::count_if(cards.begin(), cards.end(), positive) +
                                  std::count_if(tables.begin(), tables.end(), positive)) +
                 (_item._hint > 0) + (_item._magic > 0) + (_item._undo > 0) + (_item._star > 0) + (_item._coin > 0) +
-                (_item._eventCoin > 0) + (_item._superLuckyTicket > 0);
+                (_item._eventCoin > 0) + (_item._superLuckyTicket > 0) + (_item._moon > 0);
   const SlotLayout layout = LayoutFor(n, weight);
   _dimension = layout.size;
   weight = layout.spacing;
@@ -165,6 +166,7 @@ void UIPopupRewardItem::Init(CRecieveItem item) {
     if (analytics) analytics->SendEarnVirtualCurrencyStar(_item._star, VIRTUALCURRENCY_PLACEMENT::push_reward, VIRTUALCURRENCY_SOURCE::free);
   }
   if (_item._coin > 0) amount(ui_coin.get(), Text("coins"), _item._coin, ITEM_TYPE::COIN);
+  if (_item._moon > 0) amount(ui_moon.get(), Text("moons"), _item._moon, ITEM_TYPE::MOON);
   if (_item._superLuckyTicket > 0)
     amount(ui_superlucky.get(), Text("superluckyticket"), _item._superLuckyTicket, ITEM_TYPE::SUPERLUCKYTICKET);
   if (_item._magic > 0) amount(ui_magic.get(), Text("magic"), _item._magic, ITEM_TYPE::MAGIC);
@@ -236,6 +238,7 @@ engine::Routine UIPopupRewardItem::FlyProc() {
   };
   add(_item._star, ITEM_TYPE::STAR, ui_star, "icon_star");
   add(_item._coin, ITEM_TYPE::COIN, ui_coin, "icon_coin");
+  add(_item._moon, ITEM_TYPE::MOON, ui_moon, "icon_moon");
   add(_item._magic, ITEM_TYPE::MAGIC, ui_magic, "item_magic");
   add(_item._undo, ITEM_TYPE::UNDO, ui_undo, "item_undo");
   add(_item._hint, ITEM_TYPE::HINT, ui_hint, "item_hint");
@@ -256,6 +259,7 @@ engine::Routine UIPopupRewardItem::FlyProc() {
       switch (f.type) {
         case ITEM_TYPE::STAR: ShowCounter(f.type, wallet.star); break;
         case ITEM_TYPE::COIN: ShowCounter(f.type, wallet.coins); break;
+        case ITEM_TYPE::MOON: ShowCounter(f.type, wallet.moon); break;
         case ITEM_TYPE::MAGIC: ShowCounter(f.type, wallet.magic); break;
         case ITEM_TYPE::UNDO: ShowCounter(f.type, wallet.undo); break;
         case ITEM_TYPE::HINT: ShowCounter(f.type, wallet.hint); break;

@@ -43,7 +43,7 @@ class UIPopupRewardItem : public UIPopupBase {
 
   engine::Ref<engine::UILabel> ui_title, ui_info, ui_msg;
   engine::Ref<engine::GameObject> ui_item, ui_card, ui_table, ui_coin, ui_star, ui_magic, ui_undo, ui_hint, ui_eventcoin,
-      ui_superlucky, fx_reward, btn_reward;
+      ui_superlucky, ui_moon, fx_reward, btn_reward;
 
  protected:
   void OnAwake() override;

@@ -8,6 +8,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
 #include "farm/delivery/ui_popup_delivery_help.h"
+#include "farm/farm_lobby.h"
 #include "foundation/data_manager.h"
 #include "foundation/date_time.h"
 #include "online/firebase_analytics_manager.h"
@@ -239,8 +240,17 @@ bool UIPopupFarmDelivery::OnKeyBack() {
       return false;
     }
     // Without the hub's screen the popup closes, so the back key always leads out.
-    handedToFarmHub = ChangePopup("ui_popup_farmmanage") != nullptr;
-    if (!handedToFarmHub) PopupClose();
+    UIPopupBase* hub = ChangePopup("ui_popup_farmmanage");
+    handedToFarmHub = hub != nullptr;
+    if (!hub) {
+      PopupClose();
+      return false;
+    }
+    // The hub took this popup's place without its close handler: it needs one of its own to
+    // leave the stack, and the lobby's opens the delivery offer after it.
+    IFarmLobby* lobby = FarmLobby();
+    if (!lobby || !lobby->SetDeliveryFarmManagePopup(*hub))
+      hub->onPopupMessage = [](UIPopupBase* closed) { UIPopupBase::Pop(closed); };
     return false;
   }
   return false;

@@ -53,6 +53,8 @@ TEST(RewardItem, BundlesLayOutTheirSlotsAndLines) {
        Line("magic", "2")},
       {"six kinds", bundle([](CRecieveItem& b) { b._hint = b._undo = b._magic = b._star = b._coin = b._superLuckyTicket = 1; }),
        60, {"ui_star", "ui_coin", "ui_superlucky", "ui_magic", "ui_undo", "ui_hint"}, {-200, -120, -40, 40, 120, 200}, ""},
+      {"moons beside coins", bundle([](CRecieveItem& b) { b._coin = 5, b.SetMoon(20); }), 100, {"ui_coin", "ui_moon"},
+       {-80, 80}, Line("coins", "5") + "\n" + Line("moons", "20")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +90,7 @@ TEST(RewardItem, EverythingIsGrantedAndSavedAsItOpens) {
   item.AddCardID(1001);
   item.AddCardID(1002);
   item.AddTableID(2);
-  item._hint = 3, item._star = 20, item._coin = -40, item._eventCoin = 9;
+  item._hint = 3, item._star = 20, item._coin = -40, item._eventCoin = 9, item._moon = 7;
   UIPopupRewardItem* popup = Open(s);
   ASSERT_NE(popup, nullptr);
   popup->Init(item);
@@ -96,6 +98,7 @@ TEST(RewardItem, EverythingIsGrantedAndSavedAsItOpens) {
   EXPECT_EQ(now.hint - before.hint, 3);
   EXPECT_EQ(now.star - before.star, 20);
   EXPECT_EQ(now.coins, before.coins) << "a negative amount takes nothing";
+  EXPECT_EQ(now.moon - before.moon, 7);
   EXPECT_EQ(app.UserSeasonEvent().eventMoney, moneyBefore) << "no season event runs";
   auto owns = [](const std::vector<int32_t>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); };
   EXPECT_TRUE(owns(now.frontOwnDeck, 1001));
@@ -103,7 +106,7 @@ TEST(RewardItem, EverythingIsGrantedAndSavedAsItOpens) {
   EXPECT_TRUE(owns(now.tableOwn, 2));
   EXPECT_GT(app.UserInfo().sid, sidBefore);
   std::string info = popup->ui_info->text();
-  EXPECT_EQ(std::count(info.begin(), info.end(), '\n'), 4) << info;  // two cards, a table, stars, hints
+  EXPECT_EQ(std::count(info.begin(), info.end(), '\n'), 5) << info;  // two cards, a table, stars, moons, hints
 }
 
 TEST(RewardItem, KindsChooseTheTitleAndStarsTheirAnalytics) {

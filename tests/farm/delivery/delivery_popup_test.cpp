@@ -99,6 +99,11 @@ TEST(DeliveryPopup, LeavingAfterADepartureClosesElseTheFarmHubTakesOver) {
     r.Run(0.5f);
     EXPECT_EQ(r.closes, hub ? 0 : 1) << "the hub replaces the popup without its close handler";
     EXPECT_FALSE(ref && UIPopupBase::CurrentPopup() == ref.get()) << "the back key leads out, hub or not";
+    if (UIPopupBase* farmHub = UIPopupBase::GetPopupTagName("ui_popup_farmmanage")) {
+      farmHub->OnMessageParam(UIPopupMsg::Cancel, 0, {});
+      r.Run(0.5f);
+      EXPECT_EQ(UIPopupBase::GetPopupTagName("ui_popup_farmmanage"), nullptr) << "the hub closes off the stack too";
+    }
   }
 }
 

@@ -121,3 +121,27 @@ TEST(Offers, AnEndedDeliveryOfferIsShownOnceAfterTheDepartureWithAZeroCountdown)
   s.ui->OnCompleteDeliveryAni();
   EXPECT_EQ(s.Open("ui_popup_delivery_package"), 0) << "once";
 }
+
+TEST(Offers, TheFarmHubTheDeliveryChangedIntoOpensTheDeliveryOfferOnceWhenItCloses) {
+  for (bool tutorial : {false, true}) {
+    SCOPED_TRACE(tutorial ? "during the farm-manage tutorial" : "after the delivery");
+    FeatureScene s;
+    UserItemData& item = s.app().UserItem();
+    item.AddLimitPackage(UserLimitPackageData(125, 48, AppManager::Now()));
+    s.ui->IsPlayManageTutorial = tutorial;
+    auto open = [&s] {
+      UIPopupBase* hub = UIPopupBase::Push(std::string("ui_popup_farmmanage"));
+      ASSERT_NE(hub, nullptr);
+      EXPECT_TRUE(s.ui->SetDeliveryFarmManagePopup(*hub));
+      s.Answer("ui_popup_farmmanage", UIPopupMsg::Cancel, 0);
+      EXPECT_EQ(s.Open("ui_popup_farmmanage"), 0) << "the hub left the stack";
+    };
+    open();
+    EXPECT_EQ(s.Open("ui_popup_delivery_package"), tutorial ? 0 : 1);
+    EXPECT_EQ(item.GetLimitpackageData(125)->isOpened, !tutorial);
+    if (tutorial) continue;
+    s.Answer("ui_popup_delivery_package", UIPopupMsg::Cancel, 0);
+    open();
+    EXPECT_EQ(s.Open("ui_popup_delivery_package"), 0) << "once";
+  }
+}
