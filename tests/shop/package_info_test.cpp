@@ -177,6 +177,7 @@ struct BarsRecorder : cardstead::ILobbyBarsHandler {
   void ShowChallenge() override {}
   void OpenChallengeShopPetTab() override {}
   void SwitchUI(bool, bool, float) override {}
+  void RefreshLimitPackage() override {}
   int FlyCurrency(ITEM_TYPE type, engine::Vector3 start, int32_t shown, int rate, engine::Transform*,
                   std::function<void()> onComplete) override {
     flights.push_back({type, start, shown, rate});
