@@ -143,6 +143,7 @@ TEST_P(EveryLanguageE2E, TheAutoCompleteBannerSpeaksTheLanguageOverTheConfetti) 
   const fs::path data = dir.path() / "data";
   ASSERT_NO_FATAL_FAILURE(PlayerIn(data, language, [](cardstead::UserInfoData& p) {
     p.tutorial._kGamePlay = true;
+    p.tutorial._kIngame = {true, true};  // the combo lesson is behind them
     p.item.coins = 0;  // short of the first construction: no build show comes over the deal
     // The deal starts as a card's tap: nothing of the tour holds the lobby.
     testing_support::PastTheFirstTour(p);
