@@ -20,7 +20,8 @@
 #include "support/run_program.h"
 #include "support/test_engine.h"
 
-namespace {
+// Named, as the folder's files build together.
+namespace every_language_e2e {
 
 namespace fs = std::filesystem;
 using cardstead::AppLanguage;
@@ -183,4 +184,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageE2E,
                                            AppLanguage::VNM, AppLanguage::IDN, AppLanguage::PRT, AppLanguage::FRA),
                          [](const ::testing::TestParamInfo<AppLanguage>& info) { return Code(info.param); });
 
-}  // namespace
+}  // namespace every_language_e2e
