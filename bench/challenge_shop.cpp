@@ -51,15 +51,26 @@ struct Scene {
     engine.Step();
     return shop;
   }
+  // The shop pushed and settled past its opening show.
+  UIPopupChallengeShop* PushSettled() {
+    UIPopupChallengeShop* shop = Push();
+    engine.Step(60);
+    return shop;
+  }
   void Drop(UIPopupBase* popup) {
     UIPopupBase::Pop(popup);
     engine.Step();
+  }
+  // False, with the run marked skipped, when the screen's template is missing.
+  bool Ready(benchmark::State& state) const {
+    if (!screen) state.SkipWithError("no challenge screen template");
+    return screen != nullptr;
   }
 };
 
 void BM_ShopPushToFirstFrame(benchmark::State& state) {
   Scene s;
-  if (!s.screen) return state.SkipWithError("no challenge screen template");
+  if (!s.Ready(state)) return;
   for (auto _ : state) {
     UIPopupChallengeShop* shop = s.Push();
     state.PauseTiming();
@@ -71,9 +82,8 @@ BENCHMARK(BM_ShopPushToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_TabSwitch(benchmark::State& state) {
   Scene s;
-  if (!s.screen) return state.SkipWithError("no challenge screen template");
-  UIPopupChallengeShop* shop = s.Push();
-  s.engine.Step(60);
+  if (!s.Ready(state)) return;
+  UIPopupChallengeShop* shop = s.PushSettled();
   const ChallengeShopTabMenu tabs[] = {ChallengeShopTabMenu::Pet, ChallengeShopTabMenu::Item, ChallengeShopTabMenu::Construct};
   int i = 0;
   for (auto _ : state) {
@@ -85,9 +95,8 @@ BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMicrosecond);
 
 void BM_PurchaseToRewardFirstFrame(benchmark::State& state) {
   Scene s;
-  if (!s.screen) return state.SkipWithError("no challenge screen template");
-  UIPopupChallengeShop* shop = s.Push();
-  s.engine.Step(60);
+  if (!s.Ready(state)) return;
+  UIPopupChallengeShop* shop = s.PushSettled();
   shop->SetTabMenuChange(ChallengeShopTabMenu::Item, true, 0);
   s.engine.Step(5);
   auto entries = shop->GetTabControlBase(2)->Entries();

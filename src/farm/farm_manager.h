@@ -18,6 +18,7 @@
 #include "foundation/record_enums.h"
 #include "foundation/records_farm.h"
 #include "farm/depot/bike_kinds.h"
+#include "farm/map_input/map_colliders.h"
 #include "farm/scene/ag_object.h"
 #include "farm/scene/ag_overlays.h"
 #include "farm/scene/ui_camera_zoom.h"
@@ -125,6 +126,8 @@ class FarmManager : public SingletonBase<FarmManager>, public IFarmEventHandler,
   void MapTouchUpdate();
   // The collider under a screen point on the farm, or none.
   engine::Collider2D* RaycastMap(engine::Vector2 screen) const;
+  // The tiles' colliders, kept for the taps while the map's pieces stand as they are.
+  mutable MapColliders mapColliders;
 
   static bool IsEventObject(FARM_CATE category) { return category == FARM_CATE::EVENT_SKIN || category == FARM_CATE::EVENT; }
   static bool IsAchieveObject(int32_t id) { return id >= 40001 && id <= 40006; }

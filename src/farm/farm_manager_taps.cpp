@@ -197,26 +197,9 @@ engine::Collider2D* FarmManager::RaycastMap(engine::Vector2 screen) const {
   if (!camera || !tiles) return nullptr;
   const engine::Vector3 clamped = UICameraZoom::ScreenOffPostion({screen.x, screen.y, 0});
   const engine::Vector2 at = camera->ScreenToWorldPoint(clamped).xy();
-  // Every map collider stands under the tiles: the point query walks that tree alone and keeps
-  // the topmost hit as the physics query orders them (nearest the camera, then the later in the
-  // tree), which keeps a tap cheap on a full farm.
-  engine::Collider2D* best = nullptr;
-  float bestZ = 0;
-  int order = 0, bestOrder = -1;
-  tiles->Visit(false, [&](engine::GameObject& go) {
-    ++order;
-    // A map piece carries one collider at most.
-    engine::Collider2D* collider = go.GetComponent<engine::Collider2D>();
-    if (!collider || !collider->isQueryable() || !collider->OverlapPoint(at)) return true;
-    const float z = collider->worldZ();
-    if (!best || z < bestZ || (z == bestZ && order > bestOrder)) {
-      best = collider;
-      bestZ = z;
-      bestOrder = order;
-    }
-    return true;
-  });
-  return best;
+  // Every map collider stands under the tiles: the point query tests those alone, which keeps a
+  // tap cheap on a full farm.
+  return mapColliders.Topmost(*tiles, at);
 }
 
 void FarmManager::MapTouchUpdate() {

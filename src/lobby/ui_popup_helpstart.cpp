@@ -33,6 +33,9 @@
 namespace cardstead {
 namespace {
 
+// The glow around the game cards: tall enough to hold their names below them clear of its ring.
+constexpr float kHelpStartGridFocusHeight = 230;
+
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -254,7 +257,7 @@ engine::Routine UIPopupHelpStart::StartSteps() {
     }
   }
   co_await SecondsOrDeal(0.5f);
-  if (group) ShowFocus(group->transform().localPosition(), 500, 200, focusAniName[0]);
+  if (group) ShowFocus(group->transform().localPosition(), 500, kHelpStartGridFocusHeight, focusAniName[0]);
   co_await engine::Until([this] { return gameInfoShown || DealRunning(); });
   Funnel(FirebaseAnalyticsManager::FUNNEL_NAMES::welcome);
   co_await SecondsOrDeal(0.3f);
@@ -264,7 +267,7 @@ engine::Routine UIPopupHelpStart::StartSteps() {
   for (engine::GameObject* go : {ui_logo.get(), trans_start.get(), trans_panel.get(), btn_ok.get()}) Show(go, false);
   if (group) {
     lift.Apply();
-    ShowFocus(group->transform().localPosition(), 500, 200, focusAniName[0]);
+    ShowFocus(group->transform().localPosition(), 500, kHelpStartGridFocusHeight, focusAniName[0]);
   }
   if (lobby)
     if (engine::Animation* klondike = lobby->_gameCards[0].ani.get()) klondike->Play("ScalePop_game");

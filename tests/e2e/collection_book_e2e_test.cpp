@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,25 +20,9 @@ using testing_support::Named;
 // A player at quest 70 with 1,000 stars, the book's tutorial behind them and the farmhouse's
 // spring look owned.
 void BookPlayer(cardstead::UserInfoData& player) {
-  testing_support::PastTheFirstTour(player);
-  player.tutorial._backup = true;
-  player.tutorial._petCollection = true;
-  player.playData.nextReviewOpenQuest = 1000;
-  player.userFarm.lastBuildID = 70;
-  std::ifstream steps(std::string(CARDSTEAD_TEST_RESOURCES) + "/JsonData/ExportFarmStep.json");
-  std::map<int, int> reached;
-  for (const json& row : json::parse(steps)) {
-    const int id = row["id"], cate = row["cate"];
-    if (id > 70 || (cate != 0 && cate != 1)) continue;
-    reached[row["oid"]] = std::max(reached[row["oid"]], row["step"].get<int>());
-  }
-  for (const auto& [oid, step] : reached) player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
-  for (const auto& [oid, step] : std::map<int, int>{{30001, 2}, {30011, 1}, {30021, 1}, {30031, 1}})
-    player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
+  testing_support::FarmAtQuest(player, 70);
   player.userFarm.hasSkinList = {22};
   player.item.star = 1000;
-  player.farmDelivery.isAniShow = true;
-  player.farmDelivery.isShowTutorial = true;
 }
 
 // The lobby's book: the spring menu's apply dresses the farmhouse; reopened, the Valentine menu

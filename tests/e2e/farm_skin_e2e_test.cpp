@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -18,26 +17,10 @@ using nlohmann::json;
 using testing_support::Dump;
 using testing_support::Named;
 
-// A player at quest 70: every chain object at the step the quest reached, the four animal farms
-// built (no farm guide is due), the depot opened, two season skins of the farmhouse owned.
+// A player at quest 70 with two season skins of the farmhouse owned.
 void Quest70Player(cardstead::UserInfoData& player) {
-  testing_support::PastTheFirstTour(player);
-  player.tutorial._backup = true;
-  player.playData.nextReviewOpenQuest = 1000;
-  player.userFarm.lastBuildID = 70;
-  std::ifstream steps(std::string(CARDSTEAD_TEST_RESOURCES) + "/JsonData/ExportFarmStep.json");
-  std::map<int, int> reached;
-  for (const json& row : json::parse(steps)) {
-    const int id = row["id"], cate = row["cate"];
-    if (id > 70 || (cate != 0 && cate != 1)) continue;
-    reached[row["oid"]] = std::max(reached[row["oid"]], row["step"].get<int>());
-  }
-  for (const auto& [oid, step] : reached) player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
-  for (const auto& [oid, step] : std::map<int, int>{{30001, 2}, {30011, 1}, {30021, 1}, {30031, 1}})
-    player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
+  testing_support::FarmAtQuest(player, 70);
   player.userFarm.hasSkinList = {22, 25};
-  player.farmDelivery.isAniShow = true;
-  player.farmDelivery.isShowTutorial = true;
 }
 
 // The skin ring opened by a held press on the farmhouse, the spring look chosen from it and the farmhouse

@@ -1,9 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -50,6 +52,28 @@ inline void PastTheFirstTour(cardstead::UserInfoData& player) {
   // Nor does a week's star bank open over the lobby, or a first treasure box start its tour.
   player.starBank.isOn = false;
   player.tutorial._treasureBox = true;
+}
+
+// A player at quest `quest` past the first tour, the backup tour and the review: every chain
+// object at the step the quest reached, the four animal farms built (no farm guide is due) and the
+// depot's first show and tutorial behind them.
+inline void FarmAtQuest(cardstead::UserInfoData& player, int quest) {
+  PastTheFirstTour(player);
+  player.tutorial._backup = true;
+  player.playData.nextReviewOpenQuest = 1000;
+  player.userFarm.lastBuildID = quest;
+  std::ifstream steps(std::string(CARDSTEAD_TEST_RESOURCES) + "/JsonData/ExportFarmStep.json");
+  std::map<int, int> reached;
+  for (const nlohmann::json& row : nlohmann::json::parse(steps)) {
+    const int id = row["id"], cate = row["cate"];
+    if (id > quest || (cate != 0 && cate != 1)) continue;
+    reached[row["oid"]] = std::max(reached[row["oid"]], row["step"].get<int>());
+  }
+  for (const auto& [oid, step] : reached) player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
+  for (const auto& [oid, step] : std::map<int, int>{{30001, 2}, {30011, 1}, {30021, 1}, {30031, 1}})
+    player.userFarm.objInfoList.push_back({oid, step, 0, 0, 0});
+  player.farmDelivery.isAniShow = true;
+  player.farmDelivery.isShowTutorial = true;
 }
 
 // Starts the game `program` once on `data` so it stores a new player, then rewrites that player's

@@ -28,15 +28,6 @@ const std::array<Season, 8> kSeasons = {{{"valentine", 0xF58CB4, 0xB0406E, 0xFFF
                                          {"challenge", 0xF2C440, 0x8A6A12, 0xFFFFFF},
                                          {"etc", 0x7AB0A0, 0x2E6A5A, 0xFFFFFF}}};
 
-void panel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgba& fill, const Rgba& line, double lw) {
-  roundedRect(cr, x, y, w, h, r);
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, line);
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
-}
-
 Image plate(unsigned fill, unsigned line, int w = 120, int h = 100, double r = 26) {
   Image img(w, h);
   softRectShadow(img, 6, 8, w - 12, h - 12, r, 4, hex(0x3A2410, 0.25));
@@ -131,26 +122,15 @@ Image badge(const Season& s, int kind) {
   circle(cr, 50, 52, 44);
   setColor(cr, hex(0x3A2410, 0.2));
   cairo_fill(cr);
-  circle(cr, 50, 48, 42);
-  setColor(cr, hex(s.fill));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(s.line));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  outlinedDisc(cr, 50, 48, 42, hex(s.fill), hex(s.line), 5);
   glyph(cr, kind, 50, 48, 24, hex(s.glyph));
   return img;
 }
 
 // A season's coin: gold rim, the season's colour inside and its mark.
 Image coin(const Season& s, int kind) {
-  Image img(64, 64);
+  Image img = roundBadge(64, 28, hex(0xF6C340), hex(0xA8731A), 3);
   cairo_t* cr = img.cr();
-  circle(cr, 32, 32, 28);
-  setColor(cr, hex(0xF6C340));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xA8731A));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
   circle(cr, 32, 32, 20);
   setColor(cr, hex(s.fill));
   cairo_fill(cr);
@@ -180,15 +160,8 @@ Image arrow() {
 }
 
 Image help() {
-  Image img(72, 72);
-  cairo_t* cr = img.cr();
-  circle(cr, 36, 36, 32);
-  setColor(cr, hex(0x5EA8E0));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xFFFFFF));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  drawText(cr, Font::SansBold, "?", 36, 36, 40, hex(0xFFFFFF));
+  Image img = roundBadge(72, 32, hex(0x5EA8E0), hex(0xFFFFFF), 4);
+  drawText(img.cr(), Font::SansBold, "?", 36, 36, 40, hex(0xFFFFFF));
   return img;
 }
 
@@ -196,11 +169,7 @@ Image starIcon() {
   Image img(64, 64);
   cairo_t* cr = img.cr();
   starPath(cr, 32, 34, 28);
-  setColor(cr, hex(0xFFD23A));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xB07A10));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  paintOutlined(cr, hex(0xFFD23A), hex(0xB07A10), 3);
   return img;
 }
 

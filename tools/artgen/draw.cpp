@@ -240,4 +240,29 @@ void circle(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
 }
 
+void paintOutlined(cairo_t* cr, const Rgba& fill, const Rgba& line, double lineWidth) {
+  setColor(cr, fill);
+  cairo_fill_preserve(cr);
+  setColor(cr, line);
+  cairo_set_line_width(cr, lineWidth);
+  cairo_stroke(cr);
+}
+
+void panel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgba& fill, const Rgba& line,
+           double lineWidth) {
+  roundedRect(cr, x, y, w, h, r);
+  paintOutlined(cr, fill, line, lineWidth);
+}
+
+void outlinedDisc(cairo_t* cr, double cx, double cy, double r, const Rgba& fill, const Rgba& line, double lineWidth) {
+  circle(cr, cx, cy, r);
+  paintOutlined(cr, fill, line, lineWidth);
+}
+
+Image roundBadge(int size, double r, const Rgba& fill, const Rgba& line, double lineWidth) {
+  Image img(size, size);
+  outlinedDisc(img.cr(), size / 2.0, size / 2.0, r, fill, line, lineWidth);
+  return img;
+}
+
 }  // namespace artgen

@@ -66,4 +66,14 @@ void releaseFonts();
 // Adds a full circle as a new sub-path.
 void circle(cairo_t* cr, double cx, double cy, double r);
 
+// Fills the current path, then strokes its outline over the fill.
+void paintOutlined(cairo_t* cr, const Rgba& fill, const Rgba& line, double lineWidth);
+// A rounded rectangle, filled and outlined: the UI's plates, frames and bars.
+void panel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgba& fill, const Rgba& line,
+           double lineWidth);
+// A disc, filled and outlined.
+void outlinedDisc(cairo_t* cr, double cx, double cy, double r, const Rgba& fill, const Rgba& line, double lineWidth);
+// A square image with an outlined disc at its centre: badges, coins and round buttons start here.
+Image roundBadge(int size, double r, const Rgba& fill, const Rgba& line, double lineWidth);
+
 }  // namespace artgen

@@ -15,13 +15,13 @@ namespace {
 
 constexpr double kPx = 2.0;  // pixels per UI unit
 
-void panel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgba& fill, const Rgba& line, double lw) {
-  roundedRect(cr, x, y, w, h, r);
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, line);
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+// A row of three dots, as the sign and the typing mark write "more to come".
+void threeDots(cairo_t* cr, double x0, double step, double y, double r, const Rgba& col) {
+  for (int i = 0; i < 3; ++i) {
+    circle(cr, x0 + i * step, y, r);
+    setColor(cr, col);
+    cairo_fill(cr);
+  }
 }
 
 Image frame() {
@@ -47,11 +47,7 @@ Image tab() {
   cairo_curve_to(cr, 104, 6, 114, 12, 114, 34);
   cairo_line_to(cr, 114, 96);
   cairo_close_path(cr);
-  setColor(cr, hex(0xFFFFFF));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xD8CBB0));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  paintOutlined(cr, hex(0xFFFFFF), hex(0xD8CBB0), 4);
   return img;
 }
 
@@ -101,39 +97,8 @@ Image bar(const Rgba& fill, const Rgba& line) {
 }
 
 Image coin() {
-  Image img(64, 64);
-  cairo_t* cr = img.cr();
-  circle(cr, 32, 32, 27);
-  setColor(cr, hex(0xF6C340));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xA8731A));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  drawText(cr, Font::SansBold, "C", 32, 32, 22, hex(0xA8731A));
-  return img;
-}
-
-Image numberBadge() {
-  Image img(80, 80);
-  cairo_t* cr = img.cr();
-  circle(cr, 40, 40, 34);
-  setColor(cr, hex(0x5E9A6E));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xFFFFFF));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
-  return img;
-}
-
-Image skinFrame() {
-  Image img(84, 84);
-  cairo_t* cr = img.cr();
-  circle(cr, 42, 42, 36);
-  setColor(cr, hex(0xFFFFFF));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xE09A3A));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  Image img = roundBadge(64, 27, hex(0xF6C340), hex(0xA8731A), 4);
+  drawText(img.cr(), Font::SansBold, "C", 32, 32, 22, hex(0xA8731A));
   return img;
 }
 
@@ -145,11 +110,7 @@ Image updateSign() {
   setColor(cr, hex(0x8B5A34));
   cairo_fill(cr);
   panel(cr, 20, 20, 260, 100, 18, hex(0xE7B774), hex(0x7A4A22), 6);
-  for (int i = 0; i < 3; ++i) {
-    circle(cr, 110 + i * 40, 70, 10);
-    setColor(cr, hex(0x7A4A22));
-    cairo_fill(cr);
-  }
+  threeDots(cr, 110, 40, 70, 10, hex(0x7A4A22));
   return img;
 }
 
@@ -162,11 +123,7 @@ Image bubble(const Rgba& fill, const Rgba& line) {
   cairo_line_to(cr, 4, 22);
   cairo_line_to(cr, 24, 48);
   cairo_close_path(cr);
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, line);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  paintOutlined(cr, fill, line, 3);
   return img;
 }
 
@@ -181,11 +138,7 @@ Image typingMark() {
   Image img(140, 70);
   cairo_t* cr = img.cr();
   panel(cr, 4, 4, 132, 62, 30, hex(0xFFFFFF), hex(0xBFB39A), 4);
-  for (int i = 0; i < 3; ++i) {
-    circle(cr, 40 + i * 30, 35, 9);
-    setColor(cr, hex(0x9A8E76));
-    cairo_fill(cr);
-  }
+  threeDots(cr, 40, 30, 35, 9, hex(0x9A8E76));
   return img;
 }
 
@@ -217,14 +170,8 @@ Image portrait(const std::filesystem::path& facePng) {
 }
 
 Image closeButton() {
-  Image img(80, 80);
+  Image img = roundBadge(80, 34, hex(0xE25B4A), hex(0xFFFFFF), 5);
   cairo_t* cr = img.cr();
-  circle(cr, 40, 40, 34);
-  setColor(cr, hex(0xE25B4A));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xFFFFFF));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
   cairo_set_line_width(cr, 8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, 28, 28);
@@ -251,8 +198,8 @@ void writeUiQuestViewer(const std::filesystem::path& root) {
   atlas.add("qv_bar_back", bar(hex(0x6E5A44), hex(0x4A3A2A)), {16, 0, 16, 0});
   atlas.add("qv_bar_fill", bar(hex(0x8BD05A), hex(0x4E8A2E)), {16, 0, 16, 0});
   atlas.add("qv_coin", coin());
-  atlas.add("qv_number", numberBadge());
-  atlas.add("qv_skin_frame", skinFrame());
+  atlas.add("qv_number", roundBadge(80, 34, hex(0x5E9A6E), hex(0xFFFFFF), 5));
+  atlas.add("qv_skin_frame", roundBadge(84, 36, hex(0xFFFFFF), hex(0xE09A3A), 5));
   atlas.add("qv_update", updateSign());
   atlas.add("qv_bubble", bubble(hex(0xFFFFFF), hex(0xC9BCA0)), {50, 30, 30, 30});
   atlas.add("qv_title_bar", titleBar(), {36, 0, 36, 0});

@@ -114,19 +114,30 @@ engine::Routine UIPopupHelpChallenge::WaitOk() {
   while (self && !self->is_click_ok) co_await engine::NextFrame();
 }
 
-engine::Routine UIPopupHelpChallenge::HelpChallengeStart(UIChallenge* screen) {
+engine::Routine UIPopupHelpChallenge::ShowTextAndWait(const std::string& key) {
   engine::Ref<UIPopupHelpChallenge> self(this);
-  engine::Ref<UIChallenge> owner(screen);
+  co_await ShowText(key);
+  if (self) co_await WaitOk();
+}
+
+// Both scripts open alike: the darkening, the pop, then the panel with its text and OK.
+engine::Routine UIPopupHelpChallenge::Opening() {
+  engine::Ref<UIPopupHelpChallenge> self(this);
   co_await FadeIn();
-  if (!self || !owner) co_return;
+  if (!self) co_return;
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::OBJ_POP, AUDIO_MIXER_CHILD::Effect);
   if (trans_text) textRest_ = trans_text->transform().localPosition();
   Show(trans_bg.get(), true);
   Show(btn_ok.get(), true);
   Show(trans_text.get(), true);
-  co_await ShowText("help_challenge_start1");
-  if (!self) co_return;
-  co_await WaitOk();
+}
+
+engine::Routine UIPopupHelpChallenge::HelpChallengeStart(UIChallenge* screen) {
+  engine::Ref<UIPopupHelpChallenge> self(this);
+  engine::Ref<UIChallenge> owner(screen);
+  co_await Opening();
+  if (!self || !owner) co_return;
+  co_await ShowTextAndWait("help_challenge_start1");
   if (!self || !owner) co_return;
   // 3. the top information, lifted above the darkening
   engine::Ref<engine::GameObject> block = owner->infoBGTr;
@@ -136,18 +147,15 @@ engine::Routine UIPopupHelpChallenge::HelpChallengeStart(UIChallenge* screen) {
     if (ui_focus) ui_focus->SetDimensions(682, 80);
     PlaceAt(trans_focus.get(), &block->transform());
   }
-  co_await ShowText("help_challenge_start2");
-  if (self) co_await WaitOk();
+  co_await ShowTextAndWait("help_challenge_start2");
   if (block && home) block->transform().SetParent(home, true);
   if (!self || !owner) co_return;
   // 4. the first card
   Show(trans_focus.get(), false);
   PlaceAt(trans_finger.get(), owner->GetStageItem(0));
-  co_await ShowText("help_challenge_start3");
-  if (self) co_await WaitOk();
+  co_await ShowTextAndWait("help_challenge_start3");
   if (!self) co_return;
-  co_await ShowText("help_challenge_start4");
-  if (self) co_await WaitOk();
+  co_await ShowTextAndWait("help_challenge_start4");
   if (!self) co_return;
   Show(trans_finger.get(), false);
   OnMessageParam(UIPopupMsg::Ok, 0, {});
@@ -156,15 +164,9 @@ engine::Routine UIPopupHelpChallenge::HelpChallengeStart(UIChallenge* screen) {
 engine::Routine UIPopupHelpChallenge::HelpChallengeClear(UIChallenge* screen) {
   engine::Ref<UIPopupHelpChallenge> self(this);
   engine::Ref<UIChallenge> owner(screen);
-  co_await FadeIn();
+  co_await Opening();
   if (!self || !owner) co_return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::OBJ_POP, AUDIO_MIXER_CHILD::Effect);
-  if (trans_text) textRest_ = trans_text->transform().localPosition();
-  Show(trans_bg.get(), true);
-  Show(btn_ok.get(), true);
-  Show(trans_text.get(), true);
-  co_await ShowText("help_challenge_clear1");
-  if (self) co_await WaitOk();
+  co_await ShowTextAndWait("help_challenge_clear1");
   if (!self || !owner) co_return;
   // 3. the shop icon, lifted, with this overlay's tap beside its own handler
   engine::Ref<engine::GameObject> shopIcon = owner->shopObjTr;

@@ -43,6 +43,8 @@ class UIPopupHelpChallenge : public UIPopupBase {
   engine::Routine FadeIn();
   engine::Routine ShowText(const std::string& key);
   engine::Routine WaitOk();
+  engine::Routine ShowTextAndWait(const std::string& key);
+  engine::Routine Opening();
   void PlaceAt(engine::GameObject* marker, engine::Transform* target);
   engine::Vector3 textRest_{};
   bool blurOff_ = false;

@@ -10,7 +10,16 @@
 
 namespace engine {
 
-GameObject::GameObject(World* world, std::string name) : world_(world), name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(World* world, std::string name) : world_(world), name_(std::move(name)), transform_(this) {
+  StampStructure();
+}
+
+void GameObject::StampStructure() {
+  // One counter for every object: a stamp is never handed out twice.
+  static uint64_t last = 0;
+  const uint64_t stamp = ++last;
+  for (Transform* t = &transform_; t; t = t->parent_) t->owner_->structureStamp_ = stamp;
+}
 
 GameObject::~GameObject() = default;
 
@@ -70,6 +79,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  StampStructure();
   if (!activeInHierarchy_) return;
   Ref<Component> alive(raw);
   raw->awoken_ = true;
@@ -148,6 +158,7 @@ void GameObject::Reparent(GameObject* parent, bool worldPositionStays) {
   if (parent) {
     transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&transform_);
+    parent->StampStructure();
   } else {
     scene->roots_.push_back(this);
   }

@@ -73,6 +73,11 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
   Scene* scene() const { return scene_; }
   bool destroyRequested() const { return destroyRequested_; }
+  // Changes whenever an object or a component is added, removed or reordered in this object's
+  // subtree (itself included), and never comes back to an earlier value, nor matches another
+  // object's earlier one: a cache of what stands below an object keeps it to know it still holds.
+  // Moves, activation and enabling leave it alone.
+  uint64_t structureStamp() const { return structureStamp_; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -152,6 +157,8 @@ class GameObject : public Object {
   void Deactivate();
   bool ParentActive() const;
   std::vector<Ref<Component>> ComponentSnapshot() const;
+  // A new structure stamp on this object and its ancestors.
+  void StampStructure();
 
   World* world_;
   std::string name_;
@@ -164,6 +171,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   size_t worldIndex_ = 0;
+  uint64_t structureStamp_ = 0;
 };
 
 // Destroys at the end of the frame; the handles read null from then on.

@@ -53,6 +53,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(std::find(list.begin(), list.end(), this));
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  parent_->owner_->StampStructure();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -157,6 +158,7 @@ void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& list = parent_->children_;
   list.erase(std::find(list.begin(), list.end(), this));
+  parent_->owner_->StampStructure();
   parent_ = nullptr;
 }
 

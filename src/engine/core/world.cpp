@@ -40,6 +40,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     go->transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&go->transform_);
     go->scene_ = parent->scene_;
+    parent->StampStructure();
   } else {
     go->scene_ = active_;
     active_->roots_.push_back(go);
@@ -184,6 +185,7 @@ void World::DestroyNow(Component* c) {
   auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  owner->StampStructure();
 }
 
 void World::DestroyTree(GameObject* root) {

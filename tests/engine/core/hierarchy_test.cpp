@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "engine/core/component.h"
 #include "support/test_engine.h"
 
@@ -114,6 +117,48 @@ TEST(Hierarchy, SiblingOrderCanBeChanged) {
   EXPECT_EQ(p->transform().GetChild(1)->gameObject(), b);
   EXPECT_EQ(p->transform().GetChild(2)->gameObject(), a);
   EXPECT_EQ(a->transform().GetSiblingIndex(), 2);
+}
+
+// What stands below an object: every change of objects or components in its subtree gives it and
+// its ancestors a new stamp, one no object had before; moves and activation give none.
+TEST(Hierarchy, TheStructureStampMovesWithWhatStandsBelow) {
+  TestEngine engine;
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid", root);
+  GameObject* leaf = GameObject::Create("leaf", mid);
+  GameObject* other = GameObject::Create("other");
+  GameObject* spare = GameObject::Create("spare", mid);
+  Marker* marker = leaf->AddComponent<Marker>();
+  engine.Step(1);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+  } cases[] = {
+      {"a child made", [&] { GameObject::Create("new", leaf); }},
+      {"a component added", [&] { leaf->AddComponent<Marker>(); }},
+      {"a component destroyed", [&] { Destroy(marker); }},
+      {"siblings reordered", [&] { spare->transform().SetAsFirstSibling(); }},
+      {"a child moved out", [&] { spare->transform().SetParent(&other->transform(), false); }},
+      {"a child moved in", [&] { spare->transform().SetParent(&leaf->transform(), false); }},
+      {"a child destroyed", [&] { Destroy(spare); }},
+  };
+  std::set<uint64_t> seen{root->structureStamp(), mid->structureStamp(), leaf->structureStamp(), other->structureStamp()};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const uint64_t before = root->structureStamp();
+    c.apply();
+    engine.Step(1);  // destruction lands at the frame's end
+    EXPECT_NE(root->structureStamp(), before);
+    EXPECT_EQ(mid->structureStamp(), root->structureStamp()) << "every ancestor of the change";
+    EXPECT_TRUE(seen.insert(root->structureStamp()).second) << "never an earlier stamp";
+  }
+  const uint64_t settled = root->structureStamp();
+  leaf->transform().SetLocalPosition({3, 4, 0});
+  leaf->SetActive(false);
+  leaf->SetActive(true);
+  engine.Step(1);
+  EXPECT_EQ(root->structureStamp(), settled) << "moves and activation change no structure";
+  EXPECT_NE(other->structureStamp(), settled) << "a tree apart keeps its own";
 }
 
 }  // namespace

@@ -149,6 +149,36 @@ TEST(FarmMapTaps, NoTapAfterADragOrWithAPopupOpenOrForAnObjectWithoutAnId) {
   EXPECT_EQ(r.ring.hides, hides + 1) << "the ring still closes";
 }
 
+// The tap's point query keeps the map's colliders between taps: a piece added over an object, a
+// collider switched off or removed, is seen by the very next query.
+TEST(FarmMapTaps, ThePointQuerySeesPiecesAddedOrRemovedSinceTheLastTap) {
+  TapRig r;
+  AgObject* house = r.Target();
+  ASSERT_NE(house, nullptr);
+  const engine::Vector2 at = r.ScreenOf(*house);
+  engine::Collider2D* own = r.farm->RaycastMap(at);
+  ASSERT_NE(own, nullptr);
+  ASSERT_EQ(own->gameObject()->GetComponentInParent<AgObject>(), house);
+
+  // A sign nearer the camera over the same point.
+  const engine::Vector3 spot = own->transform().position();
+  engine::GameObject* sign = engine::GameObject::Create("sign", r.farm->transTileRoot.get());
+  sign->transform().SetPosition({spot.x, spot.y, spot.z - 1});
+  auto* box = sign->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({100, 100});
+  EXPECT_EQ(r.farm->RaycastMap(at), box) << "a collider added since the last query";
+  box->SetEnabled(false);
+  EXPECT_EQ(r.farm->RaycastMap(at), own) << "a switched-off collider answers nothing";
+  box->SetEnabled(true);
+  ASSERT_EQ(r.farm->RaycastMap(at), box);
+  engine::Destroy(box);
+  r.Frame();
+  EXPECT_EQ(r.farm->RaycastMap(at), own) << "a destroyed collider is gone from the query";
+  engine::Destroy(sign);
+  r.Frame();
+  EXPECT_EQ(r.farm->RaycastMap(at), own);
+}
+
 TEST(FarmMapTaps, ABarTapOpensTheNextStepAndABikeTapTouchesTheBikes) {
   TapRig r;
   AgProgress* bar = r.farm->nextProgress.get();
