@@ -113,7 +113,7 @@ TEST_F(FarmTables, EveryNamedResourceIsPresent) {
   std::vector<std::string> missing;
   for (const auto& path : named)
     if (!ResourceHelper::LoadAssetText(path)) missing.push_back(path);
-  EXPECT_EQ(named.size(), 303u * 2 + 3 + 6);
+  EXPECT_EQ(named.size(), 303u * 2 + 3 + 6 + 6 * 2);  // and the six pet houses, each with its picture
   EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
 }
 

@@ -123,14 +123,16 @@ Image pictureLayer(Suit s, int number) {
   return img;
 }
 
-Image rank(bool red, int number) {
+Image rankIn(const Rgba& ink, int number) {
   const FrontStyle& st = layeredStyle();
   const double cap = 27;
   const int h = int(cap) + 8, w = int(cap * 1.5) + 8;
   Image img(w, h);
-  drawText(img.cr(), st.indexFont, rankText(number), w / 2.0, h / 2.0, cap, colourInk(red), number == 10 ? 0.72 : 1.0);
+  drawText(img.cr(), st.indexFont, rankText(number), w / 2.0, h / 2.0, cap, ink, number == 10 ? 0.72 : 1.0);
   return img;
 }
+
+Image rank(bool red, int number) { return rankIn(colourInk(red), number); }
 
 void paintAt(cairo_t* cr, const Image& layer, double x, double y) {
   cairo_set_source_surface(cr, layer.surface(), x, y);
@@ -149,10 +151,8 @@ Atlas makeLayeredFront() {
     atlas.add(f + "_" + suitLetter(s), suitLayer(s));
     for (int n : {1, 11, 12, 13}) atlas.add(f + "_" + suitLetter(s) + "_" + std::to_string(n), pictureLayer(s, n));
   }
-  for (int n = 1; n <= 13; ++n) {
-    atlas.add(f + "_" + std::to_string(n) + "_R", rank(true, n));
-    atlas.add(f + "_" + std::to_string(n) + "_B", rank(false, n));
-  }
+  // One white number per rank: the card tints it by the suit's colour.
+  for (int n = 1; n <= 13; ++n) atlas.add(f + "_" + std::to_string(n), rankIn(Rgba{1, 1, 1, 1}, n));
   for (int n = 2; n <= 10; ++n) {
     atlas.add(f + "_r_" + std::to_string(n), extension(true, n));
     atlas.add(f + "_b_" + std::to_string(n), extension(false, n));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -144,6 +145,11 @@ Image packagePicture(const std::vector<Atlas>& atlases, int id, const Contents& 
 }  // namespace
 
 void addShopPackagePictures(std::vector<Atlas>& atlases, const std::filesystem::path& tables) {
+  // A tables folder holding only the farm's (the farm art's own runs) draws no packages.
+  if (!std::filesystem::exists(tables / "ExportShopItem.json") || !std::filesystem::exists(tables / "ExportShopPackage.json")) {
+    std::cerr << "artgen: no shop tables in " << tables.string() << "; package pictures left out\n";
+    return;
+  }
   const nlohmann::json items = readTable(tables / "ExportShopItem.json");
   const nlohmann::json rows = readTable(tables / "ExportShopPackage.json");
   std::map<int, Contents> byItem;

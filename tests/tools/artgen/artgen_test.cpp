@@ -28,7 +28,14 @@ const std::vector<std::string> kPictures = {
     "Story/face_yuri.png",       "Story/face_billy.png",    "Story/face_jose.png",      "Story/face_giselle.png",
     "CardsShop/1001_SHOP.png",   "CardsShop/1002_SHOP.png", "CardsShop/1003_SHOP.png",  "CardsShop/2001_SHOP.png",
     "CardsShop/2002_SHOP.png",   "CardsShop/2003_SHOP.png", "CardsShop/2004_SHOP.png",  "TablesShop/1_SHOP.png",
-    "TablesShop/2_SHOP.png",     "TablesShop/3_SHOP.png"};
+    "TablesShop/2_SHOP.png",     "TablesShop/3_SHOP.png",
+    // The special missions' reward pictures and front 1010's shop picture.
+    "SpecialMission/sm_back_2001.png", "SpecialMission/sm_back_2002.png", "SpecialMission/sm_back_2003.png", "SpecialMission/sm_back_2004.png",
+    "SpecialMission/sm_front_1001.png", "SpecialMission/sm_front_1002.png", "SpecialMission/sm_front_1003.png", "SpecialMission/sm_obj_11020.png",
+    "SpecialMission/sm_obj_11021.png", "SpecialMission/sm_obj_11022.png", "SpecialMission/sm_obj_11023.png", "SpecialMission/sm_table_1.png",
+    "SpecialMission/sm_table_2.png", "SpecialMission/sm_table_3.png",
+    "CardsShop/1010_SHOP.png"
+};
 
 // The farm's background, intro and tutorial guides, its depot and bubble, beside its atlases and
 // object templates.
@@ -61,7 +68,8 @@ const std::vector<std::string> kAtlases = {
     "UI/Setting", "UI/Result", "UI/Hud", "Ingame/Tutorial", "UI/FreePlay", "UI/LobbyFeatures",
     "UI/Help", "UI/HelpKlondike", "UI/HelpSpider", "UI/HelpPyramid", "UI/HelpFreeCell", "UI/Story",
     "UI/FarmPopup", "UI/Farming", "UI/Delivery", "UI/Challenge", "UI/FarmSkin", "UI/Rewards", "UI/Zoo",
-    "UI/QuestViewer", "UI/Offers", "UI/Pets", "UI/Collection", "UI/DailyWidget"};
+    "UI/QuestViewer", "UI/Offers", "UI/Pets", "UI/Collection", "UI/DailyWidget", "UI/MissionManage", "UI/PetBook",
+    "Cards/Card1010"};
 
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
