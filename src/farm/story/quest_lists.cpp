@@ -3,9 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/app_manager.h"
+#include "farm/farm_manager.h"
+#include "foundation/data_manager.h"
 #include "ui/ui_number_format.h"
 
 namespace cardstead::quest_lists {
+
+const std::vector<ExportFarmStep>& Steps() {
+  static const std::vector<ExportFarmStep> none;
+  const DataManager* data = DataManager::Instance();
+  return data ? data->GetFarmStepListAll() : none;
+}
+
+int LastBuildID() {
+  if (const FarmManager* farm = FarmManager::Instance()) return farm->lastBuildID;
+  AppManager* app = AppManager::Instance();
+  return app ? app->UserFarm().lastBuildID : 0;
+}
+
+bool HasNextBuild() {
+  const FarmManager* farm = FarmManager::Instance();
+  return farm && farm->nextBuildObject;
+}
 
 ExportFarmStep ClosingRow() {
   ExportFarmStep row;

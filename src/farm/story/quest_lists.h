@@ -25,6 +25,12 @@ int CurrentQuestRow(const std::vector<ExportFarmStep>& rows, int lastBuildID, bo
 // The row after the step `id`, at most the last row; row 0 for an id not in the list.
 int RowAfter(const std::vector<ExportFarmStep>& rows, int id);
 
+// What the lists are made from, read live: the step table (empty without one), the last built
+// step (the farm's, else the saved record's) and whether a next step waits to be built.
+const std::vector<ExportFarmStep>& Steps();
+int LastBuildID();
+bool HasNextBuild();
+
 // The quest row's figures.
 // "[E34B5F]held[-][4C4C4C]/cost[-]" while short, all grey once the coins cover the cost.
 std::string PriceText(int64_t current, int64_t dest);

@@ -40,22 +40,6 @@ void Bind(engine::GameObject* go, F action) {
   button->onClick = std::move(action);
 }
 
-const std::vector<ExportFarmStep>& AllSteps() {
-  static const std::vector<ExportFarmStep> none;
-  const DataManager* data = DataManager::Instance();
-  return data ? data->GetFarmStepListAll() : none;
-}
-
-int LastBuildID() {
-  if (const FarmManager* farm = FarmManager::Instance()) return farm->lastBuildID;
-  AppManager* app = AppManager::Instance();
-  return app ? app->UserFarm().lastBuildID : 0;
-}
-
-bool HasNextBuild() {
-  const FarmManager* farm = FarmManager::Instance();
-  return farm && farm->nextBuildObject;
-}
 }  // namespace
 
 const std::array<engine::Color, 4> UIPopupMission::SPRITE_COLOR = {Rgb(118, 153, 134), Rgb(151, 151, 151),
@@ -245,7 +229,7 @@ engine::Routine ScrollBarFade::Run(engine::Ref<engine::UIScrollBar> bar) {
 
 void UITabControlQuest::OnInit() {
   if (!PopupSetting) PopupSetting = HostOf(*this);
-  userViewQuestList = quest_lists::QuestRows(AllSteps(), !HasNextBuild());
+  userViewQuestList = quest_lists::QuestRows(quest_lists::Steps(), !quest_lists::HasNextBuild());
   engine::Transform& t = transform();
   _scrollPanel = Child<engine::UIPanel>(t, "ui_scrollView");
   _scrollBar = Child<engine::UIScrollBar>(t, "ui_scroll_bar");
@@ -272,7 +256,7 @@ void UITabControlQuest::OnInit() {
   _scrollSpringPanel = _scrollPanel->gameObject()->GetComponent<engine::SpringPanel>();
   // The first focus: the quest being built, at the top of the view.
   const int last = std::max(0, OnGetItemCount() - 1);
-  focusRow = std::min(quest_lists::CurrentQuestRow(userViewQuestList, LastBuildID(), HasNextBuild()), last);
+  focusRow = std::min(quest_lists::CurrentQuestRow(userViewQuestList, quest_lists::LastBuildID(), quest_lists::HasNextBuild()), last);
   _recycleScrollView->SetFocus(focusRow, true, nullptr, true);
 }
 
@@ -318,7 +302,7 @@ UITabControlStory::~UITabControlStory() = default;
 
 void UITabControlStory::OnInit() {
   if (!PopupSetting) PopupSetting = HostOf(*this);
-  userViewStoryList = quest_lists::StoryRows(AllSteps(), LastBuildID());
+  userViewStoryList = quest_lists::StoryRows(quest_lists::Steps(), quest_lists::LastBuildID());
   engine::Transform& t = transform();
   _scrollPanel = Child<engine::UIPanel>(t, "ui_scrollView");
   _scrollBar = Child<engine::UIScrollBar>(t, "ui_scroll_bar");

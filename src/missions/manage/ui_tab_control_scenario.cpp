@@ -31,23 +31,6 @@ namespace {
 
 constexpr float kScenarioTitleTouchBack = 0.3f, kScenarioCameraSeconds = 0.3f;
 
-const std::vector<ExportFarmStep>& ScenarioSteps() {
-  static const std::vector<ExportFarmStep> none;
-  const DataManager* data = DataManager::Instance();
-  return data ? data->GetFarmStepListAll() : none;
-}
-
-int ScenarioLastBuildID() {
-  if (const FarmManager* farm = FarmManager::Instance()) return farm->lastBuildID;
-  AppManager* app = AppManager::Instance();
-  return app ? app->UserFarm().lastBuildID : 0;
-}
-
-bool ScenarioHasNextBuild() {
-  const FarmManager* farm = FarmManager::Instance();
-  return farm && farm->nextBuildObject;
-}
-
 UITabControlScenario* ScenarioHostOf(engine::Component& page) {
   for (engine::Transform* t = page.transform().parent(); t; t = t->parent())
     if (auto* host = t->gameObject()->GetComponent<UITabControlScenario>()) return host;
@@ -104,7 +87,7 @@ void UITabControlScenario::OnEnter() {
       if (qusetMaxLabel) qusetMaxLabel->SetText("/ " + FormatN0(static_cast<int64_t>(data->GetFarmObjStepListAll().size())));
       if (skinMaxLabel) skinMaxLabel->SetText("/ " + FormatN0(static_cast<int64_t>(data->GetFarmSkinListAll().size())));
     }
-    if (qusetCurLabel) qusetCurLabel->SetText(FormatN0(ScenarioLastBuildID()));
+    if (qusetCurLabel) qusetCurLabel->SetText(FormatN0(quest_lists::LastBuildID()));
     if (skinCurLabel && app) skinCurLabel->SetText(FormatN0(static_cast<int64_t>(app->UserFarm().hasSkinList.size())));
     if (engine::GameObject* content = Node(transform(), "Content")) content->SetActive(true);
     const float width = PopupParent ? PopupParent->ViewSize().x : 640.0f;
@@ -215,7 +198,7 @@ void UITabControlScenario::UIScenarioTabBase::FindScroll() {
 
 void UITabControlScenario::UIScenarioTabQuest::OnInit() {
   if (!PopupParent) PopupParent = ScenarioHostOf(*this);
-  dataList = quest_lists::QuestRows(ScenarioSteps(), true);
+  dataList = quest_lists::QuestRows(quest_lists::Steps(), true);
   FindScroll();
   _scrollView = Child<engine::UIScrollView>(transform(), "ui_scrollView");
   if (!_scrollPanel) return;
@@ -235,7 +218,7 @@ void UITabControlScenario::UIScenarioTabQuest::OnInit() {
 }
 
 int UITabControlScenario::UIScenarioTabQuest::GetLastBuildID() const {
-  return quest_lists::CurrentQuestRow(dataList, ScenarioLastBuildID(), ScenarioHasNextBuild());
+  return quest_lists::CurrentQuestRow(dataList, quest_lists::LastBuildID(), quest_lists::HasNextBuild());
 }
 
 void UITabControlScenario::UIScenarioTabQuest::FocusCurrent() {
@@ -311,7 +294,7 @@ UITabControlScenario::UIScenarioTabStory::~UIScenarioTabStory() = default;
 
 void UITabControlScenario::UIScenarioTabStory::OnInit() {
   if (!PopupParent) PopupParent = ScenarioHostOf(*this);
-  dataList = quest_lists::StoryRows(ScenarioSteps(), ScenarioLastBuildID());
+  dataList = quest_lists::StoryRows(quest_lists::Steps(), quest_lists::LastBuildID());
   FindScroll();
   if (!_scrollPanel) return;
   _recycleScrollView = std::make_unique<CUIStoryListView>();
