@@ -277,7 +277,9 @@ TEST_F(CardShop, TableCellTouchPictureBlending) {
     row.id = id;
     row.use = true;
     cell->Init(row, false);
-    EXPECT_EQ(cell->touchShader, shader) << id;
+    EXPECT_EQ(cell->touchShader(), shader) << id;
+    EXPECT_EQ(cell->_touchEff->blend(), shader.empty() ? engine::BlendMode::Alpha : engine::BlendMode::Additive) << id;
+    EXPECT_NE(cell->_touchEff->mainTexture(), nullptr) << id << " shows its touch picture";
   }
 }
 

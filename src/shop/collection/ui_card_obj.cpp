@@ -224,6 +224,7 @@ void UICardObj::OnClickTexture() {
 void UITableObj::Awake() {
   UILookCellBase::Awake();
   if (engine::GameObject* go = At(transform(), "table/touch")) _touchEff = go->GetComponent<engine::UITexture>();
+  if (_touchEff && !_touchEff->shader().empty()) _originShader = _touchEff->shader();
 }
 
 void UITableObj::Init(const ExportTableProperty& data, bool skipNoti) {
@@ -233,9 +234,11 @@ void UITableObj::Init(const ExportTableProperty& data, bool skipNoti) {
   UserItemData* items = Items();
   SetUp(skipNoti, ResourceHelper::GetTableShopImage(id), tables ? tables->GetTableName(id).value_or("") : "",
         DataManager::IsNewTable(id) || DataManager::IsUnlockTable(id));
-  if (_touchEff) _touchEff->SetTexture(ResourceHelper::GetTableEffectImage(id));
-  if (PlainTouch(id)) touchShader.clear();
-  else if (touchShader != _originShader) touchShader = _originShader;
+  if (_touchEff) {
+    _touchEff->SetTexture(ResourceHelper::GetTableEffectImage(id));
+    if (PlainTouch(id)) _touchEff->SetShader("");
+    else if (_touchEff->shader() != _originShader) _touchEff->SetShader(_originShader);
+  }
   _isOwnTable = items && items->IsTableOwnID(id);
   _isEquipTable = _isOwnTable && items->HasUsedTableList(id);
   ShowButton(_isOwnTable, _isEquipTable, [&] { return tables && tables->IsTableUnlock(id); }, data.price, nullptr,
