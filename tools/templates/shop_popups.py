@@ -160,7 +160,8 @@ def season_product():
                 design("ui_image_back", 170, "back"),
             ]),
         ]),
-        node("ui_ticket", (0, -175), [label(500, 36, 5, 22, INK, bold=False)], children=[
+        # The coin leads its line, the text starting beside it.
+        node("ui_ticket", (30, -175), [label(420, 36, 5, 22, INK, bold=False, align="Left")], children=[
             node("ui_image", (-240, 0), [sprite("icon_eventcoin", 40, 40, 5, ICONS)]),
         ]),
     ])
@@ -197,6 +198,8 @@ def patch_packages():
             if not any(c["name"] == "touch_effect" for c in picture["children"]):
                 picture["children"].insert(0, node("touch_effect", (0, 0), [
                     {"type": "UITexture", "width": 150, "height": 150, "depth": 23}], active=False))
+            # Softer over the package's picture than over a bare table.
+            next(c for c in picture["children"] if c["name"] == "touch_effect")["components"][0]["alpha"] = 0.7
         additive(tree)
         kit.write_json(path, tree)
 

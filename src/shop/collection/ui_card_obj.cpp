@@ -223,6 +223,10 @@ void UICardObj::OnClickTexture() {
 
 void UITableObj::Awake() {
   UILookCellBase::Awake();
+  FindTouch();
+}
+
+void UITableObj::FindTouch() {
   if (engine::GameObject* go = At(transform(), "table/touch")) _touchEff = go->GetComponent<engine::UITexture>();
   if (_touchEff && !_touchEff->shader().empty()) _originShader = _touchEff->shader();
 }
@@ -234,6 +238,8 @@ void UITableObj::Init(const ExportTableProperty& data, bool skipNoti) {
   UserItemData* items = Items();
   SetUp(skipNoti, ResourceHelper::GetTableShopImage(id), tables ? tables->GetTableName(id).value_or("") : "",
         DataManager::IsNewTable(id) || DataManager::IsUnlockTable(id));
+  // The list view's cells lose the reference taken when they woke (as the base's nodes do): find it again.
+  if (!_touchEff) FindTouch();
   if (_touchEff) {
     _touchEff->SetTexture(ResourceHelper::GetTableEffectImage(id));
     if (PlainTouch(id)) _touchEff->SetShader("");

@@ -84,6 +84,9 @@ class UITableObj : public UILookCellBase {
  protected:
   const char* ArtPath() const override { return "table"; }
   void Awake() override;
+
+ private:
+  void FindTouch();
 };
 
 }  // namespace cardstead
