@@ -107,6 +107,12 @@ std::string ResaleNoticeTimeText(int64_t remainingTicks) {
   return Clock3(remainingTicks);
 }
 
+int PackageGlowTable(const std::vector<ExportShopPackage>& rows) {
+  for (const ExportShopPackage& row : rows)
+    if (row.type == ITEM_TYPE::TABLE) return row.val;
+  return 0;
+}
+
 std::string GetBoostString(SEASON_EVENT_TYPE season) {
   switch (season) {
     case SEASON_EVENT_TYPE::VALENTINES: return "eventcoin_boost_valentines";

@@ -29,6 +29,13 @@ std::string ResaleCountdownText(int64_t remainingTicks);
 std::string ResaleNoticeTimeText(int64_t remainingTicks);
 // The game-text key of the season's coin boost line; empty outside the six seasons.
 std::string GetBoostString(SEASON_EVENT_TYPE season);
+// The shader of a package's glow, the touch picture of the table it holds: additive, but table
+// 52's, whose picture draws with plain alpha (empty: the default shader).
+inline const char* PackageGlowShader(int tableId) {
+  return tableId == 52 ? "" : "Unlit/Transparent Colored Additive";
+}
+// The package's first table, whose touch picture is its glow; 0 without one.
+int PackageGlowTable(const std::vector<ExportShopPackage>& rows);
 // Height of the show-more column of `n` cells.
 inline float MoreCollectHeight(int n) { return n > 0 ? 350.0f * static_cast<float>(n) + 25.0f : 0.0f; }
 

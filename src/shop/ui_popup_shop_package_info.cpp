@@ -15,6 +15,7 @@
 #include "foundation/foundation_tables.h"
 #include "foundation/resource_helper.h"
 #include "shop/in_app_manager.h"
+#include "shop/shop_package_list.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_message_box.h"
 #include "shop/shop_basics.h"
@@ -112,7 +113,10 @@ void UIPopupShopPackageInfo::ShowSlotPicture(engine::Transform& slot, const Expo
     if (engine::Transform* touch = design ? design->Find("touch_effect") : nullptr) {
       const auto effect = row.type == ITEM_TYPE::TABLE ? ResourceHelper::GetTableEffectImage(row.val) : nullptr;
       touch->gameObject()->SetActive(effect != nullptr);
-      if (auto* texture = touch->gameObject()->GetComponent<engine::UITexture>(); texture && effect) texture->SetTexture(effect);
+      if (auto* texture = touch->gameObject()->GetComponent<engine::UITexture>(); texture && effect) {
+        texture->SetTexture(effect);
+        texture->SetShader(PackageGlowShader(row.val));
+      }
     }
     return;
   }
@@ -142,7 +146,7 @@ void UIPopupShopPackageInfo::Init() {
   exportShopPackageList = tables->GetShopPackageList(item->id);
   SetLabel("ui_title", item->Title().value_or(""));
   SetLabel("ui_package/btn_price/value", product ? product->PriceString(AppManager::GetSystemLanguage()) : "");
-  FillContents(true);
+  FillContents(HasSlots());
   if (!isPreviewVersion) return;
   StartPreview();
 }
@@ -152,6 +156,26 @@ void UIPopupShopPackageInfoSeason::Init() {
   if (!exportShopItem) return;
   SetLabel("ui_package/ui_product/ui_card_back", Fill(Text("package_item"), exportShopItem->Title().value_or("")));
   SetLabel("ui_package/ui_product/ui_ticket", Fill(Text("package_effect"), AppManager::GetSeasonEventCoinName()));
+  ShowDesigns();
+}
+
+void UIPopupShopPackageInfoSeason::ShowDesigns() {
+  engine::Transform* line = transform().Find("ui_package/ui_product/ui_card_back/ui_image");
+  if (!line) return;
+  const std::pair<const char*, int> designs[] = {{"ui_image_table", tableID}, {"ui_image_front", frontID}, {"ui_image_back", backID}};
+  std::vector<engine::GameObject*> shown;
+  for (const auto& [name, id] : designs) {
+    engine::Transform* t = line->Find(name);
+    if (!t) continue;
+    auto picture = id <= 0 ? nullptr : id < 1000 ? ResourceHelper::GetTableShopImage(id) : ResourceHelper::GetCardShopImage(id);
+    t->gameObject()->SetActive(picture != nullptr);
+    if (!picture) continue;
+    if (auto* texture = t->gameObject()->GetComponent<engine::UITexture>()) texture->SetTexture(picture);
+    shown.push_back(t->gameObject());
+  }
+  constexpr float kApart = 170;
+  for (size_t i = 0; i < shown.size(); ++i)
+    shown[i]->transform().SetLocalPosition({kApart * (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2), 0, 0});
 }
 
 void UIPopupShopPackageInfo::OnClickBtnPrice() {

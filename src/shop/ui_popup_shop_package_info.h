@@ -55,6 +55,8 @@ class UIPopupShopPackageInfo : public UIPopupBase {
   void OnClickBackgroundPopup() override;
   // The slot rows and the amount line, shared by both classes.
   void FillContents(bool slots);
+  // The general popup fills one slot per package row; the season popup has no slot row.
+  virtual bool HasSlots() const { return true; }
   void ShowSlotPicture(engine::Transform& slot, const ExportShopPackage& row);
   void SetLabel(const std::string& path, const std::string& text);
   // Steps 7 to 11 of the fill: colour, pattern, decoration, touch effect and the deal.
@@ -74,6 +76,12 @@ class UIPopupShopPackageInfo : public UIPopupBase {
 class UIPopupShopPackageInfoSeason : public UIPopupShopPackageInfo {
  public:
   void Init() override;
+
+ protected:
+  bool HasSlots() const override { return false; }
+  // The design line's three pictures, table, front and back; those the package lacks are
+  // hidden and the rest centred.
+  void ShowDesigns();
 };
 
 }  // namespace cardstead

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "foundation/data_manager.h"
 #include "foundation/foundation_tables.h"
+#include "foundation/resource_helper.h"
 #include "online/app_event_log.h"
 #include "online/firebase_analytics_manager.h"
 #include "shop/in_app_manager.h"
@@ -372,11 +373,14 @@ void UIShopPackageItem::SetShopItem(const ExportShopItem& item, int64_t exprite)
   }
   SetText(go, "ui_title", item.Title().value_or(""));
   std::string contents;
+  int glowTable = 0;
   if (DataManager* tables = DataManager::Instance()) {
-    for (const ExportShopPackage& row : tables->GetShopPackageList(item.id)) {
+    const std::vector<ExportShopPackage> rows = tables->GetShopPackageList(item.id);
+    for (const ExportShopPackage& row : rows) {
       if (!contents.empty()) contents += "  ";
       contents += row.Name().value_or("");
     }
+    glowTable = PackageGlowTable(rows);
     const ExportIAB* product = tables->GetIABById(item.iabid);
     SetText(go, "btn_price/value", product ? product->PriceString(AppManager::GetSystemLanguage()) : "");
   }
@@ -385,6 +389,15 @@ void UIShopPackageItem::SetShopItem(const ExportShopItem& item, int64_t exprite)
     if (const std::string boost = GetBoostString(app->CurrentSeasonEvent()); !boost.empty())
       contents = Text(boost) + "\n" + contents;
   SetText(go, "ui_contents", contents);
+  // The glow: the touch picture of the first table the package holds.
+  if (engine::GameObject* glow = Child(go, "ui_picture/touch_effect")) {
+    auto picture = glowTable ? ResourceHelper::GetTableEffectImage(glowTable) : nullptr;
+    glow->SetActive(picture != nullptr);
+    if (auto* texture = glow->GetComponent<engine::UITexture>()) {
+      texture->SetTexture(picture);
+      texture->SetShader(PackageGlowShader(glowTable));
+    }
+  }
   if (engine::GameObject* subject = Child(go, "ui_subject")) subject->SetActive(item.once || expriseTick >= 1);
   RefreshExprise();
   if (engine::GameObject* label = Child(go, "ui_label")) {

@@ -120,6 +120,58 @@ TEST(CardShopE2E, BrowseBuyATableSelectAllAndDeal) {
 
 namespace {
 
+// The Table page's cells show each design's touch picture; a touch on a cell plays the current
+// design's touch particle over the shop. In English and in German, shots kept for looking at.
+TEST(CardShopE2E, TableCellsShowTheirTouchPicturesAndATouchPlaysTheParticle) {
+  using cardstead::AppLanguage;
+  for (const auto& [language, tag] : {std::pair{AppLanguage::ENG, "en"}, std::pair{AppLanguage::GER, "de"}}) {
+    SCOPED_TRACE(tag);
+    testing_support::TempDir dir;
+    std::string why;
+    ASSERT_TRUE(testing_support::WritePlayer(
+        CARDSTEAD_EXE, dir.path(),
+        [language = language](cardstead::UserInfoData& player) {
+          testing_support::PastTheFirstTour(player);
+          player.tutorial._backup = true;
+          player.tutorial._cards = true;
+          player.playData.nextReviewOpenQuest = 1000;
+          player.option.language = language;
+          // Table 3, whose touches give embers, is the one in rotation.
+          player.item.tableOwn = {1, 2, 3};
+          player.item.usedTableList = {3};
+          player.item.currentTable = 3;
+        },
+        &why))
+        << why;
+    const std::filesystem::path shots = std::filesystem::current_path() / "e2e-shots" / "cardshop";
+    std::filesystem::create_directories(shots);
+    const std::string shot = (shots / ("table_touch_" + std::string(tag) + ".png")).string();
+    const std::string dump = (shots / ("table_touch_" + std::string(tag) + ".json")).string();
+    const std::string shop = "**/ui_popup_cardshop/";
+    std::ofstream(dir.path() / "run.script") << "wait 4\ntap **/Bottom/MenuIcon/Card/back\nuntil " << shop
+                                             << "ui_bg/ui_tabs/btn_table 5\nwait 1\ntap " << shop
+                                             << "ui_bg/ui_tabs/btn_table\nwait 1.5\ntap **/ui_table/ui_scrollView/0/name\nframes 8\nshot "
+                                             << shot << "\ndump " << dump << "\n";
+    const auto run = testing_support::RunGame(
+        {"--headless", "--data-dir", dir.path().string(), "--script", (dir.path() / "run.script").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const json touched = Dump(dump);
+    const json* page = Named(touched, "ui_table");
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(ActiveNamed(*page, "touch"), 0) << "the cells show their touch pictures";
+    const json* layer = Named(touched, "TouchEffectLayer");
+    ASSERT_NE(layer, nullptr);
+    const json* ember = Named(*layer, "TouchEffect_Ember");
+    ASSERT_NE(ember, nullptr) << "table 3's particle";
+    EXPECT_TRUE(ember->value("active", false));
+    EXPECT_NE(Named(touched, "ui_popup_cardshop"), nullptr) << "the touch opened nothing";
+  }
+}
+
+}  // namespace
+
+namespace {
+
 // Front 1010 is a layered design: its cards are put together from the face, the suit layer, the
 // rank and, for 2 to 10, the extension. A deal in it, kept for looking at.
 TEST(CardShopE2E, TheLayeredFrontDealsItsLayers) {

@@ -160,6 +160,45 @@ TEST(ShopE2E, StarBankBannerOnTheStarPage) {
   EXPECT_FALSE((*kids)[0].value("text", "").empty()) << "its countdown";
 }
 
+// Whether any active object named `name` under `node` is active all the way down from it.
+bool ActiveUnder(const nlohmann::json& node, const std::string& name) {
+  if (!node.value("active", true)) return false;
+  if (node.value("name", "") == name) return true;
+  if (const nlohmann::json* kids = testing_support::ChildrenOf(node))
+    for (const auto& child : *kids)
+      if (ActiveUnder(child, name)) return true;
+  return false;
+}
+
+// A package holding a table glows with that table's touch picture; the season package popup lays
+// out the designs it holds. In English and in German, shots kept for looking at.
+TEST(ShopE2E, GlowingPackagesAndTheSeasonPackagePopup) {
+  using cardstead::AppLanguage;
+  for (const auto& [language, tag] : {std::pair{AppLanguage::ENG, "en"}, std::pair{AppLanguage::GER, "de"}}) {
+    SCOPED_TRACE(tag);
+    ShopRun r;
+    r.Player(40, language);
+    const std::string lang = tag;
+    const auto run = r.Run("wait 2\npopup ui_popup_shop\nwait 1.5\ntap **/ui_popup_shop_resale/btn_ok\nwait 0.6\nshot " +
+                           r.Shot("glow_" + lang + ".png") + "\ndump " + r.Out("glow.json") +
+                           "\ntap **/ui_popup_shop/ui_bg/btn_close\nwait 1\npopup ui_popup_shop_package_info_season\nwait 1\nshot " +
+                           r.Shot("season_" + lang + ".png") + "\ndump " + r.Out("season.json") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    LooksLikeAShot(r.Shot("glow_" + lang + ".png"));
+    LooksLikeAShot(r.Shot("season_" + lang + ".png"));
+    const auto glow = Dump(r.Out("glow.json"));
+    const nlohmann::json* grid = Named(glow, "ui_grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(ActiveUnder(*grid, "touch_effect")) << "a featured package holds a table and glows";
+    const auto season = Dump(r.Out("season.json"));
+    const nlohmann::json* popup = Named(season, "ui_popup_shop_package_info_season");
+    ASSERT_NE(popup, nullptr);
+    for (const char* design : {"ui_image_table", "ui_image_front"}) EXPECT_TRUE(ActiveUnder(*popup, design)) << design;
+    EXPECT_FALSE(ActiveUnder(*popup, "ui_image_back")) << "the season package holds no back";
+    EXPECT_FALSE(TextOf(*popup, "ui_title").empty());
+  }
+}
+
 TEST(ShopE2E, HeldVerificationGrantsOnceOnTheNextStart) {
   ShopRun r;
   r.Player(40);

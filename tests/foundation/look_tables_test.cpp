@@ -36,14 +36,14 @@ void PricesAreSane(const Row& r) {
 }  // namespace
 
 // Every look has one row, texts in every language and a kind of its own number range; sets and
-// collections name looks that exist; IAP looks are sold in a package.
+// collections name looks that exist; IAP looks are sold in a package, and a package's fronts exist.
 TEST(LookTables, ShippedLooksAreCompleteAndConsistent) {
   const auto cards = Shipped<ExportCardProperty>("ExportCardProperty");
   const auto tables = Shipped<ExportTableProperty>("ExportTableProperty");
   const auto cardText = Shipped<ExportCardText>("ExportCardText");
   const auto tableText = Shipped<ExportTableText>("ExportTableText");
   const auto packages = Shipped<ExportShopPackage>("ExportShopPackage");
-  EXPECT_EQ(cards.size(), 80u);
+  EXPECT_EQ(cards.size(), 83u);
   EXPECT_EQ(tables.size(), 50u);
 
   std::set<int> looks, packaged;
@@ -73,6 +73,12 @@ TEST(LookTables, ShippedLooksAreCompleteAndConsistent) {
       EXPECT_EQ(t.info.size(), 12u) << t.id;
     }
   for (int id : looks) EXPECT_TRUE(named.count(id)) << "no text for " << id;
+  // The fronts a package holds are looks of their own (the art test draws every look).
+  for (const auto& p : packages) {
+    if (p.type == ITEM_TYPE::FRONT_CARD) {
+      EXPECT_TRUE(looks.count(p.val)) << "package " << p.sid << " front " << p.val;
+    }
+  }
 
   for (const auto& s : Shipped<ExportCardSet>("ExportCardSet"))
     EXPECT_TRUE(looks.count(s.front) && looks.count(s.back) && looks.count(s.table)) << "set " << s.id;

@@ -277,8 +277,26 @@ TEST_F(CardShop, TableCellTouchPictureBlending) {
     row.id = id;
     row.use = true;
     cell->Init(row, false);
-    EXPECT_EQ(cell->touchShader, shader) << id;
+    EXPECT_EQ(cell->touchShader(), shader) << id;
+    EXPECT_EQ(cell->_touchEff->blend(), shader.empty() ? engine::BlendMode::Alpha : engine::BlendMode::Additive) << id;
+    EXPECT_NE(cell->_touchEff->mainTexture(), nullptr) << id << " shows its touch picture";
   }
+}
+
+// In the card shop's Table page (cells made by its list view) every cell shows its table's touch picture.
+TEST_F(CardShop, TablePageCellsShowTheirTouchPictures) {
+  UIPopupCardShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  shop->SetTabMenuChange(UIPopupCardShop::TabMenu::Table, true);
+  ShopFixture::Run(1.0f);
+  int cells = 0;
+  for (auto* cell : shop->gameObject()->GetComponentsInChildren<cardstead::UITableObj>(false)) {
+    ++cells;
+    ASSERT_NE(cell->_touchEff, nullptr) << cell->_tableData.id;
+    EXPECT_EQ(cell->_touchEff->mainTexture(), cardstead::ResourceHelper::GetTableEffectImage(cell->_tableData.id));
+    EXPECT_NE(cell->_touchEff->mainTexture(), nullptr) << cell->_tableData.id;
+  }
+  EXPECT_GT(cells, 0);
 }
 
 // A table dropped from a rotation of three: the last one left is current and its effect plays.

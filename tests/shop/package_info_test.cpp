@@ -8,6 +8,7 @@
 #include "foundation/foundation_tables.h"
 #include "cardgame/card/cg_card_sprite.h"
 #include "foundation/data_manager.h"
+#include "foundation/resource_helper.h"
 #include "shop/package_preview.h"
 #include "app/popup/lobby_bars_handler.h"
 #include "shop/ui_popup_shop_package_info.h"
@@ -246,6 +247,41 @@ TEST(PackageInfo, ObtainedFromTheShopClosesAtOnceFromTheLobbyAfterTheConfirmatio
       EXPECT_TRUE(s.wallet().IsCardDeckOwn(1012));
     }
   }
+}
+
+// The season package lays out the designs it holds on its contents line: the table and the front
+// (drawn for the package) centred, the back it lacks hidden; it has no slot row.
+TEST(PackageInfo, SeasonPopupShowsItsDesignsCentredOnTheContentsLine) {
+  InfoScreen s;
+  s.items.push_back(Item(178, Category::Package, 80, 22));
+  s.packages.insert(s.packages.end(), {{7, 178, ITEM_TYPE::STAR, 1000}, {8, 178, ITEM_TYPE::FRONT_CARD, 1075},
+                                       {9, 178, ITEM_TYPE::TABLE, 40}});
+  s.Lay();
+  auto* info = cardstead::PushAppPopup<cardstead::UIPopupShopPackageInfoSeason>("ui_popup_shop_package_info_season");
+  ASSERT_NE(info, nullptr);
+  info->SetShopPackageID(178);
+  s.Run(0.6f);
+  EXPECT_EQ(info->tableID, 40);
+  EXPECT_EQ(info->frontID, 1075);
+  EXPECT_EQ(info->transform().Find("ui_package/ui_slots"), nullptr);
+  const std::string line = "ui_package/ui_product/ui_card_back/ui_image/";
+  struct Case {
+    const char* name;
+    std::shared_ptr<const engine::Texture> picture;
+    float x;
+  };
+  for (const Case& c : {Case{"ui_image_table", cardstead::ResourceHelper::GetTableShopImage(40), -85},
+                        Case{"ui_image_front", cardstead::ResourceHelper::GetCardShopImage(1075), 85}}) {
+    engine::Transform* t = info->transform().Find(line + c.name);
+    ASSERT_NE(t, nullptr) << c.name;
+    EXPECT_TRUE(t->gameObject()->activeSelf()) << c.name;
+    EXPECT_NE(c.picture, nullptr) << c.name;
+    EXPECT_EQ(t->gameObject()->GetComponent<engine::UITexture>()->mainTexture(), c.picture) << c.name;
+    EXPECT_FLOAT_EQ(t->localPosition().x, c.x) << c.name;
+  }
+  engine::Transform* back = info->transform().Find(line + "ui_image_back");
+  ASSERT_NE(back, nullptr);
+  EXPECT_FALSE(back->gameObject()->activeSelf());
 }
 
 TEST(PackageInfo, AnItemWithoutAPriceLeavesTheButtonInert) {

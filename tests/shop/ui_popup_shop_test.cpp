@@ -5,6 +5,8 @@
 #include "engine/core/template.h"
 #include "engine/ui/ui_root.h"
 #include "foundation/foundation_tables.h"
+#include "foundation/resource_helper.h"
+#include "shop/shop_package_list.h"
 #include "shop/ui_popup_shop.h"
 #include "shop/ui_popup_shop_tabs.h"
 #include "shop/ui_shop_more_item.h"
@@ -170,6 +172,45 @@ TEST(ShopTabs, OnlyTheSeasonPackageWearsTheFestivalMark) {
     EXPECT_EQ(mark->gameObject()->activeSelf(), id == 178) << id;
     engine::Destroy(cell);
   }
+}
+
+// A package's glow is the touch picture of its first table: additive, but table 52's; a package
+// without a table shows none, and a reused cell takes the new package's rule.
+TEST(ShopTabs, PackageGlowIsTheFirstTablesTouchPicture) {
+  ShopScreen s;
+  auto row = [](int id, int sid, cardstead::ITEM_TYPE type, int val) {
+    cardstead::ExportShopPackage r;
+    r.id = id, r.sid = sid, r.type = type, r.val = val;
+    return r;
+  };
+  using T = cardstead::ITEM_TYPE;
+  s.packages = {row(1, 900, T::STAR, 500), row(2, 900, T::TABLE, 12), row(3, 900, T::TABLE, 40),
+                row(4, 901, T::TABLE, 52), row(5, 902, T::FRONT_CARD, 1012)};
+  s.Lay();
+  engine::GameObject* cell = engine::Instantiate("UIPopup/ui_shop_package_item");
+  ASSERT_NE(cell, nullptr);
+  auto* item = cell->AddComponent<cardstead::UIShopPackageItem>();
+  engine::Transform* glow = cell->transform().Find("ui_picture/touch_effect");
+  ASSERT_NE(glow, nullptr);
+  auto* texture = glow->gameObject()->GetComponent<engine::UITexture>();
+  struct Case {
+    int shopId;
+    bool shown;
+    engine::BlendMode blend;
+    int table;
+  };
+  for (const Case& c : {Case{900, true, engine::BlendMode::Additive, 12}, Case{901, true, engine::BlendMode::Alpha, 52},
+                        Case{902, false, engine::BlendMode::Alpha, 0}, Case{900, true, engine::BlendMode::Additive, 12}}) {
+    item->SetShopItem(Item(c.shopId, Category::Package), 0);
+    EXPECT_EQ(glow->gameObject()->activeSelf(), c.shown) << c.shopId;
+    if (!c.shown) continue;
+    EXPECT_EQ(texture->blend(), c.blend) << c.shopId;
+    EXPECT_EQ(texture->mainTexture(), cardstead::ResourceHelper::GetTableEffectImage(c.table)) << c.shopId;
+    EXPECT_NE(texture->mainTexture(), nullptr) << "table " << c.table << " has a touch picture";
+  }
+  EXPECT_STREQ(cardstead::PackageGlowShader(52), "");
+  EXPECT_STREQ(cardstead::PackageGlowShader(56), engine::UIImageMaterial::kAdditiveShader) << "only 52 is plain here";
+  engine::Destroy(cell);
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ void writeParticleTextures(const std::filesystem::path& root);
 // TableTouchEff/{name}: the table designs' touch particle templates (they use the textures above).
 void writeTouchEffects(const std::filesystem::path& root);
 const std::vector<std::string>& touchEffectNames();
+// TableTouchEff/{id}: each table design's touch picture, shown over its shop picture.
+void writeTouchPictures(const std::filesystem::path& root);
+const std::vector<int>& touchPictureIds();
 // CardsShop/{id}_SHOP, TablesShop/{id}_SHOP: the shop pictures of the shipped designs, loose
 // textures drawn from the card and table atlases (which must be in `atlases`).
 void writeShopPictures(const std::vector<Atlas>& atlases, const std::filesystem::path& root);

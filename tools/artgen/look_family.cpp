@@ -13,6 +13,8 @@ const std::vector<int>& familyFrontIds() {
       if (id != 1010) v.push_back(id);
     v.push_back(1065);
     v.push_back(1193);
+    // Fronts sold in the shop's packages.
+    for (int id : {1030, 1075, 1090}) v.push_back(id);
     return v;
   }();
   return ids;

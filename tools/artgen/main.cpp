@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
     for (auto& a : atlases) a.write(outDir);
     writeParticleTextures(outDir);
     writeTouchEffects(outDir);
+    writeTouchPictures(outDir);
     writeShopPictures(atlases, outDir);
     if (!farmTables.empty()) {
       farm::writeIntroArt(outDir);

@@ -17,6 +17,7 @@ INK = "#4a3b2a"
 GREEN = "#769986"
 CREAM = "#f9f5e7"
 WHITE = "#ffffff"
+ADDITIVE = "Unlit/Transparent Colored Additive"
 W = 600          # page width
 LIST_H = 764     # page height with the banner's space
 BG_Y = -45       # the frame's centre; its parts are placed in screen units and moved into it
@@ -74,7 +75,9 @@ def look_cell(name, cls, art):
     art_node = node(art, (0, 48), [{"type": "UITexture", "width": 164, "height": 164, "depth": 12, "collider": True},
                                    {"type": "UIButtonEvent"}, {"type": "UIDragScrollView"}])
     if cls == "UITableObj":
-        art_node["children"].append(node("touch", (0, 0), [{"type": "UITexture", "width": 100, "height": 100, "depth": 13}]))
+        # The touch particle's glow, added to the table's picture; the cell clears it for the plain ones.
+        art_node["children"].append(node("touch", (0, 0), [{"type": "UITexture", "width": 100, "height": 100, "depth": 13,
+                                                            "shader": ADDITIVE}]))
     return {"name": name, "layer": "UI",
             "components": [{"type": "UIWidget", "width": CELL_W, "height": CELL_H, "depth": 10},
                            {"type": "BoxCollider2D", "size": [CELL_W, CELL_H]}, {"type": "UIDragScrollView"}, {"type": cls}],

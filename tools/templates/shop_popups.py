@@ -57,7 +57,8 @@ def past_item():
         node("ui_body", (0, -190), [sprite("panel_white", 580, 260, 19, COMMON, sliced=True)], active=False, children=[
             node("ui_product", (-170, 10), [sprite("icon_star", 160, 160, 22, ICONS, collider=True), button_event(),
                                              drag()], scale=1.1, children=[
-                node("touch_effect", (0, 0), [{"type": "UITexture", "width": 160, "height": 160, "depth": 23}],
+                node("touch_effect", (0, 0), [{"type": "UITexture", "width": 160, "height": 160, "depth": 23,
+                                               "shader": "Unlit/Transparent Colored Additive"}],
                      active=False),
             ]),
             node("ui_info", (80, 40), [label(360, 110, 23, 22, "#7a5a40", bold=False)]),
@@ -138,6 +139,71 @@ def patch_shop():
     kit.write_json(path, tree)
 
 
+ADDITIVE = "Unlit/Transparent Colored Additive"
+
+
+def season_product():
+    """The season package's product block: its amount, the three designs it holds under the
+    contents line, and the event coin line."""
+    def design(name, x, key):
+        return node(name, (x, 0), [{"type": "UITexture", "width": 130, "height": 130, "depth": 6}], children=[
+            node("frame", (0, 0), [sprite("panel_white", 150, 150, 5, COMMON, sliced=True)]),
+            node("kind", (0, -92), [label(150, 32, 6, 20, INK), locale(key)]),
+        ])
+    return node("ui_product", (0, 60), children=[
+        node("ui_star", (60, 160), [label(300, 44, 5, 30, INK)], children=[
+            node("ui_image", (-190, 0), [sprite("icon_star", 64, 64, 5, ICONS)]),
+        ]),
+        node("ui_card_back", (0, 95), [label(500, 36, 5, 22, INK, bold=False)], children=[
+            node("ui_image", (0, -110), children=[
+                design("ui_image_table", -170, "table"), design("ui_image_front", 0, "front"),
+                design("ui_image_back", 170, "back"),
+            ]),
+        ]),
+        # The coin leads its line, the text starting beside it.
+        node("ui_ticket", (30, -175), [label(420, 36, 5, 22, INK, bold=False, align="Left")], children=[
+            node("ui_image", (-240, 0), [sprite("icon_eventcoin", 40, 40, 5, ICONS)]),
+        ]),
+    ])
+
+
+def patch_packages():
+    """The season package popup takes its product block (no slot row); the package cell and the
+    package popups' slots draw their table's touch picture additively."""
+    path = os.path.join(DATA, "UIPopup/ui_popup_shop_package_info_season.json")
+    with open(path, encoding="utf-8") as f:
+        tree = json.load(f)
+    # The popup shows the season package unless its opener names another.
+    for c in tree["components"]:
+        if c["type"] == "UIPopupShopPackageInfoSeason":
+            c["shopId"] = 178
+    pkg = next(c for c in tree["children"] if c["name"] == "ui_package")
+    pkg["children"] = [season_product() if c["name"] == "ui_product" else c for c in pkg["children"]
+                       if c["name"] != "ui_slots"]
+    kit.write_json(path, tree)
+
+    def additive(n):
+        if n["name"] == "touch_effect":
+            for c in n.get("components", []):
+                if c["type"] == "UITexture":
+                    c["shader"] = ADDITIVE
+        for c in n.get("children", []):
+            additive(c)
+    for name in ("ui_shop_package_item", "ui_popup_shop_package_info", "ui_popup_shop_package_info_preview"):
+        path = os.path.join(DATA, "UIPopup", name + ".json")
+        with open(path, encoding="utf-8") as f:
+            tree = json.load(f)
+        if name == "ui_shop_package_item":
+            picture = next(c for c in tree["children"] if c["name"] == "ui_picture")
+            if not any(c["name"] == "touch_effect" for c in picture["children"]):
+                picture["children"].insert(0, node("touch_effect", (0, 0), [
+                    {"type": "UITexture", "width": 150, "height": 150, "depth": 23}], active=False))
+            # Softer over the package's picture than over a bare table.
+            next(c for c in picture["children"] if c["name"] == "touch_effect")["components"][0]["alpha"] = 0.7
+        additive(tree)
+        kit.write_json(path, tree)
+
+
 def clip(name, length, curves):
     kit.write_json(os.path.join(DATA, "Animations", name + ".json"),
                    {"length": length, "curves": [{"path": p, "property": prop, "keys": keys} for p, prop, keys in curves]})
@@ -154,4 +220,5 @@ if __name__ == "__main__":
     write("UIPopup/ui_shop_package_past_item", past_item())
     write("UIPopup/ui_popup_shop_resale", resale())
     patch_shop()
+    patch_packages()
     clips()

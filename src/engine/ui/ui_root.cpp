@@ -306,6 +306,7 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
       g_keptFillSink = outer;
     }
     const bool snap = geometry.snapToPixels && affine.b == 0 && affine.c == 0;
+    const BlendMode blend = o.item.widget->blendMode();
     if (sink.reused || (!geometry.batches.empty() && last.Matches(o.item.widget, geometry, affine, clip, snap))) {
       if (!sink.reused) last.keptId = sink.noted;
       size_t at = 0;
@@ -315,7 +316,7 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
                              last.placed.begin() + static_cast<ptrdiff_t>(last.placedEnds[b]));
         at = last.placedEnds[b];
         const auto count = static_cast<uint32_t>(list.vertices.size() - first);
-        if (count > 0) list.commands.push_back({last.textures[b], first, count, key});
+        if (count > 0) list.commands.push_back({last.textures[b], first, count, key, blend});
       }
       continue;
     }
@@ -337,7 +338,7 @@ void Produce(const std::vector<UIRoot*>& roots, DrawList& list, int pixelW, int 
       const auto first = static_cast<uint32_t>(list.vertices.size());
       ClipTriangles(batch.triangles, clip, list.vertices);
       const auto count = static_cast<uint32_t>(list.vertices.size() - first);
-      if (count > 0) list.commands.push_back({batch.texture, first, count, key});
+      if (count > 0) list.commands.push_back({batch.texture, first, count, key, blend});
       last.placed.insert(last.placed.end(), list.vertices.begin() + first, list.vertices.end());
       last.placedEnds.push_back(last.placed.size());
     }

@@ -218,8 +218,22 @@ void UITexture::OnFill(UIGeometry& g) {
 #include "engine/ui/ui_json.h"
 
 namespace engine {
-CARDSTEAD_REGISTER(Register<UISprite>("UISprite")
-                       .Inherits<UIWidget>()
+namespace {
+template <class Image>
+TypeRegistration<Image>& WithMaterial(TypeRegistration<Image>& r) {
+  return r
+      .Field("shader", [](Image& i, const nlohmann::json& j) {
+        if (j.is_string()) i.SetShader(j.get<std::string>());
+      })
+      .Field("blend", [](Image& i, const nlohmann::json& j) {
+        BlendMode blend = i.blend();
+        ui_json::ReadEnum(j, blend, {"Alpha", "Additive"});
+        i.SetBlend(blend);
+      });
+}
+}  // namespace
+
+CARDSTEAD_REGISTER(WithMaterial(Register<UISprite>("UISprite").Inherits<UIWidget>())
                        .Field("atlas", [](UISprite& s, const nlohmann::json& j) {
                          if (auto* res = Resources::current(); res && j.is_string()) s.SetAtlas(res->Load<Atlas>(j.get<std::string>()));
                        })
@@ -236,8 +250,7 @@ CARDSTEAD_REGISTER(Register<UISprite>("UISprite")
                        .Field("invert", &UISprite::invert)
                        .Field("fillCenter", &UISprite::fillCenter)
                        .Method("MakePixelPerfect", &UISprite::MakePixelPerfect));
-CARDSTEAD_REGISTER(Register<UITexture>("UITexture")
-                       .Inherits<UIWidget>()
+CARDSTEAD_REGISTER(WithMaterial(Register<UITexture>("UITexture").Inherits<UIWidget>())
                        .Field("uvRect", [](UITexture& t, const nlohmann::json& j) {
                          if (j.is_array() && j.size() == 4 && j[0].is_number() && j[1].is_number() &&
                              j[2].is_number() && j[3].is_number())

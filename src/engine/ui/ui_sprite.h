@@ -10,8 +10,27 @@
 
 namespace engine {
 
+// The material an image draws with, named as templates name it ("shader"). The additive material
+// adds the image's light to what lies below (glows, sparks); any other name, or none, draws with
+// straight alpha. Templates may also say "blend": "Additive" or "Alpha".
+class UIImageMaterial {
+ public:
+  static constexpr const char* kAdditiveShader = "Unlit/Transparent Colored Additive";
+  const std::string& shader() const { return shader_; }
+  void SetShader(std::string name) {
+    shader_ = std::move(name);
+    blend_ = shader_ == kAdditiveShader ? BlendMode::Additive : BlendMode::Alpha;
+  }
+  BlendMode blend() const { return blend_; }
+  void SetBlend(BlendMode blend) { SetShader(blend == BlendMode::Additive ? kAdditiveShader : ""); }
+
+ private:
+  std::string shader_;
+  BlendMode blend_ = BlendMode::Alpha;
+};
+
 // A widget that draws one sprite of an atlas.
-class UISprite : public UIWidget {
+class UISprite : public UIWidget, public UIImageMaterial {
  public:
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -50,6 +69,7 @@ class UISprite : public UIWidget {
 
   void OnFill(UIGeometry& geometry) override;
   bool drawsSomething() const override { return true; }
+  BlendMode blendMode() const override { return blend(); }
 
  private:
   void FillSimple(UIGeometry& g, const AtlasSprite& s, Rect pos, Rect uv, Color c);
@@ -64,7 +84,7 @@ class UISprite : public UIWidget {
 };
 
 // A widget that draws a whole texture (or the uvRect part of it).
-class UITexture : public UIWidget {
+class UITexture : public UIWidget, public UIImageMaterial {
  public:
   Rect uvRect{0, 0, 1, 1};
 
@@ -74,6 +94,7 @@ class UITexture : public UIWidget {
 
   void OnFill(UIGeometry& geometry) override;
   bool drawsSomething() const override { return true; }
+  BlendMode blendMode() const override { return blend(); }
 
  private:
   std::shared_ptr<const Texture> texture_;

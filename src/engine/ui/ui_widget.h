@@ -117,6 +117,8 @@ class UIWidget : public Component, public TweenColorTarget, public TweenSizeTarg
 
   // Drawn already clipped by this widget's panel? Widgets with a look override OnFill.
   virtual bool drawsSomething() const { return false; }
+  // How the widget's pixels meet what lies below; images may draw additively.
+  virtual BlendMode blendMode() const { return BlendMode::Alpha; }
 
  protected:
   void OnEnable() override;

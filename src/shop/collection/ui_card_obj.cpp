@@ -223,7 +223,12 @@ void UICardObj::OnClickTexture() {
 
 void UITableObj::Awake() {
   UILookCellBase::Awake();
+  FindTouch();
+}
+
+void UITableObj::FindTouch() {
   if (engine::GameObject* go = At(transform(), "table/touch")) _touchEff = go->GetComponent<engine::UITexture>();
+  if (_touchEff && !_touchEff->shader().empty()) _originShader = _touchEff->shader();
 }
 
 void UITableObj::Init(const ExportTableProperty& data, bool skipNoti) {
@@ -233,9 +238,13 @@ void UITableObj::Init(const ExportTableProperty& data, bool skipNoti) {
   UserItemData* items = Items();
   SetUp(skipNoti, ResourceHelper::GetTableShopImage(id), tables ? tables->GetTableName(id).value_or("") : "",
         DataManager::IsNewTable(id) || DataManager::IsUnlockTable(id));
-  if (_touchEff) _touchEff->SetTexture(ResourceHelper::GetTableEffectImage(id));
-  if (PlainTouch(id)) touchShader.clear();
-  else if (touchShader != _originShader) touchShader = _originShader;
+  // The list view's cells lose the reference taken when they woke (as the base's nodes do): find it again.
+  if (!_touchEff) FindTouch();
+  if (_touchEff) {
+    _touchEff->SetTexture(ResourceHelper::GetTableEffectImage(id));
+    if (PlainTouch(id)) _touchEff->SetShader("");
+    else if (_touchEff->shader() != _originShader) _touchEff->SetShader(_originShader);
+  }
   _isOwnTable = items && items->IsTableOwnID(id);
   _isEquipTable = _isOwnTable && items->HasUsedTableList(id);
   ShowButton(_isOwnTable, _isEquipTable, [&] { return tables && tables->IsTableUnlock(id); }, data.price, nullptr,

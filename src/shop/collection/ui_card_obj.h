@@ -67,12 +67,13 @@ class UICardObj : public UILookCellBase {
 // One table design in the Table page, with its touch particle's picture.
 class UITableObj : public UILookCellBase {
  public:
-  static constexpr const char* kAdditive = "Unlit/Transparent Colored Additive";
+  static constexpr const char* kAdditive = engine::UIImageMaterial::kAdditiveShader;
   ExportTableProperty _tableData;
   bool _isOwnTable = false, _isEquipTable = false;
-  std::string _originShader = kAdditive;
+  std::string _originShader = kAdditive;  // the touch picture's shader in the template
   engine::Ref<engine::UITexture> _touchEff;
-  std::string touchShader;  // the touch picture's shader: empty draws with normal blending
+  // The touch picture's shader now: empty draws with normal blending.
+  std::string touchShader() const { return _touchEff ? _touchEff->shader() : std::string(); }
 
   void Init(const ExportTableProperty& data, bool skipNoti);
   void OnClickBtn() override;
@@ -83,6 +84,9 @@ class UITableObj : public UILookCellBase {
  protected:
   const char* ArtPath() const override { return "table"; }
   void Awake() override;
+
+ private:
+  void FindTouch();
 };
 
 }  // namespace cardstead

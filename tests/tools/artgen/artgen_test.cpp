@@ -218,9 +218,9 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
   size_t farmAtlases = 0;
   for (const auto& entry : fs::directory_iterator(a / "Farm")) farmAtlases += entry.path().extension() == ".json";
   EXPECT_GE(farmAtlases, 3u);
-  // The family looks: 26 front atlases and 47 table atlases, and the shop pictures of 26 fronts,
-  // 46 backs and 47 tables.
-  const size_t familyFiles = 2 * (26 + 47) + (26 + 46 + 47);
+  // The family looks: 29 front atlases and 47 table atlases, and the shop pictures of 29 fronts,
+  // 46 backs and 47 tables; every table's touch picture.
+  const size_t familyFiles = 2 * (29 + 47) + (29 + 46 + 47) + (3 + 47);
   EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size() + 2 * farmAtlases + templates.size() + kFarmFiles.size() +
                        familyFiles + kTouchEffects.size());
   for (const auto& picture : kPictures) EXPECT_TRUE(fs::exists(a / picture)) << picture;
@@ -250,11 +250,16 @@ TEST(Artgen, EveryShippedLookHasItsArt) {
     else
       EXPECT_TRUE(backs.contains(std::to_string(id))) << id;
   }
+  std::set<std::string> touches;
   for (const auto& row : designs) {
     const int id = row.at("id");
     const std::string picture = readBytes(out / "TablesShop" / (std::to_string(id) + "_SHOP.png"));
     EXPECT_NE(pngSize(picture).first, 0u) << id;
     EXPECT_TRUE(pictures.insert(picture).second) << id << " looks like another";
     EXPECT_TRUE(loadAtlas("Tables/Table_" + std::to_string(id)).at("sprites").contains(std::to_string(id) + "_pattern")) << id;
+    // The touch picture the shop cells show over the design (the particles are templates beside it).
+    const std::string touch = readBytes(out / "TableTouchEff" / (std::to_string(id) + ".png"));
+    EXPECT_NE(pngSize(touch).first, 0u) << id;
+    EXPECT_TRUE(touches.insert(touch).second) << id << "'s touch picture looks like another";
   }
 }
