@@ -1,5 +1,7 @@
 #include "engine/render/row_workers.h"
 
+#include <utility>
+
 namespace engine {
 
 RowWorkers::RowWorkers(int threads) {
@@ -26,6 +28,7 @@ void RowWorkers::Run(int count, const std::function<void(int)>& work) {
   Drain(held, round);
   done_.wait(held, [this] { return finished_ == count_; });
   work_ = nullptr;
+  if (failed_) std::rethrow_exception(std::exchange(failed_, nullptr));
 }
 
 void RowWorkers::Loop() {
@@ -46,8 +49,14 @@ void RowWorkers::Drain(std::unique_lock<std::mutex>& held, uint64_t round) {
     const int item = next_++;
     const std::function<void(int)>& work = *work_;
     held.unlock();
-    work(item);
+    std::exception_ptr failed;
+    try {
+      work(item);
+    } catch (...) {
+      failed = std::current_exception();  // handed to Run's caller, not lost on a worker
+    }
     held.lock();
+    if (failed && !failed_) failed_ = failed;
     if (++finished_ == count_) done_.notify_all();
   }
 }

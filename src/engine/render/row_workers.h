@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -18,7 +19,8 @@ class RowWorkers {
   RowWorkers& operator=(const RowWorkers&) = delete;
 
   // Runs work(0) .. work(count - 1) on the workers and the calling thread, in no set order, and
-  // returns once all are done. One caller at a time.
+  // returns once all are done; the first item that throws has its exception rethrown here. One
+  // caller at a time.
   void Run(int count, const std::function<void(int)>& work);
   int threads() const { return static_cast<int>(threads_.size()) + 1; }
 
@@ -33,6 +35,7 @@ class RowWorkers {
   uint64_t round_ = 0;
   int count_ = 0, next_ = 0, finished_ = 0;
   bool stop_ = false;
+  std::exception_ptr failed_;
   std::vector<std::thread> threads_;
 };
 
