@@ -6,6 +6,8 @@
 // The ...Full forms add what stands beside the chain: the depot with both bikes and the four
 // enclosures, each with four adults outdoors and a baby, all animated; the ...Pets forms add 40
 // owned pets sent out with no wait, so that nearly all of them walk at once.
+// BM_FarmFrame238PetsDrawOnly: the drawing of that frame alone, on one thread (/1) and on as many
+// as the rasteriser takes by default (/0). Aim: every ...Software form under 8 ms.
 #include <benchmark/benchmark.h>
 
 #include "app/app_manager.h"
