@@ -6,12 +6,15 @@
 // The ...Full forms add what stands beside the chain: the depot with both bikes and the four
 // enclosures, each with four adults outdoors and a baby, all animated; the ...Pets forms add 40
 // owned pets sent out with no wait, so that nearly all of them walk at once.
+// BM_FarmFrame238PetsDrawOnly: the drawing of that frame alone, on one thread (/1) and on as many
+// as the rasteriser takes by default (/0). Aim: every ...Software form under 8 ms.
 #include <benchmark/benchmark.h>
 
 #include "app/app_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_root.h"
 #include "farm/farm_manager.h"
@@ -181,6 +184,21 @@ void BM_FarmFrame238PetsSoftware(benchmark::State& state) {
   state.counters["walking"] = Walking(*farm);
 }
 BENCHMARK(BM_FarmFrame238PetsSoftware)->Unit(benchmark::kMillisecond);
+
+// The drawing alone: the pets farm's last frame drawn again and again at 1080 x 1920, by as many
+// threads as the argument says (0: as many as the machine gives).
+void BM_FarmFrame238PetsDrawOnly(benchmark::State& state) {
+  testing_support::TestEngine engine;
+  testing_support::SoftwarePhoneFrame frame(engine);
+  PetsFarm();
+  engine.Step(1500);
+  const engine::DrawList& list = engine::RenderSystem::current()->lastFrame();
+  auto device = engine::RenderDevice::CreateHeadless(1080, 1920);
+  device->SetRasterThreads(static_cast<int>(state.range(0)));
+  for (auto _ : state) device->Present(list, engine::Color::black());
+  state.counters["commands"] = static_cast<double>(list.commands.size());
+}
+BENCHMARK(BM_FarmFrame238PetsDrawOnly)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -319,26 +319,32 @@ void RenderDevice::PresentSoftware(const DrawList& list, Color clear) {
   // Our own rasteriser straight into the surface; SDL's software geometry path is far slower.
   SDL_LockSurface(target_);
   const PixelRect frame{static_cast<uint8_t*>(target_->pixels), target_->w, target_->h, target_->pitch};
-  raster_.Clear(frame, clear);
   const BackdropBlur& blur = list.backdropBlur;
-  bool blurred = !blur.active();
+  // The textures are made ready here, one by one; the rasteriser then draws the runs before the
+  // blur's split and those after it as two batches.
+  commands_.clear();
+  size_t split = 0;  // commands drawn before the blur
+  bool sharp = !blur.active();
   for (const DrawCommand& cmd : list.commands) {
-    if (!blurred && !blur.blurs(cmd.sortKey)) {
-      blur_.Apply(frame, blur.strength, blur.passes);
-      blurred = true;
-    }
+    sharp = sharp || !blur.blurs(cmd.sortKey);
     if (cmd.vertexCount < 3 || cmd.firstVertex + static_cast<size_t>(cmd.vertexCount) > list.vertices.size()) continue;
-    TexturePixels pixels;
+    SoftwareRasterizer::Command c;
     if (cmd.texture) {
       if (!Track(*cmd.texture)) continue;
       const SDL_Surface* s = cmd.texture->surface();
-      pixels = {static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, cmd.texture, cmd.texture->version()};
+      c.texture = {static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, cmd.texture, cmd.texture->version()};
+      c.textured = true;
     }
-    raster_.Draw(frame, cmd.texture ? &pixels : nullptr,
-                 std::span<const Vertex>(list.vertices.data() + cmd.firstVertex, cmd.vertexCount), cmd.blend);
+    c.triangles = std::span<const Vertex>(list.vertices.data() + cmd.firstVertex, cmd.vertexCount);
+    c.blend = cmd.blend;
+    commands_.push_back(c);
+    if (!sharp) split = commands_.size();
     ++drawCalls_;
   }
-  if (!blurred) blur_.Apply(frame, blur.strength, blur.passes);  // nothing drawn over the backdrop
+  const std::span<const SoftwareRasterizer::Command> all(commands_);
+  raster_.DrawAll(frame, &clear, all.first(split));
+  if (blur.active()) blur_.Apply(frame, blur.strength, blur.passes);
+  raster_.DrawAll(frame, nullptr, all.subspan(split));
   raster_.EndFrame();
   SDL_UnlockSurface(target_);
 }

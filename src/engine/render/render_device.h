@@ -68,6 +68,9 @@ class RenderDevice {
     partialRedraw_ = partial;
     damage_.Forget();
   }
+  // Threads our rasteriser draws a frame with (1: the caller's alone; 0, the default: chosen by
+  // the machine). The pixels are the same whatever the count.
+  void SetRasterThreads(int threads) { raster_.SetThreads(threads); }
   // Pixels the last Present drew (the whole frame, the changed parts, or 0 when nothing changed).
   int64_t redrawnPixels() const { return redrawnPixels_; }
 
@@ -114,6 +117,7 @@ class RenderDevice {
   int uploads_ = 0;
   std::unordered_set<const Texture*> uploaded_;
   SoftwareRasterizer raster_;  // headless
+  std::vector<SoftwareRasterizer::Command> commands_;  // the frame's, reused between frames
   SoftwareBlur blur_;          // headless
   std::vector<SDL_Texture*> targets_;  // windows' backdrop blur: the backdrop, then its halvings
   SDL_Texture* white_ = nullptr;       // flat colour that adds: SDL fills a plain upright quad blending

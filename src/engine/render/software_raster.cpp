@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/row_workers.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -67,15 +72,26 @@ struct Corner {
 // Far enough off screen for anything real, near enough that edge products fit 64 bits.
 constexpr float kFarthest = 4194304;
 
+inline float SnapY(float y) { return std::clamp(std::round(y), -kFarthest, kFarthest); }
+
 Corner Snap(const Vertex& v, float tw, float th) {
-  return {std::clamp(std::round(v.x), -kFarthest, kFarthest),
-          std::clamp(std::round(v.y), -kFarthest, kFarthest),
+  return {std::clamp(std::round(v.x), -kFarthest, kFarthest), SnapY(v.y),
           {v.u * tw, v.v * th, Mathf::Clamp01(v.color.r) * 255, Mathf::Clamp01(v.color.g) * 255,
            Mathf::Clamp01(v.color.b) * 255, Mathf::Clamp01(v.color.a) * 255}};
 }
 
+// The texels one upright rectangle last gathered for a row, with where they came from.
+struct RowTexels {
+  std::vector<uint32_t>& texels;
+  const uint8_t* texRow = nullptr;
+  int32_t fu = 0;
+  int count = 0;
+};
+
 // Everything one primitive needs to shade its pixels.
 struct Shader {
+  RowTexels* rowTexels = nullptr;  // upright rectangles: rows gathered once for the rows after
+  bool plainOnly = false;          // no shortcuts: the reference the shortcuts are held to
   const TexturePixels* texture = nullptr;
   Plane attr[6];
   bool bilinear = false;
@@ -121,6 +137,14 @@ inline int32_t Fixed(float f) {
 }
 
 inline int Clamp(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+inline void Prefetch(const uint8_t* p) {
+#if defined(__SSE2__)
+  _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
+#else
+  (void)p;
+#endif
+}
 
 // The texel at 16.16 coordinates (texel centres at whole numbers), blended from its four
 // neighbours; coordinates past the edges take the edge texels.
@@ -173,9 +197,8 @@ inline __m128i Over2(__m128i src, __m128i dst) {
 }
 
 // Four pixels: the source (tinted first when a tint is given) blended over the destination.
-inline void Over4(uint8_t* d, const uint8_t* src, const __m128i* tint) {
+inline void Over4(uint8_t* d, __m128i s, const __m128i* tint) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
   const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
   __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
   if (tint) {
@@ -195,22 +218,23 @@ void CopySpan(uint8_t* d, const uint8_t* src, int count, const uint8_t (&tint)[4
   int i = 0;
 #if defined(__SSE2__)
   // Four at a time: copied whole while all four are opaque and untinted (most of a card),
-  // blended otherwise (shadows, edges, faded cards).
+  // skipped while all four are clear (a clear texel stays clear whatever the tint), blended
+  // otherwise (shadows, edges, faded cards).
   const __m128i tint16 = _mm_set_epi16(tint[3], tint[2], tint[1], tint[0], tint[3], tint[2], tint[1], tint[0]);
   const uint8_t opaqueBytes[4] = {0, 0, 0, 255};
-  uint32_t alphaMask;
-  std::memcpy(&alphaMask, opaqueBytes, 4);
+  uint32_t alphaBits;
+  std::memcpy(&alphaBits, opaqueBytes, 4);
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(alphaBits));
+  const __m128i zero = _mm_setzero_si128();
   for (; i + 4 <= count; i += 4) {
-    if (plain) {
-      uint32_t p[4];
-      std::memcpy(p, src + i * 4, 16);
-      if ((p[0] & p[1] & p[2] & p[3] & alphaMask) == alphaMask) {
-        std::memcpy(d + i * 4, p, 16);
-        continue;
-      }
-      if (((p[0] | p[1] | p[2] | p[3]) & alphaMask) == 0) continue;
+    const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+    const __m128i alpha = _mm_and_si128(texels, alphaMask);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), texels);
+      continue;
     }
-    Over4(d + i * 4, src + i * 4, plain ? nullptr : &tint16);
+    Over4(d + i * 4, texels, plain ? nullptr : &tint16);
   }
 #endif
   for (; i < count; ++i) {
@@ -246,24 +270,36 @@ void ShadeSpan(uint8_t* row, int x0, int x1, float cy, const Shader& s) {
       col[k] = s.attr[k + 2].At(cx, cy);
       dcol[k] = s.attr[k + 2].dx;
     }
-  if constexpr (kTextured && !kBilinear && kFlat) {
+  if (kTextured && !kBilinear && kFlat && !s.plainOnly) {
     const int tx = fu >> 16, ty = fv >> 16;
     if (du == 65536 && dv == 0 && ty >= 0 && ty <= maxY && tx >= 0 && tx + (x1 - x0) - 1 <= maxX) {
       CopySpan(row + static_cast<ptrdiff_t>(x0) * 4, tex + static_cast<ptrdiff_t>(ty) * pitch + tx * 4, x1 - x0, s.tint);
       return;
     }
     if (dv == 0) {
-      // Enlarged or tiled along the row: texels gathered a stretch at a time, then copied or
-      // blended as above.
+      // Enlarged or tiled along the row: the row's texels gathered, then copied or blended as
+      // above. An enlarged rectangle samples one texture row for several screen rows, so the
+      // rectangle keeps the gathered row for the next; triangles gather a stretch at a time.
       const uint8_t* texRow = tex + static_cast<ptrdiff_t>(Clamp(ty, maxY)) * pitch;
       uint8_t* d = row + static_cast<ptrdiff_t>(x0) * 4;
+      const int n = x1 - x0;
+      if (RowTexels* r = s.rowTexels) {
+        if (r->texRow != texRow || r->fu != fu || r->count != n) {
+          if (r->texels.size() < static_cast<size_t>(n)) r->texels.resize(static_cast<size_t>(n));
+          r->texRow = texRow, r->fu = fu, r->count = n;
+          uint32_t* out = r->texels.data();
+          for (int k = 0; k < n; ++k, fu += du) out[k] = Load(texRow + Clamp(fu >> 16, maxX) * 4);
+        }
+        CopySpan(d, reinterpret_cast<const uint8_t*>(r->texels.data()), n, s.tint);
+        return;
+      }
       uint32_t gathered[64];
       for (int x = x0; x < x1;) {
-        const int n = std::min(64, x1 - x);
-        for (int k = 0; k < n; ++k, fu += du) gathered[k] = Load(texRow + Clamp(fu >> 16, maxX) * 4);
-        CopySpan(d, reinterpret_cast<const uint8_t*>(gathered), n, s.tint);
-        d += static_cast<ptrdiff_t>(n) * 4;
-        x += n;
+        const int m = std::min(64, x1 - x);
+        for (int k = 0; k < m; ++k, fu += du) gathered[k] = Load(texRow + Clamp(fu >> 16, maxX) * 4);
+        CopySpan(d, reinterpret_cast<const uint8_t*>(gathered), m, s.tint);
+        d += static_cast<ptrdiff_t>(m) * 4;
+        x += m;
       }
       return;
     }
@@ -349,13 +385,40 @@ SpanFn PickSpan(const Shader& s) {
 
 uint8_t* Row(const PixelRect& t, int y) { return t.pixels + static_cast<ptrdiff_t>(y) * t.pitch; }
 
+// The rows [from, to) of the target one drawing may touch, with its own scratch memory.
+struct RowBand {
+  int from = 0, to = 0;
+  std::vector<uint32_t>* scratch = nullptr;
+};
+
 // Pixels whose centres lie inside [x0, x1) x [y0, y1), integer corners.
-void FillRect(const PixelRect& target, const Shader& s, float x0, float y0, float x1, float y1) {
+void FillRect(const PixelRect& target, const RowBand& band, Shader s, float x0, float y0, float x1, float y1) {
   const int ix0 = std::max(0, static_cast<int>(x0)), ix1 = std::min(target.width, static_cast<int>(x1));
-  const int iy0 = std::max(0, static_cast<int>(y0)), iy1 = std::min(target.height, static_cast<int>(y1));
+  const int iy0 = std::max(band.from, static_cast<int>(y0)), iy1 = std::min(band.to, static_cast<int>(y1));
   if (ix0 >= ix1 || iy0 >= iy1) return;
+  RowTexels rows{*band.scratch};
+  s.rowTexels = &rows;
   const SpanFn span = PickSpan(s);
-  for (int y = iy0; y < iy1; ++y) span(Row(target, y), ix0, ix1, static_cast<float>(y) + 0.5f, s);
+  // Each texture row starts on a page of its own, where the memory's own prefetch starts cold:
+  // the texels a few rows down are asked for while this row is drawn.
+  const TexturePixels* t = s.texture;
+  const bool ahead = t && !s.bilinear && s.attr[0].dy == 0 && s.attr[1].dx == 0;
+  int first = 0, last = 0;
+  if (ahead) {
+    first = Clamp(static_cast<int>(std::floor(s.attr[0].At(static_cast<float>(ix0) + 0.5f, 0))), t->width - 1);
+    last = Clamp(static_cast<int>(std::floor(s.attr[0].At(static_cast<float>(ix1) - 0.5f, 0))), t->width - 1);
+    if (first > last) std::swap(first, last);
+  }
+  constexpr int kRowsAhead = 2;
+  for (int y = iy0; y < iy1; ++y) {
+    if (ahead && y + kRowsAhead < iy1) {
+      const int ty = Clamp(static_cast<int>(std::floor(s.attr[1].At(0, static_cast<float>(y + kRowsAhead) + 0.5f))), t->height - 1);
+      const uint8_t* texRow = t->pixels + static_cast<ptrdiff_t>(ty) * t->pitch;
+      for (int x = first; x <= last; x += 16) Prefetch(texRow + x * 4);
+      Prefetch(texRow + last * 4);
+    }
+    span(Row(target, y), ix0, ix1, static_cast<float>(y) + 0.5f, s);
+  }
 }
 
 // Upright, shrunk, on screen and of a size worth keeping: drawn from a filtered copy.
@@ -371,8 +434,8 @@ int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-void FillTriangle(const PixelRect& target, const TexturePixels* texture, Corner p0, Corner p1, Corner p2,
-                  bool additive) {
+void FillTriangle(const PixelRect& target, const RowBand& band, const TexturePixels* texture, Corner p0, Corner p1,
+                  Corner p2, bool additive, bool plainOnly) {
   // Twice the coordinates, so pixel centres are whole numbers too.
   auto area = [](const Corner& a, const Corner& b, const Corner& c) {
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
@@ -380,8 +443,14 @@ void FillTriangle(const PixelRect& target, const TexturePixels* texture, Corner 
   const float a = area(p0, p1, p2);
   if (a == 0) return;
   if (a < 0) std::swap(p1, p2);
+  const int bx0 = std::max(0, static_cast<int>(std::min({p0.x, p1.x, p2.x})));
+  const int bx1 = std::min(target.width, static_cast<int>(std::max({p0.x, p1.x, p2.x})));
+  const int by0 = std::max(band.from, static_cast<int>(std::min({p0.y, p1.y, p2.y})));
+  const int by1 = std::min(band.to, static_cast<int>(std::max({p0.y, p1.y, p2.y})));
+  if (bx0 >= bx1 || by0 >= by1) return;
   Shader s = MakeShader(texture, p0, p1, p2);
   s.additive = additive;
+  s.plainOnly = plainOnly;
   const SpanFn span = PickSpan(s);
 
   const Corner* c[3] = {&p0, &p1, &p2};
@@ -390,11 +459,6 @@ void FillTriangle(const PixelRect& target, const TexturePixels* texture, Corner 
     X[i] = 2 * static_cast<int64_t>(c[i]->x);
     Y[i] = 2 * static_cast<int64_t>(c[i]->y);
   }
-  const int bx0 = std::max(0, static_cast<int>(std::min({p0.x, p1.x, p2.x})));
-  const int bx1 = std::min(target.width, static_cast<int>(std::max({p0.x, p1.x, p2.x})));
-  const int by0 = std::max(0, static_cast<int>(std::min({p0.y, p1.y, p2.y})));
-  const int by1 = std::min(target.height, static_cast<int>(std::max({p0.y, p1.y, p2.y})));
-  if (bx0 >= bx1 || by0 >= by1) return;
   for (int y = by0; y < by1; ++y) {
     const int64_t py = 2 * static_cast<int64_t>(y) + 1, px = 2 * static_cast<int64_t>(bx0) + 1;
     int64_t lo = bx0, hi = bx1 - 1;
@@ -430,21 +494,77 @@ bool IsRect(const Corner& a, const Corner& b, const Corner& c, const Corner& d) 
   return true;
 }
 
-}  // namespace
-
-void SoftwareRasterizer::Clear(const PixelRect& target, Color clear) {
+void ClearRows(const PixelRect& target, int from, int to, Color clear) {
   const uint8_t px[4] = {static_cast<uint8_t>(RasterByte(Mathf::Clamp01(clear.r) * 255)),
                          static_cast<uint8_t>(RasterByte(Mathf::Clamp01(clear.g) * 255)),
                          static_cast<uint8_t>(RasterByte(Mathf::Clamp01(clear.b) * 255)),
                          static_cast<uint8_t>(RasterByte(Mathf::Clamp01(clear.a) * 255))};
-  if (target.width <= 0 || target.height <= 0) return;
-  uint8_t* first = Row(target, 0);
+  if (target.width <= 0 || from >= to) return;
+  uint8_t* first = Row(target, from);
   for (int x = 0; x < target.width; ++x) std::memcpy(first + x * 4, px, 4);
-  for (int y = 1; y < target.height; ++y) std::memcpy(Row(target, y), first, static_cast<size_t>(target.width) * 4);
+  for (int y = from + 1; y < to; ++y) std::memcpy(Row(target, y), first, static_cast<size_t>(target.width) * 4);
+}
+
+// Bands of about this many rows: a band's pixels stay in the cache while every command is drawn
+// into it, and bands enough to keep every thread busy.
+constexpr int kBandRows = 64;
+
+}  // namespace
+
+SoftwareRasterizer::SoftwareRasterizer() = default;
+SoftwareRasterizer::~SoftwareRasterizer() = default;
+
+void SoftwareRasterizer::Clear(const PixelRect& target, Color clear) { ClearRows(target, 0, target.height, clear); }
+
+void SoftwareRasterizer::SetThreads(int threads) {
+  threads_ = std::max(0, threads);
+  workers_.reset();
+}
+
+void SoftwareRasterizer::DrawAll(const PixelRect& target, const Color* clear, std::span<const Command> commands) {
+  if (!workers_) {
+    const int wanted = threads_ > 0 ? threads_ : std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+    if (wanted > 1) workers_ = std::make_unique<RowWorkers>(wanted - 1);
+  }
+  // The rows each command reaches, so a band passes over the others' whole.
+  rowsReached_.clear();
+  for (const Command& c : commands) {
+    float top = kFarthest, bottom = -kFarthest;
+    for (const Vertex& v : c.triangles) {
+      if (!std::isfinite(v.y)) continue;  // a broken triangle is left out whole
+      top = std::min(top, SnapY(v.y));
+      bottom = std::max(bottom, SnapY(v.y));
+    }
+    rowsReached_.emplace_back(top, bottom);
+  }
+  const int bands = std::max(1, target.height / kBandRows);
+  if (bandTexels_.size() < static_cast<size_t>(bands)) bandTexels_.resize(static_cast<size_t>(bands));
+  const std::function<void(int)> drawBand = [&](int band) {
+    const int from = target.height * band / bands, to = target.height * (band + 1) / bands;
+    if (clear) ClearRows(target, from, to, *clear);
+    for (size_t i = 0; i < commands.size(); ++i) {
+      const Command& c = commands[i];
+      if (rowsReached_[i].second <= static_cast<float>(from) || rowsReached_[i].first >= static_cast<float>(to)) continue;
+      DrawRows(target, from, to, bandTexels_[static_cast<size_t>(band)], c.textured ? &c.texture : nullptr, c.triangles,
+               c.blend);
+    }
+  };
+  if (workers_) {
+    workers_->Run(bands, drawBand);
+  } else {
+    for (int band = 0; band < bands; ++band) drawBand(band);
+  }
 }
 
 void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* texture, std::span<const Vertex> tris,
                               BlendMode blend) {
+  DrawRows(target, 0, target.height, rowTexels_, texture, tris, blend);
+}
+
+void SoftwareRasterizer::DrawRows(const PixelRect& target, int from, int to, std::vector<uint32_t>& scratch,
+                                  const TexturePixels* texture, std::span<const Vertex> tris, BlendMode blend) {
+  const RowBand band{std::max(0, from), std::min(target.height, to), &scratch};
+  if (band.from >= band.to) return;
   const bool additive = blend == BlendMode::Additive;
   if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
   const float tw = texture ? static_cast<float>(texture->width) : 0;
@@ -457,14 +577,25 @@ void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* text
       i += 3;
       continue;
     }
+    if (band.from > 0 || band.to < target.height) {
+      // Another band's triangle (of a rectangle, the first spans its rows, and so does the second).
+      const float ya = SnapY(tris[i].y), yb = SnapY(tris[i + 1].y), yc = SnapY(tris[i + 2].y);
+      if (std::max({ya, yb, yc}) <= static_cast<float>(band.from) || std::min({ya, yb, yc}) >= static_cast<float>(band.to)) {
+        i += 3;
+        continue;
+      }
+    }
     const Corner a = Snap(tris[i], tw, th), b = Snap(tris[i + 1], tw, th), c = Snap(tris[i + 2], tw, th);
     if (i + 6 <= n && SamePlace(tris[i], tris[i + 3]) && SamePlace(tris[i + 2], tris[i + 4])) {
       const Corner d = Snap(tris[i + 5], tw, th);
       if (finite(tris[i + 5]) && IsRect(a, b, c, d)) {
         const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y), x1 = std::max(a.x, c.x), y1 = std::max(a.y, c.y);
+        i += 6;
+        if (y1 <= static_cast<float>(band.from) || y0 >= static_cast<float>(band.to)) continue;  // another band's
         Shader s = MakeShader(texture, a, b, c);
         s.additive = additive;
-        if (WantsCopy(target, s, x0, y0, x1, y1)) {
+        s.plainOnly = plainOnly_;
+        if (!plainOnly_ && WantsCopy(target, s, x0, y0, x1, y1)) {
           const Plane& u = s.attr[0];
           const Plane& v = s.attr[1];
           const CopyKey key{texture->id, texture->version, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
@@ -478,17 +609,17 @@ void SoftwareRasterizer::Draw(const PixelRect& target, const TexturePixels* text
             s.attr[1] = {-y0, 0, 1};
           }
         }
-        FillRect(target, s, x0, y0, x1, y1);
-        i += 6;
+        FillRect(target, band, s, x0, y0, x1, y1);
         continue;
       }
     }
-    FillTriangle(target, texture, a, b, c, additive);
+    FillTriangle(target, band, texture, a, b, c, additive, plainOnly_);
     i += 3;
   }
 }
 
 const TexturePixels* SoftwareRasterizer::ShrunkCopy(const TexturePixels& texture, const CopyKey& key) {
+  std::lock_guard<std::mutex> held(copiesLock_);
   auto it = copies_.find(key);
   if (it == copies_.end()) {
     const auto [id, version, w, h, fu0, du, fv0, dv] = key;
