@@ -53,6 +53,8 @@ void AppManager::OnDestroy() {
   SetZooHost(nullptr);
   SetPetHost(nullptr);
   SetLuckyBonusHost(nullptr);
+  // The farm record's achievement hook would start a new hub in whatever world comes next.
+  UserFarmData::Services().achievementUpdate = nullptr;
   engine::Log::SetHook({});
   platform::EventsLog::Shared().Flush();
 }

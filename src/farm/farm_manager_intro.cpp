@@ -22,6 +22,7 @@
 #include "foundation/resource_helper.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/child_find.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_popup_push.h"
 
 namespace cardstead {
@@ -280,7 +281,7 @@ engine::Routine FarmManager::EffectFireworks(engine::Ref<engine::GameObject> tar
       fx->SetLocalScale({scale, scale, scale});
       PlayPooledParticle(PoolType::Fireworks, *fx);
     }
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::FIRE, AUDIO_MIXER_CHILD::Effect);
+    ui_kit::Effect(EFFECT::FIRE);
     co_await engine::Seconds(engine::Random::Range(0.1f, 0.15f));
   }
   co_await engine::Seconds(1.5f);

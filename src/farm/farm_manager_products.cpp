@@ -15,6 +15,7 @@
 #include "farm/farm_manager.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_flying_count.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
@@ -163,8 +164,7 @@ void FarmManager::OnClickProduct(AgProduct* icon) {
 }
 
 void FarmManager::PlayProductEffects(engine::Vector3 at, int amount, bool event_coin) {
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayOneShot(EFFECT::BUTTON_CLICK, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   ObjectPoolManager* pool = ObjectPoolManager::Instance();
   if (engine::GameObject* root = transUIRoot.get(); pool && root) {
     if (CFlyingCount* count = pool->GetObject<CFlyingCount>(&root->transform())) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/app_manager.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_popup_push.h"
 #include "app/sound/sound_manager.h"
 #include "app/main_scene.h"
@@ -246,7 +247,7 @@ void UIManager::OnSeasonEventClose() {
   for (bool card : {true, false}) {
     int* bought = screen ? (card ? &screen->BuyCard : &screen->BuyTable) : nullptr;
     if (!bought || *bought == 0) continue;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::LUCKY_POPUP, AUDIO_MIXER_CHILD::Effect);
+    ui_kit::Effect(EFFECT::LUCKY_POPUP);
     lastUnlockNotice = {UnlockItemInfo(card, *bought)};
     engine::Ref<UIPopupSeasonEvent> keep(screen);
     OpenFeature("ui_popup_unlocknoti", [this, keep, card](UIPopupBase&) {

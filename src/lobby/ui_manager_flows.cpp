@@ -2,6 +2,7 @@
 // introductions of single features.
 #include "app/app_manager.h"
 #include "foundation/farm_gates.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_popup_push.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/tween.h"
@@ -115,7 +116,7 @@ bool UIManager::CheckUnlockItem(std::optional<std::vector<UnlockItemInfo>> addIt
 }
 
 void UIManager::OpenUnlockNotice(std::vector<UnlockItemInfo> list) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::LUCKY_POPUP, AUDIO_MIXER_CHILD::Effect);
+  ui_kit::Effect(EFFECT::LUCKY_POPUP);
   lastUnlockNotice = list;
   UIPopupBase* popup = OpenFeature("ui_popup_unlocknoti", [this](UIPopupBase&) { ShowCollectionNotice(); });
   if (auto* notice = dynamic_cast<UIPopupUnlockNoti*>(popup)) notice->Init(std::move(list));

@@ -28,6 +28,7 @@
 #include "lobby/ui_manager.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_locale_text.h"
 
 namespace cardstead {
@@ -224,7 +225,7 @@ engine::Routine UIPopupHelpStart::StartSteps() {
   co_await SecondsOrDeal(1.0f);
 
   if (CGGameManager* cards = engine::FindObjectOfType<CGGameManager>()) cards->SwitchBanner(true);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::TREASURE_GET, AUDIO_MIXER_CHILD::Effect);
+  ui_kit::Effect(EFFECT::TREASURE_GET);
   gameInfoShown = false;
   if (engine::GameObject* info = trans_gameinfo.get()) {
     info->SetActive(true);

@@ -18,6 +18,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from nouns import NOUNS, STEP_NOUNS  # noqa: E402
 from collect_tables import collect_farms, collect_objects, title_texts  # noqa: E402
 
+# The pets' farm texts and their houses come from the pet tables' script.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "templates"))
+from pet_tables import house_rows, pet_rows  # noqa: E402
+
 LANGS = ["ko", "en", "ja", "zh", "tw", "es", "de", "th", "vi", "id", "pt", "fr"]
 NORMAL, SKIN, EVENT = 0, 1, 9
 CHAIN_LAST = 238
@@ -273,6 +277,11 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "JsonData")
     steps, objects, texts = build()
     assert len(steps) == 303 and len(texts) == 917, (len(steps), len(texts))
+    # The pets' texts, then the pets' houses as one block at the end of each table.
+    h_steps, h_objects, h_texts = house_rows()
+    steps += h_steps
+    objects += h_objects
+    texts += pet_rows()[1] + h_texts
     for name, rows in (("ExportFarmStep", steps), ("ExportFarmObject", objects), ("ExportFarmText", texts),
                        ("ExportFarmReward", []), ("ExportCollectFarm", collect_farms()),
                        ("ExportCollectObject", collect_objects())):

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the pet table (data/JsonData/ExportFarmPets), the special mission tables
-(ExportPetMissionMain, ExportPetMissionData, ExportPetMissionText) and the pets' farm texts
-(appended to ExportFarmText as one block). Rerun after changing the rows."""
+"""Writes the pet table (data/JsonData/ExportFarmPets) and the special mission tables
+(ExportPetMissionMain, ExportPetMissionData, ExportPetMissionText). The pets' farm texts and
+their houses' steps, objects and texts are rows of the farm tables, which
+tools/farmtables/gen_farm_tables.py writes from pet_rows() and house_rows(): rerun both after
+changing the rows."""
 import json
 import os
 
@@ -158,16 +160,6 @@ def house_rows():
     return steps, objects, texts
 
 
-def replace_block(name, rows, keep):
-    """Rewrites a table with the rows `keep` accepts, then `rows` as one block at its end."""
-    path = os.path.join(DATA, name + ".json")
-    with open(path, encoding="utf-8") as f:
-        table = [r for r in json.load(f) if keep(r)]
-    table += rows
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False, separators=(", ", ": ")) for r in table) + "\n]\n")
-
-
 # The special mission chains: (mission id, reward type, reward value, res, goals)
 # goal = (subject key, action, mode, atype, val)
 A = {"NONE": 0, "GAME": 1, "CHALLENGE": 2}
@@ -203,7 +195,8 @@ CHAINS = [
 ]
 
 
-def main():
+def pet_rows():
+    """The pet table's rows and the pets' farm texts (names, descriptions, unlock notes)."""
     pets, texts = [], []
     for i, (pid, kind, unlock, val, season, star) in enumerate(ROWS):
         sp = species_of(pid, kind)
@@ -227,7 +220,11 @@ def main():
     assert len(set(names)) == 60, sorted(n for n in names if names.count(n) > 1)
     assert sum(p["type"] == 0 for p in pets) == 44 and sum(p["type"] == 1 for p in pets) == 8
     assert {p["unlock"] for p in pets} == set(range(1, 24))
+    return pets, texts
 
+
+def main():
+    pets, _ = pet_rows()
     mains, goals = [], []
     gid_goal = 1
     for g, chain in enumerate(CHAINS, start=1):
@@ -254,22 +251,6 @@ def main():
     script += pet_mission_stories.rows()
     with open(path, "w", encoding="utf-8") as f:
         f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in script) + "\n]\n")
-    # The pets' houses: one block at the end of the farm step and object tables (rerun this after
-    # tools/farmtables/gen_farm_tables.py, which writes those tables without them).
-    h_steps, h_objects, h_texts = house_rows()
-    house_ids = {r["id"] for r in h_steps}
-    replace_block("ExportFarmStep", h_steps, lambda r: r["id"] not in house_ids)
-    replace_block("ExportFarmObject", h_objects, lambda r: r["oid"] not in house_ids)
-    # The pets' farm texts and the houses': one block at the end of the farm text table, replaced
-    # on rerun.
-    path = os.path.join(DATA, "ExportFarmText.json")
-    house_texts = {t["id"] for t in h_texts}
-    with open(path, encoding="utf-8") as f:
-        farm = [r for r in json.load(f)
-                if not r["id"].startswith(("petname_", "petdesc_", "petunlockdesc_")) and r["id"] not in house_texts]
-    farm += texts + h_texts
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in farm) + "\n]\n")
 
 
 if __name__ == "__main__":

@@ -51,18 +51,4 @@ void FlyToCounter(engine::Transform* parent, ITEM_TYPE type, const std::string& 
       false, true);
 }
 
-std::string FillArgs(std::string fmt, std::initializer_list<std::string> args) {
-  size_t index = 0;
-  for (const std::string& arg : args) {
-    const std::string plain = "{" + std::to_string(index) + "}";
-    const std::string grouped = "{" + std::to_string(index) + ":N0}";
-    for (const std::string* key : {&plain, &grouped}) {
-      for (size_t at = fmt.find(*key); at != std::string::npos; at = fmt.find(*key, at + arg.size()))
-        fmt.replace(at, key->size(), arg);
-    }
-    ++index;
-  }
-  return fmt;
-}
-
 }  // namespace cardstead

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "foundation/game_enums.h"
 #include "foundation/shared_records.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
@@ -21,9 +22,5 @@ void ShowCounter(ITEM_TYPE type, int32_t count);
 // and calls `onArrived` when it lands (not when its owner is gone).
 void FlyToCounter(engine::Transform* parent, ITEM_TYPE type, const std::string& sprite, engine::Vector3 start,
                   Dimension startSize, std::function<void()> onArrived);
-
-// A text with "{0}", "{1}" ... filled by the given texts ("{1:N0}" takes an already grouped
-// number the same way).
-std::string FillArgs(std::string fmt, std::initializer_list<std::string> args);
 
 }  // namespace cardstead

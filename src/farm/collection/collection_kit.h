@@ -7,19 +7,10 @@
 #include "engine/core/game_object.h"
 #include "foundation/data_manager.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_kit.h"
 
 // Small helpers shared by the collection book's screens.
 namespace cardstead::collection_kit {
-
-inline std::string Text(std::string_view key) {
-  DataManager* data = DataManager::Instance();
-  const std::string k(key);
-  return data ? data->GetGameText(k).value_or(k) : k;
-}
-
-inline void Effect(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
 
 // The coin sprite of a season (0..5); the plain event coin for anything else.
 inline std::string SeasonCoinSprite(int season) {

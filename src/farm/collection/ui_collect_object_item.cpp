@@ -119,11 +119,11 @@ void UICollectObjectItem::OnClickBtnBuy() {
   if (!IsCanTouch() || ItemPrice == 0 || !collectObject) return;
   AppManager* app = AppManager::Instance();
   if (!app) return;
-  collection_kit::Effect(EFFECT::BUTTON_CLICK);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   if (BuyType == BUY_TYPE::BUY_STAR) {
     if (app->UserItem().star < ItemPrice) {
       engine::Ref<UICollectObjectItem> self(this);
-      UIMessageBox::AskOkCancel(collection_kit::Text("lackofstars"), [self](bool ok) {
+      UIMessageBox::AskOkCancel(ui_kit::Text("lackofstars"), [self](bool ok) {
         if (!ok) return;
         if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->OpenItemShop();
         if (self && self->Menu() && self->Menu()->BuildingControl && self->Menu()->BuildingControl->PopupParent)
@@ -133,7 +133,7 @@ void UICollectObjectItem::OnClickBtnBuy() {
     }
   } else if (BuyType == BUY_TYPE::BUY_EVENT) {
     if (app->UserSeasonEvent().eventMoney < ItemPrice) {
-      UIMessageBox::ShowOk(collection_kit::Text("col_lack_eventcoin"), {});
+      UIMessageBox::ShowOk(ui_kit::Text("col_lack_eventcoin"), {});
       return;
     }
   } else {

@@ -266,7 +266,7 @@ void UICollectionBuildingMenu::LoadObject(bool reload) {
 
 void UICollectionBuildingMenu::OnClickBtnArrow() {
   if (!IsCanTouch()) return;
-  collection_kit::Effect(EFFECT::BUTTON_CLICK);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   ShowSlide(!isOpen, false, true);
 }
 

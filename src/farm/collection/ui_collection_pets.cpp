@@ -218,7 +218,7 @@ void UICollectPetItem::OnClick() {
   UICollectionPets* tab = ui_collect.get();
   if (!tab || !farmPetsData || !tab->IsCanTouch() || tab->IsOpenPetDetail) return;
   tab->IsOpenPetDetail = true;
-  collection_kit::Effect(EFFECT::BUTTON_CLICK);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   const ExportFarmPets pet = *farmPetsData;
   UserPetCollectionData::ConfirmNewPet(pet.id);
   auto* detail = dynamic_cast<UIPopupCollectionPetDetail*>(UIPopupBase::Push("ui_popup_collection_petdetail"));

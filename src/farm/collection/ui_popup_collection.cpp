@@ -243,7 +243,7 @@ void UIPopupCollectionBuyItem::OnAwake() {
 }
 
 void UIPopupCollectionBuyItem::InitData(const ExportCollectObject* shown) {
-  collection_kit::Effect(EFFECT::CARD_BUYING);
+  ui_kit::Effect(EFFECT::CARD_BUYING);
   if (!shown) return;
   entry = *shown;
   engine::Transform& t = transform();

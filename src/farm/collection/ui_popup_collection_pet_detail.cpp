@@ -143,19 +143,19 @@ void UIPopupCollectionPetDetail::OnClickBuy() {
   switch (BtnState) {
     case BTN_STATE::BUY_MOON:
       if (app->UserItem().moon < ItemPrice) {
-        UIMessageBox::ShowOk(collection_kit::Text("lackofmoons"), {});
+        UIMessageBox::ShowOk(ui_kit::Text("lackofmoons"), {});
         return;
       }
       break;
     case BTN_STATE::BUY_EVENT:
       if (app->UserSeasonEvent().eventMoney < ItemPrice) {
-        UIMessageBox::ShowOk(collection_kit::Text("col_lack_eventcoin"), {});
+        UIMessageBox::ShowOk(ui_kit::Text("col_lack_eventcoin"), {});
         return;
       }
       break;
     case BTN_STATE::BUY_STAR:
       if (app->UserItem().star < ItemPrice) {
-        UIMessageBox::AskOkCancel(collection_kit::Text("lackofstars"), [](bool ok) {
+        UIMessageBox::AskOkCancel(ui_kit::Text("lackofstars"), [](bool ok) {
           if (!ok) return;
           if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->OpenItemShop();
         });

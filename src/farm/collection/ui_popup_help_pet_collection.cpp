@@ -98,7 +98,7 @@ engine::GameObject* UIPopupHelpPetCollection::ShowGuide(const std::string& conte
   _guide->SetActive(true);
   _guide->transform().SetLocalScale({kGuideStartScale, kGuideStartScale, 1});
   engine::Tweens::DOScale(_guide->transform(), 1.0f, kGuideGrow);
-  if (_labelContent) _labelContent->SetText(collection_kit::Text(content));
+  if (_labelContent) _labelContent->SetText(ui_kit::Text(content));
   return _guide.get();
 }
 

@@ -14,11 +14,11 @@
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_popup_push.h"
-#include "farm/delivery/delivery_sound.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
-using delivery_sound::Effect;
+using ui_kit::Effect;
 
 void FarmDeliveryTabReward::Init(UIPopupFarmDelivery& menu) {
   FarmDeliveryTab::Init(menu);

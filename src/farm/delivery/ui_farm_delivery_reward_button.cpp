@@ -12,6 +12,7 @@
 #include "foundation/date_time.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_number_format.h"
 
 namespace cardstead {
@@ -247,8 +248,7 @@ void UIFarmDeliveryRewardButton::SetBackground(bool back) {
 }
 
 void UIFarmDeliveryRewardButton::StartFlipAni() {
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayOneShot(EFFECT::DELIVERY_FLIP_REWARD_CARD, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  ui_kit::Effect(EFFECT::DELIVERY_FLIP_REWARD_CARD);
   playingFlipAni = true;
   if (!ani || !ani->Play(aniNameFlip)) ChangeState();  // no clip: the face changes at once
 }

@@ -11,13 +11,14 @@
 #include "online/firebase_analytics_manager.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_number_format.h"
 
 namespace cardstead {
 
 namespace {
 
-std::string Text(const char* key) { return FoundationTables::GameText().TextOrKey(key); }
+using ui_kit::Text;
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
   if (go) go->SetActive(on);

@@ -7,6 +7,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/tween.h"
 #include "foundation/data_manager.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_number_format.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -20,16 +21,6 @@
 namespace cardstead {
 
 namespace {
-// "{0}" and "{1}" of a game text filled in.
-std::string Format(std::string text, const std::string& a, const std::string& b = {}) {
-  const std::string keys[2] = {"{0}", "{1}"};
-  const std::string values[2] = {a, b};
-  for (int k = 0; k < 2; ++k)
-    for (size_t at = text.find(keys[k]); at != std::string::npos; at = text.find(keys[k], at + values[k].size()))
-      text.replace(at, keys[k].size(), values[k]);
-  return text;
-}
-
 template <class Fn>
 void Bind(engine::GameObject* go, UIPopupDeliveryFail* popup, Fn fn) {
   if (!go) return;
@@ -133,9 +124,9 @@ void UIPopupDeliveryPlay::Init(int cost, int type) {
   DataManager* data = DataManager::Instance();
   const std::string crop = data ? data->GetDeliveryCropsName(type) : std::string();
   if (auto* info = Child<engine::UILabel>(t, "ui_bg/ui_info"))
-    info->SetText(Format(FoundationTables::GameText().TextOrKey("delivery_get_crops_guide"), crop, std::to_string(cost / 2)));
+    info->SetText(FillArgs(FoundationTables::GameText().TextOrKey("delivery_get_crops_guide"), {crop, std::to_string(cost / 2)}));
   if (auto* count = Child<engine::UILabel>(t, "ui_bg/ui_cropsBack/ui_countLabel"))
-    count->SetText(Format(FoundationTables::GameText().TextOrKey("counting"), std::to_string(cost / 2)));
+    count->SetText(FillArgs(FoundationTables::GameText().TextOrKey("counting"), {std::to_string(cost / 2)}));
   priceLabel = engine::Ref<engine::UILabel>(Child<engine::UILabel>(t, "ui_bg/btn_play/ui_priceLabel"));
   if (priceLabel) priceLabel->SetText("-" + std::to_string(cost));
   if (auto* image = Child<engine::UISprite>(t, "ui_bg/ui_cropsBack/ui_cropsImage"))
@@ -155,8 +146,7 @@ void UIPopupDeliveryPlay::OnClickPlay() {
   SetIsCanTouch(false);
   if (auto* analytics = FirebaseAnalyticsManager::Instance())
     analytics->SendLog("delivery_harvest_" + std::to_string(cardPrice));
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayOneShot(EFFECT::DELIVERY_CARD_MINUS, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  ui_kit::Effect(EFFECT::DELIVERY_CARD_MINUS);
   if (priceLabel) {
     engine::Transform& pt = priceLabel->transform();
     engine::Tweens::DOLocalMoveY(pt, pt.localPosition().y + 30.0f, 0.5f);

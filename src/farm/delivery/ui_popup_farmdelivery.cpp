@@ -14,20 +14,15 @@
 #include "online/firebase_analytics_manager.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
-#include "farm/delivery/delivery_sound.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
-using delivery_sound::Effect;
+using ui_kit::Effect;
 
 namespace {
 
 constexpr int kDeliveryPackageId = 125;
-
-std::string DeliveryText(const char* key) {
-  DataManager* data = DataManager::Instance();
-  return data ? data->GetGameText(key).value_or(key) : key;
-}
 
 template <class Fn>
 void Bind(engine::GameObject* go, UIPopupFarmDelivery* popup, Fn fn) {
@@ -150,11 +145,11 @@ void UIPopupFarmDelivery::ChangeState(DeliveryState state, bool isAni) {
       if (invenTab) invenTab->Refresh();
       break;
     case DeliveryState::SELECT_GAME:
-      timeTitle = DeliveryText("delivery_card_time");
+      timeTitle = ui_kit::Text("delivery_card_time");
       refreshSecTimer = 1.0f;
       break;
     case DeliveryState::SELECT_REWARD:
-      timeTitle = DeliveryText("delivery_reward_time");
+      timeTitle = ui_kit::Text("delivery_reward_time");
       refreshSecTimer = 1.0f;
       if (rewardTab) rewardTab->Refresh();
       break;

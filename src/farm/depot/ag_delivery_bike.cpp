@@ -12,6 +12,7 @@
 #include "farm/farm_manager.h"
 #include "farm/scene/ag_object.h"
 #include "farm/scene/ui_camera_zoom.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
@@ -97,8 +98,7 @@ void AgDeliveryBike::PlayAni(BikeKind kind, BikeAniKind ani, std::function<void(
       if (!soundPlayed || now - soundPlayTime > kTapSoundGap) {
         soundPlayed = true;
         soundPlayTime = now;
-        if (SoundManager* sound = SoundManager::Instance())
-          sound->PlayOneShot(EFFECT::OBJ_POP, AUDIO_MIXER_CHILD::Effect);
+        ui_kit::Effect(EFFECT::OBJ_POP);
       }
       break;
     }

@@ -11,6 +11,7 @@
 #include "farm/garden/farming_harvest.h"
 #include "foundation/data_manager.h"
 #include "online/ads_manager.h"
+#include "ui/ui_kit.h"
 #include "ui/child_find.h"
 #include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
@@ -26,10 +27,7 @@ using garden_parts::Sound;
 
 namespace {
 
-std::string Text(const std::string& key) {
-  DataManager* data = DataManager::Instance();
-  return data ? data->GetGameText(key).value_or(key) : key;
-}
+using ui_kit::Text;
 void SetLoop(engine::Animation* ani, const char* clip, bool loop) {
   if (!ani) return;
   if (engine::AnimationState* s = ani->GetState(clip)) s->wrapMode = loop ? engine::WrapMode::Loop : engine::WrapMode::Once;

@@ -9,6 +9,7 @@
 #include "foundation/foundation_tables.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
@@ -212,8 +213,7 @@ engine::Routine UIFarmManageItem::UnlockAnimation() {
   if (UIPopupFarmManage* menu = mainMenu.get())
     if (engine::GameObject* blind = menu->BlindPanel.get()) blind->SetActive(false);
   if (engine::Animation* ani = lockerAni.get()) ani->Play("zoo_lock_unlock");
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayOneShot(EFFECT::CHALLENGE_OPEN, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  ui_kit::Effect(EFFECT::CHALLENGE_OPEN);
   if (engine::UISprite* blind = blindSpr.get())
     engine::Tweens::DOFade(*blind, 0.0f, kBlindFade).SetEase(engine::Ease::Linear);
   co_await engine::Seconds(kUnlockWait);

@@ -19,6 +19,7 @@
 #include "online/firebase_analytics_manager.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_number_format.h"
 #include "ui/ui_popup_base.h"
 
@@ -204,7 +205,7 @@ void UIPetsMissionGoal::SetMissionData(int index, const ExportPetMissionData& go
 
 void UIPetsMissionGoal::OnClickPlay() {
   if (!playLive) return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::BUTTON_CLICK, AUDIO_MIXER_CHILD::Effect);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   if (onPlay) onPlay(*this);
 }
 

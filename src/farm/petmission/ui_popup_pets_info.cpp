@@ -10,6 +10,7 @@
 #include "foundation/resource_helper.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
@@ -61,7 +62,7 @@ void UIPopupPetsInfo::SetPetsInfo(const ExportPetMissionMain& row) {
       break;
     default: showTexture(ResourceHelper::GetTableShopImage(row.reward_val), false); break;
   }
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::OBJECT_APPEAR, AUDIO_MIXER_CHILD::Effect);
+  ui_kit::Effect(EFFECT::OBJECT_APPEAR);
 }
 
 void UIPopupPetsInfo::OnClickOk() {

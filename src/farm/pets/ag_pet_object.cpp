@@ -18,6 +18,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/resource_helper.h"
 #include "ui/sprite_render_alpha.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
@@ -110,7 +111,7 @@ void AgPetObject::PlayVoice(int32_t id) {
     case 8: voice = EFFECT::DAISY_DUCK; break;
     default: return;
   }
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(voice, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  ui_kit::Effect(voice);
 }
 
 void AgPetObject::StartRoute(float from, float speed) {

@@ -8,6 +8,7 @@
 #include "foundation/resource_helper.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
@@ -26,7 +27,7 @@ void UIPopupPetUnlockNoti::OnAwake() {
     engine::Ref<UIPopupPetUnlockNoti> self(this);
     UIButtonEvent::Get(btnClose.get())->onClick = [self] {
       if (!self) return;
-      if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::BUTTON_CLICK, AUDIO_MIXER_CHILD::Effect);
+      ui_kit::Effect(EFFECT::BUTTON_CLICK);
       self->OnClickClose();
     };
   }
@@ -82,7 +83,7 @@ void UIPopupPetUnlockNoti::OnStart() {
 }
 
 engine::Routine UIPopupPetUnlockNoti::ShowSequence() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::LUCKY_POPUP, AUDIO_MIXER_CHILD::Effect);
+  ui_kit::Effect(EFFECT::LUCKY_POPUP);
   SetIsCanTouch(false);
   if (btnClose) btnClose->SetActive(false);
   if (lblName) {

@@ -16,6 +16,7 @@
 #include "farm/scene/ag_animation_clip.h"
 #include "farm/pets/ag_pet_object.h"
 #include "foundation/data_manager.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
@@ -173,7 +174,7 @@ void AgObject::PlayClip(int clipType, std::function<void()> onComplete) {
     engine::Log::Warning("AgObject " + gameObject()->name() + ": no animation clip; its show ends at once");
     if (onComplete) onComplete();
   }
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::OBJ_POP, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  ui_kit::Effect(EFFECT::OBJ_POP);
 }
 
 void AgObject::PlayBuildAnimation(std::function<void()> onComplete) {
@@ -190,8 +191,7 @@ void AgObject::PlaySoundContruction() {
   const float now = engine::Time::unscaledTime();
   if (sound_start_time >= 0 && now - sound_start_time < kConstructionSoundSeconds) return;
   sound_start_time = now;
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayOneShot(EFFECT::UNDER_CONTRUCTION, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  ui_kit::Effect(EFFECT::UNDER_CONTRUCTION);
 }
 
 void AgObject::SetActiveAnimation(bool isEnable) {

@@ -11,6 +11,7 @@
 #include "farm/farm_manager.h"
 #include "foundation/resource_helper.h"
 #include "foundation/utility_tools.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
@@ -61,8 +62,7 @@ void FarmManager::SetUpPhotoLogo() {
 
 void FarmManager::ScreenCapture() {
   ++screenCaptures;
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayOneShot(EFFECT::CAMERA_TAKE, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  ui_kit::Effect(EFFECT::CAMERA_TAKE);
   engine::Ref<FarmManager> self(this);
   auto shown = [self](std::shared_ptr<engine::Texture> picture) {
     if (!self) return;

@@ -13,6 +13,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/event_broadcast.h"
 #include "online/firebase_analytics_manager.h"
+#include "ui/ui_kit.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_number_format.h"
@@ -20,10 +21,7 @@
 namespace cardstead {
 namespace {
 
-std::string Text(const char* key) {
-  DataManager* data = DataManager::Instance();
-  return data ? data->GetGameText(key).value_or(key) : key;
-}
+using ui_kit::Text;
 
 void SetText(engine::UILabel* label, const std::string& text) {
   if (label) label->SetText(text);
@@ -154,8 +152,7 @@ void UIPopupFarmBuild::SetBuildData(const ExportFarmStep* farm_step, bool isComp
     } else {
       WarnMissingArt(path);
     }
-    if (SoundManager* sound = SoundManager::Instance())
-      sound->PlayOneShot(EFFECT::OBJECT_APPEAR, AUDIO_MIXER_CHILD::Effect);
+    ui_kit::Effect(EFFECT::OBJECT_APPEAR);
   } else {
     ShowProgress(step);
   }

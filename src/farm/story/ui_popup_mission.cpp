@@ -5,33 +5,20 @@
 #include "app/app_manager.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/registry.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_root.h"
 #include "farm/farm_manager.h"
-#include "farm/story/cui_story_list_view.h"
-#include "farm/story/quest_lists.h"
-#include "farm/story/ui_mission_obj.h"
-#include "farm/story/ui_story_obj.h"
-#include "foundation/data_manager.h"
 #include "foundation/resource_helper.h"
 #include "ui/child_find.h"
-#include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
-#include "ui/widget_extension.h"
+#include "ui/ui_kit.h"
 
 namespace cardstead {
 
 namespace {
-constexpr float kBarWait = 2.0f, kTitleTouchBack = 0.3f, kItemCameraSeconds = 0.3f;
+constexpr float kTitleTouchBack = 0.3f, kItemCameraSeconds = 0.3f;
 
 engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
-
-UIPopupMission* HostOf(engine::Component& page) {
-  for (engine::Transform* t = page.transform().parent(); t; t = t->parent())
-    if (auto* host = t->gameObject()->GetComponent<UIPopupMission>()) return host;
-  return nullptr;
-}
 
 template <class F>
 void Bind(engine::GameObject* go, F action) {
@@ -44,13 +31,6 @@ void Bind(engine::GameObject* go, F action) {
 
 const std::array<engine::Color, 4> UIPopupMission::SPRITE_COLOR = {Rgb(118, 153, 134), Rgb(151, 151, 151),
                                                                     Rgb(249, 245, 231), Rgb(54, 171, 220)};
-
-void UIPopupMission::UITabControlBase::Init() {
-  if (inited_) return;
-  inited_ = true;
-  appManager = AppManager::Instance();
-  OnInit();
-}
 
 void UIPopupMission::OnAwake() {
   engine::Transform& t = transform();
@@ -122,28 +102,15 @@ void UIPopupMission::ResizeScreen() {
 void UIPopupMission::OnOpenComplete() { SetIsCanTouch(true); }
 
 bool UIPopupMission::OnKeyBack() {
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayOneShot(EFFECT::BUTTON_CLICK, AUDIO_MIXER_CHILD::Effect, 1.0f);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   return UIPopupBase::OnKeyBack();
 }
 
 void UIPopupMission::SetTabMenuChange(TabMenu menu, bool /*scrollCenter*/) {
   if (menu == currentTabMenu) return;
   currentTabMenu = menu;
-  for (int i = 0; i < 2; ++i) {
-    const bool chosen = static_cast<int>(menu) - 1 == i;
-    if (engine::UILabel* label = tabTextList[i].get()) label->color = SPRITE_COLOR[chosen ? 2 : 0];
-    if (engine::UISprite* button = tabButtonList[i].get()) {
-      button->color = SPRITE_COLOR[chosen ? 0 : 2];
-      if (auto* hue = button->gameObject()->GetComponent<HueButtonColor>()) hue->SetCurrentDefaultColor();
-    }
-    UITabControlBase* page = tabControlList[i].get();
-    if (!page) continue;
-    page->gameObject()->SetActive(chosen);
-    if (!chosen) continue;
-    page->CheckListPos();
-    WidgetExtension::ScrollOnCenterSpring(ui_scroll_view.get(), &page->transform(), 20);
-  }
+  ShowQuestViewerTab(static_cast<int>(menu) - 1, tabTextList, tabButtonList, tabControlList, SPRITE_COLOR,
+                     ui_scroll_view.get());
 }
 
 void UIPopupMission::OnClickTabQuest() {
@@ -194,170 +161,21 @@ std::shared_ptr<const engine::Template> UIPopupMission::GetCharacterPrefab(const
   return ResourceHelper::LoadAssetPrefab("FarmUI/" + name);
 }
 
-// ---- the scroll bar's fading ----
+// ---- the pages ----
 
-void ScrollBarFade::Changed(engine::Component& owner, engine::Ref<engine::UIScrollBar> bar) {
-  wait_ = kBarWait;
-  if (!routine_.running()) routine_ = owner.StartRoutine(Run(std::move(bar)));
+UITabControlQuest::UITabControlQuest()
+    : QuestListPage({.closingRowAlways = false, .focusOnInit = true, .skipFarRowsWhileJumping = false,
+                     .springOnShow = true, .fitBarOnStart = true}) {}
+
+IQuestViewerHost* UITabControlQuest::Host() {
+  if (!PopupSetting) PopupSetting = QuestViewerHostAbove<UIPopupMission>(*this);
+  return PopupSetting.get();
 }
 
-engine::Routine ScrollBarFade::Run(engine::Ref<engine::UIScrollBar> bar) {
-  auto setAlpha = [&bar](float a) {
-    if (engine::UIScrollBar* b = bar.get())
-      for (engine::UIWidget* w : {b->foregroundWidget.get(), b->backgroundWidget.get()})
-        if (w) w->SetAlpha(a);
-  };
-  float alpha = 1;
-  while (bar) {
-    if (wait_ > 0) {
-      alpha = 1;
-      setAlpha(alpha);
-      wait_ -= engine::Time::deltaTime();
-    } else {
-      alpha -= engine::Time::deltaTime() * 2;
-      if (alpha <= 0) {
-        setAlpha(0);
-        co_return;
-      }
-      setAlpha(alpha);
-    }
-    co_await engine::NextFrame();
-  }
+IQuestViewerHost* UITabControlStory::Host() {
+  if (!PopupSetting) PopupSetting = QuestViewerHostAbove<UIPopupMission>(*this);
+  return PopupSetting.get();
 }
-
-// ---- QUEST ----
-
-void UITabControlQuest::OnInit() {
-  if (!PopupSetting) PopupSetting = HostOf(*this);
-  userViewQuestList = quest_lists::QuestRows(quest_lists::Steps(), !quest_lists::HasNextBuild());
-  engine::Transform& t = transform();
-  _scrollPanel = Child<engine::UIPanel>(t, "ui_scrollView");
-  _scrollBar = Child<engine::UIScrollBar>(t, "ui_scroll_bar");
-  if (_scrollBar) {
-    _scrollBarWidget = _scrollBar->foregroundWidget;
-    engine::Ref<UITabControlQuest> self(this);
-    _scrollBar->onChange.push_back([self] {
-      if (self) self->OnChangeScrollBar();
-    });
-  }
-  if (!_scrollPanel) return;
-  _recycleScrollView = std::make_unique<CUIListView>();
-  _recycleScrollView->m_scItemList = _scrollPanel->gameObject();
-  _recycleScrollView->m_pfItem = ResourceHelper::LoadAssetPrefab("ObjectPool/MissionObj");
-  _recycleScrollView->m_Scrollbar = _scrollBar;
-  _recycleScrollView->m_AddRowORColumn = 2;
-  engine::Ref<UITabControlQuest> self(this);
-  _recycleScrollView->OnGetItemCount = [self] { return self ? self->OnGetItemCount() : 0; };
-  _recycleScrollView->OnUpdateItem = [self](int index, engine::GameObject* item) {
-    if (self) self->OnUpdateItem(index, item);
-  };
-  _recycleScrollView->SetItemCount(OnGetItemCount());
-  _recycleScrollView->Init();
-  _scrollSpringPanel = _scrollPanel->gameObject()->GetComponent<engine::SpringPanel>();
-  // The first focus: the quest being built, at the top of the view.
-  const int last = std::max(0, OnGetItemCount() - 1);
-  focusRow = std::min(quest_lists::CurrentQuestRow(userViewQuestList, quest_lists::LastBuildID(), quest_lists::HasNextBuild()), last);
-  _recycleScrollView->SetFocus(focusRow, true, nullptr, true);
-}
-
-void UITabControlQuest::Start() {
-  if (_scrollBarWidget && _scrollPanel) _scrollBarWidget->SetHeight(static_cast<int>(_scrollPanel->finalClipRegion().height) - 20);
-}
-
-void UITabControlQuest::OnDestroy() { _recycleScrollView.reset(); }
-
-void UITabControlQuest::CheckListPos() {
-  if (!_scrollPanel) return;
-  engine::GameObject* go = _scrollPanel->gameObject();
-  if (!_scrollSpringPanel) _scrollSpringPanel = go->GetComponent<engine::SpringPanel>();
-  if (!_scrollSpringPanel) {
-    _scrollSpringPanel = go->AddComponent<engine::SpringPanel>();
-    _scrollSpringPanel->target = go->transform().localPosition();
-  }
-  _scrollSpringPanel->SetEnabled(true);
-}
-
-void UITabControlQuest::SetFocus(int id, std::function<void()> finish) {
-  focusRow = quest_lists::RowAfter(userViewQuestList, id);
-  if (_recycleScrollView) _recycleScrollView->SetFocus(focusRow, false, std::move(finish), true);
-}
-
-void UITabControlQuest::OnUpdateItem(int index, engine::GameObject* item) {
-  if (!item || index < 0 || index >= OnGetItemCount()) return;
-  UIMissionObj* row = item->GetComponent<UIMissionObj>();
-  if (!row) row = item->AddComponent<UIMissionObj>();
-  static const UserItemData empty;
-  const UserItemData& wallet = appManager ? appManager->UserItem() : empty;
-  engine::Ref<UIPopupMission> host = PopupSetting;
-  row->Init(userViewQuestList[static_cast<size_t>(index)], wallet, false, index, [host](const ExportFarmStep& step) {
-    if (host) host->OnCloseCallFromItem(step);
-  });
-}
-
-void UITabControlQuest::OnChangeScrollBar() { barFade.Changed(*this, _scrollBar); }
-
-// ---- STORY ----
-
-UITabControlStory::~UITabControlStory() = default;
-
-void UITabControlStory::OnInit() {
-  if (!PopupSetting) PopupSetting = HostOf(*this);
-  userViewStoryList = quest_lists::StoryRows(quest_lists::Steps(), quest_lists::LastBuildID());
-  engine::Transform& t = transform();
-  _scrollPanel = Child<engine::UIPanel>(t, "ui_scrollView");
-  _scrollBar = Child<engine::UIScrollBar>(t, "ui_scroll_bar");
-  if (_scrollBar) {
-    _scrollBarWidget = _scrollBar->foregroundWidget;
-    engine::Ref<UITabControlStory> self(this);
-    _scrollBar->onChange.push_back([self] {
-      if (self) self->OnChangeScrollBar();
-    });
-  }
-  if (!_scrollPanel) return;
-  _recycleScrollView = std::make_unique<CUIStoryListView>();
-  _recycleScrollView->m_scItemList = _scrollPanel->gameObject();
-  _recycleScrollView->m_pfItem = ResourceHelper::LoadAssetPrefab("ObjectPool/UIStoryObj");
-  _recycleScrollView->m_Scrollbar = _scrollBar;
-  engine::Ref<UITabControlStory> self(this);
-  _recycleScrollView->OnGetItemCount = [self] { return self ? self->OnGetItemCount() : 0; };
-  _recycleScrollView->OnUpdateItem = [self](int index, engine::GameObject* item) {
-    if (self) self->OnUpdateItem(index, item);
-  };
-  _recycleScrollView->Init();
-}
-
-void UITabControlStory::Start() {
-  if (_scrollBarWidget && _scrollPanel) _scrollBarWidget->SetHeight(static_cast<int>(_scrollPanel->finalClipRegion().height) - 20);
-  if (_recycleScrollView) _recycleScrollView->OnStart();
-}
-
-void UITabControlStory::OnDestroy() { _recycleScrollView.reset(); }
-
-void UITabControlStory::CheckListPos() {
-  if (!_scrollPanel || !_recycleScrollView) return;
-  engine::Transform& t = _scrollPanel->transform();
-  const engine::Vector3 at = t.localPosition();
-  const float maxHeight = _recycleScrollView->GetMaxHeight();
-  if (at.y < 0) {
-    t.SetLocalPosition({at.x, 0, at.z});
-    _scrollPanel->SetClipOffset({0, 0});
-  } else if (at.y > maxHeight) {
-    t.SetLocalPosition({at.x, maxHeight, at.z});
-    _scrollPanel->SetClipOffset({0, -maxHeight});
-  }
-}
-
-void UITabControlStory::OnUpdateItem(int index, engine::GameObject* item) {
-  if (!item || index < 0 || index >= OnGetItemCount()) return;
-  UIStoryObj* entry = item->GetComponent<UIStoryObj>();
-  if (!entry) entry = item->AddComponent<UIStoryObj>();
-  engine::Ref<UIPopupMission> host = PopupSetting;
-  entry->Init(userViewStoryList[static_cast<size_t>(index)], [host](const ExportFarmStep& step) {
-    if (host) host->OnClickStoryTitle(step);
-  });
-}
-
-void UITabControlStory::OnChangeScrollBar() { barFade.Changed(*this, _scrollBar); }
 
 CARDSTEAD_REGISTER(engine::Register<UIPopupMission>("UIPopupMission").Inherits<UIPopupBase>());
 CARDSTEAD_REGISTER(engine::Register<UITabControlQuest>("UITabControlQuest"));

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/ui_label.h"
@@ -12,40 +11,22 @@
 #include "engine/ui/ui_scroll_bar.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
+#include "farm/story/quest_viewer_pages.h"
 #include "foundation/farm_table_rows.h"
-#include "ui/cui_list_view.h"
 #include "ui/ui_popup_base.h"
 
 namespace cardstead {
 
-class AppManager;
-class CUIStoryListView;
-
 // The quest viewer the lobby opens: the QUEST tab lists the chain with the quest being built in
 // view, the STORY tab replays the stories of the built steps. A story title jumps to its quest; a
 // built quest's icon closes the viewer and shows the building on the farm.
-class UIPopupMission : public UIPopupBase {
+class UIPopupMission : public UIPopupBase, public IQuestViewerHost {
  public:
   enum class TabMenu { None = 0, Quest = 1, Story = 2 };
   static const std::array<engine::Color, 4> SPRITE_COLOR;
 
   // A page of the viewer.
-  class UITabControlBase : public engine::Component {
-   public:
-    engine::Ref<UIPopupMission> PopupSetting;
-    AppManager* appManager = nullptr;
-    bool isInit() const { return inited_; }
-    // Once: the app hub, then the page's own set-up.
-    void Init();
-    virtual void OnInit() {}
-    virtual void CheckListPos() {}
-
-   protected:
-    void Awake() override { Init(); }
-
-   private:
-    bool inited_ = false;
-  };
+  using UITabControlBase = QuestViewerPage;
 
   engine::Ref<engine::GameObject> trans_anchor;
   engine::Ref<engine::UIWidget> ui_anchor;
@@ -65,8 +46,8 @@ class UIPopupMission : public UIPopupBase {
   void OnClickTabStory();
   void OnClickBtnClose();
   void OnClickPopupBackground();
-  void OnClickStoryTitle(const ExportFarmStep& data);
-  void OnCloseCallFromItem(const ExportFarmStep& data);
+  void OnClickStoryTitle(const ExportFarmStep& data) override;
+  void OnCloseCallFromItem(const ExportFarmStep& data) override;
   // The character a locked quest row shows ("FarmUI/<name>").
   static std::shared_ptr<const engine::Template> GetCharacterPrefab(const std::string& name);
   void ResizeScreen();
@@ -75,61 +56,28 @@ class UIPopupMission : public UIPopupBase {
   engine::Routine TouchBackAfter(float seconds);
 };
 
-// The fading of a page's scroll bar: fully shown for 2 s after its last change, then gone in 0.5 s.
-class ScrollBarFade {
+// The viewer's QUEST page: the closing row only once the chain is done, the current quest in view
+// as soon as the list is built, every row filled, focus always by spring.
+class UITabControlQuest : public QuestListPage {
  public:
-  void Changed(engine::Component& owner, engine::Ref<engine::UIScrollBar> bar);
-  float waitSeconds() const { return wait_; }
+  UITabControlQuest();
+  engine::Ref<UIPopupMission> PopupSetting;
+  std::vector<ExportFarmStep>& userViewQuestList = dataList;
 
- private:
-  engine::Routine Run(engine::Ref<engine::UIScrollBar> bar);
-  float wait_ = 0;
-  engine::RoutineHandle routine_;
-};
-
-class UITabControlQuest : public UIPopupMission::UITabControlBase {
- public:
-  std::vector<ExportFarmStep> userViewQuestList;
-  std::unique_ptr<CUIListView> _recycleScrollView;
-  engine::Ref<engine::UIPanel> _scrollPanel;
-  engine::Ref<engine::UIScrollBar> _scrollBar;
-  engine::Ref<engine::UIWidget> _scrollBarWidget;
-  engine::Ref<engine::SpringPanel> _scrollSpringPanel;
-  ScrollBarFade barFade;
-  int focusRow = -1;
-
-  void OnInit() override;
-  void CheckListPos() override;
-  // Scrolls, by spring, to the row after the step `id`.
-  void SetFocus(int id, std::function<void()> finish);
-  int OnGetItemCount() const { return static_cast<int>(userViewQuestList.size()); }
-  void OnUpdateItem(int index, engine::GameObject* item);
-  void OnChangeScrollBar();
+  using QuestListPage::SetFocus;
+  void SetFocus(int id, std::function<void()> finish) { SetFocus(id, std::move(finish), true); }
 
  protected:
-  void Start() override;
-  void OnDestroy() override;
+  IQuestViewerHost* Host() override;
 };
 
-class UITabControlStory : public UIPopupMission::UITabControlBase {
+class UITabControlStory : public StoryListPage {
  public:
-  std::vector<ExportFarmStep> userViewStoryList;
-  std::unique_ptr<CUIStoryListView> _recycleScrollView;
-  engine::Ref<engine::UIPanel> _scrollPanel;
-  engine::Ref<engine::UIScrollBar> _scrollBar;
-  engine::Ref<engine::UIWidget> _scrollBarWidget;
-  ScrollBarFade barFade;
-
-  ~UITabControlStory() override;
-  void OnInit() override;
-  void CheckListPos() override;
-  int OnGetItemCount() const { return static_cast<int>(userViewStoryList.size()); }
-  void OnUpdateItem(int index, engine::GameObject* item);
-  void OnChangeScrollBar();
+  engine::Ref<UIPopupMission> PopupSetting;
+  std::vector<ExportFarmStep>& userViewStoryList = dataList;
 
  protected:
-  void Start() override;
-  void OnDestroy() override;
+  IQuestViewerHost* Host() override;
 };
 
 }  // namespace cardstead

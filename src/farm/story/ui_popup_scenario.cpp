@@ -14,6 +14,7 @@
 #include "foundation/resource_helper.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/child_find.h"
+#include "ui/ui_kit.h"
 #include "ui/widget_extension.h"
 
 namespace cardstead {
@@ -265,8 +266,7 @@ engine::Routine UIPopupScenario::AnimateStartRoutine(std::string scenario_text) 
 void UIPopupScenario::TypeStep(const std::string& pageText, int& shown, int length, float& soundTimer) {
   if (soundTimer > kTypeSoundGap) {
     ++typeSoundCount;
-    if (SoundManager* sound = SoundManager::Instance())
-      sound->PlayOneShot(EFFECT::TEXT_TYPE, AUDIO_MIXER_CHILD::Effect, 1.0f);
+    ui_kit::Effect(EFFECT::TEXT_TYPE);
     soundTimer = 0;
   }
   if (ui_text) ui_text->SetText(Utf8Prefix(pageText, shown));

@@ -17,6 +17,7 @@
 #include "farm/zoo/ui_popup_zoo_notices.h"
 #include "foundation/data_manager.h"
 #include "ui/child_find.h"
+#include "ui/ui_kit.h"
 #include "ui/ui_popup_push.h"
 
 namespace cardstead {
@@ -316,7 +317,7 @@ engine::Routine AgAnimalFarm::AdoptBabyAnimation() {
   StopRoutine(actionPlayProc[babyIndex]);
   if (FarmManager* farm = farmManager.get()) farm->EffectFireWorksCustom(&transform());
   isPlaySlotAnimation[babyIndex] = false;
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::ZOO_ADOPT, AUDIO_MIXER_CHILD::Effect);
+  ui_kit::Effect(EFFECT::ZOO_ADOPT);
   if (const ZooData* zoo = CurZooData(); zoo && zoo->babyType != -1) {
     HideModels(babyIndex);
     Place(babyIndex, zoo->babyType);
@@ -340,7 +341,7 @@ engine::Routine AgAnimalFarm::FeedingAnimation(int id) {
   HideModels(babyIndex);
   if (FarmManager* farm = farmManager.get()) farm->EffectFireWorksCustom(&transform());
   StopRoutine(actionPlayProc[babyIndex]);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(EFFECT::ZOO_FEEDING, AUDIO_MIXER_CHILD::Effect);
+  ui_kit::Effect(EFFECT::ZOO_FEEDING);
   Place(babyIndex, id);
   realSlotID.erase(babyIndex);
   if (engine::GameObject* root = babySlot.get()) {

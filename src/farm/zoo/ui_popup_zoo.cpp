@@ -136,7 +136,7 @@ void UIPopupZoo::ChangeTab(ZOO_STATE state) {
     }
     return;
   }
-  zoo_ui::Effect(EFFECT::BUTTON_CLICK);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   ChangeState(state);
 }
 
@@ -172,11 +172,11 @@ void UIPopupZoo::ChangeState(ZOO_STATE state) {
 void UIPopupZoo::OnClickTouchBack() {
   if (curState != ZOO_STATE::MANAGE) return;
   if (auto* manage = dynamic_cast<UIZooTabManage*>(Tab(ZOO_STATE::MANAGE)); manage && manage->OnClickTouchBack())
-    zoo_ui::Effect(EFFECT::BUTTON_CLICK);
+    ui_kit::Effect(EFFECT::BUTTON_CLICK);
 }
 
 void UIPopupZoo::OnClickHelp() {
-  zoo_ui::Effect(EFFECT::BUTTON_CLICK);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   if (UIPopupBase* help = PushAppPopup<UIPopupBase>("ui_popup_zoo_help"))
     help->onPopupMessage = [](UIPopupBase* p) { UIPopupBase::Pop(p); };
 }

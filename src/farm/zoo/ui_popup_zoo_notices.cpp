@@ -43,7 +43,7 @@ void UIPopupZooAdoptResult::SetData(const ZooData& zoo) {
   DataManager* data = DataManager::Instance();
   if (!data) return;
   animal = zoo.aType;
-  guideText = zoo_ui::Format(zoo_ui::Text("zoo_baby_feeding_guide_unsupport"),
+  guideText = FillArgs(ui_kit::Text("zoo_baby_feeding_guide_unsupport"),
                              {data->GetZooBabyName(zoo.aType), data->GetZooFeedName(zoo.aType)});
   engine::Transform& t = transform();
   SetLabel(t, "ui_bg/ui_content/ItemGuide", guideText);
@@ -76,10 +76,10 @@ void UIPopupZooFeedingLack::OnAwake() {
 void UIPopupZooFeedingLack::SetData(const std::string& food, int count, AnimalType aType) {
   starCount = count;
   engine::Transform& t = transform();
-  SetLabel(t, "ui_bg/ui_title", zoo_ui::Format(zoo_ui::Text("zoo_feeding_lack_title"), {food}));
-  SetLabel(t, "ui_bg/ui_title/title", zoo_ui::Format(zoo_ui::Text("zoo_feeding_lack_title"), {food}));
+  SetLabel(t, "ui_bg/ui_title", FillArgs(ui_kit::Text("zoo_feeding_lack_title"), {food}));
+  SetLabel(t, "ui_bg/ui_title/title", FillArgs(ui_kit::Text("zoo_feeding_lack_title"), {food}));
   SetLabel(t, "ui_bg/ui_content/message",
-           zoo_ui::Format(zoo_ui::Text("zoo_feeding_buy_food_unsupport"), {std::to_string(count), food}));
+           FillArgs(ui_kit::Text("zoo_feeding_buy_food_unsupport"), {std::to_string(count), food}));
   SetSprite(t, "ui_bg/ui_content/feed", DataManager::GetFeedSprName(aType, true));
 }
 
@@ -90,7 +90,7 @@ void UIPopupZooFeedingLack::OnClickOk() {
   if (app->UserItem().star < starCount) {
     UIPopupBase* box = UIPopupBase::Push(UIPopupPrefab::OkCancel);
     if (!box) return;
-    box->SetPopupText(zoo_ui::Text("lackofstars"));
+    box->SetPopupText(ui_kit::Text("lackofstars"));
     box->onPopupMessage = [](UIPopupBase* closed) {
       const bool ok = closed->popupParam.msg == UIPopupMsg::Ok;
       UIPopupBase::Pop(closed);
@@ -114,7 +114,7 @@ void UIPopupZooFeedingResult::OnAwake() {
   OnTap(Node(transform(), "btn_ok"), this, &UIPopupBase::OnPopupCancel);
 }
 
-void UIPopupZooFeedingResult::OnStart() { zoo_ui::Effect(EFFECT::OBJECT_APPEAR); }
+void UIPopupZooFeedingResult::OnStart() { ui_kit::Effect(EFFECT::OBJECT_APPEAR); }
 
 void UIPopupZooFeedingResult::SetData(int adultID) {
   DataManager* data = DataManager::Instance();
@@ -131,7 +131,7 @@ void UIPopupZooFeedingResult::SetData(int adultID) {
     }
   const bool support = row->aType == AnimalType::HORSE || row->aType == AnimalType::CHICKEN || row->aType == AnimalType::SHEEP;
   guideKey = support ? "get_animal_guide_support" : "get_animal_guide_unsupport";
-  SetLabel(t, "ui_bg/ui_clear", zoo_ui::Format(zoo_ui::Text(guideKey), {data->GetAnimalTypeName(row->aType)}));
+  SetLabel(t, "ui_bg/ui_clear", FillArgs(ui_kit::Text(guideKey), {data->GetAnimalTypeName(row->aType)}));
 }
 
 // --- sell question ---
@@ -152,7 +152,7 @@ void UIPopupZooSell::SetData(const ExportZooAnimalData& animal) {
   if (!data) return;
   engine::Transform& t = transform();
   SetLabel(t, "ui_bg/ui_content/message",
-           zoo_ui::Format(zoo_ui::Text("zoo_sell_msg"), {data->GetZooAnimalName(animal.id), FormatN0(animal.price)}));
+           FillArgs(ui_kit::Text("zoo_sell_msg"), {data->GetZooAnimalName(animal.id), FormatN0(animal.price)}));
   SetSprite(t, "ui_bg/ui_content/animal", data->GetAnimalIconSpriteName(animal.id));
 }
 

@@ -55,17 +55,17 @@ void UIZooTabAdopt::SetComponent() {
     zoo_ui::Bind(adoptBtn->gameObject(), this, &UIZooTabAdopt::OnClickAdopt);
   }
   if (adoptLabel && curZooData)
-    adoptLabel->SetText(zoo_ui::Format("{0} {1}", {DataManager::Instance()->GetBabyName(curZooData->aType),
-                                                   zoo_ui::Text("luckybonusads")}));
+    adoptLabel->SetText(FillArgs("{0} {1}", {DataManager::Instance()->GetBabyName(curZooData->aType),
+                                                   ui_kit::Text("luckybonusads")}));
 }
 
 void UIZooTabAdopt::Refresh() {
   if (!curZooData) return;
   DataManager* data = DataManager::Instance();
   if (npcIcon) npcIcon->SetSprite(KeeperSprite(curZooData->aType));
-  if (npcTitle) npcTitle->SetText(zoo_ui::Text(KeeperSpeech(curZooData->aType)));
+  if (npcTitle) npcTitle->SetText(ui_kit::Text(KeeperSpeech(curZooData->aType)));
   if (title && data)
-    title->SetText(zoo_ui::Format(zoo_ui::Text("zoo_adopt_mission_title"),
+    title->SetText(FillArgs(ui_kit::Text("zoo_adopt_mission_title"),
                                   {data->GetScenarioNameText(curZooData->GetNpcID())}));
   bool allDone = true;
   for (int i = 0; i < missionCount; ++i) {
@@ -80,9 +80,9 @@ void UIZooTabAdopt::Refresh() {
     const int value = curZooData->GetMissionValue(i), target = mission->val;
     const std::string subject = data ? data->GetZooMissionSubject(*mission) : "";
     if (row.title)
-      row.title->SetText(zoo_ui::Format("{0} ({1}/{2})", {subject, std::to_string(value), std::to_string(target)}));
+      row.title->SetText(FillArgs("{0} ({1}/{2})", {subject, std::to_string(value), std::to_string(target)}));
     if (row.slider) row.slider->fillAmount = target > 0 ? std::min(1.0f, static_cast<float>(value) / static_cast<float>(target)) : 1.0f;
-    if (row.sliderLabel) row.sliderLabel->SetText(zoo_ui::Format("{0}/{1}", {std::to_string(value), std::to_string(target)}));
+    if (row.sliderLabel) row.sliderLabel->SetText(FillArgs("{0}/{1}", {std::to_string(value), std::to_string(target)}));
     const bool done = value >= target;
     if (row.check) row.check->SetActive(done);
     allDone = allDone && done;

@@ -100,7 +100,7 @@ void UIZooTabFeeding::ShowGauge(int exp) {
   shownExp = exp;
   const int max = curZooData ? std::max(1, curZooData->expMax) : ZooData::kExpMax;
   if (gauge) gauge->fillAmount = std::clamp(static_cast<float>(exp) / static_cast<float>(max), 0.0f, 1.0f);
-  if (gaugeLabel) gaugeLabel->SetText(zoo_ui::Format("{0} / {1}", {std::to_string(exp), std::to_string(max)}));
+  if (gaugeLabel) gaugeLabel->SetText(FillArgs("{0} / {1}", {std::to_string(exp), std::to_string(max)}));
 }
 
 void UIZooTabFeeding::Refresh() {
@@ -110,18 +110,18 @@ void UIZooTabFeeding::Refresh() {
   const AnimalType kind = curZooData->aType;
   feedType = DataManager::GetZooFeedType(kind);
   const std::string feed = data->GetZooFeedName(kind);
-  if (animalTitle) animalTitle->SetText(zoo_ui::Format(zoo_ui::Text("zoo_feeding_animal_title"), {data->GetBabyName(kind)}));
-  if (guideAnimal) guideAnimal->SetText(zoo_ui::Format(zoo_ui::Text("zoo_feeding_guide"), {feed}));
+  if (animalTitle) animalTitle->SetText(FillArgs(ui_kit::Text("zoo_feeding_animal_title"), {data->GetBabyName(kind)}));
+  if (guideAnimal) guideAnimal->SetText(FillArgs(ui_kit::Text("zoo_feeding_guide"), {feed}));
   if (guideFeed)
-    guideFeed->SetText(zoo_ui::Format(
-        zoo_ui::Text(kind == AnimalType::CHICKEN ? "zoo_feeding_food_guide_support" : "zoo_feeding_food_guide_unsupport"), {feed}));
-  const std::string use = zoo_ui::Format(zoo_ui::Text("zoo_feeding_use_food"), {feed});
+    guideFeed->SetText(FillArgs(
+        ui_kit::Text(kind == AnimalType::CHICKEN ? "zoo_feeding_food_guide_support" : "zoo_feeding_food_guide_unsupport"), {feed}));
+  const std::string use = FillArgs(ui_kit::Text("zoo_feeding_use_food"), {feed});
   if (feedBtnLabel) feedBtnLabel->SetText(use);
   if (starBtnLabel) starBtnLabel->SetText(use);
   if (feedIcon) feedIcon->SetSprite(DataManager::GetFeedSprName(kind, false));
   if (feedCountIcon) feedCountIcon->SetSprite(DataManager::GetFeedSprName(kind, false));
   if (gaugeIcon) gaugeIcon->SetSprite(DataManager::GetFeedSprName(kind, true));
-  if (deliveryLabel) deliveryLabel->SetText(zoo_ui::Format("{0} {1}", {feed, zoo_ui::Text("go_get_item")}));
+  if (deliveryLabel) deliveryLabel->SetText(FillArgs("{0} {1}", {feed, ui_kit::Text("go_get_item")}));
   if (curZooData->HasBabyAnimal() && baby) baby->SetSprite(data->GetAnimalIconSpriteName(curZooData->babyType));
   if (!isFlying) ShowGauge(curZooData->babyExp);
   lackFeed = curZooData->LackExp();
@@ -155,7 +155,7 @@ bool UIZooTabFeeding::Guarded() const {
 
 void UIZooTabFeeding::OnClickFeedingFeedBtn() {
   if (Guarded()) return;
-  zoo_ui::Effect(EFFECT::BUTTON_CLICK);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   const int n = std::min(feedCount, lackFeed);
   if (n <= 0) return;
   SendLog(std::string("farm_feed_") + KindWord(curZooData->aType) + "_" + std::to_string(n));
@@ -171,7 +171,7 @@ void UIZooTabFeeding::OnClickFeedingFeedBtn() {
 
 void UIZooTabFeeding::OnClickFeedingStarBtn() {
   if (Guarded()) return;
-  zoo_ui::Effect(EFFECT::BUTTON_CLICK);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   DataManager* data = DataManager::Instance();
   auto* offer = PushAppPopup<UIPopupZooFeedingLack>("ui_popup_zoo_feeding_lack");
   if (!offer || !data) return;
@@ -201,7 +201,7 @@ void UIZooTabFeeding::OnClickFeedingStarBtn() {
 
 void UIZooTabFeeding::OnClickDeliveryBtn() {
   if (Guarded()) return;
-  zoo_ui::Effect(EFFECT::BUTTON_CLICK);
+  ui_kit::Effect(EFFECT::BUTTON_CLICK);
   UIPopupZoo* popup = mainMenu.get();
   FarmManager* farm = FarmManager::Instance();
   if (delivery && delivery->isAniShow) {
@@ -271,7 +271,7 @@ engine::Routine UIZooTabFeeding::FlyFeedAniamtion(int count, engine::Vector3 sta
   }
   if (curZooData && curZooData->HasBabyAnimal() && curZooData->babyExp >= curZooData->expMax) {
     if (growEffect) growEffect->SetActive(true);
-    zoo_ui::Effect(EFFECT::CARD_BUYING);
+    ui_kit::Effect(EFFECT::CARD_BUYING);
     co_await engine::Seconds(2.0f);
     AddAdultAnimal();
   }

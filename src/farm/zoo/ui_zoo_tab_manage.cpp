@@ -109,7 +109,7 @@ void UIZooAnimalItem::Refresh() {
 
 void UIZooAnimalItem::OpenButtons(bool open) {
   if (!btnParent || btnParent->activeSelf() == open) return;
-  zoo_ui::Effect(EFFECT::POPUP_OPEN);
+  ui_kit::Effect(EFFECT::POPUP_OPEN);
   btnParent->SetActive(open);
   if (nameLabel) nameLabel->gameObject()->SetActive(!open);
   if (open && newmark && newmark->activeSelf()) {

@@ -10,31 +10,12 @@
 #include "foundation/data_manager.h"
 #include "ui/hue_button_color.h"
 #include "ui/ui_button_event.h"
+#include "ui/ui_kit.h"
 
 // Small helpers shared by the mission manager's pages.
 namespace cardstead::manage_parts {
 
 inline engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
-
-inline std::string Text(std::string_view key) {
-  DataManager* data = DataManager::Instance();
-  const std::string k(key);
-  return data ? data->GetGameText(k).value_or(k) : k;
-}
-
-// "{0}", "{1}" ... replaced in order.
-inline std::string Format(std::string text, const std::vector<std::string>& args) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string token = "{" + std::to_string(i) + "}";
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + args[i].size()))
-      text.replace(at, token.size(), args[i]);
-  }
-  return text;
-}
-
-inline void Effect(EFFECT effect) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(effect, AUDIO_MIXER_CHILD::Effect, 1.0f);
-}
 
 inline void ClickSound() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();

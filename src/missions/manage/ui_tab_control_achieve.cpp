@@ -255,15 +255,15 @@ engine::Routine UITabControlAchieve::GaugeAnimation(float duration, bool zero) {
     tick += dt;
     if (tick >= 0.1f) {
       tick -= 0.1f;
-      manage_parts::Effect(EFFECT::CHALLENGE_COUNT);
+      ui_kit::Effect(EFFECT::CHALLENGE_COUNT);
     }
     co_await engine::NextFrame();
   }
   if (startValue != targetValue && targetValue != 0) {
-    if (targetValue == need) manage_parts::Effect(EFFECT::PIGGY_GAGE_FULL);
+    if (targetValue == need) ui_kit::Effect(EFFECT::PIGGY_GAGE_FULL);
     manage_parts::Play(expAni.get());
   }
-  manage_parts::Effect(EFFECT::PIGGY_GAGE);
+  ui_kit::Effect(EFFECT::PIGGY_GAGE);
   ChangeExpGauge(false, zero, 0.7f, false);
 }
 
@@ -316,7 +316,7 @@ void UITabControlAchieve::OnClickRewardBtn() {
 
 engine::Routine UITabControlAchieve::RewardAnimation() {
   SetTouch(false);
-  manage_parts::Effect(EFFECT::CARD_BUYING);
+  ui_kit::Effect(EFFECT::CARD_BUYING);
   if (rewardFx) {
     rewardFx->Stop(true, true);
     rewardFx->Play();
@@ -524,13 +524,13 @@ std::string ShowAchieveReward(const ExportAchieveReward& row, engine::UISprite* 
   switch (row.rtype) {
     case ITEM_TYPE::TABLE:
       showPicture(ResourceHelper::GetTableShopImage(row.amount));
-      return manage_parts::Format("{0} {1}", {data ? data->GetTableName(row.amount).value_or("") : "",
-                                              manage_parts::Text("table")});
+      return FillArgs("{0} {1}", {data ? data->GetTableName(row.amount).value_or("") : "",
+                                              ui_kit::Text("table")});
     case ITEM_TYPE::FRONT_CARD:
     case ITEM_TYPE::BACK_CARD:
       showPicture(ResourceHelper::GetCardShopImage(row.amount));
-      return manage_parts::Format("{0} {1}", {data ? data->GetCardName(row.amount).value_or("") : "",
-                                              manage_parts::Text(row.rtype == ITEM_TYPE::FRONT_CARD ? "front" : "back")});
+      return FillArgs("{0} {1}", {data ? data->GetCardName(row.amount).value_or("") : "",
+                                              ui_kit::Text(row.rtype == ITEM_TYPE::FRONT_CARD ? "front" : "back")});
     case ITEM_TYPE::FARM_CONSTRUCT: {
       const ExportFarmStep* step = data ? data->GetFarmStepById(row.amount) : nullptr;
       if (step && !step->res_ui.empty()) art = engine::Instantiate("FarmUI/" + step->res_ui, artParent);
@@ -549,7 +549,7 @@ std::string ShowAchieveReward(const ExportAchieveReward& row, engine::UISprite* 
       sprite->gameObject()->SetActive(true);
       sprite->SetSprite(info.sprite);
       sprite->MakePixelPerfect();
-      return manage_parts::Format("{0} x{1}", {manage_parts::Text(info.textKey), FormatN0(row.amount)});
+      return FillArgs("{0} x{1}", {ui_kit::Text(info.textKey), FormatN0(row.amount)});
     }
   }
 }
@@ -562,7 +562,7 @@ void UITabControlAchieve::RewardBox::SetItemInfo(ITEM_TYPE type, int amount) {
   const achieve_tab::ItemInfo info = achieve_tab::SetItemInfo(type, amount);
   if (info.sprite.empty()) return;
   if (sprite) sprite->SetSprite(info.sprite);
-  RewardName = manage_parts::Format("{0} x{1}", {manage_parts::Text(info.textKey), FormatN0(amount)});
+  RewardName = FillArgs("{0} x{1}", {ui_kit::Text(info.textKey), FormatN0(amount)});
 }
 
 void UITabControlAchieve::RewardBox::RewardItemFloating(bool up) {
@@ -610,10 +610,10 @@ void UIAchieveMissionItem::SetData() {
   levelData = row.level ? *row.level : ExportAchieveLevel{};
   SetRewardBtn(row.claimable);
   if (pointLabel)
-    pointLabel->SetText(row.finished ? manage_parts::Text("complete")
-                                     : manage_parts::Format("{0} pts", {std::to_string(row.points)}));
+    pointLabel->SetText(row.finished ? ui_kit::Text("complete")
+                                     : FillArgs("{0} pts", {std::to_string(row.points)}));
   DataManager* tables = DataManager::Instance();
-  if (title) title->SetText(manage_parts::Format(tables ? tables->TextFormat(mainData) : "", {FormatN0(row.target)}));
+  if (title) title->SetText(FillArgs(tables ? tables->TextFormat(mainData) : "", {FormatN0(row.target)}));
   if (progress) progress->fillAmount = row.target > 0 ? std::clamp(static_cast<float>(row.shown) / row.target, 0.0f, 1.0f) : 1.0f;
   if (progressLabel) progressLabel->SetText(FormatN0(row.shown) + "/" + FormatN0(row.target));
 }

@@ -83,7 +83,7 @@ void UITabControlDaily::Init() {
   decoL = Child<engine::UISprite>(t, "Top/decoL");
   decoR = Child<engine::UISprite>(t, "Top/decoR");
   if (rewardBtn) manage_parts::Bind(rewardBtn->gameObject(), this, &UITabControlDaily::OnClickRewardBtn);
-  if (rewardName) rewardName->SetText(manage_parts::Text("getreward"));
+  if (rewardName) rewardName->SetText(ui_kit::Text("getreward"));
 }
 
 void UITabControlDaily::OnEnter() {
@@ -157,7 +157,7 @@ void UITabControlDaily::SetButton(bool active, bool allDone) {
   if (allDone) {
     manage_parts::Stop(rewardBtnAni.get());
     if (rewardBtn) rewardBtn->transform().SetLocalScale({1, 1, 1});
-    if (rewardName) rewardName->SetText(manage_parts::Text("missioncomplete"));
+    if (rewardName) rewardName->SetText(ui_kit::Text("missioncomplete"));
     active = false;
   }
   if (!active) {
@@ -213,7 +213,7 @@ engine::Routine UITabControlDaily::ProgressAnimation() {
     tick += engine::Time::deltaTime();
     if (tick >= 0.1f) {
       tick -= 0.1f;
-      manage_parts::Effect(EFFECT::CHALLENGE_COUNT);
+      ui_kit::Effect(EFFECT::CHALLENGE_COUNT);
     }
     if (progressBar) progressBar->fillAmount = start + (target - start) * std::min(t / kDailyBarSeconds, 1.0f);
     co_await engine::NextFrame();
@@ -225,7 +225,7 @@ engine::Routine UITabControlDaily::ProgressAnimation() {
       const float threshold = static_cast<float>(i + 1) * 0.2f - 0.01f;
       if (m.reached || threshold > value || threshold <= start) continue;
       m.reached = true;
-      manage_parts::Effect(EFFECT::PIGGY_GAGE_FULL);
+      ui_kit::Effect(EFFECT::PIGGY_GAGE_FULL);
       if (m.fx) m.fx->Play();
       if (m.sprite) m.sprite->SetSprite(mileStoneSprNames[0]);
       if (m.label) m.label->color = engine::Color{1, 1, 1, 1};
@@ -243,7 +243,7 @@ engine::Routine UITabControlDaily::ProgressAnimation() {
     SetButton(true, false);
   else if (value < need && rewardBtn && !rewardBtn->hasCollider)
     SetButton(false, false);
-  manage_parts::Effect(EFFECT::PIGGY_GAGE);
+  ui_kit::Effect(EFFECT::PIGGY_GAGE);
 }
 
 void UITabControlDaily::StartTimer(bool start) {
@@ -280,7 +280,7 @@ void UITabControlDaily::OpenRefreshNotice() {
     turnTheDay();
     return;
   }
-  box->SetPopupText(manage_parts::Text("refresh_daily"));
+  box->SetPopupText(ui_kit::Text("refresh_daily"));
   box->onPopupMessage = [turnTheDay](UIPopupBase* closed) {
     UIPopupBase::Pop(closed);
     turnTheDay();
@@ -419,7 +419,7 @@ void UIDailyMissionItem::SetData(const DailyMissionData& data, int index, UITabC
   if (background) background->color = bgColor[static_cast<size_t>(index % 2)];
   DataManager* tables = DataManager::Instance();
   const std::string text = tables ? tables->GetDailyMissionText(data.contentId) : "";
-  if (subject) subject->SetText(manage_parts::Format(text, {std::to_string(data.descCount)}));
+  if (subject) subject->SetText(FillArgs(text, {std::to_string(data.descCount)}));
   if (progressLabel) progressLabel->SetText(std::to_string(data.currentCount) + "/" + std::to_string(data.descCount));
   if (progress)
     progress->fillAmount = data.descCount > 0
@@ -427,10 +427,10 @@ void UIDailyMissionItem::SetData(const DailyMissionData& data, int index, UITabC
                                : 1.0f;
   if (data.getReward) {
     if (button) button->color = btnColor[1];
-    if (pointLabel) pointLabel->SetText(manage_parts::Text("complete"));
+    if (pointLabel) pointLabel->SetText(ui_kit::Text("complete"));
   } else {
     if (button) button->color = btnColor[claimable ? 0 : 1];
-    if (pointLabel) pointLabel->SetText(manage_parts::Format("{0} pts", {std::to_string(data.pointValue)}));
+    if (pointLabel) pointLabel->SetText(FillArgs("{0} pts", {std::to_string(data.pointValue)}));
   }
   manage_parts::KeepTint(button.get());
 }

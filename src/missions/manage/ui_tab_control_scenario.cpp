@@ -1,24 +1,16 @@
 #include "missions/manage/ui_tab_control_scenario.h"
 
-#include <algorithm>
-
 #include "app/app_manager.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "farm/farm_manager.h"
-#include "farm/story/cui_story_list_view.h"
 #include "farm/story/quest_lists.h"
-#include "farm/story/ui_mission_obj.h"
-#include "farm/story/ui_story_obj.h"
 #include "foundation/data_manager.h"
-#include "foundation/resource_helper.h"
 #include "missions/manage/manage_basics.h"
 #include "online/firebase_analytics_manager.h"
 #include "ui/child_find.h"
-#include "ui/hue_button_color.h"
 #include "ui/ui_number_format.h"
-#include "ui/widget_extension.h"
 
 namespace cardstead {
 
@@ -30,12 +22,6 @@ const std::array<engine::Color, 4> UITabControlScenario::SPRITE_COLOR = {Rgb(118
 namespace {
 
 constexpr float kScenarioTitleTouchBack = 0.3f, kScenarioCameraSeconds = 0.3f;
-
-UITabControlScenario* ScenarioHostOf(engine::Component& page) {
-  for (engine::Transform* t = page.transform().parent(); t; t = t->parent())
-    if (auto* host = t->gameObject()->GetComponent<UITabControlScenario>()) return host;
-  return nullptr;
-}
 
 template <class Page>
 Page* ScenarioAddPage(engine::Transform& root, const char* path, UITabControlScenario* host) {
@@ -111,20 +97,8 @@ void UITabControlScenario::OnEnter() {
 void UITabControlScenario::SetTabMenuChange(ScenarioTabMenu menu, bool /*scrollCenter*/) {
   if (menu == currentTabMenu) return;
   currentTabMenu = menu;
-  for (int i = 0; i < 2; ++i) {
-    const bool chosen = static_cast<int>(menu) - 1 == i;
-    if (engine::UILabel* label = tabTextList[static_cast<size_t>(i)].get()) label->color = SPRITE_COLOR[chosen ? 2 : 0];
-    if (engine::UISprite* button = tabButtonList[static_cast<size_t>(i)].get()) {
-      button->color = SPRITE_COLOR[chosen ? 0 : 2];
-      if (auto* hue = button->gameObject()->GetComponent<HueButtonColor>()) hue->SetCurrentDefaultColor();
-    }
-    UIScenarioTabBase* page = tabControlList[static_cast<size_t>(i)].get();
-    if (!page) continue;
-    page->gameObject()->SetActive(chosen);
-    if (!chosen) continue;
-    page->CheckListPos();
-    WidgetExtension::ScrollOnCenterSpring(ui_scroll_view.get(), &page->transform(), 20);
-  }
+  ShowQuestViewerTab(static_cast<int>(menu) - 1, tabTextList, tabButtonList, tabControlList, SPRITE_COLOR,
+                     ui_scroll_view.get());
 }
 
 void UITabControlScenario::OnClickTabQuest() {
@@ -173,112 +147,15 @@ void UITabControlScenario::OnCloseCallFromItem(const ExportFarmStep& data) {
   if (FarmManager* farm = FarmManager::Instance()) farm->SetCameraFocusObject(data.oid, kScenarioCameraSeconds);
 }
 
-// ---- the pages' base ----
+// ---- the pages ----
 
-void UITabControlScenario::UIScenarioTabBase::Init() {
-  if (cachedTransform) return;
-  cachedTransform = &transform();
-  appManager = AppManager::Instance();
-  OnInit();
-}
+UITabControlScenario::UIScenarioTabQuest::UIScenarioTabQuest()
+    : QuestListPage({.closingRowAlways = true, .focusOnInit = false, .skipFarRowsWhileJumping = true,
+                     .springOnShow = false, .fitBarOnStart = false}) {}
 
-void UITabControlScenario::UIScenarioTabBase::FindScroll() {
-  engine::Transform& t = transform();
-  _scrollPanel = Child<engine::UIPanel>(t, "ui_scrollView");
-  _scrollBar = Child<engine::UIScrollBar>(t, "ui_scroll_bar");
-  if (!_scrollBar) return;
-  _scrollBarWidget = _scrollBar->foregroundWidget;
-  engine::Ref<UIScenarioTabBase> self(this);
-  _scrollBar->onChange.push_back([self] {
-    if (self) self->OnChangeScrollBar();
-  });
-}
-
-// ---- QUEST ----
-
-void UITabControlScenario::UIScenarioTabQuest::OnInit() {
-  if (!PopupParent) PopupParent = ScenarioHostOf(*this);
-  dataList = quest_lists::QuestRows(quest_lists::Steps(), true);
-  FindScroll();
-  _scrollView = Child<engine::UIScrollView>(transform(), "ui_scrollView");
-  if (!_scrollPanel) return;
-  _recycleScrollView = std::make_unique<CUIListView>();
-  _recycleScrollView->m_scItemList = _scrollPanel->gameObject();
-  _recycleScrollView->m_pfItem = ResourceHelper::LoadAssetPrefab("ObjectPool/MissionObj");
-  _recycleScrollView->m_Scrollbar = _scrollBar;
-  _recycleScrollView->m_AddRowORColumn = 2;
-  engine::Ref<UIScenarioTabQuest> self(this);
-  _recycleScrollView->OnGetItemCount = [self] { return self ? self->OnGetItemCount() : 0; };
-  _recycleScrollView->OnUpdateItem = [self](int index, engine::GameObject* item) {
-    if (self) self->OnUpdateItem(index, item);
-  };
-  _recycleScrollView->SetItemCount(OnGetItemCount());
-  _recycleScrollView->Init();
-  _scrollSpringPanel = _scrollPanel->gameObject()->GetComponent<engine::SpringPanel>();
-}
-
-int UITabControlScenario::UIScenarioTabQuest::GetLastBuildID() const {
-  return quest_lists::CurrentQuestRow(dataList, quest_lists::LastBuildID(), quest_lists::HasNextBuild());
-}
-
-void UITabControlScenario::UIScenarioTabQuest::FocusCurrent() {
-  focus_index = GetLastBuildID();
-  smoothScroll = false;
-  engine::Ref<UIScenarioTabQuest> self(this);
-  auto done = [self] {
-    if (!self) return;
-    self->focus_index = -1;
-    self->smoothScroll = true;
-  };
-  if (_recycleScrollView)
-    _recycleScrollView->SetFocus(focus_index, false, done, false, 0);
-  else
-    done();
-}
-
-void UITabControlScenario::UIScenarioTabQuest::SetFocus(int id, std::function<void()> finish, bool smooth) {
-  smoothScroll = smooth;
-  focus_index = quest_lists::RowAfter(dataList, id);
-  engine::Ref<UIScenarioTabQuest> self(this);
-  auto done = [self, finish = std::move(finish)] {
-    if (finish) finish();
-    if (!self) return;
-    self->focus_index = -1;
-    self->smoothScroll = true;
-  };
-  if (_recycleScrollView)
-    _recycleScrollView->SetFocus(focus_index, false, done, smooth, 0);
-  else
-    done();
-}
-
-void UITabControlScenario::UIScenarioTabQuest::SetSpring(bool active) {
-  if (_scrollSpringPanel) _scrollSpringPanel->SetEnabled(active);
-}
-
-void UITabControlScenario::UIScenarioTabQuest::CheckListPos() {
-  if (!_scrollPanel) return;
-  engine::GameObject* go = _scrollPanel->gameObject();
-  if (!_scrollSpringPanel) _scrollSpringPanel = go->GetComponent<engine::SpringPanel>();
-  if (!_scrollSpringPanel) {
-    _scrollSpringPanel = go->AddComponent<engine::SpringPanel>();
-    _scrollSpringPanel->target = go->transform().localPosition();
-    _scrollSpringPanel->SetEnabled(false);
-  }
-}
-
-void UITabControlScenario::UIScenarioTabQuest::OnUpdateItem(int index, engine::GameObject* item) {
-  if (!item || index < 0 || index >= OnGetItemCount()) return;
-  // While jumping, rows far from the target are passed over unfilled.
-  if (!smoothScroll && focus_index >= 0 && std::abs(index - focus_index) > 5) return;
-  UIMissionObj* row = item->GetComponent<UIMissionObj>();
-  if (!row) row = item->AddComponent<UIMissionObj>();
-  static const UserItemData empty;
-  const UserItemData& wallet = appManager ? appManager->UserItem() : empty;
-  engine::Ref<UITabControlScenario> host = PopupParent;
-  row->Init(dataList[static_cast<size_t>(index)], wallet, false, index, [host](const ExportFarmStep& step) {
-    if (host) host->OnCloseCallFromItem(step);
-  });
+IQuestViewerHost* UITabControlScenario::UIScenarioTabQuest::Host() {
+  if (!PopupParent) PopupParent = QuestViewerHostAbove<UITabControlScenario>(*this);
+  return PopupParent.get();
 }
 
 #ifdef CARDSTEAD_DEVELOPER
@@ -288,58 +165,9 @@ void UITabControlScenario::UIScenarioTabQuest::Update() {
 }
 #endif
 
-// ---- STORY ----
-
-UITabControlScenario::UIScenarioTabStory::~UIScenarioTabStory() = default;
-
-void UITabControlScenario::UIScenarioTabStory::OnInit() {
-  if (!PopupParent) PopupParent = ScenarioHostOf(*this);
-  dataList = quest_lists::StoryRows(quest_lists::Steps(), quest_lists::LastBuildID());
-  FindScroll();
-  if (!_scrollPanel) return;
-  _recycleScrollView = std::make_unique<CUIStoryListView>();
-  _recycleScrollView->m_scItemList = _scrollPanel->gameObject();
-  _recycleScrollView->m_pfItem = ResourceHelper::LoadAssetPrefab("ObjectPool/UIStoryObj");
-  _recycleScrollView->m_Scrollbar = _scrollBar;
-  engine::Ref<UIScenarioTabStory> self(this);
-  _recycleScrollView->OnGetItemCount = [self] { return self ? self->OnGetItemCount() : 0; };
-  _recycleScrollView->OnUpdateItem = [self](int index, engine::GameObject* item) {
-    if (self) self->OnUpdateItem(index, item);
-  };
-  _recycleScrollView->Init();
-  _scrollSpringPanel = _scrollPanel->gameObject()->GetComponent<engine::SpringPanel>();
-}
-
-void UITabControlScenario::UIScenarioTabStory::Start() {
-  if (_scrollBarWidget && _scrollPanel)
-    _scrollBarWidget->SetHeight(static_cast<int>(_scrollPanel->finalClipRegion().height) - 20);
-  if (_recycleScrollView) _recycleScrollView->OnStart();
-}
-
-void UITabControlScenario::UIScenarioTabStory::OnDestroy() { _recycleScrollView.reset(); }
-
-void UITabControlScenario::UIScenarioTabStory::CheckListPos() {
-  if (!_scrollPanel || !_recycleScrollView) return;
-  engine::Transform& t = _scrollPanel->transform();
-  const engine::Vector3 at = t.localPosition();
-  const float maxHeight = _recycleScrollView->GetMaxHeight();
-  if (at.y < 0) {
-    t.SetLocalPosition({at.x, 0, at.z});
-    _scrollPanel->SetClipOffset({0, 0});
-  } else if (at.y > maxHeight) {
-    t.SetLocalPosition({at.x, maxHeight, at.z});
-    _scrollPanel->SetClipOffset({0, -maxHeight});
-  }
-}
-
-void UITabControlScenario::UIScenarioTabStory::OnUpdateItem(int index, engine::GameObject* item) {
-  if (!item || index < 0 || index >= OnGetItemCount()) return;
-  UIStoryObj* entry = item->GetComponent<UIStoryObj>();
-  if (!entry) entry = item->AddComponent<UIStoryObj>();
-  engine::Ref<UITabControlScenario> host = PopupParent;
-  entry->Init(dataList[static_cast<size_t>(index)], [host](const ExportFarmStep& step) {
-    if (host) host->OnClickStoryTitle(step);
-  });
+IQuestViewerHost* UITabControlScenario::UIScenarioTabStory::Host() {
+  if (!PopupParent) PopupParent = QuestViewerHostAbove<UITabControlScenario>(*this);
+  return PopupParent.get();
 }
 
 CARDSTEAD_REGISTER(engine::Register<UITabControlScenario>("UITabControlScenario"));

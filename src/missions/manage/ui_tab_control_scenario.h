@@ -1,93 +1,48 @@
 #pragma once
 #include <array>
-#include <functional>
-#include <memory>
-#include <vector>
 
 #include "engine/core/routine.h"
 #include "engine/ui/ui_label.h"
-#include "engine/ui/ui_panel.h"
-#include "engine/ui/ui_scroll_bar.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
-#include "farm/story/ui_popup_mission.h"
+#include "farm/story/quest_viewer_pages.h"
 #include "foundation/farm_table_rows.h"
 #include "missions/manage/ui_popup_mission_manage.h"
 
 namespace cardstead {
 
-class AppManager;
-class CUIStoryListView;
-
 // The SCENARIO page: the farm's quest chain (QUEST) and the stories of the built steps (STORY),
 // with the counts of quests built and skins owned. A story title jumps to its quest; a built
 // quest's icon closes the manager and shows the building on the farm.
-class UITabControlScenario : public UIPopupMissionManage::UITabControlBase {
+class UITabControlScenario : public UIPopupMissionManage::UITabControlBase, public IQuestViewerHost {
  public:
   enum class ScenarioTabMenu { NONE = 0, QUEST = 1, STORY = 2 };
   static const std::array<engine::Color, 4> SPRITE_COLOR;
 
   // A page of the two tabs: it sets itself up once, when it first wakes.
-  class UIScenarioTabBase : public engine::Component {
+  using UIScenarioTabBase = QuestViewerPage;
+
+  // The QUEST page: the list always closes, the current quest comes into view when the page is
+  // first entered, and a jump passes over the rows far from its target.
+  class UIScenarioTabQuest : public QuestListPage {
    public:
-    engine::Transform* cachedTransform = nullptr;
-    AppManager* appManager = nullptr;
+    UIScenarioTabQuest();
     engine::Ref<UITabControlScenario> PopupParent;
-    engine::Ref<engine::UIPanel> _scrollPanel;
-    engine::Ref<engine::UIScrollBar> _scrollBar;
-    engine::Ref<engine::UIWidget> _scrollBarWidget;
-    engine::Ref<engine::SpringPanel> _scrollSpringPanel;
-    std::vector<ExportFarmStep> dataList;
-    ScrollBarFade barFade;
-
-    void Init();
-    virtual void OnInit() {}
-    virtual void CheckListPos() {}
-    void OnChangeScrollBar() { barFade.Changed(*this, _scrollBar); }
 
    protected:
-    void Awake() override { Init(); }
-    // The panel, the bar and its fading.
-    void FindScroll();
-  };
-
-  class UIScenarioTabQuest : public UIScenarioTabBase {
-   public:
-    engine::Ref<engine::UIScrollView> _scrollView;
-    std::unique_ptr<CUIListView> _recycleScrollView;
-    int focus_index = -1;
-    bool smoothScroll = true;
-
-    void OnInit() override;
-    void CheckListPos() override;
-    int GetLastBuildID() const;
-    void SetFocus(int id, std::function<void()> finish, bool smooth);
-    // The current quest at once (the first entry, the developer's X key).
-    void FocusCurrent();
-    void SetSpring(bool active);
-    void OnUpdateItem(int index, engine::GameObject* item);
-    int OnGetItemCount() const { return static_cast<int>(dataList.size()); }
-
-   protected:
-    void OnDestroy() override { _recycleScrollView.reset(); }
+    IQuestViewerHost* Host() override;
 #ifdef CARDSTEAD_DEVELOPER
+    // The developer's X key brings the current quest back into view.
     void Update() override;
 #endif
   };
 
-  class UIScenarioTabStory : public UIScenarioTabBase {
+  class UIScenarioTabStory : public StoryListPage {
    public:
-    std::unique_ptr<CUIStoryListView> _recycleScrollView;
-
-    ~UIScenarioTabStory() override;
-    void OnInit() override;
-    void CheckListPos() override;
-    void OnUpdateItem(int index, engine::GameObject* item);
-    int OnGetItemCount() const { return static_cast<int>(dataList.size()); }
+    engine::Ref<UITabControlScenario> PopupParent;
 
    protected:
-    void Start() override;
-    void OnDestroy() override;
+    IQuestViewerHost* Host() override;
   };
 
   std::array<engine::Ref<engine::UILabel>, 2> tabTextList;
@@ -106,8 +61,8 @@ class UITabControlScenario : public UIPopupMissionManage::UITabControlBase {
   void OnClickTabQuest();
   void OnClickTabStory();
   void OnClickSkinHelp();
-  void OnClickStoryTitle(const ExportFarmStep& data);
-  void OnCloseCallFromItem(const ExportFarmStep& data);
+  void OnClickStoryTitle(const ExportFarmStep& data) override;
+  void OnCloseCallFromItem(const ExportFarmStep& data) override;
   bool HostCanTouch() const { return PopupParent && PopupParent->IsCanTouch(); }
 
  private:

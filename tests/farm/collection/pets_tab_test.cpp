@@ -13,6 +13,7 @@
 #include "farm/collection/ui_popup_collection.h"
 #include "farm/collection/ui_popup_collection_pet_detail.h"
 #include "farm/collection/ui_popup_help_pet_collection.h"
+#include "farm/collection/book_rig.h"
 #include "farm/farm_test_kit.h"
 #include "farm/pets/ui_popup_pet_unlock_noti.h"
 #include "foundation/data_manager.h"
@@ -25,27 +26,10 @@ namespace cardstead {
 namespace {
 
 // The book pushed as the lobby pushes it, opened on its pets tab.
-struct PetsRig {
-  testing_support::TempDir dir;
-  testing_support::TestEngine engine{dir.path()};
-  engine::GameObject* stage = farm_test::EnglishPopupStage(1080, 1920);
-  AppManager& app = *AppManager::Instance();
-  UIPopupCollection* book = nullptr;
-  int closes = 0;
-  UIPopupMsg result = UIPopupMsg::Ok;
-  int param = -1;
-
-  ~PetsRig() { UIPopupBase::Clear(); }
+struct PetsRig : farm_test::BookRig {
   UIPopupCollection* Open(int season = -1) {
-    book = PushAppPopup<UIPopupCollection>("ui_popup_collection");
-    book->CurrentSeasonEvent = season;
+    Push(season);
     book->SetPetTutorial(true, {});
-    book->onPopupMessage = [this](UIPopupBase* p) {
-      ++closes;
-      result = p->popupParam.msg;
-      param = p->popupParam.param;
-      UIPopupBase::Pop(p);
-    };
     Run(1.0f);
     book->SetPetTutorial(false, {});
     return book;
@@ -67,7 +51,6 @@ struct PetsRig {
     Run(0.6f);
     return d;
   }
-  void Run(float seconds) { engine.Step(static_cast<int>(seconds / testing_support::TestEngine::kDelta) + 2); }
 };
 
 ExportFarmPets Pet(int id) { return *DataManager::Instance()->GetFarmPetsById(id); }

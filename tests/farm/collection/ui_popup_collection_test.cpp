@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "farm/collection/ui_collection_building.h"
 #include "farm/collection/ui_popup_collection.h"
+#include "farm/collection/book_rig.h"
 #include "farm/farm_test_kit.h"
 #include "foundation/collect_book.h"
 #include "foundation/data_manager.h"
@@ -18,31 +19,8 @@
 namespace cardstead {
 namespace {
 
-// A phone-sized stage with the shipped tables and the book pushed as the lobby pushes it.
-struct BookRig {
-  testing_support::TempDir dir;
-  testing_support::TestEngine engine{dir.path()};
-  engine::GameObject* stage = farm_test::EnglishPopupStage(1080, 1920);
-  AppManager& app = *AppManager::Instance();
-  UIPopupCollection* book = nullptr;
-  int closes = 0;
-  UIPopupMsg result = UIPopupMsg::Ok;
-  int param = -1;
-
-  ~BookRig() { UIPopupBase::Clear(); }
-  // `season` stands in for the running season the book reads when it wakes (-1: none).
-  UIPopupCollection* Open(int season = -1) {
-    book = PushAppPopup<UIPopupCollection>("ui_popup_collection");
-    book->CurrentSeasonEvent = season;
-    book->onPopupMessage = [this](UIPopupBase* p) {
-      ++closes;
-      result = p->popupParam.msg;
-      param = p->popupParam.param;
-      UIPopupBase::Pop(p);
-    };
-    Run(1.0f);
-    return book;
-  }
+// The book on its buildings tab.
+struct BookRig : farm_test::BookRig {
   UICollectionBuilding& Tab() { return *book->BuildingTab(); }
   UICollectionBuildingMenu& Menu(size_t i) { return *Tab().menuList.at(i).get(); }
   UICollectionBuildingMenu& Unfold(size_t i) {
@@ -55,7 +33,6 @@ struct BookRig {
       if (item && item->collectObject && item->collectObject->tid == tid) return item.get();
     return nullptr;
   }
-  void Run(float seconds) { engine.Step(static_cast<int>(seconds / testing_support::TestEngine::kDelta) + 2); }
 };
 
 void ResetOwned() {
