@@ -13,6 +13,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/data_manager.h"
+#include "missions/manage/achieve_tab_rules.h"
 #include "missions/older/older_basics.h"
 #include "missions/older/older_flights.h"
 #include "missions/older/ui_popup_main_mission.h"
@@ -39,18 +40,6 @@ int LevelCountOf(const ExportAchieveMain& row) {
   if (row.AchieveLevelCount() > 0) return row.AchieveLevelCount();
   const DataManager* tables = DataManager::Instance();
   return tables ? static_cast<int>(tables->GetAchieveLevelList(row.aid).size()) : 0;
-}
-
-// Complete rows first (higher level, then lower id), finished ones last, the rest by progress.
-bool OlderAchieveBefore(UserAchievementData& record, const ExportAchieveMain& a, const ExportAchieveMain& b) {
-  const UserAchieveDetail da = record.GetDetail(a.aid), db = record.GetDetail(b.aid);
-  if (da.complete && db.complete) return da.lv != db.lv ? da.lv > db.lv : a.aid < b.aid;
-  const ExportAchieveLevel* p = LevelOf(a, da.lv);
-  const ExportAchieveLevel* q = LevelOf(b, db.lv);
-  if (!p || !q) return p != nullptr;
-  const double ra = p->val > 0 ? static_cast<double>(da.val) / p->val : 1.0;
-  const double rb = q->val > 0 ? static_cast<double>(db.val) / q->val : 1.0;
-  return ra != rb ? ra > rb : a.aid < b.aid;
 }
 
 bool ZooKindShown(const AppManager& app, ACHIEVE_TYPE type) {
@@ -85,11 +74,9 @@ void UIPopupMissionAchieve::SetDataList() {
   achieveList.clear();
   if (!app || !tables) return;
   UserAchievementData& record = app->UserAchieve();
-  // The loaded table itself is sorted, as the page always has.
+  // The loaded table itself is sorted, by the mission manager's rule, as the page always has.
   std::vector<ExportAchieveMain>& all = tables->exportAchieveMainList;
-  std::stable_sort(all.begin(), all.end(), [&record](const ExportAchieveMain& a, const ExportAchieveMain& b) {
-    return OlderAchieveBefore(record, a, b);
-  });
+  achieve_tab::SortList(all, record);
   for (const ExportAchieveMain& row : all) {
     if (row.aid == -999) continue;
     if ((row.aid >= kCardIdFrom) != isCardAchieve) continue;
