@@ -125,7 +125,6 @@ class UIPopupMissionAchieve : public engine::Component {
   engine::Routine BuildNextFrame();
   engine::Ref<engine::GameObject> grid_, scrollView_;
   std::vector<engine::Ref<engine::GameObject>> rows_;
-  engine::Vector3 gridTop_;  // where the first row stands at the list's start
   bool focused_ = false;
 };
 

@@ -54,7 +54,6 @@ void UIPopupMissionAchieve::Awake() {
   isCardAchieve = gameObject()->name().find("card") != std::string::npos;
   scrollView_ = Node(transform(), "ui_scrollview");
   grid_ = Node(transform(), "ui_scrollview/ui_grid");
-  if (grid_) gridTop_ = grid_->transform().localPosition();
   SetDataList();
 }
 
@@ -132,7 +131,6 @@ void UIPopupMissionAchieve::FitHeight(float height) {
   if (grow == 0) return;
   panel->baseClipRegion.height = height;
   if (auto* w = gameObject()->GetComponent<engine::UIWidget>()) w->SetHeight(static_cast<int>(height));
-  gridTop_.y += grow / 2;
   if (grid_) grid_->transform().SetLocalPosition(grid_->transform().localPosition() + engine::Vector3{0, grow / 2, 0});
 }
 
