@@ -2,42 +2,23 @@
 // frame of the Front page scrolling (updates and the draw list).
 #include <benchmark/benchmark.h>
 
-#include "app/app_manager.h"
-#include "engine/core/random.h"
-#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_scroll_view.h"
-#include "foundation/data_manager.h"
+#include "popup_bench_scene.h"
 #include "shop/ui_popup_card_shop.h"
-#include "support/test_engine.h"
-#include "ui/ui_popup_base.h"
 
 using namespace cardstead;
 
 namespace {
 
-struct Scene {
-  testing_support::TempDir dir;
-  testing_support::TestEngine engine{dir.path()};
+struct Scene : bench::PopupBenchScene {
   Scene() {
-    engine::GameObject* root = engine::GameObject::Create("UIPopupRoot");
-    root->SetLayer(5);
-    root->AddComponent<engine::UIRoot>();
-    engine::UIRoot::SetScreenSize(1080, 1920);
-    AppManager::Instance();
-    DataManager::Instance()->LoadData();
-    engine::Random::InitState(3);
-    AppManager& app = *AppManager::Instance();
-    app.UserInfo().tutorial._cards = true;
-    for (int id = 1002; id <= 1012; ++id) app.UserItem().AddCardDeckOwnID(id, false);
+    app().UserInfo().tutorial._cards = true;
+    for (int id = 1002; id <= 1012; ++id) app().UserItem().AddCardDeckOwnID(id, false);
   }
   UIPopupCardShop* Push() {
     UIPopupCardShop* shop = UIPopupCardShop::Open(nullptr);
     engine.Step();
     return shop;
-  }
-  void Drop(UIPopupBase* popup) {
-    UIPopupBase::Pop(popup);
-    engine.Step();
   }
 };
 

@@ -2,41 +2,22 @@
 // the daily list filled), aim under 8 ms, and a switch to the achievements page (its three lists).
 #include <benchmark/benchmark.h>
 
-#include "app/app_manager.h"
-#include "engine/core/random.h"
-#include "engine/ui/ui_root.h"
-#include "foundation/data_manager.h"
 #include "missions/manage/ui_popup_mission_manage.h"
-#include "support/test_engine.h"
-#include "ui/ui_popup_base.h"
+#include "popup_bench_scene.h"
 
 using namespace cardstead;
 
 namespace {
 
-struct ManageScene {
-  testing_support::TempDir dir;
-  testing_support::TestEngine engine{dir.path()};
+struct ManageScene : bench::PopupBenchScene {
   ManageScene() {
-    engine::GameObject* root = engine::GameObject::Create("UIPopupRoot");
-    root->SetLayer(5);
-    root->AddComponent<engine::UIRoot>();
-    engine::UIRoot::SetScreenSize(1080, 1920);
-    AppManager::Instance();
-    DataManager::Instance()->LoadData();
-    engine::Random::InitState(3);
-    AppManager& app = *AppManager::Instance();
-    app.UserDailyMission().DataCheck();
-    app.UserFarm().lastBuildID = 40;
+    app().UserDailyMission().DataCheck();
+    app().UserFarm().lastBuildID = 40;
   }
   UIPopupMissionManage* Push() {
     auto* popup = dynamic_cast<UIPopupMissionManage*>(UIPopupBase::Push("ui_popup_missionmanage"));
     engine.Step();
     return popup;
-  }
-  void Drop(UIPopupBase* popup) {
-    UIPopupBase::Pop(popup);
-    engine.Step();
   }
 };
 

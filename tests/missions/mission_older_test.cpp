@@ -1,6 +1,12 @@
 // The older achievements popup and its daily panel, opened as the lobby's achievement action does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_scroll_view.h"
+#include "engine/ui/ui_widget.h"
+
 #include "../lobby/lobby_fixture.h"
 #include "missions/older/ui_popup_daily_mission.h"
 #include "missions/older/ui_popup_main_mission.h"
@@ -25,7 +31,81 @@ struct OlderPopup : lobby_test::LobbyScene {
     Run(1);
   }
   UIPopupMissionAchieve* Page(UIPopupMainMission::TabMenu tab) { return popup->tab(tab).list.get(); }
+  float ScrollX() { return popup->pageScroll()->transform().localPosition().x; }
 };
+
+// The background's top below the screen's: the top bar's room, the banner's unless the player owns
+// the no-banner entitlement, and a notch's.
+TEST(OlderMissionPopup, TheBackgroundLeavesRoomForTheBannerAndTheNotch) {
+  struct Case {
+    bool noBanner, notch;
+    float below;
+  };
+  for (const Case& c : {Case{false, false, 260}, Case{true, false, 160}, Case{false, true, 330}, Case{true, true, 230}}) {
+    SCOPED_TRACE(testing::Message() << "no banner " << c.noBanner << ", notch " << c.notch);
+    OlderPopup scene;
+    scene.app().UserItem().hasNoBanner = c.noBanner;
+    scene.app().isIphoneX = c.notch;
+    scene.Open();
+    ASSERT_NE(scene.popup, nullptr);
+    scene.Run(1);
+    engine::Transform* bgNode = scene.popup->transform().Find("ui_bg");
+    ASSERT_NE(bgNode, nullptr);
+    auto* bg = bgNode->gameObject()->GetComponent<engine::UIWidget>();
+    const float screenTop = engine::UIRoot::Find(scene.popup->gameObject())->activeSize().y / 2;
+    const float bgTop = bgNode->localPosition().y + static_cast<float>(bg->height()) / 2;
+    EXPECT_NEAR(screenTop - bgTop, c.below, 1.0f);
+    // The lists take the height the background gives them.
+    auto* area = scene.popup->transform().Find("ui_anchor")->gameObject()->GetComponent<engine::UIWidget>();
+    EXPECT_NEAR(static_cast<float>(area->height()), static_cast<float>(bg->height()) - 240, 1.0f);
+  }
+}
+
+// A tab click springs the pages over at strength 20; an instant switch stops a running spring; the
+// drag area always drives the shown page's list, and a page's list goes to its top on its first
+// showing only.
+TEST(OlderMissionPopup, TabsSpringThePagesAndTheDragAreaFollowsTheShownPage) {
+  OlderPopup scene;
+  scene.Open();
+  ASSERT_NE(scene.popup, nullptr);
+  scene.Run(1);
+  UIPopupMissionAchieve* general = scene.Page(UIPopupMainMission::TabMenu::Normal);
+  UIPopupMissionAchieve* cards = scene.Page(UIPopupMainMission::TabMenu::Card);
+  ASSERT_TRUE(general && cards && scene.popup->dragArea());
+  EXPECT_EQ(scene.popup->dragArea()->scrollView.get(), general->scrollView());
+  EXPECT_FLOAT_EQ(scene.ScrollX(), 0);
+  // The general list scrolled down a little; it keeps that place across the switches.
+  general->scrollView()->MoveRelative({0, 120, 0});
+  const float generalY = general->scrollView()->transform().localPosition().y;
+
+  const float width = scene.popup->pageWidth();
+  scene.popup->OnClickTabCard();
+  EXPECT_FLOAT_EQ(scene.ScrollX(), 0) << "nothing jumps";
+  scene.engine.Step(1);
+  EXPECT_NEAR(scene.ScrollX(), -width * (1 - std::exp(-20.0f / 60)), 2.0f) << "one frame of a strength-20 spring";
+  EXPECT_EQ(scene.popup->dragArea()->scrollView.get(), cards->scrollView());
+  scene.Run(1);
+  EXPECT_FLOAT_EQ(scene.ScrollX(), -width);
+
+  scene.popup->OnClickTabNormal();
+  scene.engine.Step(2);
+  scene.popup->SetTabMenuChange(UIPopupMainMission::TabMenu::Card, true);
+  EXPECT_FLOAT_EQ(scene.ScrollX(), -width);
+  scene.Run(0.5f);
+  EXPECT_FLOAT_EQ(scene.ScrollX(), -width) << "the instant switch stopped the spring back";
+
+  scene.popup->OnClickTabNormal();
+  scene.Run(1);
+  EXPECT_EQ(scene.popup->dragArea()->scrollView.get(), general->scrollView());
+  EXPECT_FLOAT_EQ(general->scrollView()->transform().localPosition().y, generalY) << "reset on its first showing only";
+  // A drag on the area moves the shown page's list, not the other one's.
+  const float cardY = cards->scrollView()->transform().localPosition().y;
+  scene.popup->dragArea()->OnPress(true);
+  scene.popup->dragArea()->OnDrag({0, 60});
+  scene.popup->dragArea()->OnPress(false);
+  EXPECT_NE(general->scrollView()->transform().localPosition().y, generalY);
+  EXPECT_FLOAT_EQ(cards->scrollView()->transform().localPosition().y, cardY);
+}
 
 TEST(OlderMissionPopup, TheCardPageListsOnlyCardAchievementsAndOpensWhenOnlyItsBadgeIsLit) {
   OlderPopup scene;
@@ -104,10 +184,19 @@ TEST(OlderMissionPopup, TheDailyPanelClaimsForItsItemAndClaimedSlotsWait) {
   EXPECT_TRUE(daily.currentDailyMission[0].getReward);
   EXPECT_EQ(scene.app().UserItem().coins, coins + 400);
   EXPECT_EQ(panel->waitingSlots(), (std::vector<int>{2, 0}));
-  scene.Run(2);
+  // The coins leave 0.05 s apart and fly alike, so they land 0.05 s (three frames) apart.
+  std::vector<int> landedAt;
+  for (int frame = 1; frame <= 120 && panel->coinSteps.size() < 8; ++frame) {
+    const size_t before = panel->coinSteps.size();
+    scene.engine.Step(1);
+    for (size_t i = before; i < panel->coinSteps.size(); ++i) landedAt.push_back(frame);
+  }
   ASSERT_EQ(panel->coinSteps.size(), 8u) << "eight coins fly";
   EXPECT_EQ(panel->coinSteps.front(), coins + 50);
   EXPECT_EQ(panel->coinSteps.back(), coins + 400);
+  ASSERT_EQ(landedAt.size(), 8u);
+  EXPECT_NEAR(landedAt.back() - landedAt.front(), 21, 1) << "seven gaps of 0.05 s";
+  for (size_t i = 1; i < landedAt.size(); ++i) EXPECT_GE(landedAt[i] - landedAt[i - 1], 2);
 }
 
 }  // namespace

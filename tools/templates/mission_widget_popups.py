@@ -129,7 +129,8 @@ def clips():
 
 
 def tab_button(name, x, key):
-    return node(name, (x, 0), [sprite("btn_green", 250, 70, 20, COMMON, sliced=True, collider=True),
+    # The mission manager's plain tab, tinted by the popup: selected dark, the other light.
+    return node(name, (x, 0), [sprite("missionmanage_subtab", 250, 70, 20, "UI/MissionManage", sliced=True, collider=True),
                                {"type": "UIButtonEvent"}, {"type": "HueButtonColor"}], [
         node("Label", (0, 2), [label(220, 50, 22, 28, "#ffffff"), locale(key)]),
         node("noti", (112, 26), [sprite("noti", 30, 30, 23, "UI/Lobby")], active=False)])
@@ -144,18 +145,37 @@ def achieve_page(name, x):
              [node("ui_grid", (0, 245), [widget(540, 150, 6)])])])
 
 
+def edge(target, relative, absolute):
+    return {"target": target, "relative": relative, "absolute": absolute}
+
+
 def main_mission():
-    back = node("ui_bg", (0, 0), [widget(620, 980, 1)], [
-        node("frame", (0, 0), [sprite("bank_frame", 620, 980, 2, REWARDS, sliced=True, collider=True)]),
-        node("ribbon", (0, 450), [sprite("popup_ribbon", 440, 92, 4, COMMON, sliced=True)], [
+    # The background reaches from the screen's bottom to below the lobby's top bar; the popup lowers
+    # its top by the banner's room (and a notch's) as it opens. The contents hang from its top.
+    bg = widget(620, 980, 1)
+    bg.update(topAnchor=edge("..", 1, -160), bottomAnchor=edge("..", 0, 70))
+    frame = sprite("bank_frame", 620, 980, 2, REWARDS, sliced=True, collider=True)
+    frame.update(leftAnchor=edge("..", 0, 0), rightAnchor=edge("..", 1, 0), bottomAnchor=edge("..", 0, 0),
+                 topAnchor=edge("..", 1, 0))
+    ribbon = sprite("popup_ribbon", 440, 92, 4, COMMON, sliced=True)
+    ribbon.update(topAnchor=edge("..", 1, 6))
+    close = sprite("btn_close", 84, 84, 30, REWARDS, collider=True)
+    close.update(topAnchor=edge("..", 1, 2))
+    back = node("ui_bg", (0, 0), [bg], [
+        node("frame", (0, 0), [frame]),
+        node("ribbon", (0, 450), [ribbon], [
             node("title", (0, 6), [label(380, 60, 5, 38, "#ffffff", outline="#6b3a1e"), locale("achievement")])]),
-        node("btn_close", (275, 450), [sprite("btn_close", 84, 84, 30, REWARDS, collider=True),
-                                       {"type": "UIButtonEvent"}, {"type": "HueButtonColor"}]),
+        node("btn_close", (275, 450), [close, {"type": "UIButtonEvent"}, {"type": "HueButtonColor"}]),
     ])
-    tabs = node("ui_tabs", (0, 370), [widget(560, 80, 18)],
+    tab_row = widget(560, 80, 18)
+    tab_row.update(topAnchor=edge("../ui_bg", 1, -80))
+    tabs = node("ui_tabs", (0, 370), [tab_row],
                 [tab_button("btn_normal", -135, "achieve_tab_normal"), tab_button("btn_card", 135, "achieve_tab_card")])
-    # The view is the screen's width, so the page beside the shown one stands off screen.
-    anchor = node("ui_anchor", (0, -60), [widget(640, 640, 8)], [
+    # The view is the screen's width, so the page beside the shown one stands off screen. The area
+    # under the pages takes the drags for the shown page's list.
+    area = widget(640, 640, 8, collider=True)
+    area.update(topAnchor=edge("../ui_bg", 1, -200), bottomAnchor=edge("../ui_bg", 0, 40))
+    anchor = node("ui_anchor", (0, -60), [area, {"type": "UIDragScrollView"}], [
         node("ui_scroll", (0, 0), [], [achieve_page("ui_normal", 0), achieve_page("ui_card", 640)])])
     # The older three-slot daily panel: nothing opens it; it waits here, hidden, as it always has.
     daily_slots = []

@@ -26,8 +26,6 @@ using manage_parts::Rgb;
 const std::array<engine::Color, 4> UITabControlAchieve::SPRITE_COLOR = {Rgb(118, 153, 134), Rgb(151, 151, 151),
                                                                         Rgb(232, 226, 206), Rgb(54, 171, 220)};
 const std::array<engine::Color, 2> UITabControlAchieve::rewardNameColor = {engine::Color{1, 1, 1, 1}, Rgb(102, 85, 30)};
-const std::array<engine::Color, 2> UIAchieveMissionItem::bgColor = {Rgb(244, 240, 225), Rgb(249, 245, 231)};
-const std::array<engine::Color, 2> UIAchieveMissionItem::btnColor = {Rgb(97, 175, 158), Rgb(189, 186, 177)};
 
 namespace {
 
@@ -581,25 +579,11 @@ void UITabControlAchieve::RewardBox::StopFloating() {
 
 // ---- a row ----
 
-void UIAchieveMissionItem::Find() {
-  if (found_) return;
-  found_ = true;
-  engine::Transform& t = transform();
-  background = gameObject()->GetComponent<engine::UISprite>();
-  button = Child<engine::UISprite>(t, "btn_reward");
-  buttonAni = Child<engine::Animation>(t, "btn_reward");
-  pointLabel = Child<engine::UILabel>(t, "btn_label");
-  title = Child<engine::UILabel>(t, "ui_subject");
-  progressLabel = Child<engine::UILabel>(t, "progress_label");
-  progress = Child<engine::UISprite>(t, "ui_progress");
-  if (button) manage_parts::Bind(button->gameObject(), this, &UIAchieveMissionItem::OnClickRewardBtn);
-}
-
 void UIAchieveMissionItem::SetData(const ExportAchieveMain& data, int index, UITabControlAchieve* parent) {
   Find();
   mainData = data;
   parentMenu = parent;
-  if (background) background->color = bgColor[static_cast<size_t>(index % 2)];
+  SetRowColor(index);
   SetData();
 }
 
@@ -613,17 +597,8 @@ void UIAchieveMissionItem::SetData() {
     pointLabel->SetText(row.finished ? ui_kit::Text("complete")
                                      : FillArgs("{0} pts", {std::to_string(row.points)}));
   DataManager* tables = DataManager::Instance();
-  if (title) title->SetText(FillArgs(tables ? tables->TextFormat(mainData) : "", {FormatN0(row.target)}));
-  if (progress) progress->fillAmount = row.target > 0 ? std::clamp(static_cast<float>(row.shown) / row.target, 0.0f, 1.0f) : 1.0f;
-  if (progressLabel) progressLabel->SetText(FormatN0(row.shown) + "/" + FormatN0(row.target));
-}
-
-void UIAchieveMissionItem::SetRewardBtn(bool active) {
-  if (!button) return;
-  button->hasCollider = active;
-  manage_parts::Stop(buttonAni.get());
-  button->color = btnColor[active ? 0 : 1];
-  manage_parts::KeepTint(button.get());
+  if (subject) subject->SetText(FillArgs(tables ? tables->TextFormat(mainData) : "", {FormatN0(row.target)}));
+  SetProgress(row.shown, row.target, FormatN0(row.shown) + "/" + FormatN0(row.target));
 }
 
 void UIAchieveMissionItem::OnClickRewardBtn() {

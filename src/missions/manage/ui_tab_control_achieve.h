@@ -14,6 +14,7 @@
 #include "engine/ui/ui_widget.h"
 #include "foundation/feature_table_rows.h"
 #include "foundation/records_missions.h"
+#include "missions/manage/mission_row_base.h"
 #include "missions/manage/ui_popup_mission_manage.h"
 #include "ui/cui_list_view.h"
 
@@ -130,14 +131,8 @@ std::string ShowAchieveReward(const ExportAchieveReward& row, engine::UISprite* 
                               engine::GameObject* artParent, engine::Ref<engine::GameObject>& art);
 
 // One achievement row.
-class UIAchieveMissionItem : public engine::Component {
+class UIAchieveMissionItem : public UIMissionRowBase {
  public:
-  static const std::array<engine::Color, 2> bgColor;
-  static const std::array<engine::Color, 2> btnColor;
-
-  engine::Ref<engine::UISprite> background, button, progress;
-  engine::Ref<engine::Animation> buttonAni;
-  engine::Ref<engine::UILabel> pointLabel, title, progressLabel;
   ExportAchieveMain mainData;
   UserAchieveDetail userData;
   ExportAchieveLevel levelData;
@@ -145,12 +140,8 @@ class UIAchieveMissionItem : public engine::Component {
 
   void SetData(const ExportAchieveMain& data, int index, UITabControlAchieve* parent);
   void SetData();
-  void SetRewardBtn(bool active);
-  void OnClickRewardBtn();
-
- private:
-  void Find();
-  bool found_ = false;
+  void SetRewardBtn(bool active) { SetButtonActive(active); }
+  void OnClickRewardBtn() override;
 };
 
 }  // namespace cardstead

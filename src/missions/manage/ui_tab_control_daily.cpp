@@ -22,8 +22,6 @@ using manage_parts::Rgb;
 
 const std::array<engine::Color, 2> UITabControlDaily::rewardNameColor = {engine::Color{1, 1, 1, 1},
                                                                          engine::Color{0.4f, 0.3333f, 0.1176f, 1}};
-const std::array<engine::Color, 2> UIDailyMissionItem::bgColor = {Rgb(244, 240, 225), Rgb(249, 245, 231)};
-const std::array<engine::Color, 2> UIDailyMissionItem::btnColor = {Rgb(97, 175, 158), Rgb(189, 186, 177)};
 
 namespace {
 
@@ -395,44 +393,19 @@ engine::Vector3 UITabControlDaily::DailyRewardBox::IconPosition() const {
 
 // ---- a row ----
 
-void UIDailyMissionItem::Find() {
-  if (found_) return;
-  found_ = true;
-  engine::Transform& t = transform();
-  background = gameObject()->GetComponent<engine::UISprite>();
-  button = Child<engine::UISprite>(t, "btn_reward");
-  buttonAni = Child<engine::Animation>(t, "btn_reward");
-  pointLabel = Child<engine::UILabel>(t, "btn_label");
-  subject = Child<engine::UILabel>(t, "ui_subject");
-  progressLabel = Child<engine::UILabel>(t, "progress_label");
-  progress = Child<engine::UISprite>(t, "ui_progress");
-  if (button) manage_parts::Bind(button->gameObject(), this, &UIDailyMissionItem::OnClickRewardBtn);
-}
-
 void UIDailyMissionItem::SetData(const DailyMissionData& data, int index, UITabControlDaily* parent) {
   Find();
   mission = data;
   parentTab = parent;
-  const bool claimable = data.CanGetReward() && !data.getReward;
-  if (button) button->hasCollider = claimable;
-  manage_parts::Stop(buttonAni.get());
-  if (background) background->color = bgColor[static_cast<size_t>(index % 2)];
+  SetButtonActive(data.CanGetReward() && !data.getReward);
+  SetRowColor(index);
   DataManager* tables = DataManager::Instance();
   const std::string text = tables ? tables->GetDailyMissionText(data.contentId) : "";
   if (subject) subject->SetText(FillArgs(text, {std::to_string(data.descCount)}));
-  if (progressLabel) progressLabel->SetText(std::to_string(data.currentCount) + "/" + std::to_string(data.descCount));
-  if (progress)
-    progress->fillAmount = data.descCount > 0
-                               ? std::clamp(static_cast<float>(data.currentCount) / static_cast<float>(data.descCount), 0.0f, 1.0f)
-                               : 1.0f;
-  if (data.getReward) {
-    if (button) button->color = btnColor[1];
-    if (pointLabel) pointLabel->SetText(ui_kit::Text("complete"));
-  } else {
-    if (button) button->color = btnColor[claimable ? 0 : 1];
-    if (pointLabel) pointLabel->SetText(FillArgs("{0} pts", {std::to_string(data.pointValue)}));
-  }
-  manage_parts::KeepTint(button.get());
+  SetProgress(data.currentCount, data.descCount, std::to_string(data.currentCount) + "/" + std::to_string(data.descCount));
+  if (pointLabel)
+    pointLabel->SetText(data.getReward ? ui_kit::Text("complete")
+                                       : FillArgs("{0} pts", {std::to_string(data.pointValue)}));
 }
 
 void UIDailyMissionItem::OnClickRewardBtn() {

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "foundation/records_missions.h"
+#include "missions/manage/mission_row_base.h"
 #include "missions/manage/ui_popup_mission_manage.h"
 
 namespace cardstead {
@@ -99,24 +100,13 @@ class UITabControlDaily : public UIPopupMissionManage::UITabControlBase {
 };
 
 // One row of the DAILY list.
-class UIDailyMissionItem : public engine::Component {
+class UIDailyMissionItem : public UIMissionRowBase {
  public:
-  static const std::array<engine::Color, 2> bgColor;
-  static const std::array<engine::Color, 2> btnColor;
-
-  engine::Ref<engine::UISprite> background, button;
-  engine::Ref<engine::Animation> buttonAni;
-  engine::Ref<engine::UILabel> pointLabel, subject, progressLabel;
-  engine::Ref<engine::UISprite> progress;
   DailyMissionData mission;
   engine::Ref<UITabControlDaily> parentTab;
 
   void SetData(const DailyMissionData& data, int index, UITabControlDaily* parent);
-  void OnClickRewardBtn();
-
- private:
-  void Find();
-  bool found_ = false;
+  void OnClickRewardBtn() override;
 };
 
 }  // namespace cardstead

@@ -14,6 +14,7 @@
 #include "foundation/date_time.h"
 #include "foundation/foundation_tables.h"
 #include "missions/older/older_basics.h"
+#include "missions/older/older_flights.h"
 #include "missions/older/ui_popup_main_mission.h"
 #include "missions/widget/daily_mission_lobby.h"
 #include "ui/child_find.h"
@@ -135,7 +136,7 @@ void UIPopupDailyMission::Refresh() {
       buttonSpr->color = kOlderDailyColors[static_cast<size_t>(color)];
     }
     if (icon && color != 1) icon->color = kOlderDailyColors[static_cast<size_t>(color)];
-    if (hue && buttonSpr) hue->setDefaultColor(buttonSpr->color);
+    if (hue && buttonSpr) hue->SetDefaultColor(buttonSpr->color);
     if (ani) {
       if (claimable) {
         ani->Play();
@@ -184,22 +185,21 @@ void UIPopupDailyMission::OnClickMission(int slot) {
   const ITEM_TYPE type = m.type;
   const int reward = m.rewardCount;
   if (type == ITEM_TYPE::COIN) {
-    const int before = app->UserItem().coins;
     coinSteps.clear();
-    auto landed = std::make_shared<int>(0);
     engine::Ref<UIPopupDailyMission> self(this);
-    const engine::Vector3 start = [&] {
-      engine::GameObject* icon = Node(transform(), SlotPath(slot, "rewardBtn/btn/icon"));
-      return icon ? icon->transform().position() : transform().position();
-    }();
-    // Each landing steps the counter an eighth of the way; the eighth sets the new total.
-    for (int i = 0; i < 8; ++i)
-      FlyToCounter(&transform(), ITEM_TYPE::COIN, "icon_coin", start, Dimension(60, 60), [self, landed, before, reward] {
-        ++*landed;
-        const int shown = *landed >= 8 ? before + reward : before + reward * *landed / 8;
-        if (UIPopupDailyMission* p = self.get()) p->coinSteps.push_back(shown);
-        ShowCounter(ITEM_TYPE::COIN, shown);
-      });
+    engine::GameObject* icon = Node(transform(), SlotPath(slot, "rewardBtn/btn/icon"));
+    older_missions::OlderFlight coins;
+    coins.type = ITEM_TYPE::COIN;
+    coins.sprite = "icon_coin";
+    coins.icons = kCoinFlights;
+    coins.gap = kCoinGap;
+    coins.from = app->UserItem().coins;
+    coins.to = coins.from + reward;
+    older_missions::FlyOlderIcons(&transform(), coins, icon ? icon->transform().position() : transform().position(),
+                                  [self](int shown) {
+                                    if (UIPopupDailyMission* p = self.get()) p->coinSteps.push_back(shown);
+                                  },
+                                  nullptr);
   }
   app->AddItem(type, reward, false);
   app->AchievementUpdate(ACHIEVE_TYPE::COMPLETE_DAILYMISSION, 1, 0);

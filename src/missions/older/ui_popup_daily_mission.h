@@ -13,6 +13,8 @@ namespace cardstead {
 class UIPopupDailyMission : public engine::Component {
  public:
   static constexpr int kSlotCount = 3;
+  static constexpr int kCoinFlights = 8;
+  static constexpr float kCoinGap = 0.05f;  // seconds between two coins leaving
   void Refresh();
   void OnClickMission1() { OnClickMission(0); }
   void OnClickMission2() { OnClickMission(1); }

@@ -9,6 +9,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/template.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/data_manager.h"
@@ -34,6 +35,10 @@ void UIPopupMainMission::OnAwake() {
   bg_ = Node(root, "ui_bg");
   scroll_ = Node(root, "ui_anchor/ui_scroll");
   if (auto* w = anchor_ ? anchor_->GetComponent<engine::UIWidget>() : nullptr) pageWidth_ = static_cast<float>(w->width());
+  if (anchor_) {
+    dragArea_ = anchor_->GetComponent<engine::UIDragScrollView>();
+    if (!dragArea_) dragArea_ = anchor_->AddComponent<engine::UIDragScrollView>();
+  }
   const char* names[] = {"ui_tabs/btn_normal", "ui_tabs/btn_card"};
   for (size_t i = 0; i < tabs_.size(); ++i) {
     Tab& t = tabs_[i];
@@ -63,25 +68,61 @@ void UIPopupMainMission::OnAwake() {
   RefreshBadges();
 }
 
+float UIPopupMainMission::BackgroundTopOffset(bool hasNoBanner, bool isIphoneX) {
+  return (hasNoBanner ? 0.0f : -100.0f) - (isIphoneX ? 70.0f : 0.0f);
+}
+
 void UIPopupMainMission::OnStart() {
   if (ILobbyBarsHandler* bars = FirstHandler<ILobbyBarsHandler>()) bars->TopBtnParentChange(&transform(), false);
+  SetBackgroundAnchor();
   const bool card = Shown(tabs_[1].badge.get()) && !Shown(tabs_[0].badge.get());
   SetTabMenuChange(card ? TabMenu::Card : TabMenu::Normal, true);
 }
 
-void UIPopupMainMission::SetTabMenuChange(TabMenu menu, bool /*instant*/) {
+// The background reaches from the screen's bottom to below the banner; the contents hang from its
+// top and the lists take the height it gives them.
+void UIPopupMainMission::SetBackgroundAnchor() {
+  auto* bg = bg_ ? bg_->GetComponent<engine::UIWidget>() : nullptr;
+  if (!bg) return;
+  AppManager* app = AppManager::Instance();
+  const float offset = BackgroundTopOffset(app && app->UserItem().hasNoBanner, app && app->isIphoneX);
+  engine::GameObject* panel = gameObject();
+  bg->topAnchor.target = engine::Ref<engine::GameObject>(panel);
+  bg->topAnchor.relative = 1;
+  bg->topAnchor.absolute += offset;
+  bg->bottomAnchor.target = engine::Ref<engine::GameObject>(panel);
+  bg->bottomAnchor.relative = 0;
+  bg->ResetAndUpdateAnchors();
+  auto* area = anchor_ ? anchor_->GetComponent<engine::UIWidget>() : nullptr;
+  if (!area) return;
+  area->ResetAndUpdateAnchors();
+  for (Tab& t : tabs_)
+    if (UIPopupMissionAchieve* list = t.list.get()) list->FitHeight(static_cast<float>(area->height()));
+}
+
+void UIPopupMainMission::SetTabMenuChange(TabMenu menu, bool instant) {
   currentTabMenu = menu;
   for (size_t i = 0; i < tabs_.size(); ++i) {
     const bool selected = static_cast<int>(i) == static_cast<int>(menu);
     Tab& t = tabs_[i];
     if (t.label) t.label->color = SPRITE_COLOR[selected ? 0 : 1];
     if (t.button) t.button->color = SPRITE_COLOR[selected ? 1 : 0];
-    if (t.hue && t.button) t.hue->setDefaultColor(t.button->color);
+    if (t.hue && t.button) t.hue->SetDefaultColor(t.button->color);
   }
   // The pages stand side by side; the scroll puts the chosen one in view.
   const int page = menu == TabMenu::Card ? 1 : 0;
-  if (scroll_) scroll_->transform().SetLocalPosition({-pageWidth_ * page, 0, 0});
-  if (UIPopupMissionAchieve* list = tabs_[static_cast<size_t>(page)].list.get()) list->ResetScroll();
+  if (engine::GameObject* scroll = scroll_.get()) {
+    const engine::Vector3 target{-pageWidth_ * static_cast<float>(page), 0, 0};
+    if (instant) {
+      if (auto* spring = scroll->GetComponent<engine::SpringPanel>()) spring->SetEnabled(false);
+      scroll->transform().SetLocalPosition(target);
+    } else {
+      engine::SpringPanel::Begin(scroll, target, kTabSpring);
+    }
+  }
+  UIPopupMissionAchieve* list = tabs_[static_cast<size_t>(page)].list.get();
+  if (list) list->OnFocus();
+  if (dragArea_) dragArea_->scrollView = engine::Ref<engine::UIScrollView>(list ? list->scrollView() : nullptr);
 }
 
 void UIPopupMainMission::OnClickTabNormal() {

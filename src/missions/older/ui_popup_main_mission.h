@@ -11,7 +11,9 @@
 #include "ui/ui_popup_base.h"
 
 namespace engine {
+class UIDragScrollView;
 class UILabel;
+class UIScrollView;
 class UISprite;
 class UIWidget;
 }  // namespace engine
@@ -27,6 +29,10 @@ class UIPopupMainMission : public UIPopupBase {
  public:
   enum class TabMenu : int32_t { None = -1, Normal = 0, Card = 1 };
   static const std::array<engine::Color, 2> SPRITE_COLOR;
+  static constexpr float kTabSpring = 20;
+  // How far the background's top stands below the screen's: room for the banner (none with the
+  // no-banner entitlement) and for a tall notch.
+  static float BackgroundTopOffset(bool hasNoBanner, bool isIphoneX);
 
   struct Tab {
     engine::Ref<engine::UILabel> label;
@@ -46,6 +52,9 @@ class UIPopupMainMission : public UIPopupBase {
   void RefreshBadges();
   const Tab& tab(TabMenu menu) const { return tabs_[menu == TabMenu::Card ? 1 : 0]; }
   float pageWidth() const { return pageWidth_; }
+  engine::GameObject* pageScroll() const { return scroll_.get(); }
+  // The touch area under the pages; it drags the shown page's list.
+  engine::UIDragScrollView* dragArea() const { return dragArea_.get(); }
 
  protected:
   void OnAwake() override;
@@ -54,8 +63,10 @@ class UIPopupMainMission : public UIPopupBase {
   void OnClickBackgroundPopup() override;
 
  private:
+  void SetBackgroundAnchor();
   std::array<Tab, 2> tabs_;
   engine::Ref<engine::GameObject> scroll_, anchor_, bg_;
+  engine::Ref<engine::UIDragScrollView> dragArea_;
   float pageWidth_ = 640;
 };
 
@@ -75,7 +86,12 @@ class UIPopupMissionAchieve : public engine::Component {
   void SetDataList();
   // Rebuilds the rows from the list.
   void Reload();
+  // The page comes into view: its first time there its list goes back to the top.
+  void OnFocus();
   void ResetScroll();
+  // The list's view takes the page's new height, its first row kept at the view's top.
+  void FitHeight(float height);
+  engine::UIScrollView* scrollView() const;
   // The rows now shown, in list order.
   std::vector<engine::GameObject*> rows() const;
 
@@ -84,6 +100,8 @@ class UIPopupMissionAchieve : public engine::Component {
    public:
     static constexpr engine::Color ColorDefault{188 / 255.f, 185 / 255.f, 176 / 255.f, 1};
     static constexpr engine::Color ColorComplete{53 / 255.f, 134 / 255.f, 146 / 255.f, 1};
+    static constexpr int kStarRate = 5;      // points per flying star
+    static constexpr float kStarGap = 0.1f;  // seconds between two stars leaving
     ExportAchieveMain row;
     engine::Ref<UIPopupMissionAchieve> page;
     void SetAchieveData(int index, const ExportAchieveMain& data);
@@ -94,6 +112,7 @@ class UIPopupMissionAchieve : public engine::Component {
     void Awake() override;
 
    private:
+    void SetRewardButton(bool enabled, engine::Color color);
     int index_ = 0;
     bool claimable_ = false;
   };
@@ -106,7 +125,7 @@ class UIPopupMissionAchieve : public engine::Component {
   engine::Routine BuildNextFrame();
   engine::Ref<engine::GameObject> grid_, scrollView_;
   std::vector<engine::Ref<engine::GameObject>> rows_;
-  engine::Vector3 gridTop_;  // where the first row stands at the list's start
+  bool focused_ = false;
 };
 
 }  // namespace cardstead

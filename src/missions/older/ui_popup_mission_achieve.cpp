@@ -8,9 +8,14 @@
 #include "engine/core/registry.h"
 #include "engine/core/template.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_widget.h"
 #include "foundation/data_manager.h"
+#include "missions/manage/achieve_tab_rules.h"
 #include "missions/older/older_basics.h"
+#include "missions/older/older_flights.h"
 #include "missions/older/ui_popup_main_mission.h"
 #include "missions/widget/daily_mission_lobby.h"
 #include "online/firebase_analytics_manager.h"
@@ -37,18 +42,6 @@ int LevelCountOf(const ExportAchieveMain& row) {
   return tables ? static_cast<int>(tables->GetAchieveLevelList(row.aid).size()) : 0;
 }
 
-// Complete rows first (higher level, then lower id), finished ones last, the rest by progress.
-bool OlderAchieveBefore(UserAchievementData& record, const ExportAchieveMain& a, const ExportAchieveMain& b) {
-  const UserAchieveDetail da = record.GetDetail(a.aid), db = record.GetDetail(b.aid);
-  if (da.complete && db.complete) return da.lv != db.lv ? da.lv > db.lv : a.aid < b.aid;
-  const ExportAchieveLevel* p = LevelOf(a, da.lv);
-  const ExportAchieveLevel* q = LevelOf(b, db.lv);
-  if (!p || !q) return p != nullptr;
-  const double ra = p->val > 0 ? static_cast<double>(da.val) / p->val : 1.0;
-  const double rb = q->val > 0 ? static_cast<double>(db.val) / q->val : 1.0;
-  return ra != rb ? ra > rb : a.aid < b.aid;
-}
-
 bool ZooKindShown(const AppManager& app, ACHIEVE_TYPE type) {
   const int kind = static_cast<int>(type);
   if (kind < 30 || kind > 33) return true;
@@ -61,7 +54,6 @@ void UIPopupMissionAchieve::Awake() {
   isCardAchieve = gameObject()->name().find("card") != std::string::npos;
   scrollView_ = Node(transform(), "ui_scrollview");
   grid_ = Node(transform(), "ui_scrollview/ui_grid");
-  if (grid_) gridTop_ = grid_->transform().localPosition();
   SetDataList();
 }
 
@@ -71,6 +63,8 @@ engine::Routine UIPopupMissionAchieve::BuildNextFrame() {
   co_await engine::NextFrame();
   is_start = true;
   Reload();
+  // A new list starts at its top.
+  ResetScroll();
 }
 
 void UIPopupMissionAchieve::SetDataList() {
@@ -79,11 +73,9 @@ void UIPopupMissionAchieve::SetDataList() {
   achieveList.clear();
   if (!app || !tables) return;
   UserAchievementData& record = app->UserAchieve();
-  // The loaded table itself is sorted, as the page always has.
+  // The loaded table itself is sorted, by the mission manager's rule, as the page always has.
   std::vector<ExportAchieveMain>& all = tables->exportAchieveMainList;
-  std::stable_sort(all.begin(), all.end(), [&record](const ExportAchieveMain& a, const ExportAchieveMain& b) {
-    return OlderAchieveBefore(record, a, b);
-  });
+  achieve_tab::SortList(all, record);
   for (const ExportAchieveMain& row : all) {
     if (row.aid == -999) continue;
     if ((row.aid >= kCardIdFrom) != isCardAchieve) continue;
@@ -118,8 +110,28 @@ std::vector<engine::GameObject*> UIPopupMissionAchieve::rows() const {
   return out;
 }
 
+engine::UIScrollView* UIPopupMissionAchieve::scrollView() const {
+  return scrollView_ ? scrollView_->GetComponent<engine::UIScrollView>() : nullptr;
+}
+
+void UIPopupMissionAchieve::OnFocus() {
+  if (focused_) return;
+  focused_ = true;
+  ResetScroll();
+}
+
 void UIPopupMissionAchieve::ResetScroll() {
-  if (grid_) grid_->transform().SetLocalPosition(gridTop_);
+  if (engine::UIScrollView* view = scrollView()) view->ResetPosition();
+}
+
+void UIPopupMissionAchieve::FitHeight(float height) {
+  auto* panel = scrollView_ ? scrollView_->GetComponent<engine::UIPanel>() : nullptr;
+  if (!panel || height <= 0) return;
+  const float grow = height - panel->baseClipRegion.height;
+  if (grow == 0) return;
+  panel->baseClipRegion.height = height;
+  if (auto* w = gameObject()->GetComponent<engine::UIWidget>()) w->SetHeight(static_cast<int>(height));
+  if (grid_) grid_->transform().SetLocalPosition(grid_->transform().localPosition() + engine::Vector3{0, grow / 2, 0});
 }
 
 void UIPopupMissionAchieve::UIAchieveItem::Awake() {
@@ -171,14 +183,20 @@ void UIPopupMissionAchieve::UIAchieveItem::SetAchieveData(int index, const Expor
   }
   if (auto* reward = Child<engine::UILabel>(root, "Achieve/btn_reward/label"))
     reward->SetText(FormatN0(level ? level->reward : 0));
-  engine::GameObject* button = Node(root, "Achieve/btn_reward");
-  if (auto* spr = button ? button->GetComponent<engine::UISprite>() : nullptr) {
+  SetRewardButton(claimable_, color);
+}
+
+// A disabled button stops its pulse and stands at its own size again.
+void UIPopupMissionAchieve::UIAchieveItem::SetRewardButton(bool enabled, engine::Color color) {
+  engine::GameObject* button = Node(transform(), "Achieve/btn_reward");
+  if (!button) return;
+  if (auto* spr = button->GetComponent<engine::UISprite>()) {
     spr->color = color;
-    spr->hasCollider = claimable_;
+    spr->hasCollider = enabled;
   }
-  if (auto* hue = button ? button->GetComponent<HueButtonColor>() : nullptr) hue->setDefaultColor(color);
-  if (auto* ani = button ? button->GetComponent<engine::Animation>() : nullptr) {
-    if (claimable_) {
+  if (auto* hue = button->GetComponent<HueButtonColor>()) hue->SetDefaultColor(color);
+  if (auto* ani = button->GetComponent<engine::Animation>()) {
+    if (enabled) {
       ani->Play();
     } else {
       ani->Stop();
@@ -201,38 +219,39 @@ void UIPopupMissionAchieve::UIAchieveItem::OnClickBtnReward() {
   }
   app->AchievementComplete(row);
   claimable_ = false;
-  if (engine::GameObject* button = Node(transform(), "Achieve/btn_reward"))
-    if (auto* spr = button->GetComponent<engine::UISprite>()) spr->hasCollider = false;
+  SetRewardButton(false, ColorDefault);
   const bool card = row.atype == ACHIEVE_TYPE::PLAYGAME_CARD_FRONT || row.atype == ACHIEVE_TYPE::PLAYGAME_CARD_BACK;
-  if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
+  if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) {
+    analytics->SendEarnVirtualCurrencyStar(reward, VIRTUALCURRENCY_PLACEMENT::achievement_clear, VIRTUALCURRENCY_SOURCE::free);
     analytics->SendCurrency(card ? "achievement_c" : "achievement_n", true, 0, reward, 0, 0);
+  }
   // Stars, the level's points; the experience is left to the record's repair.
   app->AddStar(reward, false, true);
   app->UserInfoSave();
-  IDailyMissionLobby* lobby = FirstHandler<IDailyMissionLobby>();
-  if (lobby) lobby->MarkRewardTaken();
+  if (IDailyMissionLobby* lobby = FirstHandler<IDailyMissionLobby>()) lobby->MarkRewardTaken();
   if (popup) popup->isCanTouch = false;
-  const int icons = std::clamp(reward / 5, 1, 10);
-  auto landed = std::make_shared<int>(0);
   engine::Ref<UIPopupMissionAchieve> pageRef(list);
   engine::Ref<UIPopupMainMission> popupRef(popup);
-  const int wallet = app->UserItem().star;
   const engine::Vector3 start = [&] {
     engine::GameObject* star = Node(transform(), "Achieve/btn_reward/star");
     return star ? star->transform().position() : transform().position();
   }();
-  engine::Transform* parent = list ? &list->transform() : &transform();
-  for (int i = 0; i < icons; ++i) {
-    FlyToCounter(parent, ITEM_TYPE::STAR, "icon_star", start, Dimension(60, 60), [=] {
-      if (++*landed < icons) return;
-      ShowCounter(ITEM_TYPE::STAR, wallet);
-      if (UIPopupMainMission* p = popupRef.get()) {
-        p->isCanTouch = true;
-        p->RefreshBadges();
-      }
-      if (UIPopupMissionAchieve* l = pageRef.get()) l->Reload();
-    });
-  }
+  // One star per 5 points (one to ten) flies to the lobby's counter, which counts up as they land.
+  older_missions::OlderFlight stars;
+  stars.type = ITEM_TYPE::STAR;
+  stars.sprite = "icon_star";
+  stars.size = Dimension(70, 70);
+  stars.icons = std::clamp(reward / kStarRate, 1, 10);
+  stars.gap = kStarGap;
+  stars.to = app->UserItem().star;
+  stars.from = stars.to - reward;
+  ShowCounter(ITEM_TYPE::STAR, stars.from);
+  engine::Transform* parent = popup ? &popup->transform() : &transform();
+  older_missions::FlyOlderIcons(parent, stars, start, nullptr, [pageRef, popupRef] {
+    if (UIPopupMainMission* p = popupRef.get()) p->isCanTouch = true;
+    if (UIPopupMissionAchieve* l = pageRef.get()) l->Reload();
+  });
+  if (popup) popup->RefreshBadges();
 }
 
 CARDSTEAD_REGISTER(engine::Register<UIPopupMissionAchieve>("UIPopupMissionAchieve"));
