@@ -482,13 +482,37 @@ bool CGGameControl::LoadUserGamePlayData(std::optional<CGGamePlayData> data) {
 
 // --- help and tutorial routines ---
 
-engine::RoutineHandle CGGameControl::StartComboTutorialPopup() { return StartRoutine(DealyComboTutorialPopup()); }
+engine::RoutineHandle CGGameControl::StartComboTutorialPopup() {
+  // Every combo card asks; one lesson waits for them all.
+  if (!_comboTutorialProc.running()) _comboTutorialProc = StartRoutine(DealyComboTutorialPopup());
+  return _comboTutorialProc;
+}
+
+namespace {
+// The deal the lesson was asked in is still on: played, or held by a popup or the pause.
+bool ComboLessonDealGoesOn(CONTROL_STATE state) {
+  return state == CONTROL_STATE::PLAY || state == CONTROL_STATE::POPUP || state == CONTROL_STATE::PAUSE;
+}
+}  // namespace
 
 engine::Routine CGGameControl::DealyComboTutorialPopup() {
-  while (UIPopupBase::PopupCount() > 0) co_await engine::NextFrame();
-  SetState(CONTROL_STATE::POPUP);
-  _isCanTouch = false;
-  co_await engine::Seconds(0.8f);
+  // Waits for the table to be played again with no popup open. A deal that ends first (won, lost,
+  // left) drops it: it would open over the win show, and the next deal's combo asks again.
+  while (true) {
+    while (!(_currentState == CONTROL_STATE::PLAY && UIPopupBase::PopupCount() == 0)) {
+      if (!ComboLessonDealGoesOn(_currentState)) co_return;
+      co_await engine::NextFrame();
+    }
+    if (ComboHelpSeen(_gameMode)) co_return;
+    SetState(CONTROL_STATE::POPUP);
+    _isCanTouch = false;
+    co_await engine::Seconds(0.8f);
+    // A popup that came up meanwhile goes first.
+    while (_currentState == CONTROL_STATE::POPUP && UIPopupBase::PopupCount() > 0) co_await engine::NextFrame();
+    if (_currentState == CONTROL_STATE::POPUP) break;
+    // The state moved on meanwhile: back to play waits again, an ended deal drops the lesson.
+    if (_currentState == CONTROL_STATE::PLAY) _isCanTouch = true;
+  }
   const GAME_MODE mode = _gameMode;
   auto done = [ref = engine::Ref<CGGameControl>(this), mode] {
     if (AppManager* app = AppManager::Instance()) {

@@ -155,7 +155,11 @@ class CGGameControl : public CGObject {
   void SwitchItemBg4Klondike(bool active);
   // Pushes the settings popup on `tab`; `onClose` runs when it closes (at once when it cannot open).
   void ShowPausePopup(std::function<void()> onClose, int tab);
+  // The combo lesson, once: it waits while another popup is open and is dropped when the deal
+  // ends first, so the next deal's first combo card asks again.
   engine::RoutineHandle StartComboTutorialPopup();
+  // Whether this game's combo lesson (its in-game tutorial step 1) has been seen.
+  static bool ComboHelpSeen(GAME_MODE mode);
 
   // --- the deal record, with the HUD, wallet and missions told ---
   CGDealContext DealContext() const;
@@ -241,6 +245,7 @@ class CGGameControl : public CGObject {
   engine::Ref<engine::GameObject> _itemUseBgObj;
   engine::Ref<engine::UIWidget> _itemUseBg;
   engine::RoutineHandle _messageAlphaProc;
+  engine::RoutineHandle _comboTutorialProc;
   bool _preMessageAlpha = false;
   bool _frameStarted = false;
   engine::Vector2 touchStartScreen_;

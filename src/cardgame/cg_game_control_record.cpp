@@ -14,9 +14,10 @@
 namespace cardstead {
 namespace {
 void Hud(const std::function<void(IGameUIEventHandler&)>& f) { EventBroadcast::Execute<IGameUIEventHandler>(f); }
+}  // namespace
 
 // Combo help is step 1 of each game's in-game tutorial.
-bool ComboHelpSeen(GAME_MODE mode) {
+bool CGGameControl::ComboHelpSeen(GAME_MODE mode) {
   AppManager* app = AppManager::Instance();
   if (!app) return true;
   auto& t = app->Usertutorial();
@@ -27,7 +28,6 @@ bool ComboHelpSeen(GAME_MODE mode) {
                                                                   : nullptr;
   return !steps || (steps->size() > 1 && (*steps)[1]);
 }
-}  // namespace
 
 CGDealContext CGGameControl::DealContext() const { return {_gameMode, _gameType, _currentState, _isTutorialPlay}; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/objectpool/object_pool_manager.h"
 #include "cardgame/card/cg_card_base.h"
@@ -12,6 +13,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/ui_widget.h"
 #include "cardgame/fx/card_dir_eff.h"
 
 namespace cardstead {
@@ -20,28 +23,88 @@ namespace {
 constexpr float kDegrees = 57.29577951f;
 // The flight's speeds and turning points are set in world units; the table stands in UI units.
 constexpr float kUnit = engine::kUIUnitsPerWorldUnit;
-// How far the fan reaches from the body, turned any way: the wing offset plus half a card
-// (102 x 138) to its far corner.
-constexpr float kFanReach = 123.0f;
-
-// Half the visible area in UI units, less the fan's reach, so a body inside it keeps the whole fan
-// on screen.
-engine::Vector2 FanBounds() {
-  float halfH = 5.68f * kUnit, aspect = 640.0f / 1136.0f;
-  if (engine::Camera* cam = engine::Camera::main()) {
-    halfH = cam->orthographicSize() * kUnit;
-    const engine::Rect r = cam->pixelRect();
-    if (r.width > 0 && r.height > 0) aspect = r.width / r.height;
-  }
-  return {std::max(halfH * aspect - kFanReach, 0.0f), std::max(halfH - kFanReach, 0.0f)};
-}
+// Kept between the fan and the area's edge.
+constexpr float kFanMargin = 2.0f;
+// The flap clip folds the wing anchors from 1 down to this.
+constexpr float kFoldedWing = 0.35f;
 }  // namespace
+
+CButterFly::Area CButterFly::ScreenArea(engine::GameObject* near) {
+  engine::UIRoot* root = engine::UIRoot::Find(near);
+  const engine::Vector2 px = engine::UIRoot::screenSize();
+  if (!root) return {-px.x / 2, -px.y / 2, px.x / 2, px.y / 2};
+  const engine::Vector3 a = root->ScreenToWorld({0, 0}), b = root->ScreenToWorld(px);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+void CButterFly::SetLook(int index) {
+  Bind();
+  index = std::max(index, 0);
+  species_ = SpeciesOf(index);
+  // A second round of the species comes a size apart from the first.
+  static constexpr float kSizes[] = {1.0f, 0.88f, 1.12f};
+  const float size = kSizes[(index / kSpecies) % 3];
+  if (engine::UISprite* body = _body.get()) {
+    body->transform().SetLocalScale({size, size, 1});
+    // Over every card of the table (Spider's 104 reach 1040), each later one over the earlier.
+    body->depth = kBodyDepth + index;
+  }
+  ShowWingFrame();
+}
+
+void CButterFly::ShowWingFrame() {
+  const float fold = _left ? _left->localScale().x : 1.0f;
+  const float open = std::clamp((fold - kFoldedWing) / (1 - kFoldedWing), 0.0f, 1.0f);
+  const int frame = open > 0.72f ? 0 : open > 0.3f ? 1 : 2;
+  engine::UISprite* body = _body.get();
+  if (!body || (frame == frame_ && shown_ == species_ * kFrames + frame)) return;
+  frame_ = frame;
+  shown_ = species_ * kFrames + frame;
+  body->SetSprite("butterfly_" + std::to_string(species_) + "_" + std::to_string(frame_));
+}
+
+engine::Vector3 CButterFly::KeepInside() {
+  if (!hasArea_) SetFlightArea(ScreenArea(gameObject()));
+  float l = 0, b = 0, r = 0, t = 0;
+  bool any = false;
+  const auto take = [&](engine::Vector3 w) {
+    if (!any) l = r = w.x, b = t = w.y;
+    l = std::min(l, w.x), r = std::max(r, w.x), b = std::min(b, w.y), t = std::max(t, w.y);
+    any = true;
+  };
+  for (CGCardBase* card : {leftCard.get(), rightCard.get()}) {
+    if (!card) continue;
+    const auto* widget = card->gameObject()->GetComponent<engine::UIWidget>();
+    if (!widget) continue;
+    // Measured with the wings spread, so the flap never carries a corner out.
+    const engine::Transform* wing = card->transform().parent();
+    const float fold = wing ? std::max(std::abs(wing->localScale().x), 0.05f) : 1.0f;
+    for (engine::Vector3 corner : widget->worldCorners()) {
+      engine::Vector3 local = transform().InverseTransformPoint(corner);
+      local.x /= fold;
+      take(transform().TransformPoint(local));
+    }
+  }
+  if (!any) take(transform().position());
+  const Area& a = area_;
+  const auto shift = [](float lo, float hi, float min, float max) {
+    if (hi - lo > max - min - 2 * kFanMargin) return (min + max - lo - hi) / 2;
+    if (lo < min + kFanMargin) return min + kFanMargin - lo;
+    if (hi > max - kFanMargin) return max - kFanMargin - hi;
+    return 0.0f;
+  };
+  const engine::Vector3 by{shift(l, r, a.left, a.right), shift(b, t, a.bottom, a.top), 0};
+  if (by.x != 0 || by.y != 0) transform().SetPosition(transform().position() + by);
+  return by;
+}
 
 void CButterFly::Bind() {
   _transform = &transform();
   if (!_left) _left = transform().Find("yRot/Left");
   if (!_right) _right = transform().Find("yRot/Right");
   if (!_ani) _ani = gameObject()->GetComponent<engine::Animation>();
+  if (!_body)
+    if (engine::Transform* body = transform().Find("yRot/body")) _body = body->gameObject()->GetComponent<engine::UISprite>();
 }
 
 void CButterFly::SetPosition(engine::Vector3 position, CGCardBase* left, CGCardBase* right, Callback OnComplete) {
@@ -72,6 +135,8 @@ void CButterFly::SetPosition(engine::Vector3 position, CGCardBase* left, CGCardB
     right->SetLocalScale(engine::Vector3::one());
     right->SetLocalRotation({});
   }
+  ShowWingFrame();
+  KeepInside();
   _lerpPosProc = StartRoutine(LerpPos());
   _moveProc = StartRoutine(Move());
 }
@@ -85,6 +150,7 @@ engine::Routine CButterFly::LerpPos() {
     t += engine::Time::deltaTime();
     const float f = std::min(t / kJoinSeconds, 1.0f);
     if (CGCardBase* l = leftCard.get()) l->SetLocalPosition(from + (to - from) * f);
+    KeepInside();
   }
   if (CGCardBase* l = leftCard.get()) l->SetLocalPosition(to);
   if (CGCardBase* r = rightCard.get()) r->SetLocalPosition({kWingX, 0, 0});
@@ -118,25 +184,11 @@ engine::Routine CButterFly::Move() {
   float f = 0, rate = 1;
   bool bounceX = true, bounceY = true;
   float elapsed = 0;
-  const engine::Vector2 bounds = FanBounds();
   while (elapsed < kFlightSeconds) {
     co_await engine::NextFrame();
     const float dt = engine::Time::deltaTime();
     elapsed += dt;
     engine::Vector3 p = transform().position() + Up() * (speed * kUnit * dt);
-    // A fan that reaches past the screen's edge is drawn back in and turned away from it; one that
-    // starts out there (a foundation at the edge) glides in over its first moments.
-    const engine::Vector3 inside{std::clamp(p.x, -bounds.x, bounds.x), std::clamp(p.y, -bounds.y, bounds.y), p.z};
-    if (inside.x != p.x || inside.y != p.y) {
-      p = p + (inside - p) * std::min(dt * 8.0f, 1.0f);
-      const engine::Vector3 away{inside.x - p.x, inside.y - p.y, 0};
-      if ((away.x != 0 && target.x * away.x < 0) || (away.y != 0 && target.y * away.y < 0)) {
-        f = 0;
-        current = Up();
-        if (away.x != 0 && target.x * away.x < 0) target.x = -target.x;
-        if (away.y != 0 && target.y * away.y < 0) target.y = -target.y;
-      }
-    }
     transform().SetPosition(p);
     const float k = std::clamp(f, 0.0f, 1.0f);
     SetUp(current + (target - current) * k);
@@ -148,6 +200,16 @@ engine::Routine CButterFly::Move() {
       target = RandomHeading(transform().position());
       rate = 0.5f;
     }
+    // A fan that reaches the area's edge is held inside it and turned away from that edge.
+    const engine::Vector3 held = KeepInside();
+    p = transform().position();
+    if ((held.x != 0 && target.x * held.x < 0) || (held.y != 0 && target.y * held.y < 0)) {
+      f = 0;
+      current = Up();
+      if (held.x != 0 && target.x * held.x < 0) target.x = -target.x;
+      if (held.y != 0 && target.y * held.y < 0) target.y = -target.y;
+    }
+    ShowWingFrame();
     if (bounceX && (p.x < -0.6f * kUnit || p.x > 0.6f * kUnit)) {
       f = 0;
       current = Up();
@@ -200,6 +262,7 @@ void CButterFly::ObjectOff() {
   leftCard = nullptr;
   rightCard = nullptr;
   _onComplete = nullptr;
+  hasArea_ = false;
   StopRoutine(_lerpPosProc);
   StopRoutine(_moveProc);
   _lerpPosProc = _moveProc = engine::RoutineHandle();

@@ -11,6 +11,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
 #include "ingame/c_butterfly.h"
+#include "ingame/ui_game_control.h"
 #include "ingame/win_animator.h"
 
 namespace cardstead {
@@ -215,6 +216,8 @@ engine::Routine WinDirection::ButterFlyProc() {
   engine::Ref<CGGameManager> manager(gameObject()->GetComponentInParent<CGGameManager>());
   engine::Ref<WinDirection> me(this);
   const CardList cards = wholeCardList;
+  const CButterFly::Area area = ButterFlyArea();
+  int made = 0;
   for (int rank = 13; rank >= 1; --rank) {
     std::vector<CGCardBase*> same;
     for (const auto& ref : cards)
@@ -229,6 +232,8 @@ engine::Routine WinDirection::ButterFlyProc() {
       if (fly) {
         fly->gameObject()->SetActive(true);
         butterFlyList.emplace_back(fly);
+        fly->SetLook(made++);
+        fly->SetFlightArea(area);
         const engine::Vector3 a = same[i]->position(), b = same[i + 1]->position();
         fly->SetPosition((a + b) * 0.5f, same[i], same[i + 1], [me] {
           if (me) me->OnCompleteDirection();
@@ -256,6 +261,19 @@ engine::Routine WinDirection::FailDropProc(GAME_MODE mode) {
     co_await WaitFrames(delay);
   }
   failDropProc = engine::RoutineHandle();
+}
+
+CButterFly::Area WinDirection::ButterFlyArea() {
+  CButterFly::Area area = CButterFly::ScreenArea(gameObject());
+  // The HUD's top bar stays up over the show: the fans fly below it.
+  UIGameControl* hud = gameObject()->GetComponentInParent<UIGameControl>();
+  engine::UIWidget* bar = hud ? hud->_topBtnsWidget.get() : nullptr;
+  if (bar && bar->gameObject()->activeInHierarchy()) {
+    float bottom = area.top;
+    for (const engine::Vector3& corner : bar->worldCorners()) bottom = std::min(bottom, corner.y);
+    area.top = std::max(bottom, area.bottom);
+  }
+  return area;
 }
 
 void WinDirection::StopDirection() {

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "cardgame/card/cg_card_base.h"
+#include "ingame/c_butterfly.h"
 #include "foundation/game_enums.h"
 
 namespace engine {
@@ -15,7 +16,6 @@ class Transform;
 
 namespace cardstead {
 
-class CButterFly;
 class WinAnimator;
 
 // How a finished deal is shown; COUNT only counts the win kinds.
@@ -49,6 +49,8 @@ class WinDirection : public engine::Component {
   void StartFailDrop(const CardList& cards);
   void OnCompleteDirection() { ++currentCount; }
   void StopDirection();
+  // Where the butterflies fly: the screen below the HUD's top bar.
+  CButterFly::Area ButterFlyArea();
 
   engine::Transform* _transform = nullptr;
   engine::Ref<engine::GameObject> _root;

@@ -34,7 +34,7 @@ Atlas makeIntroTitles();              // UI/IntroTitle: the titles and the loadi
 Image introTitle(const std::string& name, Font font, const Rgba& plate, const Rgba& edge, bool season);
 Atlas makeUiGrade();                  // UI/Grade
 Atlas makeUiLobby();                  // UI/Lobby
-Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark, butterfly wings
+Atlas makeIngameWin();                // Ingame/Win: the win banner, streak mark, butterflies
 Atlas makeIngameTutorialAsk();        // Ingame/TutorialAsk: the first-deal question's card and marks
 Atlas makeIngameTutorial();           // Ingame/Tutorial: the guided tutorial's speaker and finger
 Atlas makeUiSetting();                // UI/Setting
@@ -87,5 +87,7 @@ void writeShopPictures(const std::vector<Atlas>& atlases, const std::filesystem:
 const std::vector<int>& shopPictureIds(bool tables);
 // Every look's shop picture on one sheet, fronts, backs, then tables, read back from `root`.
 void writeLookSheet(const std::filesystem::path& root, const std::filesystem::path& file);
+// The win show's butterflies "butterfly_<species>_<frame>", 12 species in 3 flap frames, in Ingame/Win.
+void addButterflies(Atlas& atlas);
 
 }  // namespace artgen

@@ -1,4 +1,4 @@
-// The in-game win show (banner ribbon, streak flame, butterfly body, burst spark) and the
+// The in-game win show (banner ribbon, streak flame, butterflies, burst spark) and the
 // first-deal question's card, logo marks and level tag.
 #include <cmath>
 
@@ -44,43 +44,6 @@ Image flame() {
   cairo_curve_to(cr, s * 0.15, s * 0.95, s * 0.05, s * 0.5, s / 2.0, 6);
   setVerticalGradient(cr, 6, s - 6, hex(0xFFD34D), hex(0xF0652B));
   cairo_fill(cr);
-  return img;
-}
-
-// The butterfly's body between its two card wings: head, thorax and a banded abdomen with two
-// curled antennae, drawn at twice its size on screen.
-Image butterflyBody() {
-  constexpr int w = 64, h = 200;
-  Image img(w, h);
-  cairo_t* cr = img.cr();
-  const double c = w / 2.0;
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  setColor(cr, hex(0x2B2140));
-  cairo_set_line_width(cr, 3);
-  for (int side : {-1, 1}) {
-    cairo_move_to(cr, c + side * 3, 34);
-    cairo_curve_to(cr, c + side * 8, 18, c + side * 20, 10, c + side * 24, 4);
-    cairo_stroke(cr);
-    cairo_arc(cr, c + side * 24, 6, 4, 0, 2 * M_PI);
-    cairo_fill(cr);
-  }
-  cairo_save(cr);
-  cairo_translate(cr, c, 40);
-  cairo_scale(cr, 1, 1.0);
-  cairo_arc(cr, 0, 0, 9, 0, 2 * M_PI);
-  cairo_restore(cr);
-  setVerticalGradient(cr, 30, 50, hex(0x5A4A80), hex(0x2B2140));
-  cairo_fill(cr);
-  for (int i = 0; i < 6; ++i) {
-    const double y = 58 + i * 22, r = 11 - i * 1.2;
-    cairo_save(cr);
-    cairo_translate(cr, c, y);
-    cairo_scale(cr, r / 12.0, 1);
-    cairo_arc(cr, 0, 0, 12, 0, 2 * M_PI);
-    cairo_restore(cr);
-    setVerticalGradient(cr, y - 12, y + 12, i % 2 ? hex(0x4B3C70) : hex(0x6E5A9C), hex(0x2B2140));
-    cairo_fill(cr);
-  }
   return img;
 }
 
@@ -137,7 +100,7 @@ Atlas makeIngameWin() {
   Atlas atlas("Ingame/Win", 1.0);
   atlas.add("win_ribbon", ribbon());
   atlas.add("win_streak", flame());
-  atlas.add("butterfly_body", butterflyBody());
+  addButterflies(atlas);
   atlas.add("spark", spark());
   return atlas;
 }
