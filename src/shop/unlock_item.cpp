@@ -10,6 +10,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 #include "foundation/resource_helper.h"
+#include "foundation/table_touch_blend.h"
 #include "shop/ui_popup_unlock_noti.h"
 #include "ui/child_find.h"
 
@@ -49,7 +50,10 @@ void UnlockItem::Init(UnlockItemInfo item, UIPopupUnlockNoti* popup, std::functi
   if (touch_) touch_->gameObject()->SetActive(!item._iscard);
   if (texture_)
     texture_->SetTexture(item._iscard ? ResourceHelper::GetCardShopImage(item._id) : ResourceHelper::GetTableShopImage(item._id));
-  if (!item._iscard && touch_) touch_->SetTexture(ResourceHelper::GetTableEffectImage(item._id));
+  if (!item._iscard && touch_) {
+    touch_->SetTexture(ResourceHelper::GetTableEffectImage(item._id));
+    SetTableTouchBlend(*touch_, item._id);
+  }
   isSmall = false;
   updateDetailInfo = false;
   currentCardColor = engine::Color::white();

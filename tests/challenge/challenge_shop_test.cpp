@@ -334,3 +334,41 @@ TEST(ChallengeShop, TheRewardPopupTakesNoBackKeyBeforeItHasOpened) {
   EXPECT_TRUE(reward->OnKeyBack());
   EXPECT_TRUE(reward->_isDirectionComplete) << "coins close at once";
 }
+
+// A table design's touch picture adds its light, in the entry and in the reward popup, but 52's and
+// 56's, which draw with alpha; an entry shown again for another design takes that one's blend.
+TEST(ChallengeShop, ATableTouchPictureIsAdditiveButFiftyTwosAndFiftySixs) {
+  ShopScene s;
+  s.OpenShop();
+  s.shop->OnClickTabItem();
+  s.Run(0.5f);
+  UIChallengeShopItem* table = s.Entry(2, 401);
+  ASSERT_NE(table, nullptr);
+  ExportChallengeShopItemProperty* shipped = table->_itemData;
+  ASSERT_EQ(shipped->kind, ITEM_TYPE::TABLE);
+  std::vector<ExportChallengeShopItemProperty> rows;
+  for (int design : {52, 7, 56, 12}) {
+    rows.push_back(*shipped);
+    rows.back().itemid = design;
+  }
+  const auto expected = [](int design) {
+    return design == 52 || design == 56 ? engine::BlendMode::Alpha : engine::BlendMode::Additive;
+  };
+  for (auto& row : rows) {
+    table->Init(&row, s.shop);
+    ASSERT_NE(table->touchTexture.get(), nullptr);
+    EXPECT_EQ(table->touchTexture->blend(), expected(row.itemid)) << row.itemid;
+  }
+  table->Init(shipped, s.shop);
+  table->BuyItem();
+  s.Run(0.6f);
+  auto* reward = s.Top<UIPopupChallengeItemBuy>();
+  ASSERT_NE(reward, nullptr);
+  ASSERT_NE(reward->touchTexture.get(), nullptr);
+  EXPECT_EQ(reward->touchTexture->blend(), expected(shipped->itemid));
+  for (const auto& row : rows) {
+    reward->Init(row, s.shop);
+    EXPECT_EQ(reward->touchTexture->blend(), expected(row.itemid)) << row.itemid;
+  }
+  s.PressRewardOk();
+}

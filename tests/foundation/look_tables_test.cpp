@@ -36,15 +36,16 @@ void PricesAreSane(const Row& r) {
 }  // namespace
 
 // Every look has one row, texts in every language and a kind of its own number range; sets and
-// collections name looks that exist; IAP looks are sold in a package, and a package's fronts exist.
+// collections name looks that exist; IAP looks are sold in a package, and every look a package
+// holds exists as a look of its kind.
 TEST(LookTables, ShippedLooksAreCompleteAndConsistent) {
   const auto cards = Shipped<ExportCardProperty>("ExportCardProperty");
   const auto tables = Shipped<ExportTableProperty>("ExportTableProperty");
   const auto cardText = Shipped<ExportCardText>("ExportCardText");
   const auto tableText = Shipped<ExportTableText>("ExportTableText");
   const auto packages = Shipped<ExportShopPackage>("ExportShopPackage");
-  EXPECT_EQ(cards.size(), 83u);
-  EXPECT_EQ(tables.size(), 50u);
+  EXPECT_EQ(cards.size(), 84u);
+  EXPECT_EQ(tables.size(), 54u);
 
   std::set<int> looks, packaged;
   for (const auto& p : packages) packaged.insert(p.val);
@@ -73,10 +74,17 @@ TEST(LookTables, ShippedLooksAreCompleteAndConsistent) {
       EXPECT_EQ(t.info.size(), 12u) << t.id;
     }
   for (int id : looks) EXPECT_TRUE(named.count(id)) << "no text for " << id;
-  // The fronts a package holds are looks of their own (the art test draws every look).
+  // The fronts, backs and tables a package holds are looks of that kind (the art test draws every
+  // look); a table id is never taken for a card's, nor a front's for a back's.
+  std::set<int> tableIds;
+  for (const auto& r : tables) tableIds.insert(r.id);
   for (const auto& p : packages) {
     if (p.type == ITEM_TYPE::FRONT_CARD) {
-      EXPECT_TRUE(looks.count(p.val)) << "package " << p.sid << " front " << p.val;
+      EXPECT_TRUE(p.val < 2000 && looks.count(p.val)) << "package " << p.sid << " front " << p.val;
+    } else if (p.type == ITEM_TYPE::BACK_CARD) {
+      EXPECT_TRUE(p.val > 2000 && looks.count(p.val)) << "package " << p.sid << " back " << p.val;
+    } else if (p.type == ITEM_TYPE::TABLE) {
+      EXPECT_TRUE(tableIds.count(p.val)) << "package " << p.sid << " table " << p.val;
     }
   }
 

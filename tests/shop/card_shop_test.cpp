@@ -359,14 +359,14 @@ ExportTableProperty TableRow(int id, CARD_PRICE_KIND pk, int price, CARD_UNLOCK_
 
 TEST_F(TableDetail, BuysWithStarsSavesAndCountsTheBonus) {
   wallet().star = 500;
-  tables().exportTableProperty.push_back(TableRow(90, CARD_PRICE_KIND::STAR, 120));
+  tables().exportTableProperty.push_back(TableRow(95, CARD_PRICE_KIND::STAR, 120));
   auto* p = OpenDetail(tables().exportTableProperty.back());
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(touch.previews, 1);
   EXPECT_EQ(p->state, cardstead::UIPopupTableDetail::ButtonState::Buyable);
   p->OnClickEquip();
   EXPECT_EQ(wallet().star, 380);
-  EXPECT_TRUE(wallet().IsTableOwnID(90));
+  EXPECT_TRUE(wallet().IsTableOwnID(95));
   EXPECT_EQ(Count("TABLE_PURCHASE"), 1);
   EXPECT_EQ(p->popupParam.param, 1);
   EXPECT_EQ(changes, 1);

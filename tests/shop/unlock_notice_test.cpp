@@ -103,6 +103,28 @@ TEST_F(NoticeScreen, EveryLookIsMarkedAtInitAndOnlyTheFirstCellFlashes) {
   }
 }
 
+// A table's glow adds its light, but 52's and 56's draw with alpha; a cell taken over by another
+// look takes that look's blend.
+TEST_F(NoticeScreen, ATablesGlowIsAdditiveButFiftyTwosAndFiftySixs) {
+  UIPopupUnlockNoti* notice =
+      Open({UnlockItemInfo(false, 52), UnlockItemInfo(false, 7), UnlockItemInfo(false, 56), UnlockItemInfo(true, 1005)});
+  ASSERT_NE(notice, nullptr);
+  Run(2);
+  auto cells = Cells(*notice);
+  ASSERT_EQ(cells.size(), 4u);
+  for (UnlockItem* cell : cells) {
+    if (cell->info._iscard) continue;
+    const bool plain = cell->info._id == 52 || cell->info._id == 56;
+    EXPECT_EQ(cell->glow()->blend(), plain ? engine::BlendMode::Alpha : engine::BlendMode::Additive) << cell->info._id;
+  }
+  UnlockItem* first = cells[0];
+  ASSERT_EQ(first->info, UnlockItemInfo(false, 52));
+  first->Init(UnlockItemInfo(false, 7), notice, nullptr);
+  EXPECT_EQ(first->glow()->blend(), engine::BlendMode::Additive);
+  first->Init(UnlockItemInfo(false, 56), notice, nullptr);
+  EXPECT_EQ(first->glow()->blend(), engine::BlendMode::Alpha);
+}
+
 TEST_F(NoticeScreen, AnEmptyListClosesAtOnce) {
   UIPopupUnlockNoti* notice = Open({});
   ASSERT_NE(notice, nullptr);

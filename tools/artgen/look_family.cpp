@@ -25,6 +25,8 @@ const std::vector<int>& familyBackIds() {
     std::vector<int> v;
     for (int id = 2005; id <= 2049; ++id) v.push_back(id);
     v.push_back(2238);
+    // The back sold in a package.
+    v.push_back(2090);
     return v;
   }();
   return ids;
@@ -35,6 +37,8 @@ const std::vector<int>& familyTableIds() {
     std::vector<int> v;
     for (int id = 4; id <= 40; ++id) v.push_back(id);
     for (int id : {52, 55, 56, 60, 61, 64, 73, 74, 106, 169}) v.push_back(id);
+    // Tables sold in the shop's packages.
+    for (int id : {62, 65, 67, 90}) v.push_back(id);
     return v;
   }();
   return ids;

@@ -14,9 +14,12 @@ BACKS = list(range(2001, 2050)) + [2238]
 TABLES = list(range(1, 41)) + [52, 55, 56, 60, 61, 64, 73, 74, 106, 169]
 # Fronts sold only in the shop's packages; listed after the backs, so the rows before them stand.
 PACKAGE_FRONTS = [1030, 1075, 1090]
+# The back and tables sold only in packages, after those again.
+PACKAGE_BACKS = [2090]
+PACKAGE_TABLES = [62, 65, 67, 90]
 
 # Looks sold in the shop's packages (ExportShopPackage `val`).
-IAP = {12, 30, 40, 61, 64, 73, 2022, 2025, 2030, 2040} | set(PACKAGE_FRONTS)
+IAP = {12, 30, 40, 61, 64, 73, 2022, 2025, 2030, 2040} | set(PACKAGE_FRONTS + PACKAGE_BACKS + PACKAGE_TABLES)
 DOWNLOAD = 1020
 WELCOME = {1065, 2019, 74}
 FREE = {1001, 2001, 1}
@@ -109,20 +112,20 @@ def main():
         for r in json.load(open(path, encoding="utf-8")):
             if r["id"] == 1:
                 kept[r["id"]] = r
-    cards = [row(i, n, False) for n, i in enumerate(FRONTS + BACKS + PACKAGE_FRONTS)]
-    tables = [kept.get(i) or row(i, n, True) for n, i in enumerate(TABLES)]
+    cards = [row(i, n, False) for n, i in enumerate(FRONTS + BACKS + PACKAGE_FRONTS + PACKAGE_BACKS)]
+    tables = [kept.get(i) or row(i, n, True) for n, i in enumerate(TABLES + PACKAGE_TABLES)]
     for t in tables:
         if t["id"] in DECO:
             t["usedeco"], t["showlogo"] = True, False
         if t["id"] >= 52:
             t["newtable"] = 1
-    card_text = [texts(i, "front" if i < 2000 else "back") for i in FRONTS + BACKS + PACKAGE_FRONTS]
-    table_text = [texts(i, "table") for i in TABLES]
+    card_text = [texts(i, "front" if i < 2000 else "back") for i in FRONTS + BACKS + PACKAGE_FRONTS + PACKAGE_BACKS]
+    table_text = [texts(i, "table") for i in TABLES + PACKAGE_TABLES]
     sets = [{"id": 1, "front": 1065, "back": 2019, "table": 74}]
     for k in range(19):
         sets.append({"id": k + 2, "front": FRONTS[3 + k % (len(FRONTS) - 3)], "back": BACKS[(k * 3 + 1) % len(BACKS)],
                      "table": TABLES[(k * 7 + 2) % len(TABLES)]})
-    owned_max = len(FRONTS + BACKS + PACKAGE_FRONTS + TABLES)
+    owned_max = len(FRONTS + BACKS + PACKAGE_FRONTS + PACKAGE_BACKS + TABLES + PACKAGE_TABLES)
     collect = [{"id": i, "count": i, "bonus": i * 2 + (i // 10) * 5, "type": 0} for i in range(1, owned_max + 1)]
     collections, ctext = [], []
     looks = FRONTS + BACKS + TABLES

@@ -12,6 +12,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/foundation_tables.h"
 #include "foundation/resource_helper.h"
+#include "foundation/table_touch_blend.h"
 #include "foundation/user_info_data.h"
 #include "online/firebase_database_manager.h"
 #include "ui/child_find.h"
@@ -145,6 +146,7 @@ void UIChallengeShopItem::Init(Row* data, UIPopupChallengeShop* shop) {
       if (data->kind == ITEM_TYPE::TABLE && touchTexture) {
         touchTexture->gameObject()->SetActive(true);
         touchTexture->SetTexture(ResourceHelper::GetTableEffectImage(data->itemid));
+        SetTableTouchBlend(*touchTexture, data->itemid);
       }
       break;
     case ITEM_TYPE::ITEM_SET: SetIcon("", 18, 92, 92, true); break;

@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "foundation/data_manager.h"
 #include "foundation/resource_helper.h"
+#include "foundation/table_touch_blend.h"
 #include "ui/child_find.h"
 #include "ui/ui_button_event.h"
 #include "ui/ui_flying_object.h"
@@ -93,6 +94,7 @@ void UIPopupChallengeItemBuy::Init(const ExportChallengeShopItemProperty& row, U
       if (row.kind == ITEM_TYPE::TABLE && touchTexture) {
         touchTexture->gameObject()->SetActive(true);
         touchTexture->SetTexture(ResourceHelper::GetTableEffectImage(row.itemid));
+        SetTableTouchBlend(*touchTexture, row.itemid);
       }
       if (itemIcon) itemIcon->gameObject()->SetActive(false);
       SetGlowY(45.5f);

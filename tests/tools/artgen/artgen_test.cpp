@@ -218,9 +218,9 @@ TEST(ArtgenAtlas, TwoRunsWriteIdenticalBytes) {
   size_t farmAtlases = 0;
   for (const auto& entry : fs::directory_iterator(a / "Farm")) farmAtlases += entry.path().extension() == ".json";
   EXPECT_GE(farmAtlases, 3u);
-  // The family looks: 29 front atlases and 47 table atlases, and the shop pictures of 29 fronts,
-  // 46 backs and 47 tables; every table's touch picture.
-  const size_t familyFiles = 2 * (29 + 47) + (29 + 46 + 47) + (3 + 47);
+  // The family looks: 29 front atlases and 51 table atlases, and the shop pictures of 29 fronts,
+  // 47 backs and 51 tables; every table's touch picture.
+  const size_t familyFiles = 2 * (29 + 51) + (29 + 47 + 51) + (3 + 51);
   EXPECT_EQ(files, 2 * kAtlases.size() + kPictures.size() + 2 * farmAtlases + templates.size() + kFarmFiles.size() +
                        familyFiles + kTouchEffects.size());
   for (const auto& picture : kPictures) EXPECT_TRUE(fs::exists(a / picture)) << picture;
