@@ -10,6 +10,7 @@
 #include "foundation/foundation_tables.h"
 #include "foundation/game_text_table.h"
 #include "foundation/resource_helper.h"
+#include "foundation/table_touch_blend.h"
 #include "shop/collection/ui_card_collection_obj.h"
 #include "shop/collection/ui_popup_card_detail.h"
 #include "shop/collection/ui_popup_table_detail.h"
@@ -242,7 +243,7 @@ void UITableObj::Init(const ExportTableProperty& data, bool skipNoti) {
   if (!_touchEff) FindTouch();
   if (_touchEff) {
     _touchEff->SetTexture(ResourceHelper::GetTableEffectImage(id));
-    if (PlainTouch(id)) _touchEff->SetShader("");
+    if (!IsTableTouchAdditive(id)) _touchEff->SetShader("");
     else if (_touchEff->shader() != _originShader) _touchEff->SetShader(_originShader);
   }
   _isOwnTable = items && items->IsTableOwnID(id);

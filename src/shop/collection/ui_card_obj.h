@@ -78,8 +78,6 @@ class UITableObj : public UILookCellBase {
   void Init(const ExportTableProperty& data, bool skipNoti);
   void OnClickBtn() override;
   void OnClickTexture() override;
-  // Tables whose touch picture draws with normal blending.
-  static bool PlainTouch(int id) { return id == 52 || id == 56; }
 
  protected:
   const char* ArtPath() const override { return "table"; }
