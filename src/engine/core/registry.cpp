@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <unordered_map>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -26,8 +28,14 @@ const ComponentRegistry::TypeInfo* ComponentRegistry::Find(std::string_view name
 }
 
 const ComponentRegistry::TypeInfo* ComponentRegistry::Find(std::type_index type) const {
+  // Every field a template sets walks its type's bases through here, and ordering type indexes
+  // compares mangled names: the types found are remembered (entries of byName_ never move).
+  thread_local std::unordered_map<std::type_index, const TypeInfo*> found;
+  if (auto hit = found.find(type); hit != found.end()) return hit->second;
   auto it = names_.find(type);
-  return it == names_.end() ? nullptr : Find(it->second);
+  const TypeInfo* info = it == names_.end() ? nullptr : Find(it->second);
+  if (info) found.emplace(type, info);
+  return info;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) const {
