@@ -13,6 +13,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_root.h"
 #include "foundation/data_manager.h"
+#include "popup_bench_scene.h"
 #include "support/test_engine.h"
 #include "ui/ui_popup_base.h"
 
@@ -20,19 +21,10 @@ using namespace cardstead;
 
 namespace {
 
-struct Screen {
-  testing_support::TempDir dir;
-  testing_support::TestEngine engine{dir.path()};
+struct Screen : bench::PopupBenchScene {
   UIChallenge* screen = nullptr;
   Screen() {
-    engine::GameObject* root = engine::GameObject::Create("UIPopupRoot");
-    root->SetLayer(5);
-    root->AddComponent<engine::UIRoot>();
-    engine::UIRoot::SetScreenSize(1080, 1920);
-    AppManager::Instance();
-    DataManager::Instance()->LoadData();
     InstallChallengeServices();
-    engine::Random::InitState(3);
     UserChallenge& c = AppManager::Instance()->UserChallenge();
     c.firstData.Init();
     c.isTutorialStart = c.isTutorialClear = true;

@@ -13,6 +13,7 @@
 #include "engine/core/template.h"
 #include "engine/ui/ui_root.h"
 #include "foundation/data_manager.h"
+#include "popup_bench_scene.h"
 #include "support/test_engine.h"
 #include "ui/ui_popup_base.h"
 #include "ui/ui_popup_push.h"
@@ -21,20 +22,11 @@ using namespace cardstead;
 
 namespace {
 
-struct Scene {
-  testing_support::TempDir dir;
-  testing_support::TestEngine engine{dir.path()};
+struct Scene : bench::PopupBenchScene {
   UIChallenge* screen = nullptr;
   Scene() {
-    engine::GameObject* root = engine::GameObject::Create("UIPopupRoot");
-    root->SetLayer(5);
-    root->AddComponent<engine::UIRoot>();
-    engine::UIRoot::SetScreenSize(1080, 1920);
-    AppManager::Instance();
-    DataManager::Instance()->LoadData();
     InstallChallengeServices();
     ObjectPoolManager::Instance();
-    engine::Random::InitState(3);
     UserChallenge& c = AppManager::Instance()->UserChallenge();
     c.firstData.Init();
     c.isTutorialStart = c.isTutorialClear = true;
@@ -56,10 +48,6 @@ struct Scene {
     UIPopupChallengeShop* shop = Push();
     engine.Step(60);
     return shop;
-  }
-  void Drop(UIPopupBase* popup) {
-    UIPopupBase::Pop(popup);
-    engine.Step();
   }
   // False, with the run marked skipped, when the screen's template is missing.
   bool Ready(benchmark::State& state) const {

@@ -17,8 +17,10 @@ struct PopupBenchScene {
   testing_support::TempDir dir;
   testing_support::TestEngine engine{dir.path()};
 
+  engine::GameObject* root = nullptr;
+
   PopupBenchScene() {
-    engine::GameObject* root = engine::GameObject::Create("UIPopupRoot");
+    root = engine::GameObject::Create("UIPopupRoot");
     root->SetLayer(5);
     root->AddComponent<engine::UIRoot>();
     engine::UIRoot::SetScreenSize(1080, 1920);

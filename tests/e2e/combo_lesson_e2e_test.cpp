@@ -45,14 +45,7 @@ std::string Moves(const std::vector<std::string>& rows, size_t from, size_t to) 
   return out;
 }
 
-// The first object named `name` that is shown.
-const nlohmann::json* ShownNamed(const nlohmann::json& node, const std::string& name) {
-  if (node.is_object() && node.value("name", "") == name && node.value("activeInHierarchy", false)) return &node;
-  if (const nlohmann::json* kids = testing_support::ChildrenOf(node))
-    for (const auto& child : *kids)
-      if (const nlohmann::json* hit = ShownNamed(child, name)) return hit;
-  return nullptr;
-}
+using testing_support::ShownNamed;
 
 struct Road {
   testing_support::TempDir dir;

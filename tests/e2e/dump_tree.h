@@ -29,6 +29,15 @@ inline const nlohmann::json* Named(const nlohmann::json& node, const std::string
   return nullptr;
 }
 
+// The first object named `name` that is shown (pools keep hidden copies of the same template).
+inline const nlohmann::json* ShownNamed(const nlohmann::json& node, const std::string& name) {
+  if (node.is_object() && node.value("name", "") == name && node.value("activeInHierarchy", false)) return &node;
+  if (const nlohmann::json* kids = ChildrenOf(node))
+    for (const auto& child : *kids)
+      if (const nlohmann::json* hit = ShownNamed(child, name)) return hit;
+  return nullptr;
+}
+
 // How many objects anywhere in the dump are named `name`.
 inline int CountNamed(const nlohmann::json& node, const std::string& name) {
   int n = node.is_object() && node.value("name", "") == name ? 1 : 0;

@@ -51,14 +51,7 @@ std::string GameText(const std::string& key, AppLanguage language) {
   return "";
 }
 
-// The first object named `name` shown on screen (pools keep hidden copies of the same template).
-const nlohmann::json* ShownNamed(const nlohmann::json& node, const std::string& name) {
-  if (node.is_object() && node.value("name", "") == name && node.value("activeInHierarchy", false)) return &node;
-  if (const nlohmann::json* kids = testing_support::ChildrenOf(node))
-    for (const auto& child : *kids)
-      if (const nlohmann::json* hit = ShownNamed(child, name)) return hit;
-  return nullptr;
-}
+using testing_support::ShownNamed;
 
 fs::path ShotFolder() {
   const fs::path shots = fs::current_path() / "e2e-shots" / "languages";
